@@ -1,0 +1,118 @@
+#pragma once
+
+#include "basic/Variant.h"
+#include "jet/JetTypes.h"
+#include "jet/Recordset.h"
+#include "jet/TableDef.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace jet {
+
+struct OpenOptions {
+    bool create = false;      // make the file when missing (else a missing file is 3024)
+    bool readOnly = false;
+    int busyTimeoutMs = 5000; // a write lock not obtained within it is 3051
+};
+
+// The one owner of a SQLite connection, with the behaviour the programs expect of the Jet
+// engine through DAO:
+// - Jet SQL runs as written: every statement goes through the translator (JetSql.h);
+//   DDL (CREATE TABLE with Jet type words, ALTER TABLE ADD/DROP CONSTRAINT, DROP TABLE)
+//   keeps the Jet type, size, Required and AllowZeroLength of each column in the
+//   metadata table __jet_columns.
+// - Field rules are enforced by the table itself (CHECK constraints named after the Jet
+//   error number, generated from the metadata), so plain INSERT/UPDATE, INSERT ... SELECT
+//   and record-set updates all refuse a bad row with the engine's number.
+// - Text columns compare and key without regard to case (COLLATE NOCASE).
+// - Dates are stored as ISO text ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS").
+// - Values from outside go in as bound parameters (?), never as SQL text.
+// Errors are thrown as JetError.
+class Database {
+public:
+    // Opens a database file shared, in WAL mode, with a busy timeout.
+    // 3024 when the file is missing (and !options.create), 3051 when it is locked past the
+    // timeout, 3343 when it is not a database.
+    static std::unique_ptr<Database> open(const QString& path, OpenOptions options = {});
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    QString Name() const { return m_path; }
+    void Close();
+
+    // Runs an action or DDL statement. Options as DAO:
+    // - dbInconsistent (16) without dbFailOnError: rows that break a field rule or a key are
+    //   skipped, the others kept, nothing raised (RecordsAffected tells how many were done).
+    // - otherwise a row that breaks a rule fails the whole statement (nothing is changed)
+    //   with the engine's number.
+    // A failure of the statement itself (syntax, missing table/field, lock) always raises.
+    void Execute(const QString& jetSql, int options = 0);
+    void Execute(const QString& jetSql, const QList<basic::Variant>& params, int options = 0);
+    int RecordsAffected() const { return m_recordsAffected; }
+
+    // A bare table name opens the whole table. dbOpenTable and dbOpenDynaset are updatable
+    // when the query allows it (see Recordset); dbOpenSnapshot and dbOpenForwardOnly never.
+    std::unique_ptr<Recordset> OpenRecordset(const QString& jetSql, int type = dbOpenDynaset,
+                                             const QList<basic::Variant>& params = {});
+    // First column of the first row, or Null when there is no row (a convenience for counts
+    // and look-ups).
+    basic::Variant Lookup(const QString& jetSql, const QList<basic::Variant>& params = {});
+
+    // Transactions nest: the outermost BeginTrans takes the write lock (BEGIN IMMEDIATE),
+    // inner levels are savepoints. Prefer the RAII guard jet::Transaction.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    int TransactionDepth() const { return m_depth; }
+
+    // Schema. Table names are matched without regard to case; internal tables are hidden.
+    QStringList TableNames();               // in creation order
+    bool TableExists(const QString& name);
+    TableDef GetTableDef(const QString& name); // 3265 when absent
+    QList<TableDef> TableDefs();
+    void CreateTable(const TableDef& def);  // 3010 when it exists
+    void DropTable(const QString& name);    // 3376 when absent
+    void AddPrimaryKey(const QString& table, const QString& name, const QStringList& columns);
+    void DropConstraint(const QString& table, const QString& name); // 3371 when absent
+    // Changes Required/AllowZeroLength. SQLite cannot alter a column, so the table is
+    // rebuilt with its rows and column order; when a row breaks a new rule, the change
+    // fails with that rule's number and the table is left as it was.
+    void SetFieldRules(const QString& table, const QList<FieldRuleChange>& changes);
+
+    // Raw SQLite, for the few places that need it (no translation, no Jet rules).
+    void ExecuteRaw(const QString& sqliteSql, const QList<basic::Variant>& params = {});
+    QList<QList<basic::Variant>> QueryRaw(const QString& sqliteSql,
+                                          const QList<basic::Variant>& params = {});
+    sqlite3* handle() const { return m_db; }
+
+    // The SQLite text the translator makes of a Jet statement (diagnostics and tests).
+    static QString Translate(const QString& jetSql);
+
+private:
+    friend class Recordset;
+    friend class QueryPager;
+    friend class Schema;
+    class Stmt;
+
+    Database(sqlite3* db, const QString& path);
+    sqlite3_stmt* prepare(const QString& sqliteSql);
+    void release(sqlite3_stmt* stmt);
+    void clearStatementCache();
+    void runStep(sqlite3_stmt* stmt);
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    int m_recordsAffected = 0;
+    int m_depth = 0;
+    QHash<QString, sqlite3_stmt*> m_cache;
+};
+
+} // namespace jet
