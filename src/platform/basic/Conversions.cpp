@@ -31,8 +31,9 @@ double toDoubleChecked(const std::string& s)
     double d = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), d);
     if (r.ec == std::errc::result_out_of_range) {
-        // Underflow to zero is harmless; only a too-large magnitude is an overflow.
-        if (std::fabs(d) < 1)
+        // Underflow (a negative exponent) is harmless zero; a too-large magnitude overflows.
+        const auto e = s.find('e');
+        if (e != std::string::npos && s.find('-', e) != std::string::npos)
             return 0;
         throw RuntimeError(6);
     }

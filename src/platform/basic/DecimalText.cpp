@@ -33,6 +33,16 @@ DecimalText DecimalText::fromDouble(double value, int significantDigits)
 
 void DecimalText::roundAway(int decimals)
 {
+    roundAt(decimals, false);
+}
+
+void DecimalText::roundEven(int decimals)
+{
+    roundAt(decimals, true);
+}
+
+void DecimalText::roundAt(int decimals, bool halvesToEven)
+{
     const int keep = pointPos + decimals; // digits that stay
     if (keep >= digits.size())
         return;
@@ -41,7 +51,12 @@ void DecimalText::roundAway(int decimals)
         pointPos = 0;
         return;
     }
-    const bool up = digits.at(keep) >= QLatin1Char('5');
+    bool up = digits.at(keep) >= QLatin1Char('5');
+    // Digits hold no trailing zeros, so a "5" as the last digit is an exact half.
+    if (halvesToEven && digits.at(keep) == QLatin1Char('5') && keep + 1 == digits.size()) {
+        const int previous = keep > 0 ? digits.at(keep - 1).unicode() - '0' : 0;
+        up = previous % 2 == 1;
+    }
     QString kept = digits.left(keep);
     if (up) {
         int i = kept.size() - 1;

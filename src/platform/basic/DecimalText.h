@@ -18,10 +18,15 @@ struct DecimalText {
     bool isZero() const { return digits.isEmpty(); }
     // Rounds to `decimals` places after the point, halves away from zero.
     void roundAway(int decimals);
+    // Rounds to `decimals` places after the point, exact halves to even.
+    void roundEven(int decimals);
     // The digits before the point ("" when none) and the first n after it.
     QString integerDigits() const;
     QString fractionDigits(int n) const;
     double toDouble() const;
+
+private:
+    void roundAt(int decimals, bool halvesToEven);
 };
 
 } // namespace basic

@@ -2,6 +2,7 @@
 
 #include "basic/Conversions.h"
 #include "basic/DateTime.h"
+#include "basic/DecimalText.h"
 #include "basic/RuntimeError.h"
 
 #include <cmath>
@@ -92,11 +93,16 @@ Variant Variant::fromCurrency(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) > kCurrencyMax)
         throw RuntimeError(6);
-    // Scaling first and rounding the scaled value keeps four decimals with halves to even.
-    const double scaled = std::nearbyint(value * 10000.0);
-    if (scaled >= 9223372036854775807.0 || scaled < -9223372036854775808.0)
+    // Rounded on the decimal form, so that 0.00015 is an exact half (binary scaling
+    // would see 1.4999...).
+    DecimalText t = DecimalText::fromDouble(value);
+    t.roundEven(4);
+    t.pointPos += 4;
+    bool ok = false;
+    const qlonglong scaled = t.integerDigits().isEmpty() ? 0 : t.integerDigits().toLongLong(&ok);
+    if (!t.integerDigits().isEmpty() && !ok)
         throw RuntimeError(6);
-    return fromCurrencyScaled(static_cast<int64_t>(scaled));
+    return fromCurrencyScaled(t.negative ? -scaled : scaled);
 }
 
 Variant Variant::fromCurrencyScaled(int64_t scaled)
