@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace jet {
+class Database;
+}
+
+namespace test {
+
+// A private copy of a complete workspace, as `hostsim init` plus decsetup make it: the
+// Windows folder with QZ000.INI, the system folder (TMP/, RPT/, tmp/env947.txt) and the
+// database with the host tables, seed rows (taxpayers in CONT, users "CONTADOR" of type
+// "1" and "ADMIN" of type "0" in CLAVES, ERROR texts, PARAM seeds) and everything decsetup
+// adds. SysUser is "CONTADOR".
+//
+// The template is built once per test program and copied for each Workspace, so tests
+// may change anything. While a Workspace lives, WINDIR points at its Windows folder, so
+// the programs' QZ000.INI look-ups land in it; the previous value comes back after.
+class Workspace {
+public:
+    Workspace();
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    QString root() const;       // the workspace folder
+    QString windowsDir() const; // WINDIR while this object lives
+    QString iniPath() const;    // windowsDir()/QZ000.INI
+    QString sysPath() const;    // SysPath and DBPath; ends with "/"
+    QString dbPath() const;     // sysPath() + DBName
+    QString tmpDir() const;     // sysPath() + "TMP/"
+    QString rptDir() const;     // sysPath() + "RPT/"
+
+    // A new connection to the workspace's database.
+    std::unique_ptr<jet::Database> openDb() const;
+
+    // The template folder (built on first use); read-only for tests.
+    static QString templateDir();
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldWindir;
+    bool m_hadWindir = false;
+};
+
+// A test fixture with a fresh workspace per test.
+class WorkspaceTest : public ::testing::Test {
+protected:
+    Workspace ws;
+};
+
+} // namespace test
