@@ -1,6 +1,7 @@
 #pragma once
 
 #include "basic/Variant.h"
+#include "jet/JetSql.h"
 #include "jet/JetTypes.h"
 #include "jet/Recordset.h"
 #include "jet/TableDef.h"
@@ -100,19 +101,29 @@ private:
     friend class Recordset;
     friend class QueryPager;
     friend class Schema;
-    class Stmt;
+    friend class StmtHandle;
 
     Database(sqlite3* db, const QString& path);
-    sqlite3_stmt* prepare(const QString& sqliteSql);
-    void release(sqlite3_stmt* stmt);
+    // Prepared statements are cached by their SQLite text; a statement already running
+    // (re-entrant use) gets a fresh uncached one.
+    sqlite3_stmt* acquire(const QString& sqliteSql, int syntaxError, bool& cached);
+    void release(sqlite3_stmt* stmt, bool cached);
     void clearStatementCache();
-    void runStep(sqlite3_stmt* stmt);
+    const JetStatement& translated(const QString& jetSql);
+    // Table definitions by physical name, valid while the schema version stays the same.
+    const TableDef* cachedDef(const QString& table);
+    void runAction(const JetStatement& st, const QList<basic::Variant>& params, int options);
+    void runDdl(const JetStatement& st);
+    void runSelectInto(const JetStatement& st, const QList<basic::Variant>& params);
 
     sqlite3* m_db = nullptr;
     QString m_path;
     int m_recordsAffected = 0;
     int m_depth = 0;
     QHash<QString, sqlite3_stmt*> m_cache;
+    QHash<QString, std::shared_ptr<JetStatement>> m_translations;
+    QHash<QString, TableDef> m_defs;
+    qint64 m_defsVersion = -1;
 };
 
 } // namespace jet

@@ -1,0 +1,517 @@
+#include "jet/Database.h"
+
+#include "jet/JetError.h"
+#include "jet/Schema.h"
+#include "jet/SqlFunctions.h"
+#include "jet/SqliteError.h"
+#include "jet/StmtHandle.h"
+#include "jet/ValueCodec.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace jet {
+
+using basic::Variant;
+
+// ---------------------------------------------------------------- StmtHandle
+
+StmtHandle::StmtHandle(Database& db, const QString& sqliteSql, int syntaxError)
+    : m_db(db), m_syntaxError(syntaxError)
+{
+    m_stmt = db.acquire(sqliteSql, syntaxError, m_cached);
+}
+
+StmtHandle::~StmtHandle()
+{
+    m_db.release(m_stmt, m_cached);
+}
+
+void StmtHandle::bind(const QList<Variant>& params)
+{
+    const int wanted = sqlite3_bind_parameter_count(m_stmt);
+    if (params.size() < wanted)
+        throw JetError(errTooFewParameters, QStringList{QString::number(wanted - params.size())});
+    if (params.size() > wanted)
+        throw JetError(errInvalidArgument);
+    for (int i = 0; i < params.size(); ++i)
+        codec::bind(m_stmt, i + 1, params.at(i));
+}
+
+bool StmtHandle::step()
+{
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const int ext = sqlite3_extended_errcode(m_db.m_db);
+    raiseSqlite(m_db.m_db, ext ? ext : rc, m_syntaxError, m_db.m_path);
+}
+
+// ---------------------------------------------------------------- open / close
+
+Database::Database(sqlite3* db, const QString& path) : m_db(db), m_path(path) {}
+
+std::unique_ptr<Database> Database::open(const QString& path, OpenOptions options)
+{
+    if (!options.create && !QFileInfo::exists(path))
+        throw JetError(errFileNotFound, QStringList{path});
+    sqlite3* raw = nullptr;
+    int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    if (options.create && !options.readOnly)
+        flags |= SQLITE_OPEN_CREATE;
+    const QByteArray file = QFile::encodeName(path);
+    const int rc = sqlite3_open_v2(file.constData(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const int ext = raw ? sqlite3_extended_errcode(raw) : rc;
+        sqlite3_close_v2(raw);
+        if ((ext & 0xff) == SQLITE_CANTOPEN)
+            throw JetError(errFileNotFound, QStringList{path});
+        raiseSqlite(nullptr, ext, errSyntaxInExpression, path);
+    }
+    sqlite3_extended_result_codes(raw, 1);
+    sqlite3_busy_timeout(raw, options.busyTimeoutMs);
+    registerSqlFunctions(raw);
+    std::unique_ptr<Database> db(new Database(raw, path));
+    try {
+        // Reading the schema proves it is a database and that no one holds it exclusively.
+        db->QueryRaw(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!options.readOnly) {
+            const Variant mode = db->QueryRaw(QStringLiteral("PRAGMA journal_mode")).value(0).value(0);
+            if (mode.isString() && mode.rawString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+                db->QueryRaw(QStringLiteral("PRAGMA journal_mode=WAL"));
+            const auto have = db->QueryRaw(QStringLiteral(
+                "SELECT count(*) FROM sqlite_master WHERE name IN ('__jet_tables','__jet_columns')"));
+            if (have.value(0).value(0).rawInt() < 2)
+                Schema::ensureMetadata(*db);
+        }
+    } catch (const JetError& e) {
+        if (e.number() == errLocked || e.number() == errUnrecognizedFormat)
+            throw JetError(e.number(), QStringList{path});
+        throw;
+    }
+    return db;
+}
+
+Database::~Database()
+{
+    Close();
+}
+
+void Database::Close()
+{
+    if (!m_db)
+        return;
+    clearStatementCache();
+    if (m_depth > 0 && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    m_depth = 0;
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+// ---------------------------------------------------------------- statements
+
+sqlite3_stmt* Database::acquire(const QString& sqliteSql, int syntaxError, bool& cached)
+{
+    if (!m_db)
+        throw JetError(3420, QStringLiteral("Object invalid or no longer set."), true);
+    auto it = m_cache.find(sqliteSql);
+    if (it != m_cache.end() && !sqlite3_stmt_busy(it.value())) {
+        cached = true;
+        return it.value();
+    }
+    const QByteArray u = sqliteSql.toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    const bool keep = it == m_cache.end();
+    const int rc = sqlite3_prepare_v3(m_db, u.constData(), int(u.size()), keep ? SQLITE_PREPARE_PERSISTENT : 0,
+                                      &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        raiseSqlite(m_db, sqlite3_extended_errcode(m_db), syntaxError, m_path);
+    }
+    if (keep) {
+        if (m_cache.size() > 256)
+            clearStatementCache();
+        m_cache.insert(sqliteSql, stmt);
+    }
+    cached = keep;
+    return stmt;
+}
+
+void Database::release(sqlite3_stmt* stmt, bool cached)
+{
+    if (!stmt)
+        return;
+    if (cached) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    } else {
+        sqlite3_finalize(stmt);
+    }
+}
+
+void Database::clearStatementCache()
+{
+    for (sqlite3_stmt* s : std::as_const(m_cache))
+        sqlite3_finalize(s);
+    m_cache.clear();
+}
+
+const JetStatement& Database::translated(const QString& jetSql)
+{
+    auto it = m_translations.find(jetSql);
+    if (it == m_translations.end()) {
+        if (m_translations.size() > 1024)
+            m_translations.clear();
+        it = m_translations.insert(jetSql, std::make_shared<JetStatement>(JetSql::translate(jetSql)));
+    }
+    return *it.value();
+}
+
+QString Database::Translate(const QString& jetSql)
+{
+    return JetSql::translate(jetSql).sql;
+}
+
+const TableDef* Database::cachedDef(const QString& table)
+{
+    const qint64 version = QueryRaw(QStringLiteral("PRAGMA schema_version")).value(0).value(0).rawInt();
+    if (version != m_defsVersion) {
+        m_defs.clear();
+        m_defsVersion = version;
+    }
+    const QString key = table.toLower();
+    auto it = m_defs.find(key);
+    if (it == m_defs.end()) {
+        TableDef def;
+        if (!Schema::read(*this, table, def))
+            return nullptr;
+        it = m_defs.insert(key, def);
+    }
+    return &it.value();
+}
+
+void Database::Execute(const QString& jetSql, int options)
+{
+    Execute(jetSql, {}, options);
+}
+
+void Database::Execute(const QString& jetSql, const QList<Variant>& params, int options)
+{
+    m_recordsAffected = 0;
+    const JetStatement& st = translated(jetSql);
+    if (st.isDdl()) {
+        runDdl(st);
+        return;
+    }
+    switch (st.kind) {
+    case JetStatement::Kind::Select:
+        throw JetError(3065, QStringLiteral("Cannot execute a select query."), true);
+    case JetStatement::Kind::SelectInto:
+        runSelectInto(st, params);
+        return;
+    default:
+        runAction(st, params, options);
+    }
+}
+
+void Database::runAction(const JetStatement& st, const QList<Variant>& params, int options)
+{
+    QString sql = st.sql;
+    // Jet skipped the rows that broke a rule and kept the others: SQLite's OR IGNORE does
+    // the same for keys and for the rule constraints of our tables.
+    const bool skipBadRows = (options & dbInconsistent) && !(options & dbFailOnError);
+    if (skipBadRows && st.kind == JetStatement::Kind::Insert)
+        sql = QStringLiteral("INSERT OR IGNORE") + sql.mid(6);
+    else if (skipBadRows && st.kind == JetStatement::Kind::Update)
+        sql = QStringLiteral("UPDATE OR IGNORE") + sql.mid(6);
+    const int syntax = st.kind == JetStatement::Kind::Insert ? errSyntaxInsert
+        : st.kind == JetStatement::Kind::Update              ? errSyntaxUpdate
+                                                             : errSyntaxInExpression;
+    if (!st.table.isEmpty() && Schema::physicalName(*this, st.table).isEmpty())
+        throw JetError(errNoSuchInputTable, QStringList{st.table});
+    StmtHandle h(*this, sql, syntax);
+    h.bind(params);
+    while (h.step()) {
+    }
+    m_recordsAffected = sqlite3_changes(m_db);
+}
+
+void Database::runDdl(const JetStatement& st)
+{
+    switch (st.kind) {
+    case JetStatement::Kind::CreateTable:
+        CreateTable(st.definition);
+        break;
+    case JetStatement::Kind::DropTable:
+        DropTable(st.table);
+        break;
+    case JetStatement::Kind::AddPrimaryKey:
+        AddPrimaryKey(st.table, st.constraintName, st.columns);
+        break;
+    case JetStatement::Kind::DropConstraint:
+        DropConstraint(st.table, st.constraintName);
+        break;
+    case JetStatement::Kind::AddColumn: {
+        TableDef def;
+        if (!Schema::read(*this, st.table, def))
+            throw JetError(errNoTableOrConstraint);
+        const FieldDef& f = st.definition.fields.at(0);
+        if (def.indexOf(f.name) >= 0)
+            throw JetError(errFieldExists, QStringList{f.name, def.name});
+        TableDef next = def;
+        next.fields << f;
+        Schema::rebuild(*this, def, next);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// SELECT ... INTO t: a new table with the columns of the query, each keeping the Jet type
+// and size of the column it comes from (expressions become Double or Text(255)).
+void Database::runSelectInto(const JetStatement& st, const QList<Variant>& params)
+{
+    if (!Schema::physicalName(*this, st.table).isEmpty())
+        throw JetError(errTableExists, QStringList{st.table});
+    TableDef def;
+    def.name = st.table;
+    {
+        StmtHandle h(*this, st.sql);
+        h.bind(params);
+        const bool haveRow = h.step();
+        const int n = sqlite3_column_count(h.get());
+        for (int i = 0; i < n; ++i) {
+            FieldDef f;
+            f.name = QString::fromUtf8(sqlite3_column_name(h.get(), i));
+            f.allowZeroLength = true;
+            const char* table = sqlite3_column_table_name(h.get(), i);
+            const char* origin = sqlite3_column_origin_name(h.get(), i);
+            const TableDef* src = table ? cachedDef(QString::fromUtf8(table)) : nullptr;
+            const int at = src && origin ? src->indexOf(QString::fromUtf8(origin)) : -1;
+            if (at >= 0) {
+                f.type = src->fields.at(at).type;
+                f.size = src->fields.at(at).size;
+            } else if (haveRow && (sqlite3_column_type(h.get(), i) == SQLITE_INTEGER
+                                   || sqlite3_column_type(h.get(), i) == SQLITE_FLOAT)) {
+                f.type = dbDouble;
+                f.size = 0;
+            }
+            def.fields << f;
+        }
+    }
+    BeginTrans();
+    try {
+        CreateTable(def);
+        QStringList cols;
+        for (const FieldDef& f : def.fields)
+            cols << QStringLiteral("\"%1\"").arg(QString(f.name).replace(QLatin1Char('"'), QLatin1String("\"\"")));
+        StmtHandle h(*this, QStringLiteral("INSERT INTO \"%1\" (%2) %3").arg(def.name, cols.join(QStringLiteral(", ")), st.sql));
+        h.bind(params);
+        while (h.step()) {
+        }
+        m_recordsAffected = sqlite3_changes(m_db);
+        CommitTrans();
+    } catch (...) {
+        Rollback();
+        throw;
+    }
+}
+
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString& jetSql, int type, const QList<Variant>& params)
+{
+    static const QRegularExpression bareName(QStringLiteral("^\\s*(\\[[^\\]]+\\]|[\\w$]+)\\s*$"));
+    QString sql = jetSql;
+    if (bareName.match(jetSql).hasMatch())
+        sql = QStringLiteral("SELECT * FROM ") + jetSql.trimmed();
+    std::unique_ptr<Recordset> rs(new Recordset(*this, type));
+    const JetStatement& st = translated(sql);
+    if (st.kind != JetStatement::Kind::Select)
+        throw JetError(errInvalidSql);
+    rs->m_params = params;
+    rs->m_sql = st.sql;
+    const bool wantUpdates = type == dbOpenDynaset || type == dbOpenTable;
+    if (wantUpdates && !st.baseTable.isEmpty() && st.selectListEnd >= 0) {
+        const QString alias = QString(st.baseAlias).replace(QLatin1Char('"'), QLatin1String("\"\""));
+        rs->m_sql = st.sql.left(st.selectListEnd) + QStringLiteral(", \"%1\".rowid AS __jet_rowid ").arg(alias)
+            + st.sql.mid(st.selectListEnd);
+        rs->m_baseTable = Schema::physicalName(*this, st.baseTable);
+    }
+    rs->load();
+    return rs;
+}
+
+Variant Database::Lookup(const QString& jetSql, const QList<Variant>& params)
+{
+    auto rs = OpenRecordset(jetSql, dbOpenSnapshot, params);
+    if (rs->IsEOF() || rs->FieldCount() == 0)
+        return Variant::null();
+    return rs->Fields(0).Value();
+}
+
+// ---------------------------------------------------------------- transactions
+
+void Database::BeginTrans()
+{
+    if (m_depth > 0 && sqlite3_get_autocommit(m_db))
+        m_depth = 0; // SQLite ended the transaction itself (after a fatal error)
+    if (m_depth == 0)
+        ExecuteRaw(QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        ExecuteRaw(QStringLiteral("SAVEPOINT jet_sp%1").arg(m_depth));
+    ++m_depth;
+}
+
+void Database::CommitTrans()
+{
+    if (m_depth == 0)
+        throw JetError(3034, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."), true);
+    if (m_depth == 1)
+        ExecuteRaw(QStringLiteral("COMMIT"));
+    else
+        ExecuteRaw(QStringLiteral("RELEASE jet_sp%1").arg(m_depth - 1));
+    --m_depth;
+}
+
+void Database::Rollback()
+{
+    if (m_depth == 0)
+        throw JetError(3034, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."), true);
+    --m_depth;
+    clearStatementCache();
+    if (sqlite3_get_autocommit(m_db)) {
+        m_depth = 0;
+        return;
+    }
+    if (m_depth == 0) {
+        ExecuteRaw(QStringLiteral("ROLLBACK"));
+    } else {
+        ExecuteRaw(QStringLiteral("ROLLBACK TO jet_sp%1").arg(m_depth));
+        ExecuteRaw(QStringLiteral("RELEASE jet_sp%1").arg(m_depth));
+    }
+}
+
+// ---------------------------------------------------------------- schema
+
+QStringList Database::TableNames()
+{
+    return Schema::tableNames(*this);
+}
+
+bool Database::TableExists(const QString& name)
+{
+    return !Schema::physicalName(*this, name).isEmpty();
+}
+
+TableDef Database::GetTableDef(const QString& name)
+{
+    TableDef def;
+    if (!Schema::read(*this, name, def))
+        throw JetError(errItemNotFound);
+    return def;
+}
+
+QList<TableDef> Database::TableDefs()
+{
+    QList<TableDef> all;
+    for (const QString& n : TableNames())
+        all << GetTableDef(n);
+    return all;
+}
+
+void Database::CreateTable(const TableDef& def)
+{
+    Schema::create(*this, def);
+}
+
+void Database::DropTable(const QString& name)
+{
+    Schema::drop(*this, name);
+}
+
+void Database::AddPrimaryKey(const QString& table, const QString& name, const QStringList& columns)
+{
+    TableDef def;
+    if (!Schema::read(*this, table, def))
+        throw JetError(errNoTableOrConstraint);
+    if (def.hasPrimaryKey())
+        throw JetError(errPrimaryKeyExists);
+    TableDef next = def;
+    for (const QString& c : columns) {
+        const int i = def.indexOf(c);
+        if (i < 0)
+            throw JetError(3070, QStringList{c});
+        next.primaryKey << def.fields.at(i).name;
+    }
+    next.primaryKeyName = name;
+    Schema::rebuild(*this, def, next);
+}
+
+void Database::DropConstraint(const QString& table, const QString& name)
+{
+    TableDef def;
+    if (!Schema::read(*this, table, def) || !def.hasPrimaryKey()
+        || def.primaryKeyName.compare(name, Qt::CaseInsensitive) != 0)
+        throw JetError(errNoTableOrConstraint);
+    TableDef next = def;
+    next.primaryKey.clear();
+    next.primaryKeyName.clear();
+    Schema::rebuild(*this, def, next);
+}
+
+void Database::SetFieldRules(const QString& table, const QList<FieldRuleChange>& changes)
+{
+    TableDef def;
+    if (!Schema::read(*this, table, def))
+        throw JetError(errItemNotFound);
+    TableDef next = def;
+    for (const FieldRuleChange& c : changes) {
+        const int i = def.indexOf(c.field);
+        if (i < 0)
+            throw JetError(errItemNotFound);
+        FieldDef& f = next.fields[i];
+        if (c.required)
+            f.required = *c.required;
+        if (c.allowZeroLength && (f.type == dbText || f.type == dbMemo))
+            f.allowZeroLength = *c.allowZeroLength;
+    }
+    bool same = true;
+    for (int i = 0; i < def.fields.size(); ++i)
+        same = same && def.fields[i].required == next.fields[i].required
+            && def.fields[i].allowZeroLength == next.fields[i].allowZeroLength;
+    if (!same)
+        Schema::rebuild(*this, def, next);
+}
+
+// ---------------------------------------------------------------- raw SQLite
+
+void Database::ExecuteRaw(const QString& sqliteSql, const QList<Variant>& params)
+{
+    StmtHandle h(*this, sqliteSql);
+    h.bind(params);
+    while (h.step()) {
+    }
+    m_recordsAffected = sqlite3_changes(m_db);
+}
+
+QList<QList<Variant>> Database::QueryRaw(const QString& sqliteSql, const QList<Variant>& params)
+{
+    StmtHandle h(*this, sqliteSql);
+    h.bind(params);
+    QList<QList<Variant>> rows;
+    const int n = sqlite3_column_count(h.get());
+    while (h.step()) {
+        QList<Variant> row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i)
+            row << codec::column(h.get(), i, -1);
+        rows << row;
+    }
+    return rows;
+}
+
+} // namespace jet

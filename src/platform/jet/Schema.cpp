@@ -1,0 +1,318 @@
+#include "jet/Schema.h"
+
+#include "jet/Database.h"
+#include "jet/JetError.h"
+
+#include <QRegularExpression>
+
+namespace jet {
+
+namespace {
+
+QString q(const QString& name)
+{
+    QString e = name;
+    e.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + e + QLatin1Char('"');
+}
+
+QString check(int number, const QString& field, const QString& condition)
+{
+    return QStringLiteral(" CONSTRAINT %1 CHECK (%2)")
+        .arg(q(QStringLiteral("jet:%1:%2").arg(number).arg(field)), condition);
+}
+
+bool isInternal(const QString& name)
+{
+    return name.startsWith(QLatin1String("__jet"), Qt::CaseInsensitive)
+        || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
+
+QString columnSql(const FieldDef& f, bool inKey)
+{
+    const QString c = q(f.name);
+    const QString numeric = QStringLiteral("%1 IS NULL OR typeof(%1) IN ('integer','real')").arg(c);
+    QString s = c;
+    auto range = [&](qint64 lo, qint64 hi) {
+        s += check(errTypeMismatch, f.name, numeric);
+        s += check(errNumericOverflow, f.name, QStringLiteral("%1 IS NULL OR %1 BETWEEN %2 AND %3").arg(c).arg(lo).arg(hi));
+    };
+    switch (f.type) {
+    case dbByte:
+        s += QStringLiteral(" INTEGER");
+        range(0, 255);
+        break;
+    case dbInteger:
+        s += QStringLiteral(" INTEGER");
+        range(-32768, 32767);
+        break;
+    case dbLong:
+        s += QStringLiteral(" INTEGER");
+        range(-2147483648LL, 2147483647LL);
+        break;
+    case dbBoolean:
+        s += QStringLiteral(" INTEGER");
+        s += check(errTypeMismatch, f.name, numeric);
+        break;
+    case dbSingle:
+    case dbDouble:
+    case dbCurrency:
+        s += QStringLiteral(" REAL");
+        s += check(errTypeMismatch, f.name, numeric);
+        break;
+    case dbDate:
+        s += QStringLiteral(" TEXT");
+        s += check(errTypeMismatch, f.name, QStringLiteral("%1 IS NULL OR jet_isodate(%1) IS NOT NULL").arg(c));
+        break;
+    case dbMemo:
+    case dbText:
+    default:
+        s += QStringLiteral(" TEXT COLLATE NOCASE");
+        if (f.type == dbText)
+            s += check(errFieldTooSmall, f.name, QStringLiteral("%1 IS NULL OR length(%1) <= %2").arg(c).arg(f.size));
+        if (!f.allowZeroLength)
+            s += check(errZeroLength, f.name, QStringLiteral("%1 IS NULL OR %1 <> ''").arg(c));
+        break;
+    }
+    if (f.required)
+        s += check(errRequired, f.name, QStringLiteral("%1 IS NOT NULL").arg(c));
+    if (inKey)
+        s += check(errNullInKey, f.name, QStringLiteral("%1 IS NOT NULL").arg(c));
+    return s;
+}
+
+FieldDef inferField(const QString& name, const QString& decl, bool notNull)
+{
+    FieldDef f;
+    f.name = name;
+    f.required = notNull;
+    f.allowZeroLength = true;
+    const QString d = decl.toUpper();
+    static const QRegularExpression sizeRe(QStringLiteral("\\((\\d+)\\)"));
+    f.size = 0;
+    if (d.contains(QLatin1String("INT")))
+        f.type = dbLong;
+    else if (d.contains(QLatin1String("DATE")) || d.contains(QLatin1String("TIME")))
+        f.type = dbDate;
+    else if (d.contains(QLatin1String("BOOL")) || d.contains(QLatin1String("BIT")))
+        f.type = dbBoolean;
+    else if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) || d.contains(QLatin1String("DOUB"))
+             || d.contains(QLatin1String("NUM")))
+        f.type = dbDouble;
+    else {
+        f.type = dbText;
+        const auto m = sizeRe.match(d);
+        f.size = m.hasMatch() ? m.captured(1).toInt() : 255;
+        if (d.contains(QLatin1String("CLOB")) || d.contains(QLatin1String("MEMO"))) {
+            f.type = dbMemo;
+            f.size = 0;
+        }
+    }
+    return f;
+}
+
+} // namespace
+
+void Schema::ensureMetadata(Database& db)
+{
+    db.ExecuteRaw(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS __jet_tables (name TEXT PRIMARY KEY COLLATE NOCASE, pk_name TEXT)"));
+    db.ExecuteRaw(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS __jet_columns (tbl TEXT COLLATE NOCASE, pos INTEGER, name TEXT, "
+        "type INTEGER, size INTEGER, required INTEGER, allow_zero INTEGER, PRIMARY KEY (tbl, pos))"));
+}
+
+QStringList Schema::tableNames(Database& db)
+{
+    QStringList names;
+    const auto rows = db.QueryRaw(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid"));
+    for (const auto& r : rows) {
+        const QString n = r.at(0).rawString();
+        if (!isInternal(n))
+            names << n;
+    }
+    return names;
+}
+
+QString Schema::physicalName(Database& db, const QString& name)
+{
+    if (name.isEmpty() || isInternal(name))
+        return QString();
+    const auto rows = db.QueryRaw(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"), {name});
+    return rows.isEmpty() ? QString() : rows.at(0).at(0).rawString();
+}
+
+bool Schema::read(Database& db, const QString& name, TableDef& out)
+{
+    const QString physical = physicalName(db, name);
+    if (physical.isEmpty())
+        return false;
+    out = TableDef();
+    out.name = physical;
+    // SQLite's own list gives the order and the key; the metadata gives the Jet side.
+    const auto info = db.QueryRaw(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)"), {physical});
+    const auto meta = db.QueryRaw(
+        QStringLiteral("SELECT name, type, size, required, allow_zero FROM __jet_columns WHERE tbl = ? ORDER BY pos"), {physical});
+    QList<QPair<int, QString>> key;
+    for (int i = 0; i < info.size(); ++i) {
+        const auto& r = info.at(i);
+        const QString col = r.at(0).rawString();
+        FieldDef f = inferField(col, r.at(1).isNull() ? QString() : r.at(1).rawString(), r.at(2).rawInt() != 0);
+        for (const auto& m : meta) {
+            if (m.at(0).rawString().compare(col, Qt::CaseInsensitive) == 0) {
+                f.type = int(m.at(1).rawInt());
+                f.size = int(m.at(2).rawInt());
+                f.required = m.at(3).rawInt() != 0;
+                f.allowZeroLength = m.at(4).rawInt() != 0;
+                break;
+            }
+        }
+        out.fields << f;
+        if (r.at(3).rawInt() > 0)
+            key << qMakePair(int(r.at(3).rawInt()), col);
+    }
+    std::sort(key.begin(), key.end());
+    for (const auto& k : key)
+        out.primaryKey << k.second;
+    if (!out.primaryKey.isEmpty()) {
+        const auto t = db.QueryRaw(QStringLiteral("SELECT pk_name FROM __jet_tables WHERE name = ?"), {physical});
+        out.primaryKeyName = !t.isEmpty() && !t.at(0).at(0).isNull() && !t.at(0).at(0).rawString().isEmpty()
+            ? t.at(0).at(0).rawString()
+            : QStringLiteral("PrimaryKey");
+    }
+    return true;
+}
+
+QString Schema::createSql(const TableDef& def, const QString& physical)
+{
+    QStringList parts;
+    for (const FieldDef& f : def.fields) {
+        bool inKey = false;
+        for (const QString& k : def.primaryKey)
+            inKey = inKey || k.compare(f.name, Qt::CaseInsensitive) == 0;
+        parts << columnSql(f, inKey);
+    }
+    if (!def.primaryKey.isEmpty()) {
+        QStringList cols;
+        for (const QString& k : def.primaryKey)
+            cols << q(k);
+        parts << QStringLiteral("PRIMARY KEY (%1)").arg(cols.join(QStringLiteral(", ")));
+    }
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(q(physical), parts.join(QStringLiteral(", ")));
+}
+
+// Dates written as text of another form ("31/12/2015") are stored as ISO text, and Yes/No
+// values as -1/0, after each insert and update.
+QStringList Schema::triggerSql(const TableDef& def)
+{
+    QStringList sets, changed, cols;
+    for (const FieldDef& f : def.fields) {
+        const QString c = q(f.name);
+        QString norm;
+        if (f.type == dbDate)
+            norm = QStringLiteral("jet_isodate(%1)").arg(c);
+        else if (f.type == dbBoolean)
+            norm = QStringLiteral("(CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END)").arg(c);
+        else
+            continue;
+        sets << QStringLiteral("%1 = %2").arg(c, norm);
+        changed << QStringLiteral("%1 IS NOT %2").arg(c, norm);
+        cols << c;
+    }
+    if (sets.isEmpty())
+        return {};
+    const QString t = q(def.name);
+    const QString body = QStringLiteral("BEGIN UPDATE %1 SET %2 WHERE rowid = NEW.rowid AND (%3); END")
+                             .arg(t, sets.join(QStringLiteral(", ")), changed.join(QStringLiteral(" OR ")));
+    return {QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3").arg(q(QStringLiteral("__jet_i_") + def.name), t, body),
+            QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4")
+                .arg(q(QStringLiteral("__jet_u_") + def.name), cols.join(QStringLiteral(", ")), t, body)};
+}
+
+namespace {
+
+void writeMetadata(Database& db, const TableDef& def)
+{
+    db.ExecuteRaw(QStringLiteral("DELETE FROM __jet_columns WHERE tbl = ?"), {def.name});
+    db.ExecuteRaw(QStringLiteral("INSERT OR REPLACE INTO __jet_tables (name, pk_name) VALUES (?, ?)"),
+                  {def.name, def.primaryKey.isEmpty() ? basic::Variant::null() : basic::Variant(def.primaryKeyName)});
+    for (int i = 0; i < def.fields.size(); ++i) {
+        const FieldDef& f = def.fields.at(i);
+        db.ExecuteRaw(QStringLiteral("INSERT INTO __jet_columns (tbl, pos, name, type, size, required, allow_zero) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                      {def.name, i, f.name, f.type, f.size, f.required ? 1 : 0, f.allowZeroLength ? 1 : 0});
+    }
+}
+
+} // namespace
+
+void Schema::create(Database& db, const TableDef& def)
+{
+    if (!physicalName(db, def.name).isEmpty())
+        throw JetError(errTableExists, QStringList{def.name});
+    for (int i = 0; i < def.fields.size(); ++i)
+        for (int j = 0; j < i; ++j)
+            if (def.fields[i].name.compare(def.fields[j].name, Qt::CaseInsensitive) == 0)
+                throw JetError(errFieldExists, QStringList{def.fields[i].name, def.name});
+    for (const QString& k : def.primaryKey)
+        if (def.indexOf(k) < 0)
+            throw JetError(errSyntaxCreateTable);
+    db.BeginTrans();
+    try {
+        db.ExecuteRaw(createSql(def, def.name));
+        for (const QString& t : triggerSql(def))
+            db.ExecuteRaw(t);
+        writeMetadata(db, def);
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
+void Schema::drop(Database& db, const QString& name)
+{
+    const QString physical = physicalName(db, name);
+    if (physical.isEmpty())
+        throw JetError(errTableMissing, QStringList{name});
+    db.BeginTrans();
+    try {
+        db.clearStatementCache();
+        db.ExecuteRaw(QStringLiteral("DROP TABLE %1").arg(q(physical)));
+        db.ExecuteRaw(QStringLiteral("DELETE FROM __jet_columns WHERE tbl = ?"), {physical});
+        db.ExecuteRaw(QStringLiteral("DELETE FROM __jet_tables WHERE name = ?"), {physical});
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
+void Schema::rebuild(Database& db, const TableDef& oldDef, const TableDef& newDef)
+{
+    const QString temp = QStringLiteral("__jet_rebuild");
+    QStringList common;
+    for (const FieldDef& f : newDef.fields)
+        if (oldDef.indexOf(f.name) >= 0)
+            common << q(f.name);
+    db.BeginTrans();
+    try {
+        db.clearStatementCache();
+        db.ExecuteRaw(QStringLiteral("DROP TABLE IF EXISTS %1").arg(q(temp)));
+        db.ExecuteRaw(createSql(newDef, temp));
+        db.ExecuteRaw(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+                          .arg(q(temp), common.join(QStringLiteral(", ")), q(oldDef.name)));
+        db.ExecuteRaw(QStringLiteral("DROP TABLE %1").arg(q(oldDef.name)));
+        db.ExecuteRaw(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(temp), q(newDef.name)));
+        for (const QString& t : triggerSql(newDef))
+            db.ExecuteRaw(t);
+        writeMetadata(db, newDef);
+        db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
+} // namespace jet

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "jet/TableDef.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace jet {
+
+class Database;
+
+// Table definitions kept beside SQLite's own: the Jet type, size and rules of each column
+// in __jet_columns, the primary key's name in __jet_tables. From a definition it makes
+// the SQLite table: text columns COLLATE NOCASE, one named CHECK constraint per rule
+// ("jet:<error number>:<field>", so a refused row carries the engine's number), and
+// triggers that store dates as ISO text and Yes/No values as -1/0.
+class Schema {
+public:
+    static void ensureMetadata(Database& db);
+    static QStringList tableNames(Database& db);
+    // Case-insensitive; the stored spelling when found, empty otherwise.
+    static QString physicalName(Database& db, const QString& name);
+    static bool read(Database& db, const QString& name, TableDef& out);
+
+    static void create(Database& db, const TableDef& def);
+    static void drop(Database& db, const QString& name);
+    // Replaces a table by one of another definition, keeping its rows in column order
+    // (columns of the new definition not in the old are Null). All or nothing.
+    static void rebuild(Database& db, const TableDef& oldDef, const TableDef& newDef);
+
+    static QString createSql(const TableDef& def, const QString& physical);
+    static QStringList triggerSql(const TableDef& def);
+};
+
+} // namespace jet

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace jet {
+
+// Turns a SQLite failure into the engine's error: locks 3051, keys 3022, the field-rule
+// CHECK constraints "jet:<number>:<field>" their number, unknown table 3078, unknown
+// name 3061, unknown function 3085, syntax errors the statement's own syntax number.
+[[noreturn]] void raiseSqlite(sqlite3* db, int rc, int syntaxError = 3075, const QString& path = QString());
+
+} // namespace jet

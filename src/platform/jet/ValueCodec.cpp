@@ -1,0 +1,250 @@
+#include "jet/ValueCodec.h"
+
+#include "basic/Conversions.h"
+#include "basic/DateTime.h"
+#include "basic/RuntimeError.h"
+#include "jet/JetError.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace jet::codec {
+
+using basic::Variant;
+
+QString isoText(const QDateTime& d)
+{
+    if (d.time() == QTime(0, 0))
+        return d.date().toString(QStringLiteral("yyyy-MM-dd"));
+    return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+std::optional<QDateTime> parseIso(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2}))?)?$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time);
+}
+
+void bind(sqlite3_stmt* stmt, int index, const Variant& v)
+{
+    switch (v.type()) {
+    case Variant::Type::Empty:
+    case Variant::Type::Null:
+        sqlite3_bind_null(stmt, index);
+        break;
+    case Variant::Type::Boolean:
+        sqlite3_bind_int(stmt, index, v.rawBool() ? -1 : 0);
+        break;
+    case Variant::Type::Byte:
+    case Variant::Type::Integer:
+    case Variant::Type::Long:
+        sqlite3_bind_int64(stmt, index, v.rawInt());
+        break;
+    case Variant::Type::Currency:
+        sqlite3_bind_double(stmt, index, double(v.rawInt()) / 10000.0);
+        break;
+    case Variant::Type::Single:
+    case Variant::Type::Double:
+        sqlite3_bind_double(stmt, index, v.rawDouble());
+        break;
+    case Variant::Type::Date: {
+        const QByteArray u = isoText(v.rawDate()).toUtf8();
+        sqlite3_bind_text(stmt, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case Variant::Type::String: {
+        const QByteArray u = v.rawString().toUtf8();
+        sqlite3_bind_text(stmt, index, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+namespace {
+
+QString textOf(const unsigned char* p, int bytes)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(p), bytes);
+}
+
+Variant fromInteger(qint64 i)
+{
+    if (i >= INT32_MIN && i <= INT32_MAX)
+        return Variant::fromLong(int32_t(i));
+    return Variant::fromDouble(double(i));
+}
+
+// Stored value (storage class) to the column's Jet type.
+Variant typed(int storage, qint64 i, double d, const QString& s, int jetType)
+{
+    if (storage == SQLITE_NULL)
+        return Variant::null();
+    const double num = storage == SQLITE_INTEGER ? double(i) : d;
+    const bool isNumber = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
+    switch (jetType) {
+    case dbByte:
+        if (isNumber)
+            return Variant::fromByte(uint8_t(std::llround(num)));
+        break;
+    case dbInteger:
+        if (isNumber)
+            return Variant::fromInteger(int16_t(std::llround(num)));
+        break;
+    case dbLong:
+        if (isNumber)
+            return Variant::fromLong(int32_t(std::llround(num)));
+        break;
+    case dbBoolean:
+        if (isNumber)
+            return Variant::fromBool(num != 0);
+        break;
+    case dbSingle:
+        if (isNumber)
+            return Variant::fromSingle(float(num));
+        break;
+    case dbDouble:
+        if (isNumber)
+            return Variant::fromDouble(num);
+        break;
+    case dbCurrency:
+        if (isNumber)
+            return Variant::fromCurrency(num);
+        break;
+    case dbDate:
+        if (storage == SQLITE_TEXT) {
+            if (const auto dt = parseIso(s))
+                return Variant::fromDate(*dt);
+        }
+        break;
+    case dbText:
+    case dbMemo:
+        if (storage == SQLITE_TEXT)
+            return Variant::fromString(s);
+        if (storage == SQLITE_INTEGER)
+            return Variant::fromString(QString::number(i));
+        return Variant::fromString(basic::CStr(Variant::fromDouble(d)));
+    default:
+        break;
+    }
+    // An expression, or a value that does not fit its column: by what is stored.
+    if (storage == SQLITE_INTEGER)
+        return fromInteger(i);
+    if (storage == SQLITE_FLOAT)
+        return Variant::fromDouble(d);
+    if (jetType == 0) {
+        if (const auto dt = parseIso(s))
+            return Variant::fromDate(*dt);
+    }
+    return Variant::fromString(s);
+}
+
+} // namespace
+
+Variant column(sqlite3_stmt* stmt, int col, int jetType)
+{
+    const int storage = sqlite3_column_type(stmt, col);
+    QString s;
+    if (storage == SQLITE_TEXT || storage == SQLITE_BLOB)
+        s = textOf(sqlite3_column_text(stmt, col), sqlite3_column_bytes(stmt, col));
+    return typed(storage == SQLITE_BLOB ? SQLITE_TEXT : storage, sqlite3_column_int64(stmt, col),
+                 sqlite3_column_double(stmt, col), s, jetType);
+}
+
+Variant argument(sqlite3_value* v, bool isoAsDate)
+{
+    int storage = sqlite3_value_type(v);
+    QString s;
+    if (storage == SQLITE_TEXT || storage == SQLITE_BLOB) {
+        s = textOf(sqlite3_value_text(v), sqlite3_value_bytes(v));
+        storage = SQLITE_TEXT;
+        if (!isoAsDate)
+            return Variant::fromString(s);
+    }
+    return typed(storage, sqlite3_value_int64(v), sqlite3_value_double(v), s, 0);
+}
+
+void result(sqlite3_context* ctx, const Variant& v)
+{
+    switch (v.type()) {
+    case Variant::Type::Empty:
+    case Variant::Type::Null:
+        sqlite3_result_null(ctx);
+        break;
+    case Variant::Type::Boolean:
+        sqlite3_result_int(ctx, v.rawBool() ? -1 : 0);
+        break;
+    case Variant::Type::Byte:
+    case Variant::Type::Integer:
+    case Variant::Type::Long:
+        sqlite3_result_int64(ctx, v.rawInt());
+        break;
+    case Variant::Type::Currency:
+        sqlite3_result_double(ctx, double(v.rawInt()) / 10000.0);
+        break;
+    case Variant::Type::Single:
+    case Variant::Type::Double:
+        sqlite3_result_double(ctx, v.rawDouble());
+        break;
+    case Variant::Type::Date: {
+        const QByteArray u = isoText(v.rawDate()).toUtf8();
+        sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case Variant::Type::String: {
+        const QByteArray u = v.rawString().toUtf8();
+        sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+Variant forField(const Variant& v, const FieldDef& f)
+{
+    if (v.isNull() || v.isEmpty())
+        return Variant::null();
+    try {
+        switch (f.type) {
+        case dbText:
+        case dbMemo: {
+            const QString s = v.toString();
+            if (f.type == dbText && s.size() > f.size)
+                throw JetError(errFieldTooSmall);
+            return Variant::fromString(s);
+        }
+        case dbDate:
+            return Variant::fromDate(basic::CDate(v));
+        case dbBoolean:
+            return Variant::fromBool(basic::CBool(v));
+        case dbByte:
+        case dbInteger:
+        case dbLong: {
+            const double d = basic::CDbl(v);
+            const double r = basic::Round(d);
+            const double lo = f.type == dbByte ? 0 : f.type == dbInteger ? -32768.0 : -2147483648.0;
+            const double hi = f.type == dbByte ? 255 : f.type == dbInteger ? 32767.0 : 2147483647.0;
+            if (r < lo || r > hi)
+                throw JetError(errNumericOverflow);
+            return Variant::fromDouble(r);
+        }
+        case dbCurrency:
+            return basic::CCur(v);
+        case dbSingle:
+        case dbDouble:
+        default:
+            return Variant::fromDouble(basic::CDbl(v));
+        }
+    } catch (const basic::RuntimeError&) {
+        throw JetError(errDataConversion);
+    }
+}
+
+} // namespace jet::codec

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "basic/Variant.h"
+#include "jet/TableDef.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+struct sqlite3_stmt;
+struct sqlite3_value;
+struct sqlite3_context;
+
+namespace jet {
+
+// Conversions between Variants and SQLite values. Dates travel as ISO text
+// ("YYYY-MM-DD", or "YYYY-MM-DD HH:MM:SS" when the time is not midnight), Yes/No as -1/0,
+// Currency as a real.
+namespace codec {
+
+QString isoText(const QDateTime& d);
+std::optional<QDateTime> parseIso(const QString& text);
+
+void bind(sqlite3_stmt* stmt, int index, const basic::Variant& v);
+// jetType 0: an expression column (integer -> Long or Double, real -> Double, ISO text -> Date).
+basic::Variant column(sqlite3_stmt* stmt, int col, int jetType);
+// Arguments of SQL functions; ISO date text becomes a Date when isoAsDate.
+basic::Variant argument(sqlite3_value* v, bool isoAsDate);
+void result(sqlite3_context* ctx, const basic::Variant& v);
+
+// A value as a record-set field of the given definition takes it (DAO's assignment):
+// 3421 when it cannot be converted, 3163 when a text is longer than the field.
+basic::Variant forField(const basic::Variant& v, const FieldDef& f);
+
+} // namespace codec
+} // namespace jet
