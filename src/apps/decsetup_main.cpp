@@ -1,7 +1,9 @@
+#include "setup/SetupDb.h"
+
 #include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    return setup::RunSetup();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/basic/Variant.h"
+#include "basic/Variant.h"
 
 #include <QList>
 #include <QString>
@@ -36,6 +36,11 @@ public:
     int fallosMostrados() const { return m_fallos; }
     // A step reports a failure of its own (already shown to the user).
     void reportarFallo() { ++m_fallos; }
+    // Shows a failed statement's box ("Error Número : ", number, line feed, description,
+    // titled "Error al Ejecutar Sentencia SQL") and counts it.
+    void MostrarError(int numero, const QString& descripcion);
+    // Shows a message of the run under the critical icon and counts it as a failure.
+    void MostrarFallo(const QString& texto);
 
 private:
     jet::Database& m_db;

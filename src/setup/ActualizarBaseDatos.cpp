@@ -1,0 +1,22 @@
+#include "setup/CrearTablas.h"
+#include "setup/PasoSetup.h"
+#include "setup/PermitirVacios.h"
+#include "setup/SetupDb.h"
+
+namespace setup {
+
+void ActualizarBaseDatos(SetupDb& s)
+{
+    CrearTablasFormulario(s);
+    CrearTablasAnexos(s);
+    PermitirVaciosTodos(s);
+    // The chart is deleted and written again: both halves in one transaction, so a failure
+    // leaves the chart of the previous run rather than half a chart.
+    EnTransaccion(s, [&] {
+        CargarPlanCuentas(s);
+        CargarPlanCuentas2(s);
+    });
+    EnTransaccion(s, [&] { CargarCatalogos(s); });
+}
+
+} // namespace setup

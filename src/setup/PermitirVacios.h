@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace setup {
+
+class SetupDb;
+
+// Relaxing of field rules on annex tables, so that the programs can store empty text and
+// missing values: a relaxed text column accepts "" (AllowZeroLength), a relaxed date or
+// byte column accepts Null (Required off). Both routines are silent: a missing table or
+// column, or a rule the engine refuses, is skipped. A rule already relaxed is left as is,
+// so a repeated run changes nothing.
+
+// Relaxes the columns of the fixed group that the table's name selects (case-insensitive).
+void PermitirVaciosCampos(SetupDb& s, const QString& tabla);
+// Relaxes the columns at 0-based positions primero .. (column count - desplazamiento).
+void PermitirVaciosRango(SetupDb& s, const QString& tabla, int16_t primero, int16_t desplazamiento);
+
+// The run's relaxing step: the 53 PermitirVaciosCampos calls, then the 27 PermitirVaciosRango
+// calls, each in its own transaction.
+void PermitirVaciosTodos(SetupDb& s);
+
+} // namespace setup
