@@ -1,0 +1,140 @@
+#include "platform/ui/Form.h"
+
+#include "platform/ui/CommandButton.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ui {
+
+Form::Form(QWidget* parent) : QDialog(parent)
+{
+    setMouseTracking(true);
+    setSizeGripEnabled(false);
+}
+
+void Form::Load()
+{
+    if (m_loaded || m_loading)
+        return;
+    m_loading = true;
+    m_unloadedWhileLoading = false;
+    m_loaded = true;
+    Form_Load();
+    m_loading = false;
+    if (m_unloadedWhileLoading)
+        m_loaded = false;
+}
+
+bool Form::Unload()
+{
+    return tryUnload(vbFormCode);
+}
+
+bool Form::tryUnload(int mode)
+{
+    if (!m_loaded)
+        return true;
+    int cancel = 0;
+    Form_QueryUnload(cancel, mode);
+    if (cancel)
+        return false;
+    Form_Unload(cancel);
+    if (cancel)
+        return false;
+    if (m_loading) {
+        m_unloadedWhileLoading = true;
+        return true;
+    }
+    m_loaded = false;
+    m_activatedSinceShow = false;
+    m_closing = true;
+    QDialog::done(QDialog::Accepted);
+    m_closing = false;
+    return true;
+}
+
+void Form::Show()
+{
+    Load();
+    if (m_loaded)
+        show();
+}
+
+void Form::Move(int left, int top, int width, int height)
+{
+    move(px(left), px(top));
+    if (width >= 0 || height >= 0)
+        resize(width >= 0 ? px(width) : this->width(), height >= 0 ? px(height) : this->height());
+}
+
+void Form::Centre(const QWidget* over)
+{
+    QRect area;
+    if (over)
+        area = QRect(over->mapToGlobal(QPoint(0, 0)), over->size());
+    else if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+        area = s->availableGeometry();
+    if (area.isValid())
+        move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void Form::raiseActivate()
+{
+    ++m_activations;
+    Form_Activate();
+}
+
+void Form::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_activatedSinceShow && !e->spontaneous()) {
+        m_activatedSinceShow = true;
+        raiseActivate();
+    }
+}
+
+void Form::closeEvent(QCloseEvent* e)
+{
+    if (m_closing || !m_loaded) {
+        e->accept();
+        QDialog::closeEvent(e);
+        return;
+    }
+    if (tryUnload(vbFormControlMenu))
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Form::reject()
+{
+    // QDialog rejects on Escape and on close; the form's own rules decide instead.
+}
+
+void Form::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        if (CommandButton* cancel = FindCancelButton(this))
+            cancel->click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void Form::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPointF p = e->position();
+    int buttons = 0;
+    if (e->buttons() & Qt::LeftButton)
+        buttons |= vbLeftButton;
+    if (e->buttons() & Qt::RightButton)
+        buttons |= vbRightButton;
+    Form_MouseMove(buttons, ShiftState(e->modifiers()), qRound(p.x() * TwipsPerPixel),
+        qRound(p.y() * TwipsPerPixel));
+    QDialog::mouseMoveEvent(e);
+}
+
+} // namespace ui

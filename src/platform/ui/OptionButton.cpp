@@ -1,0 +1,34 @@
+#include "platform/ui/OptionButton.h"
+
+namespace ui {
+
+OptionButton::OptionButton(QWidget* parent) : Control<QRadioButton>(parent)
+{
+    // Qt's automatic exclusivity forbids the "none selected" state; the kit excludes itself.
+    setAutoExclusive(false);
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) { onToggled(on); });
+}
+
+void OptionButton::nextCheckState()
+{
+    // A click selects; it never deselects.
+    setChecked(true);
+}
+
+void OptionButton::onToggled(bool on)
+{
+    if (!on)
+        return;
+    if (QWidget* container = parentWidget()) {
+        const auto siblings = container->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+        for (QRadioButton* r : siblings) {
+            auto* other = dynamic_cast<OptionButton*>(r);
+            if (other && other != this && other->isChecked())
+                other->setChecked(false);
+        }
+    }
+    if (Click)
+        Click();
+}
+
+} // namespace ui

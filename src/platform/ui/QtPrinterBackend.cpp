@@ -1,0 +1,104 @@
+#include "platform/ui/QtPrinterBackend.h"
+
+#include "platform/basic/RuntimeError.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace ui {
+
+QtPrinterBackend::QtPrinterBackend(Mode mode, const QString& pdfFile)
+    : m_mode(mode), m_pdfFile(pdfFile), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+    if (mode == Mode::Pdf) {
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(pdfFile);
+    }
+}
+
+QtPrinterBackend::~QtPrinterBackend()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void QtPrinterBackend::startDoc()
+{
+    m_firstPage = true;
+    if (m_mode == Mode::Pdf)
+        return;
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        throw basic::RuntimeError(482, QStringLiteral("Printer error"));
+    if (m_mode == Mode::Dialog) {
+        QPrintDialog dialog(m_printer.get());
+        if (dialog.exec() != QDialog::Accepted)
+            throw basic::RuntimeError(20545, QStringLiteral("Printing cancelled"));
+    }
+}
+
+void QtPrinterBackend::applyOrientation(int orientation)
+{
+    m_printer->setPageOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void QtPrinterBackend::startPage(int orientation)
+{
+    applyOrientation(orientation);
+    if (m_firstPage) {
+        m_firstPage = false;
+        if (!m_painter.begin(m_printer.get()))
+            throw basic::RuntimeError(482, QStringLiteral("Printer error"));
+    } else if (!m_printer->newPage()) {
+        throw basic::RuntimeError(482, QStringLiteral("Printer error"));
+    }
+    // One unit of the painter is one twip, whatever the device's resolution.
+    m_painter.resetTransform();
+    const double scale = m_printer->resolution() / 1440.0;
+    m_painter.scale(scale, scale);
+}
+
+void QtPrinterBackend::drawText(double x, double y, const QString& text, const QFont& font, const PrintFont&)
+{
+    m_painter.setFont(font);
+    m_painter.setPen(Qt::black);
+    m_painter.drawText(QPointF(x, y + QFontMetricsF(font).ascent()), text);
+}
+
+void QtPrinterBackend::drawLine(double x1, double y1, double x2, double y2, int width)
+{
+    // DrawWidth is in device pixels; one pixel of a screen is 15 twips.
+    QPen pen(Qt::black);
+    pen.setWidthF(qMax(1, width) * 15.0 / 2);
+    m_painter.setPen(pen);
+    m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void QtPrinterBackend::endDoc()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+    m_firstPage = true;
+}
+
+void QtPrinterBackend::killDoc()
+{
+    if (m_painter.isActive()) {
+        m_printer->abort();
+        m_painter.end();
+    }
+    m_firstPage = true;
+}
+
+QSizeF QtPrinterBackend::pageSize(int orientation) const
+{
+    QPageLayout layout = m_printer->pageLayout();
+    layout.setOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QRectF r = layout.paintRect(QPageLayout::Point);
+    return QSizeF(r.width() * 20, r.height() * 20);
+}
+
+} // namespace ui

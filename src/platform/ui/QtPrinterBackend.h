@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ui/PrinterBackend.h"
+
+#include <QPainter>
+#include <memory>
+
+class QPrinter;
+
+namespace ui {
+
+// The printer object's backend on Qt's printing: a real printer (through the print dialog,
+// or the system's default printer without one) or a PDF file. The page size is A4.
+class QtPrinterBackend : public PrinterBackend {
+public:
+    enum class Mode { Dialog, DefaultPrinter, Pdf };
+
+    explicit QtPrinterBackend(Mode mode, const QString& pdfFile = QString());
+    ~QtPrinterBackend() override;
+
+    static std::unique_ptr<QtPrinterBackend> pdf(const QString& file)
+    {
+        return std::make_unique<QtPrinterBackend>(Mode::Pdf, file);
+    }
+
+    void startDoc() override;
+    void startPage(int orientation) override;
+    void drawText(double x, double y, const QString& text, const QFont& font, const PrintFont& asSet) override;
+    void drawLine(double x1, double y1, double x2, double y2, int width) override;
+    void endDoc() override;
+    void killDoc() override;
+    QSizeF pageSize(int orientation) const override;
+
+private:
+    void applyOrientation(int orientation);
+
+    Mode m_mode;
+    QString m_pdfFile;
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    bool m_firstPage = true;
+};
+
+} // namespace ui

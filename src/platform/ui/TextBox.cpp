@@ -1,0 +1,165 @@
+#include "platform/ui/TextBox.h"
+#include "platform/ui/CommandButton.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMimeData>
+
+namespace ui {
+
+TextBox::TextBox(QWidget* parent) : Control<QLineEdit>(parent)
+{
+    QLineEdit::setMaxLength(32767);
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { onTextChanged(t); });
+}
+
+void TextBox::setText(const QString& t)
+{
+    // Qt's own maxLength would cut a code write; the box keeps its limit for typing only.
+    if (t.size() > QLineEdit::maxLength())
+        QLineEdit::setMaxLength(int(t.size()));
+    QLineEdit::setText(t);
+}
+
+void TextBox::onTextChanged(const QString& t)
+{
+    if (t == m_last)
+        return;
+    m_last = t;
+    if (Change)
+        Change();
+}
+
+void TextBox::setPasteGuard(bool on)
+{
+    m_pasteGuard = on;
+    setAcceptDrops(!on);
+}
+
+int TextBox::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TextBox::setSelStart(int pos)
+{
+    setCursorPosition(qBound(0, pos, int(text().size())));
+}
+
+int TextBox::SelLength() const
+{
+    return hasSelectedText() ? int(selectedText().size()) : 0;
+}
+
+void TextBox::setSelLength(int len)
+{
+    const int start = SelStart();
+    len = qBound(0, len, int(text().size()) - start);
+    if (len == 0)
+        setCursorPosition(start);
+    else
+        setSelection(start, len);
+}
+
+bool TextBox::isPasteKey(const QKeyEvent* e) const
+{
+    if (e->matches(QKeySequence::Paste))
+        return true;
+    return (e->key() == Qt::Key_Insert && (e->modifiers() & Qt::ShiftModifier))
+        || (e->key() == Qt::Key_V && (e->modifiers() & Qt::ControlModifier));
+}
+
+void TextBox::typeChar(QChar c)
+{
+    if (isReadOnly())
+        return;
+    if (m_maxLength > 0 && text().size() - selectedText().size() >= m_maxLength)
+        return;
+    insert(QString(c));
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e)
+{
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const bool escape = e->key() == Qt::Key_Escape;
+    if ((enter && FindDefaultButton(window())) || (escape && FindCancelButton(window()))) {
+        e->ignore();
+        return;
+    }
+    if (!raiseKeyDown(e)) {
+        e->accept();
+        return;
+    }
+    if (m_pasteGuard && isPasteKey(e)) {
+        e->accept();
+        return;
+    }
+    const int original = KeyAscii(e);
+    if (original == 0 || (e->modifiers() & Qt::ControlModifier && original != 8 && original != 13)) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    int key = original;
+    if (KeyPress)
+        KeyPress(key);
+    e->accept();
+    if (key == 0 || enter || key == 13 || key == 27)
+        return;
+    if (key == 8) {
+        if (!isReadOnly())
+            backspace();
+        return;
+    }
+    if (key == original && original >= 32) {
+        // Let the box apply the typed key itself when it is unchanged, honouring MaxLength.
+        if (isReadOnly())
+            return;
+        if (m_maxLength > 0 && text().size() - selectedText().size() >= m_maxLength)
+            return;
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    if (key >= 32)
+        typeChar(CharFromAnsi(key));
+}
+
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    // The original put the caret at the start without selecting; Qt selects all on Tab.
+    QLineEdit::focusInEvent(e);
+    if (e->reason() != Qt::MouseFocusReason) {
+        deselect();
+        setCursorPosition(0);
+    }
+    if (GotFocus)
+        GotFocus();
+}
+
+void TextBox::mousePressEvent(QMouseEvent* e)
+{
+    raiseMouse(MouseDown, e, e->button());
+    if (m_pasteGuard && e->button() == Qt::MiddleButton)
+        return; // the X11 selection paste
+    QLineEdit::mousePressEvent(e);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    raiseMouse(MouseUp, e, e->button());
+    if (m_pasteGuard && e->button() == Qt::MiddleButton)
+        return;
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && Click)
+        Click();
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (m_pasteGuard) {
+        e->accept();
+        return;
+    }
+    QLineEdit::contextMenuEvent(e);
+}
+
+} // namespace ui

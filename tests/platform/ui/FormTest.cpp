@@ -1,0 +1,112 @@
+#include "KitTestForm.h"
+#include "support/ScriptedModal.h"
+
+#include "platform/ui/ModalRunner.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+TEST(FormTest, LifecycleOfAModalWindowAndItsResultAfterClosing)
+{
+    support::ScriptedModal modal;
+    modal.expectWindow<KitTestForm>([](KitTestForm& f) {
+        QTest::keyClicks(&f.txtValor(113), "2500");
+        QTest::mouseClick(f.cmdAceptar, Qt::LeftButton);
+    });
+    KitTestForm form;
+    ShowModal(form);
+    EXPECT_EQ(form.lifecycle, (QStringList{"Load", "Activate", "QueryUnload(1)", "Unload"}));
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.sTotal, "2500") << "members stay readable after the window closed";
+    EXPECT_EQ(form.txtValor(113).Text(), "2500");
+}
+
+TEST(FormTest, QueryUnloadCancelsClosingByTitleBarAndByCode)
+{
+    support::ScriptedModal modal;
+    modal.expectWindow<KitTestForm>([](KitTestForm& f) {
+        f.cancelQueryUnload = 1;
+        f.close(); // the title bar's close button
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(f.Unload());
+        EXPECT_TRUE(f.isVisible());
+        f.cancelQueryUnload = 0;
+        f.close();
+    });
+    KitTestForm form;
+    ShowModal(form);
+    EXPECT_EQ(form.lifecycle,
+        (QStringList{"Load", "Activate", "QueryUnload(0)", "QueryUnload(1)", "QueryUnload(0)", "Unload"}));
+}
+
+TEST(FormTest, UnloadInsideLoadShowsNothing)
+{
+    support::ScriptedModal modal; // no script: opening a window would fail the test
+    KitTestForm form;
+    form.unloadInLoad = true;
+    ShowModal(form);
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_EQ(form.lifecycle, (QStringList{"Load", "QueryUnload(1)", "Unload"}));
+    EXPECT_TRUE(modal.opened().empty());
+}
+
+TEST(FormTest, NestedModalWindowsAndOwnerActivation)
+{
+    support::ScriptedModal modal;
+    KitTestForm outer;
+    KitTestForm inner;
+    inner.setCaption("Detalle");
+    // The outer window opens the inner one when Enter is typed in box 103.
+    outer.cmdAceptar->setDefault(false);
+    outer.txtValor(103).KeyPress = [&](int& key) {
+        if (key != 13)
+            return;
+        key = 0;
+        ShowModal(inner);
+        outer.txtValor(103).setText(inner.sTotal);
+    };
+    modal.expectWindow<KitTestForm>([&](KitTestForm& f) {
+        EXPECT_EQ(&f, &outer);
+        f.txtValor(103).setFocus();
+        QTest::keyClick(&f.txtValor(103), Qt::Key_Return);
+        EXPECT_EQ(f.txtValor(103).Text(), "780");
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    modal.expectWindow<KitTestForm>([&](KitTestForm& f) {
+        EXPECT_EQ(f.Caption(), "Detalle");
+        EXPECT_EQ(CurrentModalForm(), &f);
+        QTest::keyClicks(&f.txtValor(113), "780");
+        QTest::keyClick(&f.txtValor(113), Qt::Key_Return); // the default button
+    });
+    ShowModal(outer);
+    EXPECT_EQ(modal.opened().size(), 2u);
+    EXPECT_EQ(outer.lifecycle, (QStringList{"Load", "Activate", "Activate", "QueryUnload(1)", "Unload"}))
+        << "the owner is activated again when the inner window closes";
+    EXPECT_EQ(inner.sTotal, "780");
+}
+
+TEST(FormTest, PlacementInTwipsAndHourglass)
+{
+    KitTestForm form;
+    form.Move(1500, 3000, 9000, 6000);
+    EXPECT_EQ(form.x(), 100);
+    EXPECT_EQ(form.y(), 200);
+    EXPECT_EQ(form.size(), QSize(600, 400));
+    EXPECT_EQ(form.Width(), 9000);
+    EXPECT_EQ(form.txtValor(105).Left(), 1650);
+
+    setMousePointer(vbHourglass);
+    setMousePointer(vbHourglass);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    setMousePointer(vbDefault);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(MousePointer(), vbDefault);
+}
+
+} // namespace

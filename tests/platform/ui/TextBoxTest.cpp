@@ -1,0 +1,253 @@
+#include "KitTestForm.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+class TextBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.Show();
+        form.activateWindow();
+        QApplication::setActiveWindow(&form);
+        DoEvents();
+        form.takeLog();
+    }
+    void TearDown() override { form.Unload(); }
+    void focus(QWidget* w)
+    {
+        w->setFocus(Qt::TabFocusReason);
+        DoEvents();
+    }
+    KitTestForm form;
+};
+
+TEST_F(TextBoxTest, ChangeRunsOnRealChangesOnly)
+{
+    TextBox& box = form.txtValor(103);
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        QStringList events;
+        QString text;
+    };
+    const QStringList change{"txtValor(103).Change"};
+    const std::vector<Case> cases = {
+        {"code writes a new text", [&] { box.setText("100"); }, change, "100"},
+        {"code writes the same text", [&] { box.setText("100"); }, {}, "100"},
+        {"typing a digit", [&] { QTest::keyClick(&box, Qt::Key_5); }, change, "1005"},
+        {"Backspace", [&] { QTest::keyClick(&box, Qt::Key_Backspace); }, change, "100"},
+        {"code empties it", [&] { box.setText(""); }, change, ""},
+        {"code empties it again", [&] { box.setText(""); }, {}, ""},
+    };
+    focus(&box);
+    box.setCursorPosition(0);
+    form.takeLog();
+    for (const Case& c : cases) {
+        if (c.text.size() && box.hasFocus())
+            box.end(false);
+        c.act();
+        QStringList got = form.takeLog().filter(".Change");
+        EXPECT_EQ(got, c.events) << c.what;
+        EXPECT_EQ(box.Text(), c.text) << c.what;
+    }
+}
+
+TEST_F(TextBoxTest, MaxLengthLimitsTypingButNotCode)
+{
+    TextBox& box = form.txtValor(105);
+    box.setMaxLength(3);
+    box.setText("123456");
+    EXPECT_EQ(box.Text(), "123456");
+
+    box.setText("12");
+    focus(&box);
+    box.end(false);
+    QTest::keyClicks(&box, "345");
+    EXPECT_EQ(box.Text(), "123");
+    // With a selection the typed key replaces it, so it fits.
+    box.selectAll();
+    QTest::keyClick(&box, Qt::Key_9);
+    EXPECT_EQ(box.Text(), "9");
+}
+
+TEST_F(TextBoxTest, KeyPressDropsAndReplacesKeysBeforeInsertion)
+{
+    TextBox& box = *form.txtNombre;
+    QList<int> seen;
+    box.KeyPress = [&](int& key) {
+        seen << key;
+        if (key >= 'a' && key <= 'z')
+            key -= 32; // to upper case
+        else if (key == '-' || key == 'X')
+            key = 0;
+        else if (key == 'n' - 32 + 1) // "O" becomes "Ñ" (209)
+            key = 209;
+    };
+    focus(&box);
+    QTest::keyClicks(&box, "ab-X1O");
+    EXPECT_EQ(box.Text(), QStringLiteral("AB1Ñ"));
+    EXPECT_EQ(seen, (QList<int>{'a', 'b', '-', 'X', '1', 'O'}));
+
+    // Backspace reaches KeyPress as 8 and can be refused there.
+    box.KeyPress = [&](int& key) { seen << key; key = key == 8 ? 0 : key; };
+    seen.clear();
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(seen, QList<int>{8});
+    EXPECT_EQ(box.Text(), QStringLiteral("AB1Ñ"));
+}
+
+TEST_F(TextBoxTest, KeyDownCarriesKeyCodeAndShiftState)
+{
+    TextBox& box = form.txtValor(103);
+    focus(&box);
+    form.takeLog();
+    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(&box, Qt::Key_F2, Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(&box, Qt::Key_A);
+    QTest::keyClick(&box, Qt::Key_Menu);
+    // The modifier keys raise their own KeyDown first, as the original's did.
+    EXPECT_EQ(form.takeLog().filter("KeyDown"),
+        (QStringList{"txtValor(103).KeyDown(16,1)", "txtValor(103).KeyDown(45,1)", "txtValor(103).KeyDown(17,2)",
+            "txtValor(103).KeyDown(18,6)", "txtValor(103).KeyDown(113,6)", "txtValor(103).KeyDown(65,0)",
+            "txtValor(103).KeyDown(93,0)"}));
+}
+
+TEST_F(TextBoxTest, LockedBoxTakesFocusAndKeysButKeepsItsText)
+{
+    TextBox& box = form.txtValor(113);
+    box.setText("500");
+    box.setLocked(true);
+    int presses = 0;
+    box.KeyPress = [&](int&) { ++presses; };
+    focus(&box);
+    EXPECT_TRUE(box.hasFocus());
+    QTest::keyClicks(&box, "12");
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(presses, 3);
+    EXPECT_EQ(box.Text(), "500");
+    box.setText("600"); // code still writes a locked box
+    EXPECT_EQ(box.Text(), "600");
+}
+
+TEST_F(TextBoxTest, FocusEventsWithoutSelectingAndLostFocusOnDisable)
+{
+    TextBox& a = form.txtValor(103);
+    TextBox& b = form.txtValor(105);
+    a.setText("1,234");
+    focus(form.txtNombre);
+    form.takeLog();
+    focus(&a);
+    EXPECT_FALSE(a.hasSelectedText());
+    EXPECT_EQ(a.SelStart(), 0);
+    focus(&b);
+    EXPECT_EQ(form.takeLog().filter("Focus"),
+        (QStringList{"txtValor(103).GotFocus", "txtValor(103).LostFocus", "txtValor(105).GotFocus"}));
+
+    b.setEnabled(false);
+    DoEvents();
+    EXPECT_TRUE(form.takeLog().contains("txtValor(105).LostFocus"));
+    EXPECT_FALSE(b.hasFocus());
+}
+
+TEST_F(TextBoxTest, SelectionPropertiesWork)
+{
+    TextBox& box = *form.txtNombre;
+    box.setText("EMPRESA SAC");
+    box.setSelStart(8);
+    box.setSelLength(3);
+    EXPECT_EQ(box.SelText(), "SAC");
+    EXPECT_EQ(box.SelStart(), 8);
+    EXPECT_EQ(box.SelLength(), 3);
+    box.setSelLength(99); // past the end: up to the end
+    EXPECT_EQ(box.SelLength(), 3);
+}
+
+TEST_F(TextBoxTest, PasteGuardBlocksEveryRouteAndLeavesClipboard)
+{
+    TextBox& guarded = form.txtValor(103);
+    TextBox& open = *form.txtNombre;
+    guarded.setPasteGuard(true);
+    QApplication::clipboard()->setText("999");
+
+    struct Route {
+        const char* what;
+        std::function<void(QWidget*)> paste;
+    };
+    const std::vector<Route> routes = {
+        {"Shift+Insert", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier); }},
+        {"Ctrl+V", [](QWidget* w) { QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); }},
+    };
+    for (const Route& r : routes) {
+        guarded.setText("1");
+        focus(&guarded);
+        guarded.end(false);
+        r.paste(&guarded);
+        EXPECT_EQ(guarded.Text(), "1") << r.what;
+        EXPECT_EQ(QApplication::clipboard()->text(), "999") << r.what;
+
+        open.setText("");
+        focus(&open);
+        r.paste(&open);
+        EXPECT_EQ(open.Text(), "999") << r.what << " (an unguarded box pastes)";
+    }
+
+    // The right button still reaches MouseDown, but the box offers no context menu.
+    int button = 0;
+    guarded.MouseDown = [&](int b, int, int, int) { button = b; };
+    QTest::mouseClick(&guarded, Qt::RightButton);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5));
+    QApplication::sendEvent(&guarded, &menu);
+    EXPECT_EQ(button, vbRightButton);
+    EXPECT_TRUE(QApplication::activePopupWidget() == nullptr);
+    EXPECT_EQ(QApplication::clipboard()->text(), "999");
+}
+
+TEST_F(TextBoxTest, EnterAsTabMovesInsideTheWindowAfterTheKey)
+{
+    auto& first = form.txtValor(103);
+    form.cmdAceptar->setDefault(false); // Enter reaches the box only without a default button
+    first.KeyPress = [&](int& key) {
+        if (key == 13)
+            SendTab(&first);
+    };
+    focus(&first);
+    QTest::keyClick(&first, Qt::Key_Return);
+    EXPECT_TRUE(first.hasFocus()) << "the move waits for the key event to end";
+    DoEvents();
+    EXPECT_TRUE(form.txtValor(105).hasFocus());
+
+    // Disabled and hidden controls are skipped.
+    form.txtValor(113).setEnabled(false);
+    form.txtNombre->hide();
+    SendTab(&form.txtValor(105));
+    DoEvents();
+    EXPECT_TRUE(form.OptRectifica(0).hasFocus());
+}
+
+TEST_F(TextBoxTest, EnterClicksDefaultButtonAndEscapeTheCancelButton)
+{
+    auto& box = form.txtValor(113);
+    int presses = 0;
+    box.KeyPress = [&](int&) { ++presses; };
+    box.setText("1500");
+    focus(&box);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(presses, 0) << "the default button takes Enter";
+    EXPECT_TRUE(form.takeLog().contains("cmdAceptar.Click"));
+    EXPECT_EQ(form.sTotal, "1500");
+
+    form.Show();
+    focus(&box);
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_TRUE(form.takeLog().contains("cmdCancelar.Click"));
+    EXPECT_FALSE(form.Loaded());
+}
+
+} // namespace
