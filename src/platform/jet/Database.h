@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <memory>
 
 struct sqlite3;
@@ -57,6 +58,11 @@ public:
     // A failure of the statement itself (syntax, missing table/field, lock) always raises.
     void Execute(const QString& jetSql, int options = 0);
     void Execute(const QString& jetSql, const QList<basic::Variant>& params, int options = 0);
+    // So that Execute(sql, {value}) binds the value instead of taking it for the options.
+    void Execute(const QString& jetSql, std::initializer_list<basic::Variant> params, int options = 0)
+    {
+        Execute(jetSql, QList<basic::Variant>(params), options);
+    }
     int RecordsAffected() const { return m_recordsAffected; }
 
     // A bare table name opens the whole table. dbOpenTable and dbOpenDynaset are updatable
