@@ -1,0 +1,537 @@
+#include "platform/ui/DataGrid.h"
+
+#include "platform/basic/Format.h"
+#include "platform/basic/RuntimeError.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/QueryPager.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/DataControl.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <map>
+
+namespace ui {
+
+namespace {
+
+constexpr int kPageRows = 100;
+constexpr size_t kCachedPages = 40;
+
+bool numericText(const QString& t, double& out)
+{
+    bool ok = false;
+    out = t.trimmed().toDouble(&ok);
+    return ok && !t.trimmed().isEmpty();
+}
+
+bool sameValue(const basic::Variant& a, const basic::Variant& b)
+{
+    const QString ta = a.text();
+    const QString tb = b.text();
+    if (ta == tb)
+        return true;
+    double da = 0, db = 0;
+    return numericText(ta, da) && numericText(tb, db) && da == db;
+}
+
+// Captions wrap by words over HeadLines lines, so captions padded with blanks break as designed.
+class WrapHeader : public QHeaderView {
+public:
+    WrapHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) { setSectionsClickable(false); }
+    int lines = 1;
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QSize s = QHeaderView::sectionSizeFromContents(logicalIndex);
+        s.setHeight(fontMetrics().lineSpacing() * lines + 8);
+        return s;
+    }
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        if (!rect.isValid())
+            return;
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = rect;
+        opt.section = logicalIndex;
+        opt.text.clear();
+        style()->drawControl(QStyle::CE_Header, &opt, painter, this);
+        const QString text = model()->headerData(logicalIndex, Qt::Horizontal).toString();
+        painter->save();
+        painter->setClipRect(rect.adjusted(2, 2, -2, -2));
+        painter->drawText(rect.adjusted(3, 3, -3, -3), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+// The rows of the record source, read through a pager a page at a time and kept in a small
+// cache, so that scrolling a large set reads only what is shown.
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(DataGrid* grid) : m_grid(grid) {}
+
+    void reload(jet::Database* db, const QString& sql)
+    {
+        beginResetModel();
+        m_pages.clear();
+        m_fieldIndex.clear();
+        m_pager.reset();
+        m_rows = 0;
+        if (db && !sql.isEmpty()) {
+            m_pager = std::make_unique<jet::QueryPager>(*db, sql);
+            m_rows = m_pager->count();
+            m_fields = m_pager->fields();
+        }
+        endResetModel();
+    }
+    void columnsChanged()
+    {
+        beginResetModel();
+        m_fieldIndex.clear();
+        endResetModel();
+    }
+
+    const QList<jet::FieldDef>& fields() const { return m_fields; }
+
+    basic::Variant value(int row, const GridColumn& col) const
+    {
+        const int f = fieldIndex(col);
+        if (f < 0 || row < 0 || row >= m_rows)
+            return basic::Variant();
+        const auto& page = fetchPage(row / kPageRows);
+        const int r = row % kPageRows;
+        if (r >= page.size() || f >= page[r].size())
+            return basic::Variant();
+        return page[r][f];
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_grid->ColumnCount();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const GridColumn& col = m_grid->Columns(index.column());
+        if (role == Qt::DisplayRole)
+            return col.display(value(index.row(), col));
+        if (role == Qt::TextAlignmentRole) {
+            int a = col.Alignment();
+            if (a == 3) {
+                const basic::Variant v = value(index.row(), col);
+                a = v.isNumeric() ? 1 : 0;
+            }
+            return int((a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        }
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section < m_grid->ColumnCount())
+            return m_grid->Columns(section).Caption();
+        return {};
+    }
+
+private:
+    int fieldIndex(const GridColumn& col) const
+    {
+        auto it = m_fieldIndex.find(col.ColIndex());
+        if (it != m_fieldIndex.end())
+            return it->second;
+        int found = -1;
+        for (int i = 0; i < m_fields.size(); ++i)
+            if (m_fields[i].name.compare(col.DataField(), Qt::CaseInsensitive) == 0)
+                found = i;
+        m_fieldIndex[col.ColIndex()] = found;
+        return found;
+    }
+
+    const QList<QList<basic::Variant>>& fetchPage(int page) const
+    {
+        auto it = m_pages.find(page);
+        if (it != m_pages.end())
+            return it->second;
+        if (m_pages.size() >= kCachedPages)
+            m_pages.clear();
+        return m_pages[page] = m_pager->fetch(page * kPageRows, kPageRows);
+    }
+
+    DataGrid* m_grid;
+    std::unique_ptr<jet::QueryPager> m_pager;
+    QList<jet::FieldDef> m_fields;
+    int m_rows = 0;
+    mutable std::map<int, QList<QList<basic::Variant>>> m_pages;
+    mutable std::map<int, int> m_fieldIndex;
+};
+
+// The footer row under the cells, aligned with the columns.
+class DataGrid::Footer : public QWidget {
+public:
+    explicit Footer(DataGrid* grid) : QWidget(grid), m_grid(grid) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().button());
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 0, width(), 0);
+        p.setPen(palette().color(QPalette::ButtonText));
+        for (int c = 0; c < m_grid->ColumnCount(); ++c) {
+            const QRect r = m_grid->footerRect(c).translated(-pos());
+            if (r.width() <= 0)
+                continue;
+            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, m_grid->Columns(c).FooterText());
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawLine(r.right(), 0, r.right(), height());
+            p.setPen(palette().color(QPalette::ButtonText));
+        }
+    }
+
+private:
+    DataGrid* m_grid;
+};
+
+// ---- GridColumn
+
+void GridColumn::changed()
+{
+    m_grid->columnChanged(m_index);
+}
+
+void GridColumn::setCaption(const QString& c)
+{
+    m_caption = c;
+    changed();
+}
+
+void GridColumn::setDataField(const QString& f)
+{
+    m_dataField = f;
+    m_grid->m_model->columnsChanged();
+    m_grid->applyColumnLayout();
+}
+
+int GridColumn::Width() const
+{
+    return twips(m_grid->columnWidth(m_index));
+}
+
+void GridColumn::setWidth(int tw)
+{
+    m_grid->setColumnWidth(m_index, px(tw));
+}
+
+void GridColumn::setVisible(bool on)
+{
+    m_visible = on;
+    m_grid->setColumnHidden(m_index, !on);
+    m_grid->m_footer->update();
+}
+
+void GridColumn::setNumberFormat(const QString& f)
+{
+    m_numberFormat = f;
+    changed();
+}
+
+void GridColumn::setAlignment(int a)
+{
+    m_alignment = a;
+    changed();
+}
+
+void GridColumn::setFooterText(const QString& t)
+{
+    m_footer = t;
+    m_grid->m_footer->update();
+}
+
+void GridColumn::addValueItem(const basic::Variant& value, const QString& display)
+{
+    m_items.emplace_back(value, display);
+    changed();
+}
+
+void GridColumn::clearValueItems()
+{
+    m_items.clear();
+    changed();
+}
+
+QString GridColumn::display(const basic::Variant& v) const
+{
+    if (v.isNull() || v.isEmpty())
+        return QString();
+    if (Translate)
+        for (const auto& [value, text] : m_items)
+            if (sameValue(value, v))
+                return text;
+    if (!m_numberFormat.isEmpty())
+        return basic::Format(v, m_numberFormat);
+    return v.text();
+}
+
+QString GridColumn::CellText(int row) const
+{
+    return display(m_grid->m_model->value(row, *this));
+}
+
+QString GridColumn::Text() const
+{
+    const int row = m_grid->Row();
+    return row < 0 ? QString() : CellText(row);
+}
+
+basic::Variant GridColumn::Value() const
+{
+    const int row = m_grid->Row();
+    return row < 0 ? basic::Variant() : m_grid->m_model->value(row, *this);
+}
+
+// ---- DataGrid
+
+DataGrid::DataGrid(QWidget* parent) : Control<QTableView>(parent), m_model(std::make_unique<GridModel>(this))
+{
+    setHorizontalHeader(new WrapHeader(this));
+    setModel(m_model.get());
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->setFixedWidth(14);
+    horizontalHeader()->setHighlightSections(false);
+    m_footer = new Footer(this);
+    m_footer->hide();
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { m_footer->update(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_footer->update(); });
+}
+
+DataGrid::~DataGrid()
+{
+    setModel(nullptr);
+}
+
+void DataGrid::setDataSource(DataControl* data)
+{
+    m_data = data;
+    if (data)
+        data->addRefreshListener(this, [this] { ReBind(); });
+}
+
+GridColumn& DataGrid::addColumn(const QString& caption, const QString& dataField)
+{
+    auto col = std::unique_ptr<GridColumn>(new GridColumn(this, ColumnCount()));
+    col->m_caption = caption;
+    col->m_dataField = dataField;
+    m_model->columnsChanged();
+    m_columns.push_back(std::move(col));
+    m_model->columnsChanged();
+    applyColumnLayout();
+    return *m_columns.back();
+}
+
+GridColumn& DataGrid::Columns(int index) const
+{
+    if (index < 0 || index >= ColumnCount())
+        throw basic::RuntimeError(9, QStringLiteral("Subscript out of range"));
+    return *m_columns[index];
+}
+
+GridColumn& DataGrid::Columns(const QString& name) const
+{
+    for (const auto& c : m_columns)
+        if (c->DataField().compare(name, Qt::CaseInsensitive) == 0)
+            return *c;
+    for (const auto& c : m_columns)
+        if (c->Caption().compare(name, Qt::CaseInsensitive) == 0)
+            return *c;
+    throw basic::RuntimeError(9, QStringLiteral("Subscript out of range"));
+}
+
+void DataGrid::ReBind()
+{
+    const int lastRow = Row();
+    const int lastCol = Col();
+    m_quietCurrent = true;
+    m_model->reload(m_data ? m_data->database() : nullptr, m_data ? m_data->RecordSource : QString());
+    if (m_columns.empty()) {
+        for (const jet::FieldDef& f : m_model->fields()) {
+            auto col = std::unique_ptr<GridColumn>(new GridColumn(this, ColumnCount()));
+            col->m_caption = f.name;
+            col->m_dataField = f.name;
+            m_columns.push_back(std::move(col));
+        }
+        m_model->columnsChanged();
+    }
+    applyColumnLayout();
+    if (m_model->rowCount() > 0)
+        setCurrentIndex(m_model->index(0, qMax(0, lastCol)));
+    m_quietCurrent = false;
+    if (Row() != lastRow || Col() != lastCol) {
+        if (Row() >= 0 && m_data && m_data->hasRecordset() && Row() < m_data->Recordset().RecordCount())
+            m_data->Recordset().setAbsolutePosition(Row());
+        if (RowColChange)
+            RowColChange(lastRow, lastCol);
+    }
+    m_footer->update();
+}
+
+void DataGrid::applyColumnLayout()
+{
+    for (const auto& c : m_columns)
+        setColumnHidden(c->m_index, !c->m_visible);
+    static_cast<WrapHeader*>(horizontalHeader())->lines = m_headLines;
+    horizontalHeader()->setFixedHeight(headerHeight());
+}
+
+int DataGrid::headerHeight() const
+{
+    return fontMetrics().lineSpacing() * m_headLines + 8;
+}
+
+void DataGrid::columnChanged(int index)
+{
+    if (index < m_model->columnCount()) {
+        emit m_model->dataChanged(m_model->index(0, index), m_model->index(qMax(0, m_model->rowCount() - 1), index));
+        emit m_model->headerDataChanged(Qt::Horizontal, index, index);
+    }
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+void DataGrid::setColumnFooters(bool on)
+{
+    m_footers = on;
+    placeFooter();
+}
+
+void DataGrid::setHeadLines(int lines)
+{
+    m_headLines = qMax(1, lines);
+    applyColumnLayout();
+}
+
+int DataGrid::RowCount() const
+{
+    return m_model->rowCount();
+}
+
+int DataGrid::Row() const
+{
+    return currentIndex().isValid() ? currentIndex().row() : -1;
+}
+
+void DataGrid::setRow(int row)
+{
+    if (row < 0 || row >= RowCount())
+        throw basic::RuntimeError(6148, QStringLiteral("Invalid row number"));
+    setCurrentIndex(m_model->index(row, qMax(0, Col())));
+}
+
+int DataGrid::Col() const
+{
+    return currentIndex().isValid() ? currentIndex().column() : -1;
+}
+
+void DataGrid::setCol(int col)
+{
+    if (col < 0 || col >= ColumnCount())
+        throw basic::RuntimeError(9, QStringLiteral("Subscript out of range"));
+    if (RowCount() > 0)
+        setCurrentIndex(m_model->index(qMax(0, Row()), col));
+}
+
+int DataGrid::Bookmark() const
+{
+    if (!m_data || !m_data->hasRecordset() || Row() < 0)
+        throw basic::RuntimeError(3021, QStringLiteral("No current record."));
+    jet::Recordset& rs = m_data->Recordset();
+    if (rs.AbsolutePosition() != Row())
+        rs.setAbsolutePosition(Row());
+    return rs.bookmark();
+}
+
+void DataGrid::setBookmark(int bookmark)
+{
+    if (!m_data)
+        throw basic::RuntimeError(3021, QStringLiteral("No current record."));
+    jet::Recordset& rs = m_data->Recordset();
+    rs.setBookmark(bookmark);
+    setRow(rs.AbsolutePosition());
+}
+
+QString DataGrid::Text() const
+{
+    return Col() < 0 ? QString() : Columns(Col()).Text();
+}
+
+QRect DataGrid::footerRect(int col) const
+{
+    if (!m_footers || col < 0 || col >= ColumnCount() || isColumnHidden(col))
+        return {};
+    const int x = viewport()->x() + horizontalHeader()->sectionViewportPosition(col);
+    return QRect(x, m_footer->y(), horizontalHeader()->sectionSize(col), m_footer->height());
+}
+
+void DataGrid::placeFooter()
+{
+    const int h = m_footers ? fontMetrics().height() + 6 : 0;
+    setViewportMargins(0, 0, 0, h);
+    m_footer->setVisible(m_footers);
+    if (m_footers) {
+        const QRect vp = viewport()->geometry();
+        m_footer->setGeometry(0, vp.bottom() + 1, width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0), h);
+        m_footer->raise();
+    }
+}
+
+void DataGrid::resizeEvent(QResizeEvent* e)
+{
+    QTableView::resizeEvent(e);
+    placeFooter();
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (m_quietCurrent)
+        return;
+    if (current.isValid() && m_data && m_data->hasRecordset() && current.row() < m_data->Recordset().RecordCount())
+        m_data->Recordset().setAbsolutePosition(current.row());
+    if (RowColChange && (current.row() != previous.row() || current.column() != previous.column()))
+        RowColChange(previous.isValid() ? previous.row() : -1, previous.isValid() ? previous.column() : -1);
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* e)
+{
+    if (!raiseKeyDown(e))
+        return;
+    int key = KeyAscii(e);
+    if (key != 0 && KeyPress) {
+        KeyPress(key);
+        if (key == 0)
+            return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void DataGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    Control<QTableView>::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && Click)
+        Click();
+}
+
+} // namespace ui

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/basic/Variant.h"
+#include "platform/ui/Control.h"
+
+#include <QTableView>
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+class DataControl;
+class DataGrid;
+class GridModel;
+
+// One column of a DataGrid: the field it shows (DataField), its caption (captions padded with
+// blanks wrap into HeadLines lines), width in twips, visibility, a number format (the
+// runtime's Format patterns; a pattern of "#" only shows zero as blank), alignment, a value
+// list that shows a text in place of a stored code, and a footer text.
+class GridColumn {
+public:
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& c);
+    QString DataField() const { return m_dataField; }
+    void setDataField(const QString& f);
+    int Width() const;
+    void setWidth(int twips);
+    bool Visible() const { return m_visible; }
+    void setVisible(bool on);
+    QString NumberFormat() const { return m_numberFormat; }
+    void setNumberFormat(const QString& f);
+    // 0 left, 1 right, 2 centre, 3 general (numbers right, texts left).
+    int Alignment() const { return m_alignment; }
+    void setAlignment(int a);
+    QString FooterText() const { return m_footer; }
+    void setFooterText(const QString& t);
+
+    // Value list: a stored value shown as a text (when Translate is on, the default).
+    // Values compare as texts, or as numbers when both are numeric ("01" matches 1).
+    void addValueItem(const basic::Variant& value, const QString& display);
+    void clearValueItems();
+    int valueItemCount() const { return int(m_items.size()); }
+    bool Translate = true;
+
+    // The shown text and the stored value of the current row (empty without one).
+    QString Text() const;
+    basic::Variant Value() const;
+    // The shown text of a row.
+    QString CellText(int row) const;
+    int ColIndex() const { return m_index; }
+
+private:
+    friend class DataGrid;
+    friend class GridModel;
+    GridColumn(DataGrid* grid, int index) : m_grid(grid), m_index(index) {}
+    QString display(const basic::Variant& v) const;
+    void changed();
+
+    DataGrid* m_grid;
+    int m_index;
+    QString m_caption;
+    QString m_dataField;
+    bool m_visible = true;
+    QString m_numberFormat;
+    int m_alignment = 3;
+    QString m_footer;
+    std::vector<std::pair<basic::Variant, QString>> m_items;
+};
+
+// A grid bound to a data control: shows the rows of its record source, fetched a page at a
+// time as they scroll (a large set is never read whole into widgets). The current row moves
+// the data control's record set to the same row, so Bookmark and the record set's fields
+// are those of the selected row.
+// Columns are added with addColumn (by field); a grid without columns when it is first
+// filled gets one a field, captioned with the field's name. Columns(i) and Columns(name)
+// (by DataField, then by Caption, case-insensitive) give a column; a missing one is error 9.
+// Events: RowColChange(lastRow, lastCol) when the current cell changes (by the user or
+// by code), DblClick, Click, KeyPress(keyAscii), KeyDown.
+class DataGrid : public Control<QTableView> {
+public:
+    explicit DataGrid(QWidget* parent = nullptr);
+    ~DataGrid() override;
+
+    std::function<void(int lastRow, int lastCol)> RowColChange;
+    std::function<void()> Click;
+    std::function<void(int& keyAscii)> KeyPress;
+
+    void setDataSource(DataControl* data);
+    DataControl* dataSource() const { return m_data; }
+
+    GridColumn& addColumn(const QString& caption, const QString& dataField);
+    GridColumn& Columns(int index) const;
+    GridColumn& Columns(const QString& name) const;
+    int ColumnCount() const { return int(m_columns.size()); }
+
+    bool ColumnFooters() const { return m_footers; }
+    void setColumnFooters(bool on);
+    int HeadLines() const { return m_headLines; }
+    void setHeadLines(int lines);
+
+    // Rows of the record source (as last fetched).
+    int RowCount() const;
+    int ApproxCount() const { return RowCount(); }
+    // The current row (from 0), -1 when there is none; the current column.
+    int Row() const;
+    void setRow(int row);
+    int Col() const;
+    void setCol(int col);
+    // The record set's bookmark of the current row (error 3021 without one).
+    int Bookmark() const;
+    void setBookmark(int bookmark);
+    // The shown text of the current cell.
+    QString Text() const;
+
+    // Reads the record source again (the data control's Refresh does this for its grids).
+    void ReBind();
+
+    // Layout helpers for tests: where a column's footer text is drawn, in grid coordinates.
+    QRect footerRect(int col) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    friend class GridColumn;
+    friend class GridModel;
+    class Footer;
+    void columnChanged(int index);
+    void placeFooter();
+    void applyColumnLayout();
+    int headerHeight() const;
+
+    DataControl* m_data = nullptr;
+    std::unique_ptr<GridModel> m_model;
+    std::vector<std::unique_ptr<GridColumn>> m_columns;
+    Footer* m_footer = nullptr;
+    bool m_footers = false;
+    int m_headLines = 1;
+    bool m_quietCurrent = false;
+};
+
+} // namespace ui

@@ -1,0 +1,163 @@
+#include "KitTestForm.h"
+
+#include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/DataControl.h"
+#include "platform/ui/DataGrid.h"
+
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+class DataGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        jet::OpenOptions o;
+        o.create = true;
+        db = jet::Database::open(dir.filePath("dec.db"), o);
+        db->Execute("CREATE TABLE TMPF915SOCIOS (tip_doc TEXT(2), num_doc TEXT(15), nombre TEXT(100), "
+                    "porcentaje DOUBLE, monto DOUBLE)");
+        const QList<QList<basic::Variant>> rows = {
+            {"06", "20100047218", "BANCO DEL SUR SA", 60.5, 1234567.0},
+            {"1", "07654321", "PEREZ LUNA JUAN", 39.5, 0.0},
+            {"04", "X-99", "SOCIO EXTRANJERO", basic::Variant::null(), basic::Variant::null()},
+        };
+        for (const auto& r : rows)
+            db->Execute("INSERT INTO TMPF915SOCIOS VALUES (?, ?, ?, ?, ?)", r);
+
+        data = new DataControl(&form);
+        data->setDatabase(db.get());
+        grid = new DataGrid(&form);
+        grid->Move(120, 120, 8700, 3000);
+        grid->setDataSource(data);
+        grid->addColumn("Tipo Doc.", "tip_doc").setWidth(1100);
+        grid->addColumn("Número", "num_doc").setWidth(1700);
+        grid->addColumn("Apellidos y Nombres o        Razón Social", "nombre").setWidth(2600);
+        grid->addColumn("%", "porcentaje").setNumberFormat("##0.00");
+        grid->addColumn("Monto", "monto").setNumberFormat("###,###,###,###");
+        grid->setHeadLines(2);
+        grid->RowColChange = [this](int lastRow, int lastCol) { changes << QStringLiteral("%1,%2").arg(lastRow).arg(lastCol); };
+        grid->DblClick = [this] { ++dblClicks; };
+        form.Show();
+    }
+    void TearDown() override { form.Unload(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<jet::Database> db;
+    ui::Form form;
+    DataControl* data = nullptr;
+    DataGrid* grid = nullptr;
+    QStringList changes;
+    int dblClicks = 0;
+};
+
+TEST_F(DataGridTest, ShowsTheRecordSourceWithValueListsFormatsAndFooter)
+{
+    data->RecordSource = "SELECT * FROM TMPF915SOCIOS ORDER BY num_doc DESC";
+    auto& tipo = grid->Columns("tip_doc");
+    tipo.addValueItem(6, "RUC"); // values compare as numbers: "06" is 6
+    tipo.addValueItem(1, "DNI");
+    grid->setColumnFooters(true);
+    grid->Columns("Monto").setFooterText("1,234,567");
+    data->Refresh();
+
+    ASSERT_EQ(grid->RowCount(), 3);
+    struct Cell {
+        int row;
+        const char* column;
+        QString text;
+    };
+    const std::vector<Cell> cells = {
+        {0, "tip_doc", "04"}, // not in the value list: the stored code
+        {1, "tip_doc", "RUC"},
+        {2, "tip_doc", "DNI"},
+        {1, "monto", "1,234,567"},
+        {2, "monto", ""}, // zero under a "#" pattern
+        {0, "monto", ""}, // Null
+        {1, "porcentaje", "60.50"},
+        {2, "nombre", "PEREZ LUNA JUAN"},
+    };
+    for (const Cell& c : cells)
+        EXPECT_EQ(grid->Columns(c.column).CellText(c.row), c.text) << c.row << " " << c.column;
+
+    tipo.Translate = false;
+    EXPECT_EQ(tipo.CellText(1), "06");
+
+    // The footer sits under its column; captions padded with blanks take two lines.
+    const QRect footer = grid->footerRect(4);
+    EXPECT_TRUE(footer.isValid());
+    EXPECT_GT(footer.top(), grid->viewport()->geometry().bottom());
+    EXPECT_GE(grid->horizontalHeader()->height(), 2 * grid->fontMetrics().lineSpacing());
+    EXPECT_EQ(grid->Columns(2).Width(), 2595); // whole pixels of 15 twips
+
+    grid->Columns("Número").setVisible(false);
+    EXPECT_TRUE(grid->isColumnHidden(1));
+    EXPECT_FALSE(grid->footerRect(1).isValid());
+    EXPECT_THROW(grid->Columns("no existe"), basic::RuntimeError);
+}
+
+TEST_F(DataGridTest, CurrentRowMovesTheSharedRecordSetAndRaisesRowColChange)
+{
+    data->RecordSource = "SELECT * FROM TMPF915SOCIOS ORDER BY num_doc";
+    data->Refresh();
+    EXPECT_EQ(grid->Row(), 0);
+    EXPECT_EQ(changes, QStringList{"-1,-1"});
+    changes.clear();
+
+    grid->setRow(2);
+    EXPECT_EQ(changes, QStringList{"0,0"});
+    jet::Recordset& rs = data->Recordset();
+    EXPECT_EQ(rs.Fields("num_doc").Value().text(), "X-99");
+    const int bookmark = grid->Bookmark();
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Up);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_EQ(grid->Columns("num_doc").Text(), "20100047218");
+    EXPECT_EQ(rs.Fields("nombre").Value().text(), "BANCO DEL SUR SA");
+
+    grid->setBookmark(bookmark);
+    EXPECT_EQ(grid->Row(), 2);
+
+    const QRect cell = grid->visualRect(grid->model()->index(0, 2));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(dblClicks, 1);
+    EXPECT_EQ(grid->Row(), 0);
+    EXPECT_EQ(rs.Fields("num_doc").Value().text(), "07654321");
+}
+
+TEST_F(DataGridTest, LargeRecordSourceScrollsByPages)
+{
+    db->BeginTrans();
+    for (int i = 0; i < 2500; ++i)
+        db->Execute("INSERT INTO TMPF915SOCIOS VALUES ('06', ?, ?, 1, ?)",
+            {QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')), QStringLiteral("SOCIO %1").arg(i), double(i)});
+    db->CommitTrans();
+    data->RecordSource = "SELECT * FROM TMPF915SOCIOS WHERE nombre Like \"SOCIO #*\" ORDER BY num_doc";
+    data->Refresh();
+    ASSERT_EQ(grid->RowCount(), 2500);
+    grid->setRow(2499);
+    EXPECT_EQ(grid->Columns("nombre").Text(), "SOCIO 2499");
+    EXPECT_EQ(grid->Columns("monto").Text(), "2,499");
+    EXPECT_EQ(data->Recordset().Fields("nombre").Value().text(), "SOCIO 2499");
+    EXPECT_EQ(grid->Columns("nombre").CellText(150), "SOCIO 150");
+}
+
+TEST_F(DataGridTest, GridWithoutColumnsTakesTheFields)
+{
+    DataGrid plain(&form);
+    plain.setDataSource(data);
+    data->RecordSource = "SELECT nombre, porcentaje FROM TMPF915SOCIOS ORDER BY nombre";
+    data->Refresh();
+    ASSERT_EQ(plain.ColumnCount(), 2);
+    EXPECT_EQ(plain.Columns(0).Caption(), "nombre");
+    EXPECT_EQ(plain.Columns(1).CellText(0), "60.5");
+}
+
+} // namespace
