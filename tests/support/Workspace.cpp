@@ -3,47 +3,96 @@
 #include "InitWorkspace.h"
 #include "jet/Database.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <filesystem>
-#include <mutex>
 #include <stdexcept>
 
 namespace test {
 namespace {
 
-struct Plantilla {
-    QTemporaryDir dir;
-    QString error;
-};
+namespace fs = std::filesystem;
 
-Plantilla& plantilla()
+// CTest runs every test case in its own process, so a template kept in memory would be
+// rebuilt (a full decsetup run) for each case. The template is kept on disk instead, one
+// per test program, and keyed by the program file: relinking the program (new setup or
+// stand-in code) gives a new key and a new template.
+QString carpetaCache()
 {
-    static Plantilla p;
-    static std::once_flag hecho;
-    std::call_once(hecho, [] {
-        if (!p.dir.isValid()) {
-            p.error = QStringLiteral("cannot make a temporary folder");
-            return;
-        }
-        try {
-            const auto r = hostsim::InitWorkspace(p.dir.path());
-            if (r.estadoSetup != 0)
-                p.error = QStringLiteral("decsetup reported failures while building the template workspace");
-        } catch (const std::exception& e) {
-            p.error = QString::fromUtf8(e.what());
-        }
-    });
-    return p;
+#ifdef DEC_BINARY_DIR
+    return QStringLiteral(DEC_BINARY_DIR "/workspace-templates");
+#else
+    return QDir::tempPath() + QStringLiteral("/dec-workspace-templates");
+#endif
+}
+
+QString clavePrograma()
+{
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    const QByteArray firma = (exe.absoluteFilePath() + u'|' + QString::number(exe.size()) + u'|'
+                              + QString::number(exe.lastModified().toMSecsSinceEpoch()))
+                                 .toUtf8();
+    return exe.fileName() + u'-' + QCryptographicHash::hash(firma, QCryptographicHash::Sha1).toHex().left(12);
+}
+
+QString construirPlantilla()
+{
+    const QString cache = carpetaCache();
+    const QString clave = clavePrograma();
+    const QString destino = cache + u'/' + clave;
+    const QString listo = destino + QStringLiteral("/READY");
+    if (QFileInfo::exists(listo))
+        return destino;
+
+    if (!QDir().mkpath(cache))
+        throw std::runtime_error("cannot make " + cache.toStdString());
+    QLockFile candado(cache + u'/' + QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".lock");
+    candado.setStaleLockTime(10 * 60 * 1000);
+    if (!candado.lock())
+        throw std::runtime_error("cannot lock the workspace template cache");
+    if (QFileInfo::exists(listo)) // another process of the same program built it meanwhile
+        return destino;
+
+    // Templates of earlier builds of this program are of no further use.
+    const QString prefijo = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + u'-';
+    for (const QFileInfo& viejo : QDir(cache).entryInfoList({prefijo + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(viejo.absoluteFilePath()).removeRecursively();
+
+    const QString obra = destino + QStringLiteral(".build");
+    QDir(obra).removeRecursively();
+    const auto r = hostsim::InitWorkspace(obra);
+    if (r.estadoSetup != 0) {
+        QDir(obra).removeRecursively();
+        throw std::runtime_error("decsetup reported failures while building the template workspace");
+    }
+    // The INI names the build folder; each copy rewrites the paths anyway.
+    QFile marca(obra + QStringLiteral("/READY"));
+    marca.open(QIODevice::WriteOnly);
+    marca.close();
+    if (!QDir().rename(obra, destino))
+        throw std::runtime_error("cannot move the workspace template into place");
+    return destino;
 }
 
 } // namespace
 
 QString Workspace::templateDir()
 {
-    Plantilla& p = plantilla();
-    if (!p.error.isEmpty())
-        throw std::runtime_error("workspace template: " + p.error.toStdString());
-    return p.dir.path();
+    static const QString dir = [] {
+        try {
+            return construirPlantilla();
+        } catch (const std::exception& e) {
+            return QStringLiteral("!") + QString::fromUtf8(e.what());
+        }
+    }();
+    if (dir.startsWith(u'!'))
+        throw std::runtime_error("workspace template: " + dir.mid(1).toStdString());
+    return dir;
 }
 
 Workspace::Workspace()
@@ -51,10 +100,10 @@ Workspace::Workspace()
     const QString origen = templateDir();
     if (!m_dir.isValid())
         throw std::runtime_error("cannot make a temporary folder");
-    namespace fs = std::filesystem;
     // copy_symlinks keeps sys/tmp a link to TMP inside the copy.
     fs::copy(fs::path(origen.toStdString()), fs::path(m_dir.path().toStdString()),
              fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    QFile::remove(m_dir.path() + QStringLiteral("/READY"));
     hostsim::EscribirIni(hostsim::RutasWorkspace(root()), true);
 
     m_hadWindir = qEnvironmentVariableIsSet("WINDIR");

@@ -18,8 +18,9 @@ namespace test {
 // "1" and "ADMIN" of type "0" in CLAVES, ERROR texts, PARAM seeds) and everything decsetup
 // adds. SysUser is "CONTADOR".
 //
-// The template is built once per test program and copied for each Workspace, so tests
-// may change anything. While a Workspace lives, WINDIR points at its Windows folder, so
+// The template is built once per test program (kept on disk under the build folder, in
+// workspace-templates/, until the program is relinked) and copied for each Workspace, so
+// tests may change anything. While a Workspace lives, WINDIR points at its Windows folder, so
 // the programs' QZ000.INI look-ups land in it; the previous value comes back after.
 class Workspace {
 public:
