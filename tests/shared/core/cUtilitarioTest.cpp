@@ -1,4 +1,8 @@
+#include "BaseDePrueba.h"
+
+#include "shared/core/Globals.h"
 #include "shared/core/cUtilitario.h"
+#include "win/MsgBox.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +157,30 @@ TEST(cUtilitarioTest, ExisteArchivoFindsFilesInAnyCaseButNotFolders)
     EXPECT_FALSE(u.ExisteArchivo(dir.filePath("RPT")));
     EXPECT_FALSE(u.ExisteArchivo(dir.filePath("otro.prn")));
     EXPECT_FALSE(u.ExisteArchivo(""));
+}
+
+TEST(cUtilitarioTest, MensajeErrorShowsAStopBoxWithTheTitle)
+{
+    auto mensajes = std::make_shared<win::RecordingMessagePresenter>();
+    win::ScopedMessagePresenter alcance(mensajes);
+    EXPECT_EQ(cUtilitario().MensajeError("No existen datos para modificar.", "Error", 1, 1, 1), 1);
+    ASSERT_EQ(mensajes->shown.size(), 1);
+    EXPECT_EQ(mensajes->shown[0].prompt, "No existen datos para modificar.");
+    EXPECT_EQ(mensajes->shown[0].title, "Error");
+    EXPECT_EQ(mensajes->shown[0].icon(), win::vbCritical);
+    EXPECT_EQ(mensajes->shown[0].buttonSet(), win::vbOKOnly);
+}
+
+class PuedeContinuarTest : public BaseDePrueba {};
+
+TEST_F(PuedeContinuarTest, NeedsTheDatabaseAndTheSystemFolder)
+{
+    EXPECT_TRUE(shared::goUtil.PuedeContinuar());
+    shared::gsSysPath = dir.filePath("NOEXISTE/");
+    EXPECT_FALSE(shared::goUtil.PuedeContinuar());
+    shared::gsSysPath = dir.path() + "/";
+    shared::CerrarBaseDatos();
+    EXPECT_FALSE(shared::goUtil.PuedeContinuar());
 }
 
 } // namespace
