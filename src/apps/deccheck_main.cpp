@@ -1,7 +1,12 @@
+// deccheck: the pre-send consistency check, started by the host integrator with its
+// fixed-width command line as the one argument.
+#include "hostprograms/ProgramasHost.h"
+
 #include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    hostprograms::FijarRelojDePrueba();
+    return hostprograms::EjecutarChequeo(app.arguments().mid(1));
 }

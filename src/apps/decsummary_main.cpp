@@ -1,7 +1,12 @@
+// decsummary: the summary of a generated return, started by the host integrator with
+// its fixed-width command line as the one argument.
+#include "hostprograms/ProgramasHost.h"
+
 #include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    return 0;
+    hostprograms::FijarRelojDePrueba();
+    return hostprograms::EjecutarResumen(app.arguments().mid(1));
 }

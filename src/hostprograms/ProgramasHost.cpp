@@ -1,0 +1,238 @@
+#include "hostprograms/ProgramasHost.h"
+
+#include "hostprograms/ArchivoPresente.h"
+#include "hostprograms/ConversionReporte.h"
+#include "hostprograms/DatosDeclaracion.h"
+#include "hostprograms/Entorno.h"
+#include "hostprograms/ErrorTexto.h"
+#include "hostprograms/LineaComando.h"
+#include "hostprograms/ResumenDeclaracion.h"
+#include "hostprograms/RevisionInconsistencias.h"
+#include "hostprograms/SalidaTexto.h"
+
+#include "basic/DateTime.h"
+#include "basic/RuntimeError.h"
+#include "jet/Database.h"
+#include "win/FindFile.h"
+#include "win/MsgBox.h"
+#include "win/SingleInstance.h"
+
+#include <QFile>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace hostprograms {
+
+namespace {
+
+const QString TituloPrograma = QStringLiteral("Presentación Varquela");
+constexpr int Hecho = 0;
+constexpr int NoHecho = 1;
+
+void mostrar(const Mensaje& m) { win::MsgBox(m.texto, m.estilo, m.titulo); }
+
+int terminarCon(const Mensaje& m)
+{
+    mostrar(m);
+    return NoHecho;
+}
+
+Mensaje mensajeCritico(const QString& texto, const QString& titulo = TituloPrograma)
+{
+    return {texto, titulo, win::vbOKOnly | win::vbCritical};
+}
+
+bool otraInstancia(const win::SingleInstance& instancia)
+{
+    if (!instancia.PrevInstance())
+        return false;
+    mostrar({QStringLiteral("La aplicación ya se encuentra en Ejecución"), TituloPrograma,
+             win::vbOKOnly | win::vbInformation});
+    return true;
+}
+
+// The command line, refused before anything is read, written or deleted when it is not
+// one argument or when a field that names the result files could leave their folder.
+LineaComando leerLineaComando(const QStringList& argumentos,
+                              const std::vector<std::pair<QString, QString LineaComando::*>>& camposArchivo)
+{
+    QString texto;
+    try {
+        texto = LineaComando::desdeArgumentos(argumentos);
+    } catch (const std::invalid_argument&) {
+        throw FallaInicio(mensajeCritico(
+            QStringLiteral("La línea de comando no es válida: se recibieron %1 argumentos y se espera uno solo de "
+                           "%2 caracteres (tipo y número de documento, formulario, periodo, indicador y código).")
+                .arg(argumentos.size())
+                .arg(LineaComando::Ancho)));
+    }
+    const LineaComando linea = LineaComando::cortar(texto);
+    for (const auto& [nombre, campo] : camposArchivo) {
+        const QString problema = problemaEnNombreArchivo(linea.*campo);
+        if (!problema.isEmpty())
+            throw FallaInicio(mensajeCritico(QStringLiteral("La línea de comando no es válida: el campo %1 (\"%2\") %3.")
+                                                 .arg(nombre, linea.*campo, problema)));
+    }
+    return linea;
+}
+
+// Replaces the host integrator's copy with the given file, or with an empty file when
+// there is none to give, so that an earlier summary never stands for this run's.
+void dejarCopia(const QString& origen, const QString& destino)
+{
+    const QString real = win::ResolvePath(destino);
+    if (QFile::exists(real) && !QFile::remove(real))
+        throw basic::RuntimeError(75, QStringLiteral("no se pudo reemplazar %1").arg(real));
+    if (origen.isEmpty()) {
+        QFile vacio(real);
+        if (!vacio.open(QIODevice::WriteOnly))
+            throw basic::RuntimeError(75, vacio.errorString());
+        return;
+    }
+    if (!QFile::copy(win::ResolvePath(origen), real))
+        throw basic::RuntimeError(75, QStringLiteral("no se pudo copiar %1 a %2").arg(origen, real));
+}
+
+void borrarSiPresente(const QString& ruta)
+{
+    if (!ArchivoPresente(ruta))
+        return;
+    const QString real = win::FindFileAnyCase(ruta);
+    if (!QFile::remove(real))
+        throw basic::RuntimeError(75, QStringLiteral("no se pudo borrar %1").arg(real));
+}
+
+int resumen(const QStringList& argumentos)
+{
+    const LineaComando linea = leerLineaComando(argumentos, {{QStringLiteral("formulario"), &LineaComando::formulario},
+                                                             {QStringLiteral("periodo"), &LineaComando::periodo},
+                                                             {QStringLiteral("indicador"), &LineaComando::indicador},
+                                                             {QStringLiteral("código"), &LineaComando::codigoNC}});
+    Entorno entorno = LeerOpciones(false);
+    SalidaTexto salida;
+    const ResultadoResumen r = GenerarResumen(*entorno.base, linea,
+                                              {entorno.rutaReportes, entorno.usuarioSistema,
+                                               QStringLiteral("Trace.txt")},
+                                              salida);
+    QStringList fallas;
+    if (!r.declaracionHallada)
+        fallas << QStringLiteral("No existe la declaración grabada del formulario %1 para el documento %2 y el "
+                                 "periodo %3.")
+                      .arg(linea.formulario, linea.numeroDocRecortado(), linea.periodo);
+    fallas += r.fallas;
+
+    const QString nombreFlujo = r.clave + QStringLiteral(".PRN");
+    const ResultadoConversion c = ConvertirReporte(entorno.rutaReportes, nombreFlujo, salida);
+    if (c.estado == ResultadoConversion::Estado::FaltaEntrada) {
+        mostrar(mensajeCritico(QStringLiteral("Archivo Físico del Reporte no Existe"), QStringLiteral("Error al Imprimir")));
+        fallas << QStringLiteral("No existe el archivo %1.").arg(entorno.rutaReportes + nombreFlujo);
+    } else if (c.estado == ResultadoConversion::Estado::Error) {
+        mostrar(mensajeCritico(QStringLiteral("Error Técnico : (%1) %2").arg(c.numeroError).arg(c.descripcion),
+                               QStringLiteral("Impresión")));
+        fallas << QStringLiteral("No se pudo convertir %1: Error %2: %3")
+                      .arg(nombreFlujo)
+                      .arg(c.numeroError)
+                      .arg(c.descripcion);
+    }
+
+    const QString copia = entorno.rutaTemporal + r.clave + QStringLiteral(".TXT");
+    const QString convertido = entorno.rutaReportes + NombreTextoConvertido(nombreFlujo);
+    try {
+        dejarCopia(fallas.isEmpty() ? convertido : QString(), copia);
+    } catch (...) {
+        fallas << QStringLiteral("No se pudo dejar %1: %2").arg(copia, textoDeError(std::current_exception()));
+    }
+    if (fallas.isEmpty())
+        return Hecho;
+    return terminarCon(mensajeCritico(QStringLiteral("No se pudo generar el resumen de la declaración.\n")
+                                      + fallas.join(QLatin1Char('\n'))));
+}
+
+int chequeo(const QStringList& argumentos)
+{
+    const LineaComando linea
+        = leerLineaComando(argumentos, {{QStringLiteral("tipo de documento"), &LineaComando::tipoDoc},
+                                        {QStringLiteral("número de documento"), &LineaComando::numeroDoc},
+                                        {QStringLiteral("formulario"), &LineaComando::formulario},
+                                        {QStringLiteral("periodo"), &LineaComando::periodo},
+                                        {QStringLiteral("indicador"), &LineaComando::indicador}});
+    Entorno entorno = LeerOpciones(true);
+    const QString clave = linea.claveInconsistencias();
+    const QString rutaErr = entorno.rutaTemporal + clave + QStringLiteral(".ERR");
+    const QString rutaMarca = entorno.rutaTemporal + clave + QStringLiteral(".TXT");
+    const DatosDeclaracion datos(*entorno.base, {linea.tipoDocNumero(), linea.numeroDocRecortado(),
+                                                 linea.periodo.left(4), linea.formulario});
+    SalidaTexto salida;
+    const ResultadoRevision r = RevisarInconsistencias(datos, linea.formulario, salida, rutaErr);
+
+    const QString tituloError = QStringLiteral("Error en la información a enviar");
+    try {
+        if (r.consistente) {
+            // A mark left by an earlier failed run must not survive a passing one.
+            borrarSiPresente(rutaErr);
+            borrarSiPresente(rutaMarca);
+            return Hecho;
+        }
+        if (r.completa)
+            mostrar(mensajeCritico(QStringLiteral("Existen datos inconsistentes en la información a enviar. Revisar "
+                                                  "el archivo ")
+                                       + rutaErr,
+                                   tituloError));
+        else
+            mostrar(mensajeCritico(QStringLiteral("No se pudo completar la revisión de la información a enviar.\n")
+                                       + r.fallas.join(QLatin1Char('\n'))
+                                       + QStringLiteral("\nRevisar el archivo ") + rutaErr,
+                                   tituloError));
+        borrarSiPresente(rutaMarca);
+        GrabarMarcaError(linea.formulario, salida, rutaMarca);
+    } catch (...) {
+        return terminarCon(mensajeCritico(QStringLiteral("Error %1\n%2")
+                                              .arg(numeroDeError(std::current_exception()))
+                                              .arg(descripcionDeError(std::current_exception())),
+                                          QStringLiteral("Error de Ejecución")));
+    }
+    return r.completa ? Hecho : NoHecho;
+}
+
+// Runs a start procedure: the previous-instance check first, and a failure that ends
+// the program shown as its message instead of escaping.
+int iniciar(const QString& programa, int (*procedimiento)(const QStringList&), const QStringList& argumentos)
+{
+    const win::SingleInstance instancia(programa);
+    if (otraInstancia(instancia))
+        return NoHecho;
+    try {
+        return procedimiento(argumentos);
+    } catch (const FallaInicio& f) {
+        return terminarCon(f.mensaje);
+    } catch (...) {
+        return terminarCon(mensajeCritico(QStringLiteral("Error %1\n%2")
+                                              .arg(numeroDeError(std::current_exception()))
+                                              .arg(descripcionDeError(std::current_exception()))));
+    }
+}
+
+} // namespace
+
+int EjecutarResumen(const QStringList& argumentos)
+{
+    return iniciar(QStringLiteral("decsummary"), resumen, argumentos);
+}
+
+int EjecutarChequeo(const QStringList& argumentos)
+{
+    return iniciar(QStringLiteral("deccheck"), chequeo, argumentos);
+}
+
+void FijarRelojDePrueba()
+{
+    const QString valor = qEnvironmentVariable("DEC_FIXED_NOW");
+    if (valor.isEmpty())
+        return;
+    const QDateTime momento = QDateTime::fromString(valor, Qt::ISODate);
+    if (momento.isValid())
+        basic::Clock::setFixed(momento);
+}
+
+} // namespace hostprograms

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace win {
+class TextFile;
+}
+
+namespace hostprograms {
+
+// The current output text file of decsummary and deccheck (ArchivoSalida with its
+// pending page break NuevaPagina): Windows-1252 with CR LF, one writer at a time.
+// Failures throw basic::RuntimeError with the original's numbers (75 the file cannot
+// be created or written, 52 a write with no file open).
+class SalidaTexto {
+public:
+    SalidaTexto();
+    ~SalidaTexto();
+
+    // Creates or empties the file and makes it the current output.
+    void abrir(const QString& ruta);
+    bool abierta() const;
+
+    // EscribirLinea: a pending page break first becomes a line holding character 15;
+    // a line that is empty or blank is written as one blank; any other line unchanged.
+    void escribirLinea(const QString& linea);
+    void marcarNuevaPagina() { m_nuevaPagina = true; }
+
+    // Closes the current file; nothing when none is open.
+    void cerrar();
+
+private:
+    std::unique_ptr<win::TextFile> m_archivo;
+    bool m_nuevaPagina = false;
+};
+
+// AlinearDerecha: the text preceded by blanks up to the width, at most 80 of them; a
+// text as long as the width or longer comes back unchanged.
+QString AlinearDerecha(const QString& texto, int ancho);
+
+// The lines of a Windows-1252 text file. Throws basic::RuntimeError 53 when it is missing.
+QStringList LeerLineasTexto(const QString& ruta);
+
+} // namespace hostprograms

@@ -1,0 +1,122 @@
+#include "AyudaProgramas.h"
+
+#include "support/Workspace.h"
+
+#include "basic/Strings.h"
+#include "jet/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace hostprogtest {
+
+Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos)
+{
+    const QString binario = QStringLiteral(DEC_BINARY_DIR "/src/apps/") + programa;
+    // Each workspace has its own runtime folder, so tests running side by side do not
+    // take each other for a previous instance.
+    const QString runtime = ws.root() + QStringLiteral("/run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("WINDIR"), ws.windowsDir());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("DEC_FIXED_NOW"), QLatin1String(kAhora));
+    env.remove(QStringLiteral("DISPLAY"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(ws.root());
+    p.start(binario, argumentos);
+    Corrida c;
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << "did not finish: " << binario.toStdString();
+        p.kill();
+        return c;
+    }
+    c.estado = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    c.error = QString::fromUtf8(p.readAllStandardError());
+    return c;
+}
+
+QString lineaComando(const QString& periodo, const QString& ruc, const QString& indicador, const QString& codigo,
+                     const QString& tipoDoc)
+{
+    return tipoDoc + ruc.leftJustified(15, u' ', true) + QStringLiteral("0947") + periodo + indicador
+        + codigo.leftJustified(8, u' ', true);
+}
+
+void agregarFila(jet::Database& db, const QString& tabla, const Valores& valores, const QString& periodo)
+{
+    QStringList columnas{QStringLiteral("TIP_DOC_D"), QStringLiteral("DOC_ID_D"), QStringLiteral("PERIODO"),
+                         QStringLiteral("FORMULARIO")};
+    QList<basic::Variant> parametros{basic::Variant::fromByte(6), QString::fromLatin1(kRuc), periodo,
+                                     QStringLiteral("0947")};
+    for (const auto& [columna, valor] : valores) {
+        columnas << columna;
+        parametros << valor;
+    }
+    QStringList marcas;
+    for (int i = 0; i < columnas.size(); ++i)
+        marcas << QStringLiteral("?");
+    db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, columnas.join(u','), marcas.join(u',')),
+               parametros);
+}
+
+void grabarDeclaracion(jet::Database& db, const Valores& cabecera, const QMap<QString, QString>& casillas,
+                       const QString& periodo)
+{
+    agregarFila(db, QStringLiteral("CAB"), cabecera + Valores{{QStringLiteral("cNumero"), QStringLiteral("123456")}},
+                periodo);
+    for (auto it = casillas.begin(); it != casillas.end(); ++it)
+        agregarFila(db, QStringLiteral("DET"),
+                    {{QStringLiteral("CASILLA"), it.key()},
+                     {QStringLiteral("I_VALOR"), it.value()},
+                     {QStringLiteral("idcasilla"), QStringLiteral("01")},
+                     {QStringLiteral("cNumero"), QStringLiteral("000000")}},
+                    periodo);
+}
+
+QByteArray leerArchivo(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << ruta.toStdString();
+        return {};
+    }
+    return f.readAll();
+}
+
+void compararConGolden(const QString& caso, const QString& nombre, const QByteArray& real)
+{
+    const QString ruta = QStringLiteral(DEC_SOURCE_DIR "/tests/golden/hostprograms/") + caso + u'/' + nombre;
+    if (qEnvironmentVariable("DEC_UPDATE_GOLDEN") == QLatin1String("1")) {
+        QDir().mkpath(QFileInfo(ruta).path());
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << ruta.toStdString();
+        f.write(real);
+        return;
+    }
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly))
+        << "golden file missing: " << ruta.toStdString()
+        << " (create it on purpose with DEC_UPDATE_GOLDEN=1, see tests/golden/hostprograms/README.md)";
+    const QByteArray esperado = f.readAll();
+    EXPECT_EQ(esperado, real) << "differs from " << ruta.toStdString() << "\n--- actual ---\n"
+                              << basic::FromWindows1252(real).toStdString();
+}
+
+QStringList lineasDe(const QString& ruta)
+{
+    QString texto = basic::FromWindows1252(leerArchivo(ruta));
+    if (texto.endsWith(QLatin1String("\r\n")))
+        texto.chop(2);
+    if (texto.isEmpty())
+        return {};
+    return texto.split(QStringLiteral("\r\n"));
+}
+
+} // namespace hostprogtest
