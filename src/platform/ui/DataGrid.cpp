@@ -485,10 +485,22 @@ QRect DataGrid::footerRect(int col) const
     return QRect(x, m_footer->y(), horizontalHeader()->sectionSize(col), m_footer->height());
 }
 
+void DataGrid::updateGeometries()
+{
+    // The view sets the header margins; the footer takes its strip under the cells.
+    QTableView::updateGeometries();
+    if (m_footer)
+        placeFooter();
+}
+
 void DataGrid::placeFooter()
 {
     const int h = m_footers ? fontMetrics().height() + 6 : 0;
-    setViewportMargins(0, 0, 0, h);
+    QMargins margins = viewportMargins();
+    if (margins.bottom() != h) {
+        margins.setBottom(h);
+        setViewportMargins(margins);
+    }
     m_footer->setVisible(m_footers);
     if (m_footers) {
         const QRect vp = viewport()->geometry();
