@@ -251,3 +251,22 @@ TEST_F(TextBoxTest, EnterClicksDefaultButtonAndEscapeTheCancelButton)
 }
 
 } // namespace
+
+#include "platform/ui/TextArea.h"
+
+namespace {
+
+TEST(TextAreaTest, KeepsCrLfLinesAndRaisesChangeOnRealChanges)
+{
+    ui::Form form;
+    ui::TextArea area(&form);
+    int changes = 0;
+    area.Change = [&] { ++changes; };
+    area.setText("linea 1\r\nlinea 2");
+    area.setText("linea 1\r\nlinea 2");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(area.Text(), "linea 1\r\nlinea 2");
+    EXPECT_EQ(area.document()->blockCount(), 2);
+}
+
+} // namespace
