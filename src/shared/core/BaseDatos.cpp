@@ -1,5 +1,6 @@
 #include "shared/core/BaseDatos.h"
 
+#include "basic/Format.h"
 #include "basic/RuntimeError.h"
 #include "jet/Database.h"
 #include "jet/JetError.h"
@@ -117,7 +118,7 @@ QString TipoUsuario()
 
 QString ObtenerError(int16_t codigo)
 {
-    const QString clave = QStringLiteral("%1").arg(int(codigo), 4, 10, QLatin1Char('0'));
+    const QString clave = basic::Format(basic::Variant::fromInteger(codigo), QStringLiteral("0000"));
     auto rs = db().OpenRecordset(QStringLiteral("SELECT * FROM ERROR WHERE CodError=?"), jet::dbOpenSnapshot, {clave});
     if (rs->IsEOF())
         return QString();

@@ -10,7 +10,9 @@ namespace shared {
 
 // The data side of the combo and grid fillers: the exact item texts that the widget
 // fillers put into a combo (in order, no item data) and the value items of a grid
-// column's value list. Queries read the open database with bound parameters; a
+// column's value list. The widget fillers empty the combo first, except for
+// ItemsComboParamOrden and ItemsComboFuncion, whose items are appended to what the combo
+// holds; value items are always appended to the column's list. Queries read the open database with bound parameters; a
 // database failure reaches the caller.
 
 // The blank first item of the generic and document-type fillers: 75 blanks.

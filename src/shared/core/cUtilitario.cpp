@@ -5,9 +5,10 @@
 #include "win/FileNames.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <climits>
+#include <optional>
 
 namespace shared {
 
@@ -205,7 +206,7 @@ bool cUtilitario::ValidaCaracteres(const QString& text, bool persona) const
 {
     for (QChar c : text) {
         const int k = codigoTecla(c);
-        if (k < 0 || ValidaCaracter(k, persona) == 0 || k == kBackspace)
+        if (k < 0 || ValidaCaracter(k, persona) == 0)
             return false;
     }
     return true;

@@ -73,6 +73,28 @@ TEST_F(CNumeroRecordsetTest, ReadsTheRowInColumnOrderWithItsTypes)
     EXPECT_EQ(CalcularCNumero(*rs, 6), "086146");
 }
 
+TEST_F(CNumeroRecordsetTest, WorkedExampleThroughAStoredRowAndAnEditBuffer)
+{
+    tabla("FILA", {numero("entero", jet::dbInteger), texto("anio", 4), texto("letras", 10), numero("fecha", jet::dbDate),
+                   numero("monto", jet::dbDouble), texto("cNumero", 6)});
+    insertar("FILA", {6, "2015", " AB ", basic::Variant::fromDate(QDate(2015, 12, 31)), basic::Variant::null(), "X"});
+    auto rs = shared::db().OpenRecordset("SELECT * FROM FILA", jet::dbOpenDynaset);
+    EXPECT_EQ(CalcularCNumero(*rs, 2), "021996");
+
+    // A writer computes the code on the row it is adding, before storing it.
+    rs->AddNew();
+    rs->Fields("entero") = Variant::fromInteger(6);
+    rs->Fields("anio") = Variant("2015");
+    rs->Fields("letras") = Variant("AB");
+    rs->Fields("fecha") = Variant::fromDate(QDate(2015, 12, 31));
+    rs->Fields("monto") = Variant(1500.5);
+    const QString codigo = CalcularCNumero(*rs, 2);
+    EXPECT_EQ(codigo, "021035"); // 1996 + 1039
+    rs->Fields("cNumero") = Variant(codigo);
+    rs->Update();
+    EXPECT_EQ(shared::db().Lookup("SELECT cNumero FROM FILA WHERE monto=1500.5").text(), "021035");
+}
+
 TEST_F(CNumeroRecordsetTest, NoCurrentRowIsPassedOn)
 {
     auto rs = shared::db().OpenRecordset("SELECT * FROM DET", jet::dbOpenSnapshot);
