@@ -13,14 +13,21 @@
 
 namespace hostprogtest {
 
-Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos)
+QString carpetaRuntime(const test::Workspace& ws, const QString& runtime)
+{
+    const QString ruta = ws.root() + u'/' + runtime;
+    QDir().mkpath(ruta);
+    QFile::setPermissions(ruta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return ruta;
+}
+
+Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
+                 const QString& runtimeNombre)
 {
     const QString binario = QStringLiteral(DEC_BINARY_DIR "/src/apps/") + programa;
     // Each workspace has its own runtime folder, so tests running side by side do not
     // take each other for a previous instance.
-    const QString runtime = ws.root() + QStringLiteral("/run");
-    QDir().mkpath(runtime);
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString runtime = carpetaRuntime(ws, runtimeNombre);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("WINDIR"), ws.windowsDir());

@@ -31,8 +31,12 @@ struct Corrida {
 
 // Starts decsummary or deccheck as a process on the workspace (its QZ000.INI through
 // WINDIR, its own runtime folder for the previous-instance lock, the fixed clock) and
-// waits for it.
-Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos);
+// waits for it. Processes given different runtime folders do not see each other's lock.
+Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
+                 const QString& runtime = QStringLiteral("run"));
+
+// The runtime folder ejecutar() gives the programs, made when missing.
+QString carpetaRuntime(const test::Workspace& ws, const QString& runtime = QStringLiteral("run"));
 
 // The 36-character command line: document type, number padded to 15, form, period,
 // indicator, code (cut or padded to 8).

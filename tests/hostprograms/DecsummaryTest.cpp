@@ -4,6 +4,8 @@
 #include "support/Workspace.h"
 
 #include "jet/Database.h"
+#include "win/ProfileString.h"
+#include "win/SingleInstance.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,6 +101,117 @@ TEST_F(DecsummaryTest, WritesTheSummaryFilesOfAStoredReturn)
         EXPECT_EQ(leerArchivo(w.tmpDir() + k + QStringLiteral(".TXT")),
                   leerArchivo(w.rptDir() + k + QStringLiteral(".txt")));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Each run registers one row under VQN070 with the next numbers, leaves a new positioned
+// file, replaces the flow text of its key and adds two trace lines.
+TEST_F(DecsummaryTest, EachRunRegistersTheNextReportAndTracesItsQuery)
+{
+    grabarDeclaracionCheque(*db);
+    // A report of the interactive program registered earlier took file number 7.
+    db->Execute(QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, Usuario, TIP_DOC_D, Doc_id_d) "
+                               "VALUES ('VQN069', '000003', '00000007.PRN', '2016-01-02', 'X', '6', ?)"),
+                {QString::fromLatin1(kRuc)});
+    for (int i = 0; i < 2; ++i) {
+        const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), {lineaComando()});
+        ASSERT_EQ(c.estado, 0) << c.error.toStdString();
+    }
+    const QString ruc15 = QString::fromLatin1(kRuc).leftJustified(15);
+    EXPECT_EQ(filasSpool(),
+              (QStringList{QStringLiteral("VQN069|000003|00000007.PRN|02/01/2016|X|6|") + QLatin1String(kRuc),
+                           QStringLiteral("VQN070|000001|00000008.PRN|15/03/2016 09:05:07|CONTADOR|06|") + ruc15,
+                           QStringLiteral("VQN070|000002|00000009.PRN|15/03/2016 09:05:07|CONTADOR|06|") + ruc15}));
+    EXPECT_EQ(leerArchivo(ws.rptDir() + QStringLiteral("00000008.PRN")),
+              leerArchivo(ws.rptDir() + QStringLiteral("00000009.PRN")));
+    const QString consulta = QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=6 AND Doc_id_d='20100047218'  AND "
+                                            "PERIODO='2015' AND Formulario='0947'");
+    EXPECT_EQ(lineasDe(ws.sysPath() + QStringLiteral("Trace.txt")), QStringList(4, consulta));
+}
+
+// Runs started at the same moment, and a registration of the interactive program among
+// them, never share a file number.
+TEST_F(DecsummaryTest, RunsAtTheSameTimeNeverShareAReportNumber)
+{
+    grabarDeclaracionCheque(*db);
+    constexpr int procesos = 6;
+    std::vector<std::future<Corrida>> corridas;
+    for (int i = 0; i < procesos; ++i)
+        corridas.push_back(std::async(std::launch::async, [this, i] {
+            return ejecutar(ws, QStringLiteral("decsummary"), {lineaComando()}, QStringLiteral("run%1").arg(i));
+        }));
+    for (auto& f : corridas) {
+        const Corrida c = f.get();
+        EXPECT_EQ(c.estado, 0) << c.error.toStdString();
+    }
+    QSet<QString> archivos;
+    QSet<QString> secuencias;
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT Archivo, Secuencia FROM SPOOL"), jet::dbOpenSnapshot);
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        archivos << rs->Fields(0).Value().text();
+        secuencias << rs->Fields(1).Value().text();
+        EXPECT_TRUE(QFileInfo::exists(ws.rptDir() + rs->Fields(0).Value().text()));
+    }
+    EXPECT_EQ(archivos.size(), procesos);
+    EXPECT_EQ(secuencias.size(), procesos);
+}
+
+// A return that is not stored: the host integrator's copy is replaced by an empty file,
+// the message says why and the exit status says the work was not done.
+TEST_F(DecsummaryTest, MissingReturnIsReportedAndLeavesAnEmptyCopy)
+{
+    const QString copia = ws.tmpDir() + clave() + QStringLiteral(".TXT");
+    {
+        QFile anterior(copia);
+        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+        anterior.write("un resumen anterior\r\n");
+    }
+    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), {lineaComando()});
+    EXPECT_EQ(c.estado, 1);
+    EXPECT_TRUE(c.error.contains(QStringLiteral("No existe la declaración grabada del formulario 0947 para el "
+                                                "documento 20100047218 y el periodo 201500.")))
+        << c.error.toStdString();
+    EXPECT_EQ(leerArchivo(copia), QByteArray());
+    EXPECT_EQ(leerArchivo(ws.rptDir() + clave() + QStringLiteral(".PRN")), QByteArray());
+    EXPECT_EQ(leerArchivo(ws.rptDir() + QStringLiteral("00000001.PRN")), QByteArray());
+    EXPECT_EQ(filasSpool().size(), 1); // the register only grows, even for an empty report
+}
+
+// A stored amount that is not a number is not shown as 0: the summary fails.
+TEST_F(DecsummaryTest, AnAmountThatCannotBeReadFailsTheSummary)
+{
+    grabarDeclaracion(*db, {{QStringLiteral("Efectivo"), QStringLiteral("10")}},
+                      {{QStringLiteral("146"), QStringLiteral("12x")}});
+    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), {lineaComando()});
+    EXPECT_EQ(c.estado, 1);
+    EXPECT_TRUE(c.error.contains(QStringLiteral("casilla 146"))) << c.error.toStdString();
+    EXPECT_EQ(leerArchivo(ws.tmpDir() + clave() + QStringLiteral(".TXT")), QByteArray());
+}
+
+TEST_F(DecsummaryTest, SecondCopyIsRefusedWithoutTouchingAnything)
+{
+    grabarDeclaracionCheque(*db);
+    const win::SingleInstance primera(QStringLiteral("decsummary"), carpetaRuntime(ws));
+    ASSERT_FALSE(primera.PrevInstance());
+    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), {lineaComando()});
+    EXPECT_EQ(c.estado, 1);
+    EXPECT_TRUE(c.error.contains(QStringLiteral("Presentación Varquela: La aplicación ya se encuentra en Ejecución")))
+        << c.error.toStdString();
+    EXPECT_TRUE(filasSpool().isEmpty());
+    EXPECT_TRUE(QDir(ws.rptDir()).isEmpty());
+}
+
+TEST_F(DecsummaryTest, DatabaseThatCannotBeOpenedEndsTheProgram)
+{
+    ASSERT_TRUE(win::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("DBName"),
+                                               QStringLiteral("NOEXISTE.DB"), ws.iniPath()));
+    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), {lineaComando()});
+    EXPECT_EQ(c.estado, 1);
+    EXPECT_TRUE(c.error.startsWith(QStringLiteral("Error de Conección: "))) << c.error.toStdString();
+    EXPECT_TRUE(QDir(ws.rptDir()).isEmpty());
 }
 
 } // namespace
