@@ -19,6 +19,8 @@ struct RucCase {
     bool valid;
 };
 
+void PrintTo(const RucCase& c, std::ostream* os) { *os << '"' << c.ruc << '"'; }
+
 class ValidaRucTest : public ::testing::TestWithParam<RucCase> {};
 
 TEST_P(ValidaRucTest, FollowsTheCheckDigitRule)
