@@ -7,9 +7,9 @@ namespace setup {
 
 void ActualizarBaseDatos(SetupDb& s)
 {
-    CrearTablasFormulario(s);
-    CrearTablasAnexos(s);
-    PermitirVaciosTodos(s);
+    EnPaso(s, [&] { CrearTablasFormulario(s); });
+    EnPaso(s, [&] { CrearTablasAnexos(s); });
+    EnPaso(s, [&] { PermitirVaciosTodos(s); });
     // The chart is deleted and written again: both halves in one transaction, so a failure
     // leaves the chart of the previous run rather than half a chart.
     EnTransaccion(s, [&] {

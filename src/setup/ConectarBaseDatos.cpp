@@ -38,13 +38,14 @@ QString LeerSysPath()
     return sysPath;
 }
 
-std::unique_ptr<jet::Database> ConectarBaseDatos(const QString& sysPath)
+std::unique_ptr<jet::Database> ConectarBaseDatos(const QString& sysPath, int esperaMs)
 {
     // No account is assembled: the database file needs none.
     const QString dbName = win::GetPrivateProfileString(kSeccion, QStringLiteral("DBName"), QString(), kIni, 255);
     try {
         jet::OpenOptions opciones;
         opciones.create = false;
+        opciones.busyTimeoutMs = esperaMs;
         return jet::Database::open(sysPath + dbName, opciones);
     } catch (const jet::JetError& e) {
         const QString texto = e.number() == jet::errLocked

@@ -18,6 +18,7 @@ QString LeerSysPath();
 // shows the box titled "Error de Conección" (" 3051- Base de datos esta bloqueda" for a
 // locked database; otherwise the engine's text, a line feed and the number with a leading
 // blank) and returns null. A missing file is an error, never created.
-std::unique_ptr<jet::Database> ConectarBaseDatos(const QString& sysPath);
+// esperaMs: how long a lock held by another program is waited for before 3051.
+std::unique_ptr<jet::Database> ConectarBaseDatos(const QString& sysPath, int esperaMs = 5000);
 
 } // namespace setup

@@ -2,17 +2,25 @@
 
 #include "setup/FamiliasAnexos.h"
 #include "setup/PasoSetup.h"
+#include "setup/PermitirVacios.h"
 #include "setup/SetupDb.h"
+
+#include "jet/JetSql.h"
 
 namespace setup {
 
 namespace {
 
+// The CREATE TABLE statement is read by the engine's translator and the table is made
+// with the rules the relaxing step would give it: relaxing a table right after making it
+// would cost a rebuild of the table for the same result.
 void CrearTabla(SetupDb& s, const TablaDef& t)
 {
-    s.EjecutarDDL(sqlCrearTabla(t));
-    if (!t.clave.isEmpty())
-        s.EjecutarDDL(sqlAgregarClave(t));
+    s.EjecutarAccion([&] {
+        jet::TableDef def = jet::JetSql::translate(sqlCrearTabla(t)).definition;
+        RelajarDefinicion(def);
+        s.db().CreateTable(def);
+    });
 }
 
 void CrearSiFalta(SetupDb& s, const QString& nombre)

@@ -88,6 +88,10 @@ QString sqlCrearTabla(const TablaDef& t)
             s += QStringLiteral(" NOT NULL");
         cols << s;
     }
+    // The key goes in the same statement: one schema change instead of a create and a
+    // rebuild, with the same table as a result.
+    if (!t.clave.isEmpty())
+        cols << QStringLiteral("CONSTRAINT %1 PRIMARY KEY (%2)").arg(t.nombreClave(), t.clave.join(QStringLiteral(", ")));
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nombre, cols.join(QStringLiteral(", ")));
 }
 

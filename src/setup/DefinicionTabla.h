@@ -35,8 +35,8 @@ QList<ColumnaDef> parseColumnas(const char* texto);
 // Parses a key list: blank-separated column names, "RK"/"RKP" expanding as above.
 QStringList parseClave(const char* texto);
 
-// The statements that make a table: CREATE TABLE with the columns in order, and the
-// ALTER TABLE that adds its named primary key.
+// The statement that makes a table: CREATE TABLE with the columns in order and its named
+// primary key. And the ALTER TABLE that adds the named key to a table that exists.
 QString sqlCrearTabla(const TablaDef& t);
 QString sqlAgregarClave(const TablaDef& t);
 

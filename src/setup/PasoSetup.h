@@ -32,4 +32,21 @@ bool EnTransaccion(SetupDb& s, F&& unidad)
     return true;
 }
 
+// Runs one step of the run (a group of units) in a transaction of its own, so that the
+// step is written as a whole: its units nest inside it (a unit that fails rolls back
+// alone), and a database error that escapes the units leaves the whole step untouched.
+template <class F>
+void EnPaso(SetupDb& s, F&& paso)
+{
+    jet::Transaction t(s.db());
+    try {
+        std::forward<F>(paso)();
+    } catch (const jet::JetError& e) {
+        s.MostrarError(e.number(), e.description());
+        t.rollback();
+        return;
+    }
+    t.commit();
+}
+
 } // namespace setup

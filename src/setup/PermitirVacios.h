@@ -3,6 +3,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace jet {
+struct TableDef;
+}
+
 namespace setup {
 
 class SetupDb;
@@ -21,5 +25,10 @@ void PermitirVaciosRango(SetupDb& s, const QString& tabla, int16_t primero, int1
 // The run's relaxing step: the 53 PermitirVaciosCampos calls, then the 27 PermitirVaciosRango
 // calls, each in its own transaction.
 void PermitirVaciosTodos(SetupDb& s);
+
+// Applies to a definition in memory what the run's relaxing step would do to that table,
+// so that a table made in this run is created with its final rules (the step then finds
+// nothing left to change on it) instead of being rebuilt right after its creation.
+void RelajarDefinicion(jet::TableDef& def);
 
 } // namespace setup

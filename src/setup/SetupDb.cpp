@@ -38,8 +38,13 @@ void SetupDb::EjecutarDDL(const QString& sql) { EjecutarDDL(sql, {}); }
 
 void SetupDb::EjecutarDDL(const QString& sql, const QList<basic::Variant>& params)
 {
+    EjecutarAccion([&] { m_db.Execute(sql, params, jet::dbInconsistent); });
+}
+
+void SetupDb::EjecutarAccion(const std::function<void()>& accion)
+{
     try {
-        m_db.Execute(sql, params, jet::dbInconsistent);
+        accion();
     } catch (const jet::JetError& e) {
         if (!PasadoPorAlto(e.number()))
             MostrarError(e.number(), e.description());

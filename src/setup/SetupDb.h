@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace jet {
 class Database;
@@ -26,6 +27,9 @@ public:
     // and counted. Never throws a database error: the caller goes on with its next statement.
     void EjecutarDDL(const QString& sql);
     void EjecutarDDL(const QString& sql, const QList<basic::Variant>& params);
+    // Runs a schema change made through the database layer's own calls under the same
+    // error policy as EjecutarDDL.
+    void EjecutarAccion(const std::function<void()>& accion);
 
     // True when the database holds a table whose upper-cased name equals upperName
     // exactly (the argument is not converted: pass it in upper case).
