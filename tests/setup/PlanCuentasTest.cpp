@@ -183,3 +183,14 @@ TEST_F(PlanCuentasTest, ComposedDescriptionsNameTheBranchBroaderFirst)
     }
     EXPECT_NE(Descrip("5641"), Descrip("5642"));
 }
+
+TEST_F(PlanCuentasTest, AnExistingKeyTakesTheListedDescriptionAndKind)
+{
+    // The path a row takes when the delete before the load could not remove it.
+    Insertar("0947", "2", "101", "vieja");
+    setup::GrabarCuenta(*setup, "2", "101", "Caja", "1");
+    setup::GrabarCuenta(*setup, "2", "6598", " Rei Negativo", "2");
+    EXPECT_EQ(Filas(), (std::map<QString, QString>{{"0947|2|101", "Caja|1"}, {"0947|2|6598", " Rei Negativo|2"}}));
+    EXPECT_TRUE(setup::ExisteCuenta(*setup, "2", "6598"));
+    EXPECT_FALSE(setup::ExisteCuenta(*setup, "1", "6598"));
+}
