@@ -1,0 +1,4 @@
+#pragma once
+
+// Finding files named in another case: see FindFile.h.
+#include "win/FindFile.h"

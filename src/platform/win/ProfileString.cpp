@@ -1,0 +1,183 @@
+#include "win/ProfileString.h"
+
+#include "basic/Strings.h"
+#include "win/FindFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+// The Debian header keeps its template bodies behind SI_IMPLEMENTATION; this file
+// instantiates them, so no SimpleIni library is linked.
+#define SI_IMPLEMENTATION
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+namespace win {
+
+namespace {
+
+QByteArray readBytes(const QString& path, bool* exists = nullptr)
+{
+    QFile f(path);
+    const bool ok = f.open(QIODevice::ReadOnly);
+    if (exists)
+        *exists = ok;
+    return ok ? f.readAll() : QByteArray();
+}
+
+QString stripTrailingBlanks(QString s)
+{
+    while (!s.isEmpty() && (s.endsWith(QLatin1Char(' ')) || s.endsWith(QLatin1Char('\t'))))
+        s.chop(1);
+    return s;
+}
+
+QString sectionNameOf(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (!t.startsWith(QLatin1Char('[')))
+        return QString();
+    const int close = t.indexOf(QLatin1Char(']'));
+    return close < 0 ? QString() : t.mid(1, close - 1).trimmed();
+}
+
+bool isKeyLine(const QString& line, const QString& key)
+{
+    const QString t = line.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('[')))
+        return false;
+    const int eq = t.indexOf(QLatin1Char('='));
+    return eq >= 0 && t.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString WindowsFolder()
+{
+    const QString windir = qEnvironmentVariable("WINDIR");
+    if (!windir.isEmpty())
+        return windir;
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+QString ProfileFilePath(const QString& fileName)
+{
+    if (!fileName.contains(QLatin1Char('/')))
+        return ResolvePath(WindowsFolder() + QLatin1Char('/') + fileName);
+    return ResolvePath(fileName);
+}
+
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                                const QString& fileName, int bufferSize)
+{
+    const int limit = qMax(0, bufferSize - 1);
+    QString value = stripTrailingBlanks(defaultValue);
+    bool exists = false;
+    const QByteArray bytes = readBytes(ProfileFilePath(fileName), &exists);
+    if (exists) {
+        // The file is Windows-1252; SimpleIni works on UTF-8 here.
+        const QByteArray utf8 = basic::FromWindows1252(bytes).toUtf8();
+        CSimpleIniA ini;
+        ini.SetUnicode(true);
+        ini.SetMultiKey(true); // the first of repeated keys counts, as on Windows
+        if (ini.LoadData(utf8.constData(), size_t(utf8.size())) >= 0) {
+            const QByteArray s = section.toUtf8();
+            const QByteArray k = key.toUtf8();
+            if (const char* found = ini.GetValue(s.constData(), k.constData(), nullptr)) {
+                value = QString::fromUtf8(found).trimmed();
+                if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
+                    && value.back() == value.front())
+                    value = value.mid(1, value.size() - 2);
+            }
+        }
+    }
+    return value.left(limit);
+}
+
+int GetPrivateProfileInt(const QString& section, const QString& key, int defaultValue, const QString& fileName)
+{
+    const QString v = GetPrivateProfileString(section, key, QString(), fileName);
+    if (v.isEmpty())
+        return defaultValue;
+    int i = 0;
+    const bool negative = v.startsWith(QLatin1Char('-'));
+    if (negative)
+        i = 1;
+    qint64 n = 0;
+    for (; i < v.size() && v.at(i).isDigit() && n < (qint64(1) << 32); ++i)
+        n = n * 10 + (v.at(i).unicode() - '0');
+    return int(negative ? -n : n);
+}
+
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& fileName)
+{
+    const QString path = ProfileFilePath(fileName);
+    const QString text = basic::FromWindows1252(readBytes(path));
+
+    // Lines with their own ends, so untouched lines are written back byte for byte.
+    QStringList lines;
+    int start = 0;
+    while (start < text.size()) {
+        const int nl = text.indexOf(QLatin1Char('\n'), start);
+        const int end = nl < 0 ? text.size() : nl + 1;
+        lines << text.mid(start, end - start);
+        start = end;
+    }
+    auto body = [](const QString& line) {
+        QString b = line;
+        while (b.endsWith(QLatin1Char('\n')) || b.endsWith(QLatin1Char('\r')))
+            b.chop(1);
+        return b;
+    };
+    auto ending = [&](const QString& line) { return line.mid(body(line).size()); };
+
+    const QString crlf = QStringLiteral("\r\n");
+    int sectionLine = -1;
+    for (int i = 0; i < lines.size(); ++i)
+        if (sectionNameOf(body(lines.at(i))).compare(section, Qt::CaseInsensitive) == 0
+            && !sectionNameOf(body(lines.at(i))).isEmpty()) {
+            sectionLine = i;
+            break;
+        }
+
+    if (sectionLine < 0) {
+        if (!lines.isEmpty() && ending(lines.last()).isEmpty())
+            lines.last() += crlf;
+        lines << QLatin1Char('[') + section + QLatin1Char(']') + crlf << key + QLatin1Char('=') + value + crlf;
+    } else {
+        int lastContent = sectionLine;
+        int keyLine = -1;
+        for (int i = sectionLine + 1; i < lines.size(); ++i) {
+            const QString b = body(lines.at(i));
+            if (!sectionNameOf(b).isEmpty())
+                break;
+            if (!b.trimmed().isEmpty())
+                lastContent = i;
+            if (isKeyLine(b, key)) {
+                keyLine = i;
+                break;
+            }
+        }
+        if (keyLine >= 0) {
+            // Keep the key's own spelling and spacing before "=".
+            const QString b = body(lines.at(keyLine));
+            const QString eol = ending(lines.at(keyLine));
+            lines[keyLine] = b.left(b.indexOf(QLatin1Char('=')) + 1) + value + (eol.isEmpty() ? QString() : eol);
+        } else {
+            if (ending(lines.at(lastContent)).isEmpty())
+                lines[lastContent] += crlf;
+            lines.insert(lastContent + 1, key + QLatin1Char('=') + value + crlf);
+        }
+    }
+
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(basic::ToWindows1252(lines.join(QString())));
+    return out.commit();
+}
+
+} // namespace win
