@@ -2,14 +2,15 @@
 
 #include "platform/basic/Variant.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/DataControl.h"
 
+#include <QPointer>
 #include <QTableView>
 #include <memory>
 #include <vector>
 
 namespace ui {
 
-class DataControl;
 class DataGrid;
 class GridModel;
 
@@ -134,7 +135,7 @@ private:
     void applyColumnLayout();
     int headerHeight() const;
 
-    DataControl* m_data = nullptr;
+    QPointer<DataControl> m_data;
     std::unique_ptr<GridModel> m_model;
     std::vector<std::unique_ptr<GridColumn>> m_columns;
     Footer* m_footer = nullptr;

@@ -107,6 +107,9 @@ int KeyAscii(const QKeyEvent* e)
     case Qt::Key_Backtab: return 0;
     default: break;
     }
+    // Ctrl with a letter types the control character (Ctrl+V is 22), as on the original's platform.
+    if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return 1 + (e->key() - Qt::Key_A);
     const QString t = e->text();
     if (t.isEmpty())
         return 0;

@@ -39,7 +39,7 @@ int VirtualKeyCode(const QKeyEvent* e);
 int ShiftState(Qt::KeyboardModifiers m);
 int MouseButtonCode(Qt::MouseButton b);
 // The character code a key press carries (Windows-1252), 0 when the key types nothing.
-// Backspace gives 8, Enter 13, Escape 27.
+// Backspace gives 8, Enter 13, Escape 27, Ctrl with a letter 1 to 26.
 int KeyAscii(const QKeyEvent* e);
 // The character of a Windows-1252 code (used when a handler replaces a typed key).
 QChar CharFromAnsi(int code);

@@ -95,7 +95,7 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         return;
     }
     const int original = KeyAscii(e);
-    if (original == 0 || (e->modifiers() & Qt::ControlModifier && original != 8 && original != 13)) {
+    if (original == 0) {
         QLineEdit::keyPressEvent(e);
         return;
     }
@@ -103,6 +103,12 @@ void TextBox::keyPressEvent(QKeyEvent* e)
     if (KeyPress)
         KeyPress(key);
     e->accept();
+    if (original < 32 && original != 8 && original != 13 && original != 27) {
+        // A control character (Ctrl+C, Ctrl+V ...): refused by the handler, or done by the box.
+        if (key != 0)
+            QLineEdit::keyPressEvent(e);
+        return;
+    }
     if (key == 0 || enter || key == 13 || key == 27)
         return;
     if (key == 8) {

@@ -12,8 +12,9 @@ namespace ui {
 // - MaxLength limits typing only; a text written by code is kept whole.
 // - Locked boxes still take the focus and raise their key events; they refuse edits.
 // - KeyDown(keyCode, shift) runs first; KeyPress(keyAscii) then runs for each character key
-//   (Backspace 8, Enter 13, Escape 27) before the key is applied: 0 drops it, another code
-//   is applied in its place.
+//   (Backspace 8, Enter 13, Escape 27, Ctrl+letter 1 to 26) before the key is applied: 0
+//   drops it (so a filter that refuses 22 also refuses Ctrl+V), another code is applied in
+//   its place.
 // - Enter raises no key events when the window has a default button (the button takes it).
 // - GotFocus/LostFocus do not select the text; LostFocus also runs on a box disabled while
 //   it held the focus.

@@ -95,6 +95,16 @@ TEST_F(TextBoxTest, KeyPressDropsAndReplacesKeysBeforeInsertion)
     EXPECT_EQ(box.Text(), QStringLiteral("AB1Ñ"));
     EXPECT_EQ(seen, (QList<int>{'a', 'b', '-', 'X', '1', 'O'}));
 
+    // Ctrl+V reaches KeyPress as 22: a filter that refuses it refuses the paste.
+    QApplication::clipboard()->setText("xyz");
+    box.KeyPress = [&](int& key) { key = (key >= '0' && key <= '9') || key == 8 ? key : 0; };
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), QStringLiteral("AB1Ñ"));
+    box.KeyPress = nullptr;
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.Text(), QStringLiteral("AB1Ñxyz"));
+    box.setText(QStringLiteral("AB1Ñ"));
+
     // Backspace reaches KeyPress as 8 and can be refused there.
     box.KeyPress = [&](int& key) { seen << key; key = key == 8 ? 0 : key; };
     seen.clear();
