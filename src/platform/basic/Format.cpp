@@ -156,7 +156,7 @@ QString groupThousands(const QString& digits)
 }
 
 // Formats a non-negative value with one section's tokens.
-QString formatMagnitude(double value, const std::vector<NumToken>& tokens)
+QString formatMagnitude(double value, const std::vector<NumToken>& tokens, int significantDigits)
 {
     const int n = int(tokens.size());
     int point = -1;
@@ -205,7 +205,7 @@ QString formatMagnitude(double value, const std::vector<NumToken>& tokens)
         value /= 1000;
 
     const int decimals = int(fracSlots.size());
-    DecimalText t = DecimalText::fromDouble(value);
+    DecimalText t = DecimalText::fromDouble(value, significantDigits);
     int exp10 = 0;
     if (exponent >= 0 && !t.isZero()) {
         const int wantInt = std::max<int>(1, int(intSlots.size()));
@@ -315,7 +315,8 @@ QString formatMagnitude(double value, const std::vector<NumToken>& tokens)
     return out;
 }
 
-QString formatNumber(double value, const QStringList& sections)
+// Singles carry 7 significant digits, everything else 15.
+QString formatNumber(double value, const QStringList& sections, int significantDigits = 15)
 {
     // An empty section other than the first falls back to the first.
     auto section = [&](int k) -> std::optional<QString> {
@@ -325,13 +326,13 @@ QString formatNumber(double value, const QStringList& sections)
     };
     if (value == 0 && sections.size() >= 3) {
         if (const auto zero = section(2))
-            return formatMagnitude(0, tokenizeNumber(*zero));
+            return formatMagnitude(0, tokenizeNumber(*zero), significantDigits);
     }
     if (value < 0 && sections.size() >= 2) {
         if (const auto negative = section(1))
-            return formatMagnitude(-value, tokenizeNumber(*negative));
+            return formatMagnitude(-value, tokenizeNumber(*negative), significantDigits);
     }
-    const QString body = formatMagnitude(std::fabs(value), tokenizeNumber(sections.at(0)));
+    const QString body = formatMagnitude(std::fabs(value), tokenizeNumber(sections.at(0)), significantDigits);
     return value < 0 ? QLatin1Char('-') + body : body;
 }
 
@@ -500,8 +501,6 @@ QString formatText(const QString& value, const QString& pattern)
 {
     bool leftToRight = false;
     int caseMode = 0; // 1 lower, 2 upper
-    QString codes; // '@', '&' or a literal marker per output position
-    QStringList literals;
     std::vector<std::pair<QChar, QString>> items; // placeholder or literal
     for (int i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern.at(i);
@@ -656,7 +655,8 @@ QString Format(const Variant& value, const QString& pattern)
     }
     if (isNumericPattern(bare)) {
         const auto n = numberOf(value);
-        return n ? formatNumber(*n, splitSections(effective)) : value.text();
+        const int digits = value.type() == Variant::Type::Single ? 7 : 15;
+        return n ? formatNumber(*n, splitSections(effective), digits) : value.text();
     }
     if (isTextPattern(bare))
         return formatText(value.text(), splitSections(effective).at(0));

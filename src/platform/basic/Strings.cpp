@@ -212,8 +212,12 @@ QByteArray ToWindows1252(const QString& s)
 {
     QByteArray out;
     out.reserve(s.size());
-    for (QChar c : s)
-        out += char(Asc(c));
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        // A character outside the BMP is one "?", not one per UTF-16 half.
+        if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
+            ++i;
+        out += char(Asc(s.at(i)));
+    }
     return out;
 }
 

@@ -111,6 +111,7 @@ TEST(Strings, Windows1252Codes)
     EXPECT_EQ(errorOf([] { Chr(256); }), 5);
     EXPECT_EQ(errorOf([] { Chr(-1); }), 5);
 
+    EXPECT_EQ(ToWindows1252(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QByteArray("a?b"));
     const QString text = QStringLiteral("Año € “x” ú\r\n中");
     const QByteArray bytes = ToWindows1252(text);
     EXPECT_EQ(bytes, QByteArray("A\xF1o \x80 \x93x\x94 \xFA\r\n?"));
