@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QApplication>
+
+namespace ui {
+
+// The application object of the windowed program. Its event dispatch is the last-resort
+// error handler: an error that escapes an event handler (where the original had no handler
+// and the program ended, losing the open return) is shown in a critical message box, and
+// the program goes on.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // The text shown for an escaped error (the error's number and description when known).
+    static QString describe(const std::exception& e);
+};
+
+// Shows an error that escaped an event handler (what Application::notify does).
+void ShowUnhandledError(const std::exception& e);
+
+} // namespace ui
