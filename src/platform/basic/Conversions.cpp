@@ -57,11 +57,13 @@ int readRadix(const QString& s, int& i, int radix, uint64_t& value)
     int n = 0;
     value = 0;
     for (; i < s.size(); ++i) {
-        const int d = QString(s.at(i)).toInt(nullptr, 16);
         const QChar c = s.at(i).toUpper();
-        const bool ok = radix == 16 ? (isDigit(c) || (c >= QLatin1Char('A') && c <= QLatin1Char('F')))
-                                    : (c >= QLatin1Char('0') && c <= QLatin1Char('7'));
-        if (!ok)
+        int d = -1;
+        if (isDigit(c))
+            d = c.unicode() - '0';
+        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
+            d = c.unicode() - 'A' + 10;
+        if (d < 0 || d >= radix)
             break;
         value = value * radix + uint64_t(d);
         if (value > 0xFFFFFFFFull)
