@@ -176,13 +176,17 @@ QString Database::Translate(const QString& jetSql)
     return JetSql::translate(jetSql).sql;
 }
 
-const TableDef* Database::cachedDef(const QString& table)
+void Database::checkDefCache()
 {
     const qint64 version = QueryRaw(QStringLiteral("PRAGMA schema_version")).value(0).value(0).rawInt();
     if (version != m_defsVersion) {
         m_defs.clear();
         m_defsVersion = version;
     }
+}
+
+const TableDef* Database::cachedDef(const QString& table)
+{
     const QString key = table.toLower();
     auto it = m_defs.find(key);
     if (it == m_defs.end()) {
@@ -231,8 +235,6 @@ void Database::runAction(const JetStatement& st, const QList<Variant>& params, i
     const int syntax = st.kind == JetStatement::Kind::Insert ? errSyntaxInsert
         : st.kind == JetStatement::Kind::Update              ? errSyntaxUpdate
                                                              : errSyntaxInExpression;
-    if (!st.table.isEmpty() && Schema::physicalName(*this, st.table).isEmpty())
-        throw JetError(errNoSuchInputTable, QStringList{st.table});
     StmtHandle h(*this, sql, syntax);
     h.bind(params);
     while (h.step()) {
@@ -280,6 +282,7 @@ void Database::runSelectInto(const JetStatement& st, const QList<Variant>& param
         throw JetError(errTableExists, QStringList{st.table});
     TableDef def;
     def.name = st.table;
+    checkDefCache();
     {
         StmtHandle h(*this, st.sql);
         h.bind(params);

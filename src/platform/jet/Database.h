@@ -116,7 +116,9 @@ private:
     void release(sqlite3_stmt* stmt, bool cached);
     void clearStatementCache();
     const JetStatement& translated(const QString& jetSql);
-    // Table definitions by physical name, valid while the schema version stays the same.
+    // Table definitions by physical name, valid while the schema version stays the same:
+    // checkDefCache() drops them when it changed, once per query that needs them.
+    void checkDefCache();
     const TableDef* cachedDef(const QString& table);
     void runAction(const JetStatement& st, const QList<basic::Variant>& params, int options);
     void runDdl(const JetStatement& st);

@@ -31,6 +31,7 @@ QList<FieldDef> QueryPager::fields()
 {
     if (!m_haveFields) {
         // Types from the source columns, or for expressions from a first row.
+        m_db.checkDefCache();
         StmtHandle h(m_db, QStringLiteral("SELECT * FROM (%1) LIMIT 1").arg(m_sql));
         h.bind(m_params);
         const bool row = h.step();

@@ -59,6 +59,7 @@ void Recordset::load()
     m_sourceNames.clear();
     m_fields.clear();
     m_rowidColumn = -1;
+    m_db->checkDefCache();
     StmtHandle h(*m_db, m_sql);
     h.bind(m_params);
     sqlite3_stmt* s = h.get();

@@ -28,6 +28,8 @@ bool isInternal(const QString& name)
         || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
 }
 
+// Every column, numbers included, carries COLLATE NOCASE: comparisons are written with
+// that collation (see JetSql), and an index serves a comparison only when they agree.
 QString columnSql(const FieldDef& f, bool inKey)
 {
     const QString c = q(f.name);
@@ -39,29 +41,29 @@ QString columnSql(const FieldDef& f, bool inKey)
     };
     switch (f.type) {
     case dbByte:
-        s += QStringLiteral(" INTEGER");
+        s += QStringLiteral(" INTEGER COLLATE NOCASE");
         range(0, 255);
         break;
     case dbInteger:
-        s += QStringLiteral(" INTEGER");
+        s += QStringLiteral(" INTEGER COLLATE NOCASE");
         range(-32768, 32767);
         break;
     case dbLong:
-        s += QStringLiteral(" INTEGER");
+        s += QStringLiteral(" INTEGER COLLATE NOCASE");
         range(-2147483648LL, 2147483647LL);
         break;
     case dbBoolean:
-        s += QStringLiteral(" INTEGER");
+        s += QStringLiteral(" INTEGER COLLATE NOCASE");
         s += check(errTypeMismatch, f.name, numeric);
         break;
     case dbSingle:
     case dbDouble:
     case dbCurrency:
-        s += QStringLiteral(" REAL");
+        s += QStringLiteral(" REAL COLLATE NOCASE");
         s += check(errTypeMismatch, f.name, numeric);
         break;
     case dbDate:
-        s += QStringLiteral(" TEXT");
+        s += QStringLiteral(" TEXT COLLATE NOCASE");
         s += check(errTypeMismatch, f.name, QStringLiteral("%1 IS NULL OR jet_isodate(%1) IS NOT NULL").arg(c));
         break;
     case dbMemo:

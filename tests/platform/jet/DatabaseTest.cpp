@@ -85,6 +85,16 @@ TEST_F(DatabaseTest, TextKeysAndComparisonsIgnoreCase)
     EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM T WHERE k Like 'a'")).toLong(), 0);
 }
 
+TEST_F(DatabaseTest, KeyLookupsUseTheKeyIndex)
+{
+    db->Execute(QStringLiteral("CREATE TABLE K (tip BYTE, ruc Text(15), v Text(5), CONSTRAINT PK_K PRIMARY KEY (tip, ruc))"));
+    const auto plan = db->QueryRaw(QStringLiteral("EXPLAIN QUERY PLAN ")
+                                       + jet::Database::Translate(QStringLiteral("SELECT * FROM K WHERE tip = 6 AND ruc = ?")),
+                                   {QStringLiteral("20100")});
+    ASSERT_FALSE(plan.isEmpty());
+    EXPECT_TRUE(plan.at(0).last().toString().contains(QStringLiteral("INDEX"))) << plan.at(0).last().toString().toStdString();
+}
+
 TEST_F(DatabaseTest, BoundValuesAreStoredAndMatchedAsPlainText)
 {
     const QString quote = QStringLiteral("O'Brien");
