@@ -97,10 +97,12 @@ int num(const Variant& v) { return basic::CLng(v); }
 // Text functions give Null for a Null argument, as in the original.
 Variant fLike(const Args& a) { return anyNull(a) ? Variant::null() : Variant(jetLike(str(a[0]), str(a[1])) ? -1 : 0); }
 Variant fCat(const Args& a) { return Variant(a[0].text()); }
+// Val(Null) stopped the whole query with "Invalid use of Null" in the original; in SQL it
+// gives Null here, so that sum(val(col)) counts a Null amount as nothing.
 Variant fVal(const Args& a)
 {
     if (a[0].isNull())
-        throw basic::RuntimeError(94);
+        return Variant::null();
     return Variant::fromDouble(a[0].isString() ? basic::Val(a[0].rawString()) : basic::Val(a[0]));
 }
 Variant fMid(const Args& a)
