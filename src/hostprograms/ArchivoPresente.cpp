@@ -4,7 +4,8 @@
 
 #include <QFileInfo>
 
-namespace hostprograms {
+namespace hostprograms
+{
 
 bool ArchivoPresente(const QString& ruta)
 {

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace hostprograms {
+namespace hostprograms
+{
 
 // ArchivoPresente: True when the path names an existing regular file. The file name is
 // matched without regard to case, as on the system the host integrator comes from; a

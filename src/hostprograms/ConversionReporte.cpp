@@ -7,9 +7,11 @@
 #include "basic/Conversions.h"
 #include "basic/RuntimeError.h"
 
-namespace hostprograms {
+namespace hostprograms
+{
 
-namespace {
+namespace
+{
 
 // Invalid procedure call: what the original raised when a tag or its closing tag was
 // missing from a control line.

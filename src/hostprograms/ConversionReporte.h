@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace hostprograms {
+namespace hostprograms
+{
 
 class SalidaTexto;
 

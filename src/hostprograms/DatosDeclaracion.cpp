@@ -4,12 +4,14 @@
 #include "jet/Database.h"
 #include "jet/JetTypes.h"
 
-namespace hostprograms {
+namespace hostprograms
+{
 
-namespace {
+namespace
+{
 
 // Amounts of the payment assistants summed for every type but withholdings ('8').
-const char* const MontosActa[] = {"saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r"};
+const char* const MontosActa[] = { "saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r" };
 
 double numero(const basic::Variant& v)
 {
@@ -18,7 +20,9 @@ double numero(const basic::Variant& v)
 
 } // namespace
 
-DatosDeclaracion::DatosDeclaracion(jet::Database& db, ClaveDeclaracion clave) : m_db(db), m_clave(std::move(clave))
+DatosDeclaracion::DatosDeclaracion(jet::Database& db, ClaveDeclaracion clave)
+    : m_db(db)
+    , m_clave(std::move(clave))
 {
 }
 
@@ -27,11 +31,12 @@ QString DatosDeclaracion::condicionClave() const
     return QStringLiteral(" WHERE TIP_DOC_D=? AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?");
 }
 
-namespace {
+namespace
+{
 
 QList<basic::Variant> parametros(const ClaveDeclaracion& c, const QList<basic::Variant>& mas = {})
 {
-    QList<basic::Variant> p{c.tipoDoc, c.numeroDoc, c.periodo, c.formulario};
+    QList<basic::Variant> p { c.tipoDoc, c.numeroDoc, c.periodo, c.formulario };
     p += mas;
     return p;
 }
@@ -47,9 +52,9 @@ bool DatosDeclaracion::existeCabecera() const
 
 QString DatosDeclaracion::casillaGrabada(const QString& casilla) const
 {
-    auto rs = m_db.OpenRecordset(QStringLiteral("SELECT I_VALOR FROM DET") + condicionClave()
-                                     + QStringLiteral(" AND CASILLA=?"),
-                                 jet::dbOpenSnapshot, parametros(m_clave, {casilla}));
+    auto rs = m_db.OpenRecordset(
+        QStringLiteral("SELECT I_VALOR FROM DET") + condicionClave() + QStringLiteral(" AND CASILLA=?"),
+        jet::dbOpenSnapshot, parametros(m_clave, { casilla }));
     if (rs->IsEOF())
         return QString();
     return rs->Fields(0).Value().text();
@@ -57,19 +62,19 @@ QString DatosDeclaracion::casillaGrabada(const QString& casilla) const
 
 long DatosDeclaracion::cuentaFilas(const QString& tabla) const
 {
-    return long(numero(m_db.Lookup(QStringLiteral("SELECT Count(*) FROM ") + tabla + condicionClave(),
-                                   parametros(m_clave))));
+    return long(numero(m_db.Lookup(
+        QStringLiteral("SELECT Count(*) FROM ") + tabla + condicionClave(), parametros(m_clave))));
 }
 
 double DatosDeclaracion::sumaColumna(const QString& tabla, const QString& columna) const
 {
-    return numero(m_db.Lookup(QStringLiteral("SELECT Sum(Val(%1)) FROM %2").arg(columna, tabla) + condicionClave()
-                                  + QStringLiteral(" AND %1 IS NOT NULL AND %1<>''").arg(columna),
-                              parametros(m_clave)));
+    return numero(m_db.Lookup(QStringLiteral("SELECT Sum(Val(%1)) FROM %2").arg(columna, tabla)
+            + condicionClave() + QStringLiteral(" AND %1 IS NOT NULL AND %1<>''").arg(columna),
+        parametros(m_clave)));
 }
 
-double DatosDeclaracion::sumaDetalleCasilla(const QString& tabla, const QString& columna,
-                                            const QString& casilla) const
+double DatosDeclaracion::sumaDetalleCasilla(
+    const QString& tabla, const QString& columna, const QString& casilla) const
 {
     QString restriccion;
     QList<basic::Variant> extra;
@@ -84,16 +89,16 @@ double DatosDeclaracion::sumaDetalleCasilla(const QString& tabla, const QString&
         restriccion = QStringLiteral(" AND casilla=?");
         extra << casilla;
     }
-    return numero(m_db.Lookup(QStringLiteral("SELECT Sum(Val(%1)) FROM %2").arg(columna, tabla) + condicionClave()
-                                  + restriccion + QStringLiteral(" AND %1 IS NOT NULL AND %1<>''").arg(columna),
-                              parametros(m_clave, extra)));
+    return numero(m_db.Lookup(QStringLiteral("SELECT Sum(Val(%1)) FROM %2").arg(columna, tabla)
+            + condicionClave() + restriccion + QStringLiteral(" AND %1 IS NOT NULL AND %1<>''").arg(columna),
+        parametros(m_clave, extra)));
 }
 
 double DatosDeclaracion::sumaActa(const QString& tipo) const
 {
-    auto rs = m_db.OpenRecordset(QStringLiteral("SELECT * FROM ACTA") + condicionClave()
-                                     + QStringLiteral(" AND tipo_asist=?"),
-                                 jet::dbOpenSnapshot, parametros(m_clave, {tipo}));
+    auto rs = m_db.OpenRecordset(
+        QStringLiteral("SELECT * FROM ACTA") + condicionClave() + QStringLiteral(" AND tipo_asist=?"),
+        jet::dbOpenSnapshot, parametros(m_clave, { tipo }));
     double suma = 0;
     for (; !rs->IsEOF(); rs->MoveNext()) {
         if (tipo == QLatin1String("8")) {
@@ -108,9 +113,9 @@ double DatosDeclaracion::sumaActa(const QString& tipo) const
 
 long DatosDeclaracion::cuentaActa(const QString& tipo) const
 {
-    return long(numero(m_db.Lookup(QStringLiteral("SELECT Count(*) FROM ACTA") + condicionClave()
-                                       + QStringLiteral(" AND tipo_asist=?"),
-                                   parametros(m_clave, {tipo}))));
+    return long(numero(m_db.Lookup(
+        QStringLiteral("SELECT Count(*) FROM ACTA") + condicionClave() + QStringLiteral(" AND tipo_asist=?"),
+        parametros(m_clave, { tipo }))));
 }
 
 } // namespace hostprograms

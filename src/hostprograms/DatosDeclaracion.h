@@ -2,17 +2,19 @@
 
 #include <QString>
 
-namespace jet {
+namespace jet
+{
 class Database;
 }
 
-namespace hostprograms {
+namespace hostprograms
+{
 
 // The key of one stored return as the queries select it.
 struct ClaveDeclaracion {
     double tipoDoc = 0; // TIP_DOC_D, the numeric value of the document type field
-    QString numeroDoc;  // DOC_ID_D, trimmed
-    QString periodo;    // PERIODO
+    QString numeroDoc; // DOC_ID_D, trimmed
+    QString periodo; // PERIODO
     QString formulario; // FORMULARIO
 };
 
@@ -20,7 +22,8 @@ struct ClaveDeclaracion {
 // annex tables), as the pre-send check and the summary use them. Every value of the key
 // goes in as a bound parameter; table and column names come only from the programs'
 // own tables. Failures throw jet::JetError or basic::RuntimeError.
-class DatosDeclaracion {
+class DatosDeclaracion
+{
 public:
     DatosDeclaracion(jet::Database& db, ClaveDeclaracion clave);
 

@@ -4,11 +4,13 @@
 #include <memory>
 #include <stdexcept>
 
-namespace jet {
+namespace jet
+{
 class Database;
 }
 
-namespace hostprograms {
+namespace hostprograms
+{
 
 // A message that would be a message box: its text, title and the box's buttons and
 // icon (the win::MsgBox flags).
@@ -19,19 +21,24 @@ struct Mensaje {
 };
 
 // A failure that ends the program before its work: the message to show.
-class FallaInicio : public std::runtime_error {
+class FallaInicio : public std::runtime_error
+{
 public:
-    explicit FallaInicio(Mensaje m) : std::runtime_error("start-up failure"), mensaje(std::move(m)) {}
+    explicit FallaInicio(Mensaje m)
+        : std::runtime_error("start-up failure")
+        , mensaje(std::move(m))
+    {
+    }
     Mensaje mensaje;
 };
 
 // Settings of decsummary and deccheck from section "Options" of QZ000.INI and their
 // open database.
 struct Entorno {
-    QString sysPath;        // SysPath, trimmed; expected to end with "/"
-    QString archivoBase;    // ArchivoBase = DBPath & DBName
-    QString rutaReportes;   // SysPath & "RPT/"
-    QString rutaTemporal;   // SysPath & "TMP/"
+    QString sysPath; // SysPath, trimmed; expected to end with "/"
+    QString archivoBase; // ArchivoBase = DBPath & DBName
+    QString rutaReportes; // SysPath & "RPT/"
+    QString rutaTemporal; // SysPath & "TMP/"
     QString usuarioSistema; // SysUser
     std::unique_ptr<jet::Database> base;
 

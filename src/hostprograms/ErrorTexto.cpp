@@ -3,9 +3,11 @@
 #include "basic/RuntimeError.h"
 #include "jet/JetError.h"
 
-namespace hostprograms {
+namespace hostprograms
+{
 
-namespace {
+namespace
+{
 
 struct Falla {
     int numero = 0;
@@ -18,21 +20,27 @@ Falla leer(std::exception_ptr e)
         if (e)
             std::rethrow_exception(e);
     } catch (const jet::JetError& j) {
-        return {j.number(), j.description()};
+        return { j.number(), j.description() };
     } catch (const basic::RuntimeError& r) {
-        return {r.number(), r.description()};
+        return { r.number(), r.description() };
     } catch (const std::exception& x) {
-        return {0, QString::fromLocal8Bit(x.what())};
+        return { 0, QString::fromLocal8Bit(x.what()) };
     } catch (...) {
     }
-    return {0, QStringLiteral("Error desconocido")};
+    return { 0, QStringLiteral("Error desconocido") };
 }
 
 } // namespace
 
-int numeroDeError(std::exception_ptr e) { return leer(e).numero; }
+int numeroDeError(std::exception_ptr e)
+{
+    return leer(e).numero;
+}
 
-QString descripcionDeError(std::exception_ptr e) { return leer(e).descripcion; }
+QString descripcionDeError(std::exception_ptr e)
+{
+    return leer(e).descripcion;
+}
 
 QString textoDeError(std::exception_ptr e)
 {

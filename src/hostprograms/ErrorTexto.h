@@ -3,7 +3,8 @@
 #include <QString>
 #include <exception>
 
-namespace hostprograms {
+namespace hostprograms
+{
 
 // Number and description of a caught failure: a database error (jet::JetError), a
 // runtime error (basic::RuntimeError) or any other exception (number 0 for those).

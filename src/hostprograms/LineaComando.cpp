@@ -5,7 +5,8 @@
 
 #include <stdexcept>
 
-namespace hostprograms {
+namespace hostprograms
+{
 
 LineaComando LineaComando::cortar(const QString& linea)
 {

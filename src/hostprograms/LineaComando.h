@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace hostprograms {
+namespace hostprograms
+{
 
 // The fixed-width command line that the host integrator passes to decsummary and
 // deccheck as one argument: document type (2), document number (15), form code (4),
@@ -11,12 +12,12 @@ namespace hostprograms {
 // included; a shorter line gives shorter or empty fields and characters past the 36th
 // are ignored.
 struct LineaComando {
-    QString tipoDoc;    // ParTipoDoc
-    QString numeroDoc;  // ParNumeroDoc, blanks kept
+    QString tipoDoc; // ParTipoDoc
+    QString numeroDoc; // ParNumeroDoc, blanks kept
     QString formulario; // ParFormulario
-    QString periodo;    // ParPeriodo
-    QString indicador;  // ParIndicador
-    QString codigoNC;   // ParCodigoNC
+    QString periodo; // ParPeriodo
+    QString indicador; // ParIndicador
+    QString codigoNC; // ParCodigoNC
 
     static constexpr int Ancho = 36;
 

@@ -22,15 +22,20 @@
 #include <utility>
 #include <vector>
 
-namespace hostprograms {
+namespace hostprograms
+{
 
-namespace {
+namespace
+{
 
 const QString TituloPrograma = QStringLiteral("Presentación Varquela");
 constexpr int Hecho = 0;
 constexpr int NoHecho = 1;
 
-void mostrar(const Mensaje& m) { win::MsgBox(m.texto, m.estilo, m.titulo); }
+void mostrar(const Mensaje& m)
+{
+    win::MsgBox(m.texto, m.estilo, m.titulo);
+}
 
 int terminarCon(const Mensaje& m)
 {
@@ -40,39 +45,40 @@ int terminarCon(const Mensaje& m)
 
 Mensaje mensajeCritico(const QString& texto, const QString& titulo = TituloPrograma)
 {
-    return {texto, titulo, win::vbOKOnly | win::vbCritical};
+    return { texto, titulo, win::vbOKOnly | win::vbCritical };
 }
 
 bool otraInstancia(const win::SingleInstance& instancia)
 {
     if (!instancia.PrevInstance())
         return false;
-    mostrar({QStringLiteral("La aplicación ya se encuentra en Ejecución"), TituloPrograma,
-             win::vbOKOnly | win::vbInformation});
+    mostrar({ QStringLiteral("La aplicación ya se encuentra en Ejecución"), TituloPrograma,
+        win::vbOKOnly | win::vbInformation });
     return true;
 }
 
 // The command line, refused before anything is read, written or deleted when it is not
 // one argument or when a field that names the result files could leave their folder.
 LineaComando leerLineaComando(const QStringList& argumentos,
-                              const std::vector<std::pair<QString, QString LineaComando::*>>& camposArchivo)
+    const std::vector<std::pair<QString, QString LineaComando::*>>& camposArchivo)
 {
     QString texto;
     try {
         texto = LineaComando::desdeArgumentos(argumentos);
     } catch (const std::invalid_argument&) {
-        throw FallaInicio(mensajeCritico(
-            QStringLiteral("La línea de comando no es válida: se recibieron %1 argumentos y se espera uno solo de "
-                           "%2 caracteres (tipo y número de documento, formulario, periodo, indicador y código).")
-                .arg(argumentos.size())
-                .arg(LineaComando::Ancho)));
+        throw FallaInicio(mensajeCritico(QStringLiteral(
+            "La línea de comando no es válida: se recibieron %1 argumentos y se espera uno solo de "
+            "%2 caracteres (tipo y número de documento, formulario, periodo, indicador y código).")
+                                             .arg(argumentos.size())
+                                             .arg(LineaComando::Ancho)));
     }
     const LineaComando linea = LineaComando::cortar(texto);
     for (const auto& [nombre, campo] : camposArchivo) {
         const QString problema = problemaEnNombreArchivo(linea.*campo);
         if (!problema.isEmpty())
-            throw FallaInicio(mensajeCritico(QStringLiteral("La línea de comando no es válida: el campo %1 (\"%2\") %3.")
-                                                 .arg(nombre, linea.*campo, problema)));
+            throw FallaInicio(
+                mensajeCritico(QStringLiteral("La línea de comando no es válida: el campo %1 (\"%2\") %3.")
+                                   .arg(nombre, linea.*campo, problema)));
     }
     return linea;
 }
@@ -105,31 +111,33 @@ void borrarSiPresente(const QString& ruta)
 
 int resumen(const QStringList& argumentos)
 {
-    const LineaComando linea = leerLineaComando(argumentos, {{QStringLiteral("formulario"), &LineaComando::formulario},
-                                                             {QStringLiteral("periodo"), &LineaComando::periodo},
-                                                             {QStringLiteral("indicador"), &LineaComando::indicador},
-                                                             {QStringLiteral("código"), &LineaComando::codigoNC}});
+    const LineaComando linea = leerLineaComando(argumentos,
+        { { QStringLiteral("formulario"), &LineaComando::formulario },
+            { QStringLiteral("periodo"), &LineaComando::periodo },
+            { QStringLiteral("indicador"), &LineaComando::indicador },
+            { QStringLiteral("código"), &LineaComando::codigoNC } });
     Entorno entorno = LeerOpciones(false);
     SalidaTexto salida;
     const ResultadoResumen r = GenerarResumen(*entorno.base, linea,
-                                              {entorno.rutaReportes, entorno.usuarioSistema,
-                                               QStringLiteral("Trace.txt")},
-                                              salida);
+        { entorno.rutaReportes, entorno.usuarioSistema, QStringLiteral("Trace.txt") }, salida);
     QStringList fallas;
     if (!r.declaracionHallada)
-        fallas << QStringLiteral("No existe la declaración grabada del formulario %1 para el documento %2 y el "
-                                 "periodo %3.")
+        fallas << QStringLiteral(
+            "No existe la declaración grabada del formulario %1 para el documento %2 y el "
+            "periodo %3.")
                       .arg(linea.formulario, linea.numeroDocRecortado(), linea.periodo);
     fallas += r.fallas;
 
     const QString nombreFlujo = r.clave + QStringLiteral(".PRN");
     const ResultadoConversion c = ConvertirReporte(entorno.rutaReportes, nombreFlujo, salida);
     if (c.estado == ResultadoConversion::Estado::FaltaEntrada) {
-        mostrar(mensajeCritico(QStringLiteral("Archivo Físico del Reporte no Existe"), QStringLiteral("Error al Imprimir")));
+        mostrar(mensajeCritico(
+            QStringLiteral("Archivo Físico del Reporte no Existe"), QStringLiteral("Error al Imprimir")));
         fallas << QStringLiteral("No existe el archivo %1.").arg(entorno.rutaReportes + nombreFlujo);
     } else if (c.estado == ResultadoConversion::Estado::Error) {
-        mostrar(mensajeCritico(QStringLiteral("Error Técnico : (%1) %2").arg(c.numeroError).arg(c.descripcion),
-                               QStringLiteral("Impresión")));
+        mostrar(
+            mensajeCritico(QStringLiteral("Error Técnico : (%1) %2").arg(c.numeroError).arg(c.descripcion),
+                QStringLiteral("Impresión")));
         fallas << QStringLiteral("No se pudo convertir %1: Error %2: %3")
                       .arg(nombreFlujo)
                       .arg(c.numeroError)
@@ -141,28 +149,29 @@ int resumen(const QStringList& argumentos)
     try {
         dejarCopia(fallas.isEmpty() ? convertido : QString(), copia);
     } catch (...) {
-        fallas << QStringLiteral("No se pudo dejar %1: %2").arg(copia, textoDeError(std::current_exception()));
+        fallas
+            << QStringLiteral("No se pudo dejar %1: %2").arg(copia, textoDeError(std::current_exception()));
     }
     if (fallas.isEmpty())
         return Hecho;
     return terminarCon(mensajeCritico(QStringLiteral("No se pudo generar el resumen de la declaración.\n")
-                                      + fallas.join(QLatin1Char('\n'))));
+        + fallas.join(QLatin1Char('\n'))));
 }
 
 int chequeo(const QStringList& argumentos)
 {
-    const LineaComando linea
-        = leerLineaComando(argumentos, {{QStringLiteral("tipo de documento"), &LineaComando::tipoDoc},
-                                        {QStringLiteral("número de documento"), &LineaComando::numeroDoc},
-                                        {QStringLiteral("formulario"), &LineaComando::formulario},
-                                        {QStringLiteral("periodo"), &LineaComando::periodo},
-                                        {QStringLiteral("indicador"), &LineaComando::indicador}});
+    const LineaComando linea = leerLineaComando(argumentos,
+        { { QStringLiteral("tipo de documento"), &LineaComando::tipoDoc },
+            { QStringLiteral("número de documento"), &LineaComando::numeroDoc },
+            { QStringLiteral("formulario"), &LineaComando::formulario },
+            { QStringLiteral("periodo"), &LineaComando::periodo },
+            { QStringLiteral("indicador"), &LineaComando::indicador } });
     Entorno entorno = LeerOpciones(true);
     const QString clave = linea.claveInconsistencias();
     const QString rutaErr = entorno.rutaTemporal + clave + QStringLiteral(".ERR");
     const QString rutaMarca = entorno.rutaTemporal + clave + QStringLiteral(".TXT");
-    const DatosDeclaracion datos(*entorno.base, {linea.tipoDocNumero(), linea.numeroDocRecortado(),
-                                                 linea.periodo.left(4), linea.formulario});
+    const DatosDeclaracion datos(*entorno.base,
+        { linea.tipoDocNumero(), linea.numeroDocRecortado(), linea.periodo.left(4), linea.formulario });
     SalidaTexto salida;
     const ResultadoRevision r = RevisarInconsistencias(datos, linea.formulario, salida, rutaErr);
 
@@ -175,22 +184,23 @@ int chequeo(const QStringList& argumentos)
             return Hecho;
         }
         if (r.completa)
-            mostrar(mensajeCritico(QStringLiteral("Existen datos inconsistentes en la información a enviar. Revisar "
-                                                  "el archivo ")
-                                       + rutaErr,
-                                   tituloError));
+            mostrar(mensajeCritico(
+                QStringLiteral("Existen datos inconsistentes en la información a enviar. Revisar "
+                               "el archivo ")
+                    + rutaErr,
+                tituloError));
         else
-            mostrar(mensajeCritico(QStringLiteral("No se pudo completar la revisión de la información a enviar.\n")
-                                       + r.fallas.join(QLatin1Char('\n'))
-                                       + QStringLiteral("\nRevisar el archivo ") + rutaErr,
-                                   tituloError));
+            mostrar(mensajeCritico(
+                QStringLiteral("No se pudo completar la revisión de la información a enviar.\n")
+                    + r.fallas.join(QLatin1Char('\n')) + QStringLiteral("\nRevisar el archivo ") + rutaErr,
+                tituloError));
         borrarSiPresente(rutaMarca);
         GrabarMarcaError(linea.formulario, salida, rutaMarca);
     } catch (...) {
         return terminarCon(mensajeCritico(QStringLiteral("Error %1\n%2")
                                               .arg(numeroDeError(std::current_exception()))
                                               .arg(descripcionDeError(std::current_exception())),
-                                          QStringLiteral("Error de Ejecución")));
+            QStringLiteral("Error de Ejecución")));
     }
     return r.completa ? Hecho : NoHecho;
 }

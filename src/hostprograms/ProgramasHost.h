@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-namespace hostprograms {
+namespace hostprograms
+{
 
 // The start procedures of the two programs the host integrator starts. Each takes the
 // program's arguments (without the program name: the fixed-width command line as one

@@ -15,21 +15,23 @@
 
 #include <optional>
 
-namespace hostprograms {
+namespace hostprograms
+{
 
-namespace {
+namespace
+{
 
 const QString CodigoReporte = QStringLiteral("VQN070");
 
 QList<basic::Variant> claveCabecera(const LineaComando& l)
 {
-    return {l.tipoDocNumero(), l.numeroDocRecortado(), PeriodoClave(l.periodo), l.formulario};
+    return { l.tipoDocNumero(), l.numeroDocRecortado(), PeriodoClave(l.periodo), l.formulario };
 }
 
 QString AbrevDocumento(jet::Database& db, double tipo)
 {
     auto rs = db.OpenRecordset(QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero='044' AND Argumento=?"),
-                               jet::dbOpenSnapshot, {basic::GeneralNumber(tipo)});
+        jet::dbOpenSnapshot, { basic::GeneralNumber(tipo) });
     if (rs->IsEOF())
         return QStringLiteral("RUC");
     return basic::Trim(basic::Mid(rs->Fields(0).Value().text(), 32, 12));
@@ -38,7 +40,7 @@ QString AbrevDocumento(jet::Database& db, double tipo)
 QString NombreBanco(jet::Database& db, const QString& codigo)
 {
     auto rs = db.OpenRecordset(QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero='004' AND Argumento=?"),
-                               jet::dbOpenSnapshot, {codigo});
+        jet::dbOpenSnapshot, { codigo });
     if (rs->IsEOF())
         return QString();
     return basic::Trim(basic::Mid(rs->Fields(0).Value().text(), 38, 12));
@@ -47,7 +49,7 @@ QString NombreBanco(jet::Database& db, const QString& codigo)
 QString NombreContribuyente(jet::Database& db, double tipo, const QString& numero)
 {
     auto rs = db.OpenRecordset(QStringLiteral("SELECT Nombre FROM CONT WHERE Tip_doc_d=? AND Doc_id_d=?"),
-                               jet::dbOpenSnapshot, {tipo, basic::Trim(numero)});
+        jet::dbOpenSnapshot, { tipo, basic::Trim(numero) });
     if (rs->IsEOF())
         return QString();
     return basic::Trim(rs->Fields(0).Value().text());
@@ -72,34 +74,45 @@ bool rectifica(const basic::Variant& v)
 // empty value, shows 0; a value that is not an amount fails the read.
 void leerMontos(jet::Database& db, const LineaComando& l, DatosResumen& d)
 {
-    auto rs = db.OpenRecordset(QStringLiteral("SELECT CASILLA, I_VALOR FROM DET WHERE Tip_doc_d=? AND Doc_id_d=? "
-                                              "AND PERIODO=? AND Formulario=? AND (CASILLA='146' or "
-                                              "CASILLA='180' or CASILLA='165' or CASILLA='181')"),
-                               jet::dbOpenSnapshot, claveCabecera(l));
+    auto rs
+        = db.OpenRecordset(QStringLiteral("SELECT CASILLA, I_VALOR FROM DET WHERE Tip_doc_d=? AND Doc_id_d=? "
+                                          "AND PERIODO=? AND Formulario=? AND (CASILLA='146' or "
+                                          "CASILLA='180' or CASILLA='165' or CASILLA='181')"),
+            jet::dbOpenSnapshot, claveCabecera(l));
     for (; !rs->IsEOF(); rs->MoveNext()) {
         const basic::Variant valor = rs->Fields(1).Value();
         if (valor.isNull() || basic::Trim(valor.text()).isEmpty())
             continue;
         const QString casilla = rs->Fields(0).Value().text();
         if (!basic::IsNumeric(valor))
-            throw basic::RuntimeError(13, QStringLiteral("el valor \"%1\" de la casilla %2 no es un monto")
-                                              .arg(valor.text(), casilla));
+            throw basic::RuntimeError(13,
+                QStringLiteral("el valor \"%1\" de la casilla %2 no es un monto").arg(valor.text(), casilla));
         const double monto = basic::CDbl(basic::CCur(valor));
         switch (int(basic::Val(casilla))) {
-        case 146: d.renta = monto; break;
-        case 180: d.rentaPagada = monto; break;
-        case 165: d.itf = monto; break;
-        case 181: d.itfPagado = monto; break;
-        default: break;
+        case 146:
+            d.renta = monto;
+            break;
+        case 180:
+            d.rentaPagada = monto;
+            break;
+        case 165:
+            d.itf = monto;
+            break;
+        case 181:
+            d.itfPagado = monto;
+            break;
+        default:
+            break;
         }
     }
 }
 
 std::optional<DatosResumen> leerDatos(jet::Database& db, const LineaComando& l)
 {
-    auto cab = db.OpenRecordset(QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? "
-                                               "AND Formulario=?"),
-                                jet::dbOpenSnapshot, claveCabecera(l));
+    auto cab
+        = db.OpenRecordset(QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? "
+                                          "AND Formulario=?"),
+            jet::dbOpenSnapshot, claveCabecera(l));
     if (cab->IsEOF())
         return std::nullopt;
     DatosResumen d;
@@ -119,8 +132,7 @@ std::optional<DatosResumen> leerDatos(jet::Database& db, const LineaComando& l)
 }
 
 // Runs one step of the summary; a failure is recorded and the run goes on.
-template <typename F>
-bool paso(ResultadoResumen& r, const QString& que, F&& accion)
+template <typename F> bool paso(ResultadoResumen& r, const QString& que, F&& accion)
 {
     try {
         accion();
@@ -135,11 +147,11 @@ bool paso(ResultadoResumen& r, const QString& que, F&& accion)
 
 void GrabarTraza(const QString& archivo, const QString& texto)
 {
-    win::TextFile::appendLines(archivo, {texto});
+    win::TextFile::appendLines(archivo, { texto });
 }
 
-ResultadoResumen GenerarResumen(jet::Database& db, const LineaComando& linea, const DestinoResumen& destino,
-                                SalidaTexto& salida)
+ResultadoResumen GenerarResumen(
+    jet::Database& db, const LineaComando& linea, const DestinoResumen& destino, SalidaTexto& salida)
 {
     ResultadoResumen r;
     const QDateTime ahora = basic::Now();
@@ -148,13 +160,14 @@ ResultadoResumen GenerarResumen(jet::Database& db, const LineaComando& linea, co
 
     // Pass 1: the positioned report under the register's number.
     paso(r, QStringLiteral("No se pudo registrar el reporte en SPOOL"), [&] {
-        r.archivoReporte = shared::RegistrarSpoolEn(db, CodigoReporte, linea.tipoDoc, linea.numeroDoc,
-                                                    destino.usuarioSistema, ahora);
+        r.archivoReporte = shared::RegistrarSpoolEn(
+            db, CodigoReporte, linea.tipoDoc, linea.numeroDoc, destino.usuarioSistema, ahora);
     });
     const bool conArchivo = !r.archivoReporte.isEmpty()
         && paso(r, QStringLiteral("No se pudo crear el reporte %1").arg(r.archivoReporte),
-                [&] { salida.abrir(destino.rutaReportes + r.archivoReporte); });
-    paso(r, QStringLiteral("No se pudo escribir la traza"), [&] { GrabarTraza(destino.archivoTraza, consulta); });
+            [&] { salida.abrir(destino.rutaReportes + r.archivoReporte); });
+    paso(r, QStringLiteral("No se pudo escribir la traza"),
+        [&] { GrabarTraza(destino.archivoTraza, consulta); });
     paso(r, QStringLiteral("No se pudo leer la declaración"), [&] { datos = leerDatos(db, linea); });
     if (conArchivo) {
         paso(r, QStringLiteral("No se pudo escribir el reporte %1").arg(r.archivoReporte), [&] {
@@ -169,7 +182,8 @@ ResultadoResumen GenerarResumen(jet::Database& db, const LineaComando& linea, co
     // Pass 2: the flow text under the summary key, which the host integrator receives.
     r.clave = linea.claveResumen();
     const QString flujo = destino.rutaReportes + r.clave + QStringLiteral(".PRN");
-    paso(r, QStringLiteral("No se pudo escribir la traza"), [&] { GrabarTraza(destino.archivoTraza, consulta); });
+    paso(r, QStringLiteral("No se pudo escribir la traza"),
+        [&] { GrabarTraza(destino.archivoTraza, consulta); });
     paso(r, QStringLiteral("No se pudo escribir el resumen %1").arg(flujo), [&] {
         salida.abrir(flujo);
         if (datos) {

@@ -5,27 +5,29 @@
 #include <QString>
 #include <QStringList>
 
-namespace jet {
+namespace jet
+{
 class Database;
 }
 
-namespace hostprograms {
+namespace hostprograms
+{
 
 class SalidaTexto;
 
 // Where the summary goes and who asked for it.
 struct DestinoResumen {
-    QString rutaReportes;   // RutaReportes, SysPath & "RPT/"
+    QString rutaReportes; // RutaReportes, SysPath & "RPT/"
     QString usuarioSistema; // SysUser as read, for the report register
-    QString archivoTraza;   // Trace.txt in the system folder
+    QString archivoTraza; // Trace.txt in the system folder
 };
 
 // What GenerarResumen did.
 struct ResultadoResumen {
-    QString clave;            // ClaveResumen
-    QString archivoReporte;   // the registered positioned file (8 digits & ".PRN"), or ""
+    QString clave; // ClaveResumen
+    QString archivoReporte; // the registered positioned file (8 digits & ".PRN"), or ""
     bool declaracionHallada = false;
-    QStringList fallas;       // every step that failed, worded for the message
+    QStringList fallas; // every step that failed, worded for the message
     bool ok() const { return declaracionHallada && fallas.isEmpty(); }
 };
 
@@ -35,8 +37,8 @@ struct ResultadoResumen {
 // header query to the trace file once per pass. A step that fails does not stop the
 // run; it is listed in `fallas`. A return without its header row leaves both report
 // files empty and declaracionHallada false.
-ResultadoResumen GenerarResumen(jet::Database& db, const LineaComando& linea, const DestinoResumen& destino,
-                                SalidaTexto& salida);
+ResultadoResumen GenerarResumen(
+    jet::Database& db, const LineaComando& linea, const DestinoResumen& destino, SalidaTexto& salida);
 
 // GrabarTraza: appends one line (CR LF) to the trace file, creating it when missing.
 void GrabarTraza(const QString& archivo, const QString& texto);

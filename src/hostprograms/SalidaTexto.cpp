@@ -4,9 +4,11 @@
 #include "basic/Strings.h"
 #include "win/TextFile.h"
 
-namespace hostprograms {
+namespace hostprograms
+{
 
-namespace {
+namespace
+{
 constexpr int ArchivoNoAbierto = 52;
 }
 
@@ -19,7 +21,10 @@ void SalidaTexto::abrir(const QString& ruta)
     m_archivo = std::make_unique<win::TextFile>(ruta, win::TextFile::Mode::Output);
 }
 
-bool SalidaTexto::abierta() const { return m_archivo && m_archivo->isOpen(); }
+bool SalidaTexto::abierta() const
+{
+    return m_archivo && m_archivo->isOpen();
+}
 
 void SalidaTexto::escribirLinea(const QString& linea)
 {

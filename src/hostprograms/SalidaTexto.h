@@ -4,17 +4,20 @@
 #include <QStringList>
 #include <memory>
 
-namespace win {
+namespace win
+{
 class TextFile;
 }
 
-namespace hostprograms {
+namespace hostprograms
+{
 
 // The current output text file of decsummary and deccheck (ArchivoSalida with its
 // pending page break NuevaPagina): Windows-1252 with CR LF, one writer at a time.
 // Failures throw basic::RuntimeError with the original's numbers (75 the file cannot
 // be created or written, 52 a write with no file open).
-class SalidaTexto {
+class SalidaTexto
+{
 public:
     SalidaTexto();
     ~SalidaTexto();

@@ -7,24 +7,25 @@
 #include <QStringList>
 #include <optional>
 
-namespace hostprograms {
+namespace hostprograms
+{
 
 // Form of payment and rectification of the header row, as the summary tests them.
 // A payment column is "filled" when its trimmed text is not empty, "empty" when it is,
 // and neither when it is Null.
 struct PagoResumen {
     std::optional<QString> efectivo; // Efectivo; nullopt for Null
-    std::optional<QString> cheque;   // Cheque; nullopt for Null
-    QString banco;                   // bcolibrad trimmed
-    QString nombreBanco;             // short name from catalogue 004, or ""
-    QString numeroCheque;            // nrocheque trimmed
-    bool rectifica = false;          // Rectifica not zero
+    std::optional<QString> cheque; // Cheque; nullopt for Null
+    QString banco; // bcolibrad trimmed
+    QString nombreBanco; // short name from catalogue 004, or ""
+    QString numeroCheque; // nrocheque trimmed
+    bool rectifica = false; // Rectifica not zero
 };
 
 // Everything the summary shows of one stored return besides the command line.
 struct DatosResumen {
     QString abrevDocumento; // short name of the document type from catalogue 044, or "RUC"
-    QString nombre;         // taxpayer name from CONT, or ""
+    QString nombre; // taxpayer name from CONT, or ""
     PagoResumen pago;
     // Amounts of boxes 146 (Renta resulting), 180 (Renta paid), 165 (ITF resulting) and
     // 181 (ITF paid), in whole units with four decimals as the currency type holds them.

@@ -11,7 +11,8 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
-namespace hostprogtest {
+namespace hostprogtest
+{
 
 QString carpetaRuntime(const test::Workspace& ws, const QString& runtime)
 {
@@ -22,7 +23,7 @@ QString carpetaRuntime(const test::Workspace& ws, const QString& runtime)
 }
 
 Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
-                 const QString& runtimeNombre)
+    const QString& runtimeNombre)
 {
     const QString binario = QStringLiteral(DEC_BINARY_DIR "/src/apps/") + programa;
     // Each workspace has its own runtime folder, so tests running side by side do not
@@ -49,8 +50,8 @@ Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStri
     return c;
 }
 
-QString lineaComando(const QString& periodo, const QString& ruc, const QString& indicador, const QString& codigo,
-                     const QString& tipoDoc)
+QString lineaComando(const QString& periodo, const QString& ruc, const QString& indicador,
+    const QString& codigo, const QString& tipoDoc)
 {
     return tipoDoc + ruc.leftJustified(15, u' ', true) + QStringLiteral("0947") + periodo + indicador
         + codigo.leftJustified(8, u' ', true);
@@ -58,10 +59,10 @@ QString lineaComando(const QString& periodo, const QString& ruc, const QString& 
 
 void agregarFila(jet::Database& db, const QString& tabla, const Valores& valores, const QString& periodo)
 {
-    QStringList columnas{QStringLiteral("TIP_DOC_D"), QStringLiteral("DOC_ID_D"), QStringLiteral("PERIODO"),
-                         QStringLiteral("FORMULARIO")};
-    QList<basic::Variant> parametros{basic::Variant::fromByte(6), QString::fromLatin1(kRuc), periodo,
-                                     QStringLiteral("0947")};
+    QStringList columnas { QStringLiteral("TIP_DOC_D"), QStringLiteral("DOC_ID_D"), QStringLiteral("PERIODO"),
+        QStringLiteral("FORMULARIO") };
+    QList<basic::Variant> parametros { basic::Variant::fromByte(6), QString::fromLatin1(kRuc), periodo,
+        QStringLiteral("0947") };
     for (const auto& [columna, valor] : valores) {
         columnas << columna;
         parametros << valor;
@@ -69,22 +70,22 @@ void agregarFila(jet::Database& db, const QString& tabla, const Valores& valores
     QStringList marcas;
     for (int i = 0; i < columnas.size(); ++i)
         marcas << QStringLiteral("?");
-    db.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, columnas.join(u','), marcas.join(u',')),
-               parametros);
+    db.Execute(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, columnas.join(u','), marcas.join(u',')),
+        parametros);
 }
 
 void grabarDeclaracion(jet::Database& db, const Valores& cabecera, const QMap<QString, QString>& casillas,
-                       const QString& periodo)
+    const QString& periodo)
 {
-    agregarFila(db, QStringLiteral("CAB"), cabecera + Valores{{QStringLiteral("cNumero"), QStringLiteral("123456")}},
-                periodo);
+    agregarFila(db, QStringLiteral("CAB"),
+        cabecera + Valores { { QStringLiteral("cNumero"), QStringLiteral("123456") } }, periodo);
     for (auto it = casillas.begin(); it != casillas.end(); ++it)
         agregarFila(db, QStringLiteral("DET"),
-                    {{QStringLiteral("CASILLA"), it.key()},
-                     {QStringLiteral("I_VALOR"), it.value()},
-                     {QStringLiteral("idcasilla"), QStringLiteral("01")},
-                     {QStringLiteral("cNumero"), QStringLiteral("000000")}},
-                    periodo);
+            { { QStringLiteral("CASILLA"), it.key() }, { QStringLiteral("I_VALOR"), it.value() },
+                { QStringLiteral("idcasilla"), QStringLiteral("01") },
+                { QStringLiteral("cNumero"), QStringLiteral("000000") } },
+            periodo);
 }
 
 QByteArray leerArchivo(const QString& ruta)

@@ -9,14 +9,17 @@
 #include <QString>
 #include <QStringList>
 
-namespace jet {
+namespace jet
+{
 class Database;
 }
-namespace test {
+namespace test
+{
 class Workspace;
 }
 
-namespace hostprogtest {
+namespace hostprogtest
+{
 
 // The moment the programs' clock is fixed to in these tests (DEC_FIXED_NOW).
 inline constexpr auto kAhora = "2016-03-15T09:05:07";
@@ -33,27 +36,27 @@ struct Corrida {
 // WINDIR, its own runtime folder for the previous-instance lock, the fixed clock) and
 // waits for it. Processes given different runtime folders do not see each other's lock.
 Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
-                 const QString& runtime = QStringLiteral("run"));
+    const QString& runtime = QStringLiteral("run"));
 
 // The runtime folder ejecutar() gives the programs, made when missing.
 QString carpetaRuntime(const test::Workspace& ws, const QString& runtime = QStringLiteral("run"));
 
 // The 36-character command line: document type, number padded to 15, form, period,
 // indicator, code (cut or padded to 8).
-QString lineaComando(const QString& periodo = QStringLiteral("201500"), const QString& ruc = QLatin1String(kRuc),
-                     const QString& indicador = QStringLiteral("1"), const QString& codigo = QStringLiteral("NC000123"),
-                     const QString& tipoDoc = QStringLiteral("06"));
+QString lineaComando(const QString& periodo = QStringLiteral("201500"),
+    const QString& ruc = QLatin1String(kRuc), const QString& indicador = QStringLiteral("1"),
+    const QString& codigo = QStringLiteral("NC000123"), const QString& tipoDoc = QStringLiteral("06"));
 
 using Valores = QList<QPair<QString, basic::Variant>>;
 
 // Adds one row to a table: the return key of the taxpayer kRuc (TIP_DOC_D 6, the RUC,
 // the period, form 0947) followed by the given columns.
 void agregarFila(jet::Database& db, const QString& tabla, const Valores& valores,
-                 const QString& periodo = QStringLiteral("2015"));
+    const QString& periodo = QStringLiteral("2015"));
 
 // A stored return: its CAB row with the given columns and one DET row per box.
 void grabarDeclaracion(jet::Database& db, const Valores& cabecera, const QMap<QString, QString>& casillas,
-                       const QString& periodo = QStringLiteral("2015"));
+    const QString& periodo = QStringLiteral("2015"));
 
 QByteArray leerArchivo(const QString& ruta);
 

@@ -11,9 +11,11 @@
 
 using namespace hostprograms;
 
-namespace {
+namespace
+{
 
-class ConversionReporteTest : public ::testing::Test {
+class ConversionReporteTest : public ::testing::Test
+{
 protected:
     QTemporaryDir dir;
     QString rpt() const { return dir.path() + QStringLiteral("/RPT/"); }
@@ -42,21 +44,24 @@ TEST_F(ConversionReporteTest, ConvertsFlowTextLineByLine)
         QByteArray entrada;
         QByteArray salida;
     };
-    const QList<Caso> casos{
-        {"text lines keep their blanks; empty and blank lines become one blank",
-         "  uno  \r\n\r\n   \r\ndos", "  uno  \r\n \r\n \r\ndos\r\n"},
-        {"a page break comes before the next line written", "<!np!>\r\ntexto\r\n", "\x0f\r\ntexto\r\n"},
-        {"two page breaks in a row give one", "<!np!>\r\n<!np!>\r\ntexto\r\n", "\x0f\r\ntexto\r\n"},
-        {"a page break at the end gives nothing", "texto\r\n<!np!>\r\n", "texto\r\n"},
-        {"a page break before an empty line", "<!np!>\r\n\r\n", "\x0f\r\n \r\n"},
-        {"a control line disappears whole, its text included", "antes<!bold!>despues\r\nfin\r\n", "fin\r\n"},
-        {"a tag in capitals is not recognised and still drops its line", "<!BOLD!>\r\n<!np!>x\r\ny\r\n",
-         "\x0f\r\ny\r\n"},
-        {"the tag may end in the ! of its own <!", "<!>\r\nz\r\n", "z\r\n"},
-        {"style and header tags drop their lines",
-         "<!font!>Courier New<!/font!>\r\n<!fontsize!>8<!/fontsize!>\r\n<!nHojas!>1<!/nHojas!>\r\nx\r\n", "x\r\n"},
-        {"a lone CR ends a line; Windows-1252 passes through", "a\rFec.Generaci\xf3n", "a\r\nFec.Generaci\xf3n\r\n"},
-        {"an empty input gives an empty output", "", ""},
+    const QList<Caso> casos {
+        { "text lines keep their blanks; empty and blank lines become one blank", "  uno  \r\n\r\n   \r\ndos",
+            "  uno  \r\n \r\n \r\ndos\r\n" },
+        { "a page break comes before the next line written", "<!np!>\r\ntexto\r\n", "\x0f\r\ntexto\r\n" },
+        { "two page breaks in a row give one", "<!np!>\r\n<!np!>\r\ntexto\r\n", "\x0f\r\ntexto\r\n" },
+        { "a page break at the end gives nothing", "texto\r\n<!np!>\r\n", "texto\r\n" },
+        { "a page break before an empty line", "<!np!>\r\n\r\n", "\x0f\r\n \r\n" },
+        { "a control line disappears whole, its text included", "antes<!bold!>despues\r\nfin\r\n",
+            "fin\r\n" },
+        { "a tag in capitals is not recognised and still drops its line", "<!BOLD!>\r\n<!np!>x\r\ny\r\n",
+            "\x0f\r\ny\r\n" },
+        { "the tag may end in the ! of its own <!", "<!>\r\nz\r\n", "z\r\n" },
+        { "style and header tags drop their lines",
+            "<!font!>Courier New<!/font!>\r\n<!fontsize!>8<!/fontsize!>\r\n<!nHojas!>1<!/nHojas!>\r\nx\r\n",
+            "x\r\n" },
+        { "a lone CR ends a line; Windows-1252 passes through", "a\rFec.Generaci\xf3n",
+            "a\r\nFec.Generaci\xf3n\r\n" },
+        { "an empty input gives an empty output", "", "" },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -87,9 +92,9 @@ TEST_F(ConversionReporteTest, MissingInputLeavesAnEmptyOutputAndSaysSo)
 // A broken control line ends the conversion as a failure, keeping what was written.
 TEST_F(ConversionReporteTest, BrokenControlLineFailsTheConversion)
 {
-    for (const QByteArray& roto : {QByteArray("uno\r\n<!bold\r\ndos\r\n"),
-                                   QByteArray("uno\r\n<!font!>Courier New\r\ndos\r\n"),
-                                   QByteArray("uno\r\n<!fontsize!>ocho<!/fontsize!>\r\ndos\r\n")}) {
+    for (const QByteArray& roto :
+        { QByteArray("uno\r\n<!bold\r\ndos\r\n"), QByteArray("uno\r\n<!font!>Courier New\r\ndos\r\n"),
+            QByteArray("uno\r\n<!fontsize!>ocho<!/fontsize!>\r\ndos\r\n") }) {
         SCOPED_TRACE(roto.toStdString());
         escribir(QStringLiteral("MAL.PRN"), roto);
         SalidaTexto salida;

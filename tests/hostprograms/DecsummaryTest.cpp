@@ -12,49 +12,53 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
-#include <gtest/gtest.h>
 #include <future>
+#include <gtest/gtest.h>
 
 using namespace hostprogtest;
 
-namespace {
+namespace
+{
 
 // A return paid by cheque with a bank of the catalogue, rectifying, with amounts.
 void grabarDeclaracionCheque(jet::Database& db, const QString& periodo = QStringLiteral("2015"))
 {
     grabarDeclaracion(db,
-                      {{QStringLiteral("bcolibrad"), QStringLiteral("09")},
-                       {QStringLiteral("nrocheque"), QStringLiteral(" 00045678 ")},
-                       {QStringLiteral("cheque"), QStringLiteral("1234")},
-                       {QStringLiteral("Efectivo"), QStringLiteral(" ")},
-                       {QStringLiteral("estado"), 0},
-                       {QStringLiteral("rectifica"), QStringLiteral("1")}},
-                      {{QStringLiteral("146"), QStringLiteral("1000")},
-                       {QStringLiteral("165"), QStringLiteral("234")},
-                       {QStringLiteral("180"), QStringLiteral("1234")},
-                       {QStringLiteral("181"), QStringLiteral("-5")},
-                       {QStringLiteral("100"), QStringLiteral("999")}},
-                      periodo);
+        { { QStringLiteral("bcolibrad"), QStringLiteral("09") },
+            { QStringLiteral("nrocheque"), QStringLiteral(" 00045678 ") },
+            { QStringLiteral("cheque"), QStringLiteral("1234") },
+            { QStringLiteral("Efectivo"), QStringLiteral(" ") }, { QStringLiteral("estado"), 0 },
+            { QStringLiteral("rectifica"), QStringLiteral("1") } },
+        { { QStringLiteral("146"), QStringLiteral("1000") }, { QStringLiteral("165"), QStringLiteral("234") },
+            { QStringLiteral("180"), QStringLiteral("1234") },
+            { QStringLiteral("181"), QStringLiteral("-5") },
+            { QStringLiteral("100"), QStringLiteral("999") } },
+        periodo);
 }
 
-QString clave(const QString& periodo = QStringLiteral("201500")) { return QStringLiteral("0947") + periodo + QStringLiteral("1NC000123"); }
+QString clave(const QString& periodo = QStringLiteral("201500"))
+{
+    return QStringLiteral("0947") + periodo + QStringLiteral("1NC000123");
+}
 
-class DecsummaryTest : public test::WorkspaceTest {
+class DecsummaryTest : public test::WorkspaceTest
+{
 protected:
     std::unique_ptr<jet::Database> db = ws.openDb();
 
     QStringList filasSpool()
     {
         QStringList filas;
-        auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM SPOOL ORDER BY Archivo"), jet::dbOpenSnapshot);
+        auto rs
+            = db->OpenRecordset(QStringLiteral("SELECT * FROM SPOOL ORDER BY Archivo"), jet::dbOpenSnapshot);
         for (; !rs->IsEOF(); rs->MoveNext())
-            filas << QStringList{rs->Fields(QStringLiteral("CodRep")).Value().text(),
-                                 rs->Fields(QStringLiteral("Secuencia")).Value().text(),
-                                 rs->Fields(QStringLiteral("Archivo")).Value().text(),
-                                 rs->Fields(QStringLiteral("Fecha")).Value().text(),
-                                 rs->Fields(QStringLiteral("Usuario")).Value().text(),
-                                 rs->Fields(QStringLiteral("TIP_DOC_D")).Value().text(),
-                                 rs->Fields(QStringLiteral("Doc_id_d")).Value().text()}
+            filas << QStringList { rs->Fields(QStringLiteral("CodRep")).Value().text(),
+                rs->Fields(QStringLiteral("Secuencia")).Value().text(),
+                rs->Fields(QStringLiteral("Archivo")).Value().text(),
+                rs->Fields(QStringLiteral("Fecha")).Value().text(),
+                rs->Fields(QStringLiteral("Usuario")).Value().text(),
+                rs->Fields(QStringLiteral("TIP_DOC_D")).Value().text(),
+                rs->Fields(QStringLiteral("Doc_id_d")).Value().text() }
                          .join(u'|');
         return filas;
     }
@@ -69,16 +73,16 @@ TEST_F(DecsummaryTest, WritesTheSummaryFilesOfAStoredReturn)
         QString periodoLinea;
         std::function<void(jet::Database&)> grabar;
     };
-    const QList<Caso> casos{
-        {"cheque-anual", QStringLiteral("201500"), [](jet::Database& d) { grabarDeclaracionCheque(d); }},
-        {"efectivo-mensual", QStringLiteral("201512"),
-         [](jet::Database& d) {
-             grabarDeclaracion(d,
-                               {{QStringLiteral("bcolibrad"), QStringLiteral(" ")},
-                                {QStringLiteral("Efectivo"), QStringLiteral("500")},
-                                {QStringLiteral("cheque"), QStringLiteral(" ")}},
-                               {}, QStringLiteral("201512"));
-         }},
+    const QList<Caso> casos {
+        { "cheque-anual", QStringLiteral("201500"), [](jet::Database& d) { grabarDeclaracionCheque(d); } },
+        { "efectivo-mensual", QStringLiteral("201512"),
+            [](jet::Database& d) {
+                grabarDeclaracion(d,
+                    { { QStringLiteral("bcolibrad"), QStringLiteral(" ") },
+                        { QStringLiteral("Efectivo"), QStringLiteral("500") },
+                        { QStringLiteral("cheque"), QStringLiteral(" ") } },
+                    {}, QStringLiteral("201512"));
+            } },
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -87,25 +91,26 @@ TEST_F(DecsummaryTest, WritesTheSummaryFilesOfAStoredReturn)
             auto d = w.openDb();
             caso.grabar(*d);
         }
-        const Corrida c = ejecutar(w, QStringLiteral("decsummary"), {lineaComando(caso.periodoLinea)});
+        const Corrida c = ejecutar(w, QStringLiteral("decsummary"), { lineaComando(caso.periodoLinea) });
         EXPECT_EQ(c.estado, 0) << c.error.toStdString();
         EXPECT_TRUE(c.error.isEmpty()) << c.error.toStdString();
         const QString k = clave(caso.periodoLinea);
         compararConGolden(QLatin1String(caso.nombre), QStringLiteral("posicionado.PRN"),
-                          leerArchivo(w.rptDir() + QStringLiteral("00000001.PRN")));
+            leerArchivo(w.rptDir() + QStringLiteral("00000001.PRN")));
         compararConGolden(QLatin1String(caso.nombre), QStringLiteral("flujo.PRN"),
-                          leerArchivo(w.rptDir() + k + QStringLiteral(".PRN")));
+            leerArchivo(w.rptDir() + k + QStringLiteral(".PRN")));
         compararConGolden(QLatin1String(caso.nombre), QStringLiteral("resumen.txt"),
-                          leerArchivo(w.rptDir() + k + QStringLiteral(".txt")));
+            leerArchivo(w.rptDir() + k + QStringLiteral(".txt")));
         // The host integrator's copy is the converted file itself.
         EXPECT_EQ(leerArchivo(w.tmpDir() + k + QStringLiteral(".TXT")),
-                  leerArchivo(w.rptDir() + k + QStringLiteral(".txt")));
+            leerArchivo(w.rptDir() + k + QStringLiteral(".txt")));
     }
 }
 
 } // namespace
 
-namespace {
+namespace
+{
 
 // Each run registers one row under VQN070 with the next numbers, leaves a new positioned
 // file, replaces the flow text of its key and adds two trace lines.
@@ -113,22 +118,24 @@ TEST_F(DecsummaryTest, EachRunRegistersTheNextReportAndTracesItsQuery)
 {
     grabarDeclaracionCheque(*db);
     // A report of the interactive program registered earlier took file number 7.
-    db->Execute(QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, Usuario, TIP_DOC_D, Doc_id_d) "
-                               "VALUES ('VQN069', '000003', '00000007.PRN', '2016-01-02', 'X', '6', ?)"),
-                {QString::fromLatin1(kRuc)});
+    db->Execute(
+        QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, Usuario, TIP_DOC_D, Doc_id_d) "
+                       "VALUES ('VQN069', '000003', '00000007.PRN', '2016-01-02', 'X', '6', ?)"),
+        { QString::fromLatin1(kRuc) });
     for (int i = 0; i < 2; ++i) {
-        const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), {lineaComando()});
+        const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
         ASSERT_EQ(c.estado, 0) << c.error.toStdString();
     }
     const QString ruc15 = QString::fromLatin1(kRuc).leftJustified(15);
     EXPECT_EQ(filasSpool(),
-              (QStringList{QStringLiteral("VQN069|000003|00000007.PRN|02/01/2016|X|6|") + QLatin1String(kRuc),
-                           QStringLiteral("VQN070|000001|00000008.PRN|15/03/2016 09:05:07|CONTADOR|06|") + ruc15,
-                           QStringLiteral("VQN070|000002|00000009.PRN|15/03/2016 09:05:07|CONTADOR|06|") + ruc15}));
+        (QStringList { QStringLiteral("VQN069|000003|00000007.PRN|02/01/2016|X|6|") + QLatin1String(kRuc),
+            QStringLiteral("VQN070|000001|00000008.PRN|15/03/2016 09:05:07|CONTADOR|06|") + ruc15,
+            QStringLiteral("VQN070|000002|00000009.PRN|15/03/2016 09:05:07|CONTADOR|06|") + ruc15 }));
     EXPECT_EQ(leerArchivo(ws.rptDir() + QStringLiteral("00000008.PRN")),
-              leerArchivo(ws.rptDir() + QStringLiteral("00000009.PRN")));
-    const QString consulta = QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=6 AND Doc_id_d='20100047218'  AND "
-                                            "PERIODO='2015' AND Formulario='0947'");
+        leerArchivo(ws.rptDir() + QStringLiteral("00000009.PRN")));
+    const QString consulta
+        = QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=6 AND Doc_id_d='20100047218'  AND "
+                         "PERIODO='2015' AND Formulario='0947'");
     EXPECT_EQ(lineasDe(ws.sysPath() + QStringLiteral("Trace.txt")), QStringList(4, consulta));
 }
 
@@ -141,7 +148,8 @@ TEST_F(DecsummaryTest, RunsAtTheSameTimeNeverShareAReportNumber)
     std::vector<std::future<Corrida>> corridas;
     for (int i = 0; i < procesos; ++i)
         corridas.push_back(std::async(std::launch::async, [this, i] {
-            return ejecutar(ws, QStringLiteral("decsummary"), {lineaComando()}, QStringLiteral("run%1").arg(i));
+            return ejecutar(
+                ws, QStringLiteral("decsummary"), { lineaComando() }, QStringLiteral("run%1").arg(i));
         }));
     for (auto& f : corridas) {
         const Corrida c = f.get();
@@ -169,10 +177,11 @@ TEST_F(DecsummaryTest, MissingReturnIsReportedAndLeavesAnEmptyCopy)
         ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
         anterior.write("un resumen anterior\r\n");
     }
-    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), {lineaComando()});
+    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
     EXPECT_EQ(c.estado, 1);
-    EXPECT_TRUE(c.error.contains(QStringLiteral("No existe la declaración grabada del formulario 0947 para el "
-                                                "documento 20100047218 y el periodo 201500.")))
+    EXPECT_TRUE(
+        c.error.contains(QStringLiteral("No existe la declaración grabada del formulario 0947 para el "
+                                        "documento 20100047218 y el periodo 201500.")))
         << c.error.toStdString();
     EXPECT_EQ(leerArchivo(copia), QByteArray());
     EXPECT_EQ(leerArchivo(ws.rptDir() + clave() + QStringLiteral(".PRN")), QByteArray());
@@ -183,9 +192,9 @@ TEST_F(DecsummaryTest, MissingReturnIsReportedAndLeavesAnEmptyCopy)
 // A stored amount that is not a number is not shown as 0: the summary fails.
 TEST_F(DecsummaryTest, AnAmountThatCannotBeReadFailsTheSummary)
 {
-    grabarDeclaracion(*db, {{QStringLiteral("Efectivo"), QStringLiteral("10")}},
-                      {{QStringLiteral("146"), QStringLiteral("12x")}});
-    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), {lineaComando()});
+    grabarDeclaracion(*db, { { QStringLiteral("Efectivo"), QStringLiteral("10") } },
+        { { QStringLiteral("146"), QStringLiteral("12x") } });
+    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
     EXPECT_EQ(c.estado, 1);
     EXPECT_TRUE(c.error.contains(QStringLiteral("casilla 146"))) << c.error.toStdString();
     EXPECT_EQ(leerArchivo(ws.tmpDir() + clave() + QStringLiteral(".TXT")), QByteArray());
@@ -196,9 +205,10 @@ TEST_F(DecsummaryTest, SecondCopyIsRefusedWithoutTouchingAnything)
     grabarDeclaracionCheque(*db);
     const win::SingleInstance primera(QStringLiteral("decsummary"), carpetaRuntime(ws));
     ASSERT_FALSE(primera.PrevInstance());
-    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), {lineaComando()});
+    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
     EXPECT_EQ(c.estado, 1);
-    EXPECT_TRUE(c.error.contains(QStringLiteral("Presentación Varquela: La aplicación ya se encuentra en Ejecución")))
+    EXPECT_TRUE(
+        c.error.contains(QStringLiteral("Presentación Varquela: La aplicación ya se encuentra en Ejecución")))
         << c.error.toStdString();
     EXPECT_TRUE(filasSpool().isEmpty());
     EXPECT_TRUE(QDir(ws.rptDir()).isEmpty());
@@ -206,9 +216,9 @@ TEST_F(DecsummaryTest, SecondCopyIsRefusedWithoutTouchingAnything)
 
 TEST_F(DecsummaryTest, DatabaseThatCannotBeOpenedEndsTheProgram)
 {
-    ASSERT_TRUE(win::WritePrivateProfileString(QStringLiteral("Options"), QStringLiteral("DBName"),
-                                               QStringLiteral("NOEXISTE.DB"), ws.iniPath()));
-    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), {lineaComando()});
+    ASSERT_TRUE(win::WritePrivateProfileString(
+        QStringLiteral("Options"), QStringLiteral("DBName"), QStringLiteral("NOEXISTE.DB"), ws.iniPath()));
+    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
     EXPECT_EQ(c.estado, 1);
     EXPECT_TRUE(c.error.startsWith(QStringLiteral("Error de Conección: "))) << c.error.toStdString();
     EXPECT_TRUE(QDir(ws.rptDir()).isEmpty());

@@ -6,11 +6,15 @@
 
 using namespace hostprograms;
 
-namespace {
+namespace
+{
 
 const QDateTime kAhora(QDate(2016, 3, 15), QTime(9, 5, 7));
 
-LineaComando linea() { return LineaComando::cortar(QStringLiteral("0620100047218    09472015001NC000123")); }
+LineaComando linea()
+{
+    return LineaComando::cortar(QStringLiteral("0620100047218    09472015001NC000123"));
+}
 
 // The flow lines between PERIODO and RECTIFICATORIA.
 QStringList lineasDePago(const DatosResumen& d)
@@ -26,19 +30,20 @@ QStringList lineasDePago(const DatosResumen& d)
 TEST(TextoResumen, PaymentLinesFollowTheFilledColumns)
 {
     const QString efectivo = QStringLiteral("FORMA DE PAGO  : EFECTIVO");
-    const QStringList cheque{QStringLiteral("FORMA DE PAGO  : CHEQUE"), QStringLiteral("BANCO          : 09 - SCOTIABANK"),
-                             QStringLiteral("NUMERO CHEQUE  : 4567")};
+    const QStringList cheque { QStringLiteral("FORMA DE PAGO  : CHEQUE"),
+        QStringLiteral("BANCO          : 09 - SCOTIABANK"), QStringLiteral("NUMERO CHEQUE  : 4567") };
     struct Caso {
         const char* que;
         std::optional<QString> efectivo, cheque;
         QStringList esperado;
     };
-    const QList<Caso> casos{
-        {"cash filled, cheque blank", QStringLiteral("500"), QStringLiteral(" "), {efectivo}},
-        {"cheque filled, cash blank", QStringLiteral(" "), QStringLiteral("500"), cheque},
-        {"both blank: cash by default", QStringLiteral(""), QStringLiteral(" "), {efectivo}},
-        {"both filled: cash first", QStringLiteral("1"), QStringLiteral("2"), QStringList{efectivo} + cheque},
-        {"one Null and the other blank: no payment line", std::nullopt, QStringLiteral(" "), {}},
+    const QList<Caso> casos {
+        { "cash filled, cheque blank", QStringLiteral("500"), QStringLiteral(" "), { efectivo } },
+        { "cheque filled, cash blank", QStringLiteral(" "), QStringLiteral("500"), cheque },
+        { "both blank: cash by default", QStringLiteral(""), QStringLiteral(" "), { efectivo } },
+        { "both filled: cash first", QStringLiteral("1"), QStringLiteral("2"),
+            QStringList { efectivo } + cheque },
+        { "one Null and the other blank: no payment line", std::nullopt, QStringLiteral(" "), {} },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -83,8 +88,9 @@ TEST(TextoResumen, PeriodKeyAndPeriodShown)
     EXPECT_EQ(PeriodoMostrado(QStringLiteral("201500")), QStringLiteral("2015"));
     EXPECT_EQ(PeriodoMostrado(QStringLiteral("201512")), QStringLiteral("12/2015"));
     EXPECT_EQ(TextoConsultaCabecera(linea()),
-              QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=6 AND Doc_id_d='20100047218'  AND PERIODO='2015' AND "
-                             "Formulario='0947'"));
+        QStringLiteral(
+            "SELECT * FROM CAB WHERE Tip_doc_d=6 AND Doc_id_d='20100047218'  AND PERIODO='2015' AND "
+            "Formulario='0947'"));
 }
 
 } // namespace
