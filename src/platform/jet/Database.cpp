@@ -337,6 +337,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& jetSql, int ty
         throw JetError(errInvalidSql);
     rs->m_params = params;
     rs->m_sql = st.sql;
+    rs->m_fromTables = st.fromTables;
     const bool wantUpdates = type == dbOpenDynaset || type == dbOpenTable;
     if (wantUpdates && !st.baseTable.isEmpty() && st.selectListEnd >= 0) {
         const QString alias = QString(st.baseAlias).replace(QLatin1Char('"'), QLatin1String("\"\""));

@@ -665,7 +665,7 @@ QString Translator::functionCall(const QString& fname)
 // without aggregates, DISTINCT, GROUP BY or UNION.
 void Translator::findBaseTable(JetStatement& st)
 {
-    if (m_topAggregate || st.selectListEnd < 0)
+    if (st.selectListEnd < 0)
         return;
     int depth = 0;
     int fromAt = -1;
@@ -682,12 +682,47 @@ void Translator::findBaseTable(JetStatement& st)
     }
     if (fromAt < 0)
         return;
-    int i = fromAt + 1;
     auto isName = [&](int k) {
         return m_toks[k].type == Token::QIdent
             || (m_toks[k].type == Token::Ident && !isClauseWord(m_toks[k].text.toUpper())
                 && !isWord(m_toks[k], "WHERE"));
     };
+    // The tables of the FROM list and their aliases: "t [AS] a" items between commas/joins.
+    for (int k = fromAt + 1, d = 0; k < int(m_toks.size()) && m_toks[k].type != Token::End;) {
+        if (d == 0 && isName(k)) {
+            QString table = m_toks[k].text;
+            QString alias = table;
+            ++k;
+            if (isWord(m_toks[k], "AS"))
+                ++k;
+            if (isName(k) && !isWord(m_toks[k], "ON")) {
+                alias = m_toks[k].text;
+                ++k;
+            }
+            st.fromTables << qMakePair(table, alias);
+        }
+        while (m_toks[k].type != Token::End) {
+            const Token& t = m_toks[k];
+            if (t.type == Token::LParen)
+                ++d;
+            else if (t.type == Token::RParen)
+                --d;
+            else if (d == 0 && (t.type == Token::Comma || isWord(t, "JOIN"))) {
+                ++k;
+                break;
+            } else if (d == 0 && (isWord(t, "WHERE") || isWord(t, "GROUP") || isWord(t, "ORDER")
+                                  || isWord(t, "HAVING") || isWord(t, "UNION"))) {
+                k = int(m_toks.size()) - 1;
+                break;
+            }
+            ++k;
+        }
+        if (m_toks[k].type == Token::End)
+            break;
+    }
+    if (m_topAggregate)
+        return;
+    int i = fromAt + 1;
     if (!isName(i))
         return;
     const QString table = m_toks[i].text;

@@ -2,6 +2,7 @@
 
 #include "jet/TableDef.h"
 
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,8 @@ struct JetStatement {
     QString baseTable;
     QString baseAlias;   // alias or table name to qualify the row id with
     int selectListEnd = -1; // offset in sql where the select list ends (before FROM)
+    // Tables of the top-level FROM with the name they go by (alias, or the table's own).
+    QList<QPair<QString, QString>> fromTables;
     // DDL
     TableDef definition;        // CREATE TABLE; ADD COLUMN (one field)
     QString constraintName;     // ADD/DROP CONSTRAINT

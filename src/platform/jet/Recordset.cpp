@@ -65,6 +65,7 @@ void Recordset::load()
     sqlite3_stmt* s = h.get();
     const int n = sqlite3_column_count(s);
     QList<int> types; // Jet type per SQLite column; 0 = decide from the values
+    QStringList origins; // source table per field ("" for expressions)
     int exprNo = 1000;
     static const QRegularExpression plainName(QStringLiteral("^[\\w$ ]+$"));
     for (int i = 0; i < n; ++i) {
@@ -96,8 +97,26 @@ void Recordset::load()
             def.name = QStringLiteral("Expr%1").arg(exprNo++); // the engine's name for an unnamed expression
         }
         types << def.type;
+        origins << (at >= 0 ? src->name : QString());
         m_defs << def;
         m_sourceNames << source;
+    }
+    // Two columns of one name (SELECT * over two tables) are told apart as "alias.column".
+    QList<bool> duplicate(m_defs.size(), false);
+    for (int f = 0; f < m_defs.size(); ++f)
+        for (int g = 0; g < m_defs.size(); ++g)
+            if (g != f && m_defs[g].name.compare(m_defs[f].name, Qt::CaseInsensitive) == 0)
+                duplicate[f] = true;
+    for (int f = 0; f < m_defs.size(); ++f) {
+        if (!duplicate.at(f) || origins.at(f).isEmpty())
+            continue;
+        QString alias = origins.at(f);
+        for (const auto& t : m_fromTables)
+            if (t.first.compare(origins.at(f), Qt::CaseInsensitive) == 0) {
+                alias = t.second;
+                break;
+            }
+        m_defs[f].name = alias + QLatin1Char('.') + m_defs[f].name;
     }
     while (h.step()) {
         Row row;

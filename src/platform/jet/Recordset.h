@@ -106,6 +106,7 @@ private:
     QList<basic::Variant> m_params;
     QString m_baseTable;  // table that updates go to; empty when read-only
     QString m_baseAlias;
+    QList<QPair<QString, QString>> m_fromTables; // table and the name it goes by in the query
     int m_rowidColumn = -1;
     QList<FieldDef> m_defs;    // one a visible field
     QStringList m_sourceNames; // column of the base table behind each field ("" for expressions)

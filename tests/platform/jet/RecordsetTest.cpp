@@ -111,6 +111,22 @@ TEST_F(RecordsetTest, AddNewEditDeleteWriteThroughWithTheRules)
     EXPECT_EQ(errorOf([&] { agg->AddNew(); }), 3027);
 }
 
+TEST_F(RecordsetTest, ColumnsOfOneNameFromTwoTablesAreQualified)
+{
+    db->Execute(QStringLiteral("CREATE TABLE PARAM (Numero Text(3), Argumento Text(10), Funcion Text(100), s Text(1))"));
+    db->Execute(QStringLiteral("INSERT INTO PARAM VALUES ('976', 'r2', 'PERU', 'x')"));
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT  *,MID(B.FUNCION,1,2) AS PAIS FROM R AS A, PARAM AS B "
+                                               "WHERE B.NUMERO='976' AND B.ARGUMENTO = t"));
+    ASSERT_EQ(rs->RecordCount(), 1);
+    EXPECT_FALSE(rs->Updatable());
+    EXPECT_EQ(rs->Fields(QStringLiteral("A.k")).Value().toLong(), 2);
+    EXPECT_EQ(rs->Fields(QStringLiteral("Funcion")).Value().toString(), "PERU");
+    EXPECT_EQ(rs->Fields(QStringLiteral("PAIS")).Value().toString(), "PE");
+    EXPECT_EQ(rs->Fields(QStringLiteral("B.s")).Value().toString(), "x");
+    EXPECT_TRUE(rs->Fields(QStringLiteral("A.s")).Value().isNull());
+    EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("s")); }), 3265);
+}
+
 TEST_F(RecordsetTest, BareTableNameAndPagedAccess)
 {
     for (int k = 4; k <= 25; ++k)
