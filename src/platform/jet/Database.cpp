@@ -11,14 +11,16 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
-namespace jet {
+namespace jet
+{
 
 using basic::Variant;
 
 // ---------------------------------------------------------------- StmtHandle
 
 StmtHandle::StmtHandle(Database& db, const QString& sqliteSql, int syntaxError)
-    : m_db(db), m_syntaxError(syntaxError)
+    : m_db(db)
+    , m_syntaxError(syntaxError)
 {
     m_stmt = db.acquire(sqliteSql, syntaxError, m_cached);
 }
@@ -32,7 +34,7 @@ void StmtHandle::bind(const QList<Variant>& params)
 {
     const int wanted = sqlite3_bind_parameter_count(m_stmt);
     if (params.size() < wanted)
-        throw JetError(errTooFewParameters, QStringList{QString::number(wanted - params.size())});
+        throw JetError(errTooFewParameters, QStringList { QString::number(wanted - params.size()) });
     if (params.size() > wanted)
         throw JetError(errInvalidArgument);
     for (int i = 0; i < params.size(); ++i)
@@ -52,12 +54,16 @@ bool StmtHandle::step()
 
 // ---------------------------------------------------------------- open / close
 
-Database::Database(sqlite3* db, const QString& path) : m_db(db), m_path(path) {}
+Database::Database(sqlite3* db, const QString& path)
+    : m_db(db)
+    , m_path(path)
+{
+}
 
 std::unique_ptr<Database> Database::open(const QString& path, OpenOptions options)
 {
     if (!options.create && !QFileInfo::exists(path))
-        throw JetError(errFileNotFound, QStringList{path});
+        throw JetError(errFileNotFound, QStringList { path });
     sqlite3* raw = nullptr;
     int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (options.create && !options.readOnly)
@@ -68,7 +74,7 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenOptions option
         const int ext = raw ? sqlite3_extended_errcode(raw) : rc;
         sqlite3_close_v2(raw);
         if ((ext & 0xff) == SQLITE_CANTOPEN)
-            throw JetError(errFileNotFound, QStringList{path});
+            throw JetError(errFileNotFound, QStringList { path });
         raiseSqlite(nullptr, ext, errSyntaxInExpression, path);
     }
     sqlite3_extended_result_codes(raw, 1);
@@ -89,7 +95,7 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenOptions option
         }
     } catch (const JetError& e) {
         if (e.number() == errLocked || e.number() == errUnrecognizedFormat)
-            throw JetError(e.number(), QStringList{path});
+            throw JetError(e.number(), QStringList { path });
         throw;
     }
     return db;
@@ -126,8 +132,8 @@ sqlite3_stmt* Database::acquire(const QString& sqliteSql, int syntaxError, bool&
     const QByteArray u = sqliteSql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const bool keep = it == m_cache.end();
-    const int rc = sqlite3_prepare_v3(m_db, u.constData(), int(u.size()), keep ? SQLITE_PREPARE_PERSISTENT : 0,
-                                      &stmt, nullptr);
+    const int rc = sqlite3_prepare_v3(
+        m_db, u.constData(), int(u.size()), keep ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         raiseSqlite(m_db, sqlite3_extended_errcode(m_db), syntaxError, m_path);
@@ -237,8 +243,7 @@ void Database::runAction(const JetStatement& st, const QList<Variant>& params, i
                                                              : errSyntaxInExpression;
     StmtHandle h(*this, sql, syntax);
     h.bind(params);
-    while (h.step()) {
-    }
+    while (h.step()) { }
     m_recordsAffected = sqlite3_changes(m_db);
 }
 
@@ -263,7 +268,7 @@ void Database::runDdl(const JetStatement& st)
             throw JetError(errNoTableOrConstraint);
         const FieldDef& f = st.definition.fields.at(0);
         if (def.indexOf(f.name) >= 0)
-            throw JetError(errFieldExists, QStringList{f.name, def.name});
+            throw JetError(errFieldExists, QStringList { f.name, def.name });
         TableDef next = def;
         next.fields << f;
         Schema::rebuild(*this, def, next);
@@ -279,7 +284,7 @@ void Database::runDdl(const JetStatement& st)
 void Database::runSelectInto(const JetStatement& st, const QList<Variant>& params)
 {
     if (!Schema::physicalName(*this, st.table).isEmpty())
-        throw JetError(errTableExists, QStringList{st.table});
+        throw JetError(errTableExists, QStringList { st.table });
     TableDef def;
     def.name = st.table;
     checkDefCache();
@@ -299,8 +304,9 @@ void Database::runSelectInto(const JetStatement& st, const QList<Variant>& param
             if (at >= 0) {
                 f.type = src->fields.at(at).type;
                 f.size = src->fields.at(at).size;
-            } else if (haveRow && (sqlite3_column_type(h.get(), i) == SQLITE_INTEGER
-                                   || sqlite3_column_type(h.get(), i) == SQLITE_FLOAT)) {
+            } else if (haveRow
+                && (sqlite3_column_type(h.get(), i) == SQLITE_INTEGER
+                    || sqlite3_column_type(h.get(), i) == SQLITE_FLOAT)) {
                 f.type = dbDouble;
                 f.size = 0;
             }
@@ -312,11 +318,13 @@ void Database::runSelectInto(const JetStatement& st, const QList<Variant>& param
         CreateTable(def);
         QStringList cols;
         for (const FieldDef& f : def.fields)
-            cols << QStringLiteral("\"%1\"").arg(QString(f.name).replace(QLatin1Char('"'), QLatin1String("\"\"")));
-        StmtHandle h(*this, QStringLiteral("INSERT INTO \"%1\" (%2) %3").arg(def.name, cols.join(QStringLiteral(", ")), st.sql));
+            cols << QStringLiteral("\"%1\"").arg(
+                QString(f.name).replace(QLatin1Char('"'), QLatin1String("\"\"")));
+        StmtHandle h(*this,
+            QStringLiteral("INSERT INTO \"%1\" (%2) %3")
+                .arg(def.name, cols.join(QStringLiteral(", ")), st.sql));
         h.bind(params);
-        while (h.step()) {
-        }
+        while (h.step()) { }
         m_recordsAffected = sqlite3_changes(m_db);
         CommitTrans();
     } catch (...) {
@@ -325,7 +333,8 @@ void Database::runSelectInto(const JetStatement& st, const QList<Variant>& param
     }
 }
 
-std::unique_ptr<Recordset> Database::OpenRecordset(const QString& jetSql, int type, const QList<Variant>& params)
+std::unique_ptr<Recordset> Database::OpenRecordset(
+    const QString& jetSql, int type, const QList<Variant>& params)
 {
     static const QRegularExpression bareName(QStringLiteral("^\\s*(\\[[^\\]]+\\]|[\\w$]+)\\s*$"));
     QString sql = jetSql;
@@ -341,8 +350,8 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& jetSql, int ty
     const bool wantUpdates = type == dbOpenDynaset || type == dbOpenTable;
     if (wantUpdates && !st.baseTable.isEmpty() && st.selectListEnd >= 0) {
         const QString alias = QString(st.baseAlias).replace(QLatin1Char('"'), QLatin1String("\"\""));
-        rs->m_sql = st.sql.left(st.selectListEnd) + QStringLiteral(", \"%1\".rowid AS __jet_rowid ").arg(alias)
-            + st.sql.mid(st.selectListEnd);
+        rs->m_sql = st.sql.left(st.selectListEnd)
+            + QStringLiteral(", \"%1\".rowid AS __jet_rowid ").arg(alias) + st.sql.mid(st.selectListEnd);
         rs->m_baseTable = Schema::physicalName(*this, st.baseTable);
     }
     rs->load();
@@ -373,7 +382,10 @@ void Database::BeginTrans()
 void Database::CommitTrans()
 {
     if (m_depth == 0)
-        throw JetError(3034, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."), true);
+        throw JetError(3034,
+            QStringLiteral(
+                "You tried to commit or rollback a transaction without first beginning a transaction."),
+            true);
     if (m_depth == 1)
         ExecuteRaw(QStringLiteral("COMMIT"));
     else
@@ -384,7 +396,10 @@ void Database::CommitTrans()
 void Database::Rollback()
 {
     if (m_depth == 0)
-        throw JetError(3034, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."), true);
+        throw JetError(3034,
+            QStringLiteral(
+                "You tried to commit or rollback a transaction without first beginning a transaction."),
+            true);
     --m_depth;
     clearStatementCache();
     if (sqlite3_get_autocommit(m_db)) {
@@ -448,7 +463,7 @@ void Database::AddPrimaryKey(const QString& table, const QString& name, const QS
     for (const QString& c : columns) {
         const int i = def.indexOf(c);
         if (i < 0)
-            throw JetError(3070, QStringList{c});
+            throw JetError(3070, QStringList { c });
         next.primaryKey << def.fields.at(i).name;
     }
     next.primaryKeyName = name;
@@ -497,8 +512,7 @@ void Database::ExecuteRaw(const QString& sqliteSql, const QList<Variant>& params
 {
     StmtHandle h(*this, sqliteSql);
     h.bind(params);
-    while (h.step()) {
-    }
+    while (h.step()) { }
     m_recordsAffected = sqlite3_changes(m_db);
 }
 

@@ -16,10 +16,11 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace jet {
+namespace jet
+{
 
 struct OpenOptions {
-    bool create = false;      // make the file when missing (else a missing file is 3024)
+    bool create = false; // make the file when missing (else a missing file is 3024)
     bool readOnly = false;
     int busyTimeoutMs = 5000; // a write lock not obtained within it is 3051
 };
@@ -37,7 +38,8 @@ struct OpenOptions {
 // - Dates are stored as ISO text ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS").
 // - Values from outside go in as bound parameters (?), never as SQL text.
 // Errors are thrown as JetError.
-class Database {
+class Database
+{
 public:
     // Opens a database file shared, in WAL mode, with a busy timeout.
     // 3024 when the file is missing (and !options.create), 3051 when it is locked past the
@@ -67,8 +69,8 @@ public:
 
     // A bare table name opens the whole table. dbOpenTable and dbOpenDynaset are updatable
     // when the query allows it (see Recordset); dbOpenSnapshot and dbOpenForwardOnly never.
-    std::unique_ptr<Recordset> OpenRecordset(const QString& jetSql, int type = dbOpenDynaset,
-                                             const QList<basic::Variant>& params = {});
+    std::unique_ptr<Recordset> OpenRecordset(
+        const QString& jetSql, int type = dbOpenDynaset, const QList<basic::Variant>& params = {});
     // First column of the first row, or Null when there is no row (a convenience for counts
     // and look-ups).
     basic::Variant Lookup(const QString& jetSql, const QList<basic::Variant>& params = {});
@@ -81,12 +83,12 @@ public:
     int TransactionDepth() const { return m_depth; }
 
     // Schema. Table names are matched without regard to case; internal tables are hidden.
-    QStringList TableNames();               // in creation order
+    QStringList TableNames(); // in creation order
     bool TableExists(const QString& name);
     TableDef GetTableDef(const QString& name); // 3265 when absent
     QList<TableDef> TableDefs();
-    void CreateTable(const TableDef& def);  // 3010 when it exists
-    void DropTable(const QString& name);    // 3376 when absent
+    void CreateTable(const TableDef& def); // 3010 when it exists
+    void DropTable(const QString& name); // 3376 when absent
     void AddPrimaryKey(const QString& table, const QString& name, const QStringList& columns);
     void DropConstraint(const QString& table, const QString& name); // 3371 when absent
     // Changes Required/AllowZeroLength. SQLite cannot alter a column, so the table is
@@ -96,8 +98,7 @@ public:
 
     // Raw SQLite, for the few places that need it (no translation, no Jet rules).
     void ExecuteRaw(const QString& sqliteSql, const QList<basic::Variant>& params = {});
-    QList<QList<basic::Variant>> QueryRaw(const QString& sqliteSql,
-                                          const QList<basic::Variant>& params = {});
+    QList<QList<basic::Variant>> QueryRaw(const QString& sqliteSql, const QList<basic::Variant>& params = {});
     sqlite3* handle() const { return m_db; }
 
     // The SQLite text the translator makes of a Jet statement (diagnostics and tests).

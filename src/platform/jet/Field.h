@@ -4,18 +4,20 @@
 
 #include <QString>
 
-namespace jet {
+namespace jet
+{
 
 class Recordset;
 
 // One column of a record set, bound to its record set's current record (or to the edit
 // buffer while AddNew/Edit is in progress). Obtained from Recordset only; valid while the
 // record set lives.
-class Field {
+class Field
+{
 public:
     QString Name() const;
-    int Type() const;  // jet::DataType of the source column; for expressions, from the value kind
-    int Size() const;  // characters of a text column, else 0
+    int Type() const; // jet::DataType of the source column; for expressions, from the value kind
+    int Size() const; // characters of a text column, else 0
     bool Required() const;
     bool AllowZeroLength() const;
     int OrdinalPosition() const { return m_index; }
@@ -26,12 +28,20 @@ public:
     // Only while AddNew/Edit is in progress (else 3020). The value is converted to the
     // column's type as the engine did: 3421 when it cannot be, 3163 when a text is too long.
     void setValue(const basic::Variant& v);
-    Field& operator=(const basic::Variant& v) { setValue(v); return *this; }
+    Field& operator=(const basic::Variant& v)
+    {
+        setValue(v);
+        return *this;
+    }
     operator basic::Variant() const { return Value(); }
 
 private:
     friend class Recordset;
-    Field(Recordset* rs, int index) : m_rs(rs), m_index(index) {}
+    Field(Recordset* rs, int index)
+        : m_rs(rs)
+        , m_index(index)
+    {
+    }
     Recordset* m_rs;
     int m_index;
 };

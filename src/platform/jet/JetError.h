@@ -4,12 +4,14 @@
 #include <QStringList>
 #include <stdexcept>
 
-namespace jet {
+namespace jet
+{
 
 // An error of the database layer, numbered and worded as the original engine did, so
 // that callers can branch on number() (3022 duplicate key, 3051 locked, ...) and show
 // description() in their messages. Every failure of the layer is thrown as a JetError.
-class JetError : public std::runtime_error {
+class JetError : public std::runtime_error
+{
 public:
     // The standard text for the number, with "|" placeholders filled from args in order.
     explicit JetError(int number, const QStringList& args = {});

@@ -8,18 +8,19 @@
 #include <QSet>
 #include <sqlite3.h>
 
-namespace jet {
+namespace jet
+{
 
-namespace {
+namespace
+{
 
 // Words that end an expression and shape the statement around it.
 bool isClauseWord(const QString& upper)
 {
-    static const QSet<QString> words = {
-        "SELECT", "FROM", "WHERE", "GROUP", "BY", "HAVING", "ORDER", "ASC", "DESC", "AS",
-        "ON", "INNER", "OUTER", "JOIN", "FULL", "CROSS", "UNION", "ALL", "DISTINCT",
-        "DISTINCTROW", "TOP", "INTO", "VALUES", "SET", "INSERT", "UPDATE", "DELETE",
-        "LIMIT", "PERCENT", "LEFT", "RIGHT"};
+    static const QSet<QString> words
+        = { "SELECT", "FROM", "WHERE", "GROUP", "BY", "HAVING", "ORDER", "ASC", "DESC", "AS", "ON", "INNER",
+              "OUTER", "JOIN", "FULL", "CROSS", "UNION", "ALL", "DISTINCT", "DISTINCTROW", "TOP", "INTO",
+              "VALUES", "SET", "INSERT", "UPDATE", "DELETE", "LIMIT", "PERCENT", "LEFT", "RIGHT" };
     return words.contains(upper);
 }
 
@@ -32,27 +33,31 @@ bool isAggregate(const QString& upper)
 // Functions of the runtime library registered under jet_ names (SqlFunctions.cpp).
 const QHash<QString, QString>& functionMap()
 {
-    static const QHash<QString, QString> m = {
-        {"VAL", "jet_val"}, {"MID", "jet_mid"}, {"MID$", "jet_mid"}, {"LEFT", "jet_left"},
-        {"LEFT$", "jet_left"}, {"RIGHT", "jet_right"}, {"RIGHT$", "jet_right"},
-        {"LEN", "jet_len"}, {"TRIM", "jet_trim"}, {"TRIM$", "jet_trim"}, {"LTRIM", "jet_ltrim"},
-        {"RTRIM", "jet_rtrim"}, {"UCASE", "jet_ucase"}, {"UCASE$", "jet_ucase"},
-        {"LCASE", "jet_lcase"}, {"LCASE$", "jet_lcase"}, {"FORMAT", "jet_format"},
-        {"FORMAT$", "jet_format"}, {"CHR", "jet_chr"}, {"CHR$", "jet_chr"}, {"ASC", "jet_asc"},
-        {"ABS", "jet_abs"}, {"INT", "jet_int"}, {"FIX", "jet_fix"}, {"CSTR", "jet_cstr"},
-        {"CDBL", "jet_cdbl"}, {"CINT", "jet_cint"}, {"CLNG", "jet_clng"}, {"CCUR", "jet_ccur"},
-        {"CDATE", "jet_cdate"}, {"DATEVALUE", "jet_cdate"}, {"STR", "jet_str"},
-        {"STR$", "jet_str"}, {"INSTR", "jet_instr"}, {"SPACE", "jet_space"},
-        {"REPLACE", "jet_replace"}, {"ISNUMERIC", "jet_isnumeric"}, {"ISDATE", "jet_isdate"},
-        {"YEAR", "jet_year"}, {"MONTH", "jet_month"}, {"DAY", "jet_day"}, {"DATE", "jet_date"},
-        {"NOW", "jet_now"}, {"DATESERIAL", "jet_dateserial"}, {"ROUND", "jet_round"},
-        {"SGN", "jet_sgn"}, {"STRING", "jet_string"}};
+    static const QHash<QString, QString> m = { { "VAL", "jet_val" }, { "MID", "jet_mid" },
+        { "MID$", "jet_mid" }, { "LEFT", "jet_left" }, { "LEFT$", "jet_left" }, { "RIGHT", "jet_right" },
+        { "RIGHT$", "jet_right" }, { "LEN", "jet_len" }, { "TRIM", "jet_trim" }, { "TRIM$", "jet_trim" },
+        { "LTRIM", "jet_ltrim" }, { "RTRIM", "jet_rtrim" }, { "UCASE", "jet_ucase" },
+        { "UCASE$", "jet_ucase" }, { "LCASE", "jet_lcase" }, { "LCASE$", "jet_lcase" },
+        { "FORMAT", "jet_format" }, { "FORMAT$", "jet_format" }, { "CHR", "jet_chr" }, { "CHR$", "jet_chr" },
+        { "ASC", "jet_asc" }, { "ABS", "jet_abs" }, { "INT", "jet_int" }, { "FIX", "jet_fix" },
+        { "CSTR", "jet_cstr" }, { "CDBL", "jet_cdbl" }, { "CINT", "jet_cint" }, { "CLNG", "jet_clng" },
+        { "CCUR", "jet_ccur" }, { "CDATE", "jet_cdate" }, { "DATEVALUE", "jet_cdate" }, { "STR", "jet_str" },
+        { "STR$", "jet_str" }, { "INSTR", "jet_instr" }, { "SPACE", "jet_space" },
+        { "REPLACE", "jet_replace" }, { "ISNUMERIC", "jet_isnumeric" }, { "ISDATE", "jet_isdate" },
+        { "YEAR", "jet_year" }, { "MONTH", "jet_month" }, { "DAY", "jet_day" }, { "DATE", "jet_date" },
+        { "NOW", "jet_now" }, { "DATESERIAL", "jet_dateserial" }, { "ROUND", "jet_round" },
+        { "SGN", "jet_sgn" }, { "STRING", "jet_string" } };
     return m;
 }
 
-class Translator {
+class Translator
+{
 public:
-    explicit Translator(const QString& text) : m_text(text), m_toks(SqlLexer::tokenize(text)) {}
+    explicit Translator(const QString& text)
+        : m_text(text)
+        , m_toks(SqlLexer::tokenize(text))
+    {
+    }
 
     JetStatement run();
 
@@ -69,7 +74,13 @@ private:
         const int i = qMin(m_i + ahead, int(m_toks.size()) - 1);
         return m_toks[i];
     }
-    const Token& next() { const Token& t = m_toks[m_i]; if (m_i < int(m_toks.size()) - 1) ++m_i; return t; }
+    const Token& next()
+    {
+        const Token& t = m_toks[m_i];
+        if (m_i < int(m_toks.size()) - 1)
+            ++m_i;
+        return t;
+    }
     bool isWord(const Token& t, const char* w) const
     {
         return t.type == Token::Ident && t.text.compare(QLatin1String(w), Qt::CaseInsensitive) == 0;
@@ -87,11 +98,11 @@ private:
             fail();
         next();
     }
-    [[noreturn]] void fail() const { throw JetError(m_syntaxError, QStringList{m_text}); }
+    [[noreturn]] void fail() const { throw JetError(m_syntaxError, QStringList { m_text }); }
 
     QString walk(bool nested, Level level);
-    QString name();           // a table or column name, quoted for SQLite when needed
-    QString rawName();        // the name as written (for DDL and metadata)
+    QString name(); // a table or column name, quoted for SQLite when needed
+    QString rawName(); // the name as written (for DDL and metadata)
     QString expr() { return orExpr(); }
     QString orExpr();
     QString andExpr();
@@ -273,8 +284,10 @@ QString Translator::walk(bool nested, Level level)
                 if (peek().type == Token::Op && peek().text == "*")
                     next();
                 else if (peek().type == Token::Ident && peek(1).type == Token::Dot
-                         && peek(2).type == Token::Op && peek(2).text == "*") {
-                    next(); next(); next();
+                    && peek(2).type == Token::Op && peek(2).text == "*") {
+                    next();
+                    next();
+                    next();
                 }
                 expectWord("FROM");
                 append(out, QStringLiteral("FROM"));
@@ -294,7 +307,10 @@ QString Translator::walk(bool nested, Level level)
                         QStringList cols;
                         while (true) {
                             cols << name();
-                            if (peek().type == Token::Comma) { next(); continue; }
+                            if (peek().type == Token::Comma) {
+                                next();
+                                continue;
+                            }
                             expect(Token::RParen);
                             break;
                         }
@@ -357,7 +373,10 @@ QString Translator::rawName()
     return t.text;
 }
 
-QString Translator::name() { return quoteName(rawName()); }
+QString Translator::name()
+{
+    return quoteName(rawName());
+}
 
 QString Translator::orExpr()
 {
@@ -451,7 +470,7 @@ QString Translator::catExpr()
     QString l = addExpr();
     if (!(peek().type == Token::Op && peek().text == "&"))
         return l;
-    QStringList parts{QStringLiteral("jet_cat(%1)").arg(l)};
+    QStringList parts { QStringLiteral("jet_cat(%1)").arg(l) };
     while (peek().type == Token::Op && peek().text == "&") {
         next();
         parts << QStringLiteral("jet_cat(%1)").arg(addExpr());
@@ -594,8 +613,8 @@ QString Translator::primary()
             next();
             return functionCall(up);
         }
-        if (isClauseWord(up) || up == "AND" || up == "OR" || up == "NOT" || up == "LIKE"
-            || up == "IS" || up == "IN" || up == "BETWEEN" || up == "MOD")
+        if (isClauseWord(up) || up == "AND" || up == "OR" || up == "NOT" || up == "LIKE" || up == "IS"
+            || up == "IN" || up == "BETWEEN" || up == "MOD")
             fail();
         QString n = name();
         while (peek().type == Token::Dot) {
@@ -637,8 +656,8 @@ QString Translator::functionCall(const QString& fname)
         if (m_depth == 0)
             m_topAggregate = true;
         const QString sqliteName = fname == "FIRST" ? QStringLiteral("min")
-            : fname == "LAST"                        ? QStringLiteral("max")
-                                                     : fname.toLower();
+            : fname == "LAST"                       ? QStringLiteral("max")
+                                                    : fname.toLower();
         return sqliteName + QLatin1Char('(') + distinct + args.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     if (fname == "IIF") {
@@ -654,7 +673,8 @@ QString Translator::functionCall(const QString& fname)
     if (fname == "NZ") {
         if (args.isEmpty() || args.size() > 2)
             fail();
-        return QStringLiteral("coalesce(%1, %2)").arg(args[0], args.size() == 2 ? args[1] : QStringLiteral("''"));
+        return QStringLiteral("coalesce(%1, %2)")
+            .arg(args[0], args.size() == 2 ? args[1] : QStringLiteral("''"));
     }
     const auto it = functionMap().constFind(fname);
     const QString sqliteName = it != functionMap().constEnd() ? it.value() : fname.toLower();
@@ -710,8 +730,9 @@ void Translator::findBaseTable(JetStatement& st)
             else if (d == 0 && (t.type == Token::Comma || isWord(t, "JOIN"))) {
                 ++k;
                 break;
-            } else if (d == 0 && (isWord(t, "WHERE") || isWord(t, "GROUP") || isWord(t, "ORDER")
-                                  || isWord(t, "HAVING") || isWord(t, "UNION"))) {
+            } else if (d == 0
+                && (isWord(t, "WHERE") || isWord(t, "GROUP") || isWord(t, "ORDER") || isWord(t, "HAVING")
+                    || isWord(t, "UNION"))) {
                 k = int(m_toks.size()) - 1;
                 break;
             }
@@ -736,7 +757,7 @@ void Translator::findBaseTable(JetStatement& st)
     }
     const Token& after = m_toks[i];
     if (!(after.type == Token::End || after.type == Token::Semi || isWord(after, "WHERE")
-          || isWord(after, "ORDER")))
+            || isWord(after, "ORDER")))
         return;
     st.baseTable = table;
     st.baseAlias = alias;
@@ -777,7 +798,8 @@ FieldDef Translator::columnDef(JetStatement& st)
         throw JetError(errSyntaxFieldDef);
     while (true) {
         if (atWord("NOT") && atWord("NULL", 1)) {
-            next(); next();
+            next();
+            next();
             f.required = true;
         } else if (atWord("NULL")) {
             next();
@@ -787,12 +809,12 @@ FieldDef Translator::columnDef(JetStatement& st)
             expectWord("PRIMARY");
             expectWord("KEY");
             st.definition.primaryKeyName = cname;
-            st.definition.primaryKey = QStringList{f.name};
+            st.definition.primaryKey = QStringList { f.name };
         } else if (atWord("PRIMARY")) {
             next();
             expectWord("KEY");
             st.definition.primaryKeyName = QStringLiteral("PrimaryKey");
-            st.definition.primaryKey = QStringList{f.name};
+            st.definition.primaryKey = QStringList { f.name };
         } else {
             break;
         }
@@ -817,7 +839,8 @@ void Translator::ddlCreate(JetStatement& st)
             st.definition.primaryKeyName = cname;
             st.definition.primaryKey = nameList();
         } else if (atWord("PRIMARY") && atWord("KEY", 1)) {
-            next(); next();
+            next();
+            next();
             st.definition.primaryKeyName = QStringLiteral("PrimaryKey");
             st.definition.primaryKey = nameList();
         } else {
@@ -881,21 +904,18 @@ void Translator::ddlAlter(JetStatement& st)
 
 bool JetSql::typeFromWord(const QString& word, int size, FieldDef& out)
 {
-    static const QHash<QString, int> types = {
-        {"BYTE", dbByte}, {"TINYINT", dbByte}, {"INTEGER1", dbByte},
-        {"SHORT", dbInteger}, {"SMALLINT", dbInteger}, {"INTEGER2", dbInteger},
-        {"INTEGER", dbLong}, {"INT", dbLong}, {"LONG", dbLong}, {"INTEGER4", dbLong},
-        {"COUNTER", dbLong}, {"AUTOINCREMENT", dbLong},
-        {"SINGLE", dbSingle}, {"REAL", dbSingle}, {"FLOAT4", dbSingle}, {"IEEESINGLE", dbSingle},
-        {"DOUBLE", dbDouble}, {"FLOAT", dbDouble}, {"FLOAT8", dbDouble}, {"NUMBER", dbDouble},
-        {"NUMERIC", dbDouble}, {"IEEEDOUBLE", dbDouble},
-        {"CURRENCY", dbCurrency}, {"MONEY", dbCurrency},
-        {"DATE", dbDate}, {"DATETIME", dbDate}, {"TIME", dbDate}, {"TIMESTAMP", dbDate},
-        {"TEXT", dbText}, {"VARCHAR", dbText}, {"CHAR", dbText}, {"CHARACTER", dbText},
-        {"STRING", dbText}, {"ALPHANUMERIC", dbText}, {"NVARCHAR", dbText}, {"NCHAR", dbText},
-        {"MEMO", dbMemo}, {"LONGTEXT", dbMemo}, {"LONGCHAR", dbMemo}, {"NOTE", dbMemo},
-        {"YESNO", dbBoolean}, {"BIT", dbBoolean}, {"LOGICAL", dbBoolean}, {"LOGICAL1", dbBoolean},
-        {"BOOLEAN", dbBoolean}};
+    static const QHash<QString, int> types = { { "BYTE", dbByte }, { "TINYINT", dbByte },
+        { "INTEGER1", dbByte }, { "SHORT", dbInteger }, { "SMALLINT", dbInteger }, { "INTEGER2", dbInteger },
+        { "INTEGER", dbLong }, { "INT", dbLong }, { "LONG", dbLong }, { "INTEGER4", dbLong },
+        { "COUNTER", dbLong }, { "AUTOINCREMENT", dbLong }, { "SINGLE", dbSingle }, { "REAL", dbSingle },
+        { "FLOAT4", dbSingle }, { "IEEESINGLE", dbSingle }, { "DOUBLE", dbDouble }, { "FLOAT", dbDouble },
+        { "FLOAT8", dbDouble }, { "NUMBER", dbDouble }, { "NUMERIC", dbDouble }, { "IEEEDOUBLE", dbDouble },
+        { "CURRENCY", dbCurrency }, { "MONEY", dbCurrency }, { "DATE", dbDate }, { "DATETIME", dbDate },
+        { "TIME", dbDate }, { "TIMESTAMP", dbDate }, { "TEXT", dbText }, { "VARCHAR", dbText },
+        { "CHAR", dbText }, { "CHARACTER", dbText }, { "STRING", dbText }, { "ALPHANUMERIC", dbText },
+        { "NVARCHAR", dbText }, { "NCHAR", dbText }, { "MEMO", dbMemo }, { "LONGTEXT", dbMemo },
+        { "LONGCHAR", dbMemo }, { "NOTE", dbMemo }, { "YESNO", dbBoolean }, { "BIT", dbBoolean },
+        { "LOGICAL", dbBoolean }, { "LOGICAL1", dbBoolean }, { "BOOLEAN", dbBoolean } };
     const auto it = types.constFind(word.toUpper());
     if (it == types.constEnd())
         return false;

@@ -6,26 +6,37 @@
 #include <QString>
 #include <QStringList>
 
-namespace jet {
+namespace jet
+{
 
 // A Jet SQL statement read by the translator: its kind, the SQLite text for queries and
 // action statements, and the parsed definition for DDL.
 struct JetStatement {
-    enum class Kind { Select, Insert, Update, Delete, SelectInto, CreateTable, AddPrimaryKey,
-                      DropConstraint, DropTable, AddColumn };
+    enum class Kind {
+        Select,
+        Insert,
+        Update,
+        Delete,
+        SelectInto,
+        CreateTable,
+        AddPrimaryKey,
+        DropConstraint,
+        DropTable,
+        AddColumn
+    };
     Kind kind = Kind::Select;
-    QString sql;         // SQLite text (queries and action statements; SELECT of SELECT INTO)
-    QString table;       // target table of INSERT/UPDATE/DELETE/DDL, SELECT INTO's new table
+    QString sql; // SQLite text (queries and action statements; SELECT of SELECT INTO)
+    QString table; // target table of INSERT/UPDATE/DELETE/DDL, SELECT INTO's new table
     // Updatable SELECT: one table in FROM, no DISTINCT/GROUP BY/UNION/aggregates.
     QString baseTable;
-    QString baseAlias;   // alias or table name to qualify the row id with
+    QString baseAlias; // alias or table name to qualify the row id with
     int selectListEnd = -1; // offset in sql where the select list ends (before FROM)
     // Tables of the top-level FROM with the name they go by (alias, or the table's own).
     QList<QPair<QString, QString>> fromTables;
     // DDL
-    TableDef definition;        // CREATE TABLE; ADD COLUMN (one field)
-    QString constraintName;     // ADD/DROP CONSTRAINT
-    QStringList columns;        // ADD CONSTRAINT ... PRIMARY KEY (columns)
+    TableDef definition; // CREATE TABLE; ADD COLUMN (one field)
+    QString constraintName; // ADD/DROP CONSTRAINT
+    QStringList columns; // ADD CONSTRAINT ... PRIMARY KEY (columns)
 
     bool isQuery() const { return kind == Kind::Select; }
     bool isDdl() const { return kind >= Kind::CreateTable; }
@@ -45,7 +56,8 @@ struct JetStatement {
 //   CONSTRAINT name PRIMARY KEY inline or at the end; ALTER TABLE ADD/DROP CONSTRAINT,
 //   ALTER TABLE ADD [COLUMN]; DROP TABLE.
 // A statement it cannot read raises JetError with the engine's syntax-error number.
-class JetSql {
+class JetSql
+{
 public:
     static JetStatement translate(const QString& jetSql);
     // Jet type word (with its size, 0 when none was written) to a field definition.

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace jet {
+namespace jet
+{
 
 // Record-set types (DAO's values).
 enum RecordsetType { dbOpenTable = 1, dbOpenDynaset = 2, dbOpenSnapshot = 4, dbOpenForwardOnly = 8 };

@@ -7,12 +7,14 @@
 
 #include <sqlite3.h>
 
-namespace jet {
+namespace jet
+{
 
 using basic::Variant;
 
 QueryPager::QueryPager(Database& db, const QString& jetSql, const QList<Variant>& params)
-    : m_db(db), m_params(params)
+    : m_db(db)
+    , m_params(params)
 {
     const JetStatement st = JetSql::translate(jetSql);
     if (st.kind != JetStatement::Kind::Select)

@@ -6,19 +6,21 @@
 #include <QList>
 #include <QString>
 
-namespace jet {
+namespace jet
+{
 
 class Database;
 
 // Read access by position to the rows of a Jet SELECT without reading them all: for grids
 // over large tables. count() runs "SELECT count(*)" over the query; fetch() reads a window
 // with LIMIT/OFFSET (the query's ORDER BY decides the order; give one for a stable order).
-class QueryPager {
+class QueryPager
+{
 public:
     QueryPager(Database& db, const QString& jetSql, const QList<basic::Variant>& params = {});
 
     int count();
-    QList<FieldDef> fields();                  // name and Jet type of each column
+    QList<FieldDef> fields(); // name and Jet type of each column
     QList<QList<basic::Variant>> fetch(int offset, int limit);
 
 private:

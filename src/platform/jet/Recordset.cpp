@@ -8,29 +8,41 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
-namespace jet {
+namespace jet
+{
 
 using basic::Variant;
 
-namespace {
+namespace
+{
 
 QString q(const QString& name)
 {
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""))
+        + QLatin1Char('"');
 }
 
 int typeOfValue(const Variant& v)
 {
     switch (v.type()) {
-    case Variant::Type::Boolean: return dbBoolean;
-    case Variant::Type::Byte: return dbByte;
-    case Variant::Type::Integer: return dbInteger;
-    case Variant::Type::Long: return dbLong;
-    case Variant::Type::Single: return dbSingle;
-    case Variant::Type::Double: return dbDouble;
-    case Variant::Type::Currency: return dbCurrency;
-    case Variant::Type::Date: return dbDate;
-    default: return dbText;
+    case Variant::Type::Boolean:
+        return dbBoolean;
+    case Variant::Type::Byte:
+        return dbByte;
+    case Variant::Type::Integer:
+        return dbInteger;
+    case Variant::Type::Long:
+        return dbLong;
+    case Variant::Type::Single:
+        return dbSingle;
+    case Variant::Type::Double:
+        return dbDouble;
+    case Variant::Type::Currency:
+        return dbCurrency;
+    case Variant::Type::Date:
+        return dbDate;
+    default:
+        return dbText;
     }
 }
 
@@ -38,17 +50,42 @@ int typeOfValue(const Variant& v)
 
 // ---------------------------------------------------------------- Field
 
-QString Field::Name() const { return m_rs->m_defs.at(m_index).name; }
-int Field::Type() const { return m_rs->m_defs.at(m_index).type; }
-int Field::Size() const { return m_rs->m_defs.at(m_index).size; }
-bool Field::Required() const { return m_rs->m_defs.at(m_index).required; }
-bool Field::AllowZeroLength() const { return m_rs->m_defs.at(m_index).allowZeroLength; }
-Variant Field::Value() const { return m_rs->fieldValue(m_index); }
-void Field::setValue(const Variant& v) { m_rs->setFieldValue(m_index, v); }
+QString Field::Name() const
+{
+    return m_rs->m_defs.at(m_index).name;
+}
+int Field::Type() const
+{
+    return m_rs->m_defs.at(m_index).type;
+}
+int Field::Size() const
+{
+    return m_rs->m_defs.at(m_index).size;
+}
+bool Field::Required() const
+{
+    return m_rs->m_defs.at(m_index).required;
+}
+bool Field::AllowZeroLength() const
+{
+    return m_rs->m_defs.at(m_index).allowZeroLength;
+}
+Variant Field::Value() const
+{
+    return m_rs->fieldValue(m_index);
+}
+void Field::setValue(const Variant& v)
+{
+    m_rs->setFieldValue(m_index, v);
+}
 
 // ---------------------------------------------------------------- Recordset
 
-Recordset::Recordset(Database& db, int type) : m_db(&db), m_type(type) {}
+Recordset::Recordset(Database& db, int type)
+    : m_db(&db)
+    , m_type(type)
+{
+}
 
 Recordset::~Recordset() = default;
 
@@ -382,8 +419,10 @@ void Recordset::refreshRow(Row& row)
     }
     if (cols.isEmpty())
         return;
-    StmtHandle h(*m_db, QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(cols.join(QStringLiteral(", ")), q(m_baseTable)));
-    h.bind({Variant(double(row.rowid))});
+    StmtHandle h(*m_db,
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+            .arg(cols.join(QStringLiteral(", ")), q(m_baseTable)));
+    h.bind({ Variant(double(row.rowid)) });
     if (!h.step())
         return;
     for (int k = 0; k < at.size(); ++k)
@@ -414,8 +453,7 @@ void Recordset::Update()
         {
             StmtHandle h(*m_db, sql, errSyntaxInsert);
             h.bind(values);
-            while (h.step()) {
-            }
+            while (h.step()) { }
         }
         const bool wasEof = m_pos >= int(m_rows.size());
         Row row;
@@ -433,11 +471,12 @@ void Recordset::Update()
             for (const QString& c : cols)
                 sets << c + QStringLiteral(" = ?");
             values << Variant(double(row.rowid));
-            StmtHandle h(*m_db, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(q(m_baseTable), sets.join(QStringLiteral(", "))),
-                         errSyntaxUpdate);
+            StmtHandle h(*m_db,
+                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                    .arg(q(m_baseTable), sets.join(QStringLiteral(", "))),
+                errSyntaxUpdate);
             h.bind(values);
-            while (h.step()) {
-            }
+            while (h.step()) { }
             row.values = m_buffer;
             refreshRow(row);
         }
@@ -452,9 +491,8 @@ void Recordset::Delete()
     Row& row = const_cast<Row&>(currentRow());
     {
         StmtHandle h(*m_db, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(q(m_baseTable)));
-        h.bind({Variant(double(row.rowid))});
-        while (h.step()) {
-        }
+        h.bind({ Variant(double(row.rowid)) });
+        while (h.step()) { }
     }
     row.deleted = true;
     CancelUpdate();

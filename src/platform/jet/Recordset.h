@@ -10,7 +10,8 @@
 #include <memory>
 #include <vector>
 
-namespace jet {
+namespace jet
+{
 
 class Database;
 
@@ -30,7 +31,8 @@ class Database;
 // Other record sets raise 3027 on AddNew/Edit/Delete.
 //
 // The Database must outlive its record sets.
-class Recordset {
+class Recordset
+{
 public:
     enum EditMode { dbEditNone = 0, dbEditInProgress = 1, dbEditAdd = 2 };
     using Bookmark = int;
@@ -45,8 +47,8 @@ public:
     int FieldCount() const { return int(m_fields.size()); }
     Field& operator[](int index) { return Fields(index); }
     Field& operator()(const QString& name) { return Fields(name); }
-    Field& Fields(int index);            // 3265 when out of range
-    Field& Fields(const QString& name);  // 3265 when absent
+    Field& Fields(int index); // 3265 when out of range
+    Field& Fields(const QString& name); // 3265 when absent
     int indexOf(const QString& name) const; // -1 when absent
 
     // EOF and BOF as DAO: both true on an empty set. (EOF is a C macro, hence the names.)
@@ -54,7 +56,7 @@ public:
     bool IsBOF() const;
     void MoveFirst();
     void MoveLast();
-    void MoveNext();     // 3021 when already at EOF
+    void MoveNext(); // 3021 when already at EOF
     void MovePrevious(); // 3021 when already at BOF
     void Move(int rows); // relative to the current record; clamps to BOF/EOF like DAO
 
@@ -68,11 +70,11 @@ public:
     void setBookmark(Bookmark b);
     Bookmark LastModified() const { return m_lastModified; }
 
-    void AddNew();       // all fields Null in the buffer
-    void Edit();         // 3021 without a current record
-    void Update();       // writes the buffer; on failure the buffer is kept and the error thrown
+    void AddNew(); // all fields Null in the buffer
+    void Edit(); // 3021 without a current record
+    void Update(); // writes the buffer; on failure the buffer is kept and the error thrown
     void CancelUpdate();
-    void Delete();       // the current record becomes deleted: move off it before reading
+    void Delete(); // the current record becomes deleted: move off it before reading
     EditMode editMode() const { return m_editMode; }
 
     // Runs the query again; the position goes to the first row.
@@ -102,13 +104,13 @@ private:
     Database* m_db;
     int m_type;
     bool m_open = true;
-    QString m_sql;        // SQLite text of the query (with the row id column when updatable)
+    QString m_sql; // SQLite text of the query (with the row id column when updatable)
     QList<basic::Variant> m_params;
-    QString m_baseTable;  // table that updates go to; empty when read-only
+    QString m_baseTable; // table that updates go to; empty when read-only
     QString m_baseAlias;
     QList<QPair<QString, QString>> m_fromTables; // table and the name it goes by in the query
     int m_rowidColumn = -1;
-    QList<FieldDef> m_defs;    // one a visible field
+    QList<FieldDef> m_defs; // one a visible field
     QStringList m_sourceNames; // column of the base table behind each field ("" for expressions)
     std::vector<Field> m_fields;
     std::vector<Row> m_rows;

@@ -5,9 +5,11 @@
 
 #include <QRegularExpression>
 
-namespace jet {
+namespace jet
+{
 
-namespace {
+namespace
+{
 
 QString q(const QString& name)
 {
@@ -37,7 +39,8 @@ QString columnSql(const FieldDef& f, bool inKey)
     QString s = c;
     auto range = [&](qint64 lo, qint64 hi) {
         s += check(errTypeMismatch, f.name, numeric);
-        s += check(errNumericOverflow, f.name, QStringLiteral("%1 IS NULL OR %1 BETWEEN %2 AND %3").arg(c).arg(lo).arg(hi));
+        s += check(errNumericOverflow, f.name,
+            QStringLiteral("%1 IS NULL OR %1 BETWEEN %2 AND %3").arg(c).arg(lo).arg(hi));
     };
     switch (f.type) {
     case dbByte:
@@ -64,14 +67,16 @@ QString columnSql(const FieldDef& f, bool inKey)
         break;
     case dbDate:
         s += QStringLiteral(" TEXT COLLATE NOCASE");
-        s += check(errTypeMismatch, f.name, QStringLiteral("%1 IS NULL OR jet_isodate(%1) IS NOT NULL").arg(c));
+        s += check(
+            errTypeMismatch, f.name, QStringLiteral("%1 IS NULL OR jet_isodate(%1) IS NOT NULL").arg(c));
         break;
     case dbMemo:
     case dbText:
     default:
         s += QStringLiteral(" TEXT COLLATE NOCASE");
         if (f.type == dbText)
-            s += check(errFieldTooSmall, f.name, QStringLiteral("%1 IS NULL OR length(%1) <= %2").arg(c).arg(f.size));
+            s += check(errFieldTooSmall, f.name,
+                QStringLiteral("%1 IS NULL OR length(%1) <= %2").arg(c).arg(f.size));
         if (!f.allowZeroLength)
             s += check(errZeroLength, f.name, QStringLiteral("%1 IS NULL OR %1 <> ''").arg(c));
         break;
@@ -98,8 +103,8 @@ FieldDef inferField(const QString& name, const QString& decl, bool notNull)
         f.type = dbDate;
     else if (d.contains(QLatin1String("BOOL")) || d.contains(QLatin1String("BIT")))
         f.type = dbBoolean;
-    else if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) || d.contains(QLatin1String("DOUB"))
-             || d.contains(QLatin1String("NUM")))
+    else if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA"))
+        || d.contains(QLatin1String("DOUB")) || d.contains(QLatin1String("NUM")))
         f.type = dbDouble;
     else {
         f.type = dbText;
@@ -127,7 +132,8 @@ void Schema::ensureMetadata(Database& db)
 QStringList Schema::tableNames(Database& db)
 {
     QStringList names;
-    const auto rows = db.QueryRaw(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid"));
+    const auto rows
+        = db.QueryRaw(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY rowid"));
     for (const auto& r : rows) {
         const QString n = r.at(0).rawString();
         if (!isInternal(n))
@@ -141,7 +147,8 @@ QString Schema::physicalName(Database& db, const QString& name)
     if (name.isEmpty() || isInternal(name))
         return QString();
     const auto rows = db.QueryRaw(
-        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"), {name});
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE"),
+        { name });
     return rows.isEmpty() ? QString() : rows.at(0).at(0).rawString();
 }
 
@@ -153,14 +160,18 @@ bool Schema::read(Database& db, const QString& name, TableDef& out)
     out = TableDef();
     out.name = physical;
     // SQLite's own list gives the order and the key; the metadata gives the Jet side.
-    const auto info = db.QueryRaw(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)"), {physical});
+    const auto info = db.QueryRaw(
+        QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)"), { physical });
     const auto meta = db.QueryRaw(
-        QStringLiteral("SELECT name, type, size, required, allow_zero FROM __jet_columns WHERE tbl = ? ORDER BY pos"), {physical});
+        QStringLiteral(
+            "SELECT name, type, size, required, allow_zero FROM __jet_columns WHERE tbl = ? ORDER BY pos"),
+        { physical });
     QList<QPair<int, QString>> key;
     for (int i = 0; i < info.size(); ++i) {
         const auto& r = info.at(i);
         const QString col = r.at(0).rawString();
-        FieldDef f = inferField(col, r.at(1).isNull() ? QString() : r.at(1).rawString(), r.at(2).rawInt() != 0);
+        FieldDef f
+            = inferField(col, r.at(1).isNull() ? QString() : r.at(1).rawString(), r.at(2).rawInt() != 0);
         for (const auto& m : meta) {
             if (m.at(0).rawString().compare(col, Qt::CaseInsensitive) == 0) {
                 f.type = int(m.at(1).rawInt());
@@ -178,7 +189,8 @@ bool Schema::read(Database& db, const QString& name, TableDef& out)
     for (const auto& k : key)
         out.primaryKey << k.second;
     if (!out.primaryKey.isEmpty()) {
-        const auto t = db.QueryRaw(QStringLiteral("SELECT pk_name FROM __jet_tables WHERE name = ?"), {physical});
+        const auto t
+            = db.QueryRaw(QStringLiteral("SELECT pk_name FROM __jet_tables WHERE name = ?"), { physical });
         out.primaryKeyName = !t.isEmpty() && !t.at(0).at(0).isNull() && !t.at(0).at(0).rawString().isEmpty()
             ? t.at(0).at(0).rawString()
             : QStringLiteral("PrimaryKey");
@@ -227,23 +239,26 @@ QStringList Schema::triggerSql(const TableDef& def)
     const QString t = q(def.name);
     const QString body = QStringLiteral("BEGIN UPDATE %1 SET %2 WHERE rowid = NEW.rowid AND (%3); END")
                              .arg(t, sets.join(QStringLiteral(", ")), changed.join(QStringLiteral(" OR ")));
-    return {QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3").arg(q(QStringLiteral("__jet_i_") + def.name), t, body),
-            QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4")
-                .arg(q(QStringLiteral("__jet_u_") + def.name), cols.join(QStringLiteral(", ")), t, body)};
+    return { QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3")
+                 .arg(q(QStringLiteral("__jet_i_") + def.name), t, body),
+        QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4")
+            .arg(q(QStringLiteral("__jet_u_") + def.name), cols.join(QStringLiteral(", ")), t, body) };
 }
 
-namespace {
+namespace
+{
 
 void writeMetadata(Database& db, const TableDef& def)
 {
-    db.ExecuteRaw(QStringLiteral("DELETE FROM __jet_columns WHERE tbl = ?"), {def.name});
+    db.ExecuteRaw(QStringLiteral("DELETE FROM __jet_columns WHERE tbl = ?"), { def.name });
     db.ExecuteRaw(QStringLiteral("INSERT OR REPLACE INTO __jet_tables (name, pk_name) VALUES (?, ?)"),
-                  {def.name, def.primaryKey.isEmpty() ? basic::Variant::null() : basic::Variant(def.primaryKeyName)});
+        { def.name, def.primaryKey.isEmpty() ? basic::Variant::null() : basic::Variant(def.primaryKeyName) });
     for (int i = 0; i < def.fields.size(); ++i) {
         const FieldDef& f = def.fields.at(i);
-        db.ExecuteRaw(QStringLiteral("INSERT INTO __jet_columns (tbl, pos, name, type, size, required, allow_zero) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      {def.name, i, f.name, f.type, f.size, f.required ? 1 : 0, f.allowZeroLength ? 1 : 0});
+        db.ExecuteRaw(
+            QStringLiteral("INSERT INTO __jet_columns (tbl, pos, name, type, size, required, allow_zero) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            { def.name, i, f.name, f.type, f.size, f.required ? 1 : 0, f.allowZeroLength ? 1 : 0 });
     }
 }
 
@@ -252,11 +267,11 @@ void writeMetadata(Database& db, const TableDef& def)
 void Schema::create(Database& db, const TableDef& def)
 {
     if (!physicalName(db, def.name).isEmpty())
-        throw JetError(errTableExists, QStringList{def.name});
+        throw JetError(errTableExists, QStringList { def.name });
     for (int i = 0; i < def.fields.size(); ++i)
         for (int j = 0; j < i; ++j)
             if (def.fields[i].name.compare(def.fields[j].name, Qt::CaseInsensitive) == 0)
-                throw JetError(errFieldExists, QStringList{def.fields[i].name, def.name});
+                throw JetError(errFieldExists, QStringList { def.fields[i].name, def.name });
     for (const QString& k : def.primaryKey)
         if (def.indexOf(k) < 0)
             throw JetError(errSyntaxCreateTable);
@@ -277,13 +292,13 @@ void Schema::drop(Database& db, const QString& name)
 {
     const QString physical = physicalName(db, name);
     if (physical.isEmpty())
-        throw JetError(errTableMissing, QStringList{name});
+        throw JetError(errTableMissing, QStringList { name });
     db.BeginTrans();
     try {
         db.clearStatementCache();
         db.ExecuteRaw(QStringLiteral("DROP TABLE %1").arg(q(physical)));
-        db.ExecuteRaw(QStringLiteral("DELETE FROM __jet_columns WHERE tbl = ?"), {physical});
-        db.ExecuteRaw(QStringLiteral("DELETE FROM __jet_tables WHERE name = ?"), {physical});
+        db.ExecuteRaw(QStringLiteral("DELETE FROM __jet_columns WHERE tbl = ?"), { physical });
+        db.ExecuteRaw(QStringLiteral("DELETE FROM __jet_tables WHERE name = ?"), { physical });
         db.CommitTrans();
     } catch (...) {
         db.Rollback();

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace jet {
+namespace jet
+{
 
 class Database;
 
@@ -14,7 +15,8 @@ class Database;
 // the SQLite table: text columns COLLATE NOCASE, one named CHECK constraint per rule
 // ("jet:<error number>:<field>", so a refused row carries the engine's number), and
 // triggers that store dates as ISO text and Yes/No values as -1/0.
-class Schema {
+class Schema
+{
 public:
     static void ensureMetadata(Database& db);
     static QStringList tableNames(Database& db);

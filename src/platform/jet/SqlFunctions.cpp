@@ -12,7 +12,8 @@
 #include <cmath>
 #include <sqlite3.h>
 
-namespace jet {
+namespace jet
+{
 
 using basic::Variant;
 using Args = QList<Variant>;
@@ -81,7 +82,8 @@ bool jetLike(const QString& value, const QString& pattern)
     return pi == p.size();
 }
 
-namespace {
+namespace
+{
 
 bool anyNull(const Args& a)
 {
@@ -91,12 +93,24 @@ bool anyNull(const Args& a)
     return false;
 }
 
-QString str(const Variant& v) { return v.isString() ? v.rawString() : basic::CStr(v); }
-int num(const Variant& v) { return basic::CLng(v); }
+QString str(const Variant& v)
+{
+    return v.isString() ? v.rawString() : basic::CStr(v);
+}
+int num(const Variant& v)
+{
+    return basic::CLng(v);
+}
 
 // Text functions give Null for a Null argument, as in the original.
-Variant fLike(const Args& a) { return anyNull(a) ? Variant::null() : Variant(jetLike(str(a[0]), str(a[1])) ? -1 : 0); }
-Variant fCat(const Args& a) { return Variant(a[0].text()); }
+Variant fLike(const Args& a)
+{
+    return anyNull(a) ? Variant::null() : Variant(jetLike(str(a[0]), str(a[1])) ? -1 : 0);
+}
+Variant fCat(const Args& a)
+{
+    return Variant(a[0].text());
+}
 // Val(Null) stopped the whole query with "Invalid use of Null" in the original; in SQL it
 // gives Null here, so that sum(val(col)) counts a Null amount as nothing.
 Variant fVal(const Args& a)
@@ -111,40 +125,107 @@ Variant fMid(const Args& a)
         return Variant::null();
     return Variant(basic::Mid(str(a[0]), num(a[1]), a.size() > 2 ? num(a[2]) : -1));
 }
-Variant fLeft(const Args& a) { return anyNull(a) ? Variant::null() : Variant(basic::Left(str(a[0]), num(a[1]))); }
-Variant fRight(const Args& a) { return anyNull(a) ? Variant::null() : Variant(basic::Right(str(a[0]), num(a[1]))); }
-Variant fLen(const Args& a) { return a[0].isNull() ? Variant::null() : Variant(basic::Len(str(a[0]))); }
-Variant fTrim(const Args& a) { return a[0].isNull() ? Variant::null() : Variant(basic::Trim(str(a[0]))); }
-Variant fLTrim(const Args& a) { return a[0].isNull() ? Variant::null() : Variant(basic::LTrim(str(a[0]))); }
-Variant fRTrim(const Args& a) { return a[0].isNull() ? Variant::null() : Variant(basic::RTrim(str(a[0]))); }
-Variant fUCase(const Args& a) { return a[0].isNull() ? Variant::null() : Variant(basic::UCase(str(a[0]))); }
-Variant fLCase(const Args& a) { return a[0].isNull() ? Variant::null() : Variant(basic::LCase(str(a[0]))); }
-Variant fFormat(const Args& a) { return Variant(basic::Format(a[0], a.size() > 1 ? str(a[1]) : QString())); }
-Variant fChr(const Args& a) { return Variant(QString(basic::Chr(num(a[0])))); }
-Variant fAsc(const Args& a) { return Variant(basic::Asc(str(a[0]))); }
-Variant fAbs(const Args& a) { return basic::Abs(a[0]); }
-Variant fInt(const Args& a) { return basic::Int(a[0]); }
-Variant fFix(const Args& a) { return basic::Fix(a[0]); }
-Variant fCStr(const Args& a) { return Variant(basic::CStr(a[0])); }
-Variant fCDbl(const Args& a) { return Variant::fromDouble(basic::CDbl(a[0])); }
-Variant fCInt(const Args& a) { return Variant::fromInteger(basic::CInt(a[0])); }
-Variant fCLng(const Args& a) { return Variant::fromLong(basic::CLng(a[0])); }
-Variant fCCur(const Args& a) { return basic::CCur(a[0]); }
-Variant fCDate(const Args& a) { return Variant::fromDate(basic::CDate(a[0])); }
-Variant fStr(const Args& a) { return Variant(basic::Str(a[0])); }
+Variant fLeft(const Args& a)
+{
+    return anyNull(a) ? Variant::null() : Variant(basic::Left(str(a[0]), num(a[1])));
+}
+Variant fRight(const Args& a)
+{
+    return anyNull(a) ? Variant::null() : Variant(basic::Right(str(a[0]), num(a[1])));
+}
+Variant fLen(const Args& a)
+{
+    return a[0].isNull() ? Variant::null() : Variant(basic::Len(str(a[0])));
+}
+Variant fTrim(const Args& a)
+{
+    return a[0].isNull() ? Variant::null() : Variant(basic::Trim(str(a[0])));
+}
+Variant fLTrim(const Args& a)
+{
+    return a[0].isNull() ? Variant::null() : Variant(basic::LTrim(str(a[0])));
+}
+Variant fRTrim(const Args& a)
+{
+    return a[0].isNull() ? Variant::null() : Variant(basic::RTrim(str(a[0])));
+}
+Variant fUCase(const Args& a)
+{
+    return a[0].isNull() ? Variant::null() : Variant(basic::UCase(str(a[0])));
+}
+Variant fLCase(const Args& a)
+{
+    return a[0].isNull() ? Variant::null() : Variant(basic::LCase(str(a[0])));
+}
+Variant fFormat(const Args& a)
+{
+    return Variant(basic::Format(a[0], a.size() > 1 ? str(a[1]) : QString()));
+}
+Variant fChr(const Args& a)
+{
+    return Variant(QString(basic::Chr(num(a[0]))));
+}
+Variant fAsc(const Args& a)
+{
+    return Variant(basic::Asc(str(a[0])));
+}
+Variant fAbs(const Args& a)
+{
+    return basic::Abs(a[0]);
+}
+Variant fInt(const Args& a)
+{
+    return basic::Int(a[0]);
+}
+Variant fFix(const Args& a)
+{
+    return basic::Fix(a[0]);
+}
+Variant fCStr(const Args& a)
+{
+    return Variant(basic::CStr(a[0]));
+}
+Variant fCDbl(const Args& a)
+{
+    return Variant::fromDouble(basic::CDbl(a[0]));
+}
+Variant fCInt(const Args& a)
+{
+    return Variant::fromInteger(basic::CInt(a[0]));
+}
+Variant fCLng(const Args& a)
+{
+    return Variant::fromLong(basic::CLng(a[0]));
+}
+Variant fCCur(const Args& a)
+{
+    return basic::CCur(a[0]);
+}
+Variant fCDate(const Args& a)
+{
+    return Variant::fromDate(basic::CDate(a[0]));
+}
+Variant fStr(const Args& a)
+{
+    return Variant(basic::Str(a[0]));
+}
 Variant fInStr(const Args& a)
 {
     if (anyNull(a))
         return Variant::null();
     if (a.size() >= 3 && a[0].isNumeric())
         return Variant(basic::InStr(num(a[0]), str(a[1]), str(a[2]),
-                                    a.size() > 3 ? basic::CompareMethod(num(a[3])) : basic::vbBinaryCompare));
+            a.size() > 3 ? basic::CompareMethod(num(a[3])) : basic::vbBinaryCompare));
     return Variant(basic::InStr(str(a[0]), str(a[1])));
 }
-Variant fSpace(const Args& a) { return Variant(basic::Space(num(a[0]))); }
+Variant fSpace(const Args& a)
+{
+    return Variant(basic::Space(num(a[0])));
+}
 Variant fString(const Args& a)
 {
-    return a[1].isNumeric() ? Variant(basic::String(num(a[0]), num(a[1]))) : Variant(basic::String(num(a[0]), str(a[1])));
+    return a[1].isNumeric() ? Variant(basic::String(num(a[0]), num(a[1])))
+                            : Variant(basic::String(num(a[0]), str(a[1])));
 }
 Variant fReplace(const Args& a)
 {
@@ -152,16 +233,46 @@ Variant fReplace(const Args& a)
         return Variant::null();
     return Variant(basic::Replace(str(a[0]), str(a[1]), str(a[2])));
 }
-Variant fIsNumeric(const Args& a) { return Variant(basic::IsNumeric(a[0]) ? -1 : 0); }
-Variant fIsDate(const Args& a) { return Variant(basic::IsDate(a[0]) ? -1 : 0); }
-Variant fYear(const Args& a) { return a[0].isNull() ? Variant::null() : Variant(basic::Year(basic::CDate(a[0]))); }
-Variant fMonth(const Args& a) { return a[0].isNull() ? Variant::null() : Variant(basic::Month(basic::CDate(a[0]))); }
-Variant fDay(const Args& a) { return a[0].isNull() ? Variant::null() : Variant(basic::Day(basic::CDate(a[0]))); }
-Variant fDate(const Args&) { return Variant::fromDate(basic::Date()); }
-Variant fNow(const Args&) { return Variant::fromDate(basic::Now()); }
-Variant fDateSerial(const Args& a) { return Variant::fromDate(basic::DateSerial(num(a[0]), num(a[1]), num(a[2]))); }
-Variant fRound(const Args& a) { return basic::Round(a[0], a.size() > 1 ? num(a[1]) : 0); }
-Variant fSgn(const Args& a) { return a[0].isNull() ? Variant::null() : Variant(basic::Sgn(a[0])); }
+Variant fIsNumeric(const Args& a)
+{
+    return Variant(basic::IsNumeric(a[0]) ? -1 : 0);
+}
+Variant fIsDate(const Args& a)
+{
+    return Variant(basic::IsDate(a[0]) ? -1 : 0);
+}
+Variant fYear(const Args& a)
+{
+    return a[0].isNull() ? Variant::null() : Variant(basic::Year(basic::CDate(a[0])));
+}
+Variant fMonth(const Args& a)
+{
+    return a[0].isNull() ? Variant::null() : Variant(basic::Month(basic::CDate(a[0])));
+}
+Variant fDay(const Args& a)
+{
+    return a[0].isNull() ? Variant::null() : Variant(basic::Day(basic::CDate(a[0])));
+}
+Variant fDate(const Args&)
+{
+    return Variant::fromDate(basic::Date());
+}
+Variant fNow(const Args&)
+{
+    return Variant::fromDate(basic::Now());
+}
+Variant fDateSerial(const Args& a)
+{
+    return Variant::fromDate(basic::DateSerial(num(a[0]), num(a[1]), num(a[2])));
+}
+Variant fRound(const Args& a)
+{
+    return basic::Round(a[0], a.size() > 1 ? num(a[1]) : 0);
+}
+Variant fSgn(const Args& a)
+{
+    return a[0].isNull() ? Variant::null() : Variant(basic::Sgn(a[0]));
+}
 Variant fMod(const Args& a)
 {
     if (anyNull(a))
@@ -212,28 +323,49 @@ struct Def {
 };
 
 const Def defs[] = {
-    {"jet_like", 2, fLike, false, true},       {"jet_cat", 1, fCat, true, true},
-    {"jet_val", 1, fVal, false, true},         {"jet_mid", -1, fMid, false, true},
-    {"jet_left", 2, fLeft, false, true},       {"jet_right", 2, fRight, false, true},
-    {"jet_len", 1, fLen, false, true},         {"jet_trim", 1, fTrim, false, true},
-    {"jet_ltrim", 1, fLTrim, false, true},     {"jet_rtrim", 1, fRTrim, false, true},
-    {"jet_ucase", 1, fUCase, false, true},     {"jet_lcase", 1, fLCase, false, true},
-    {"jet_format", -1, fFormat, true, true},   {"jet_chr", 1, fChr, false, true},
-    {"jet_asc", 1, fAsc, false, true},         {"jet_abs", 1, fAbs, false, true},
-    {"jet_int", 1, fInt, false, true},         {"jet_fix", 1, fFix, false, true},
-    {"jet_cstr", 1, fCStr, true, true},        {"jet_cdbl", 1, fCDbl, false, true},
-    {"jet_cint", 1, fCInt, false, true},       {"jet_clng", 1, fCLng, false, true},
-    {"jet_ccur", 1, fCCur, false, true},       {"jet_cdate", 1, fCDate, true, true},
-    {"jet_str", 1, fStr, false, true},         {"jet_instr", -1, fInStr, false, true},
-    {"jet_space", 1, fSpace, false, true},     {"jet_string", 2, fString, false, true},
-    {"jet_replace", 3, fReplace, false, true}, {"jet_isnumeric", 1, fIsNumeric, false, true},
-    {"jet_isdate", 1, fIsDate, true, true},    {"jet_year", 1, fYear, true, true},
-    {"jet_month", 1, fMonth, true, true},      {"jet_day", 1, fDay, true, true},
-    {"jet_date", 0, fDate, false, false},      {"jet_now", 0, fNow, false, false},
-    {"jet_dateserial", 3, fDateSerial, false, true}, {"jet_round", -1, fRound, false, true},
-    {"jet_sgn", 1, fSgn, false, true},         {"jet_mod", 2, fMod, false, true},
-    {"jet_idiv", 2, fIDiv, false, true},       {"jet_pow", 2, fPow, false, true},
-    {"jet_isodate", 1, fIsoDate, false, true},
+    { "jet_like", 2, fLike, false, true },
+    { "jet_cat", 1, fCat, true, true },
+    { "jet_val", 1, fVal, false, true },
+    { "jet_mid", -1, fMid, false, true },
+    { "jet_left", 2, fLeft, false, true },
+    { "jet_right", 2, fRight, false, true },
+    { "jet_len", 1, fLen, false, true },
+    { "jet_trim", 1, fTrim, false, true },
+    { "jet_ltrim", 1, fLTrim, false, true },
+    { "jet_rtrim", 1, fRTrim, false, true },
+    { "jet_ucase", 1, fUCase, false, true },
+    { "jet_lcase", 1, fLCase, false, true },
+    { "jet_format", -1, fFormat, true, true },
+    { "jet_chr", 1, fChr, false, true },
+    { "jet_asc", 1, fAsc, false, true },
+    { "jet_abs", 1, fAbs, false, true },
+    { "jet_int", 1, fInt, false, true },
+    { "jet_fix", 1, fFix, false, true },
+    { "jet_cstr", 1, fCStr, true, true },
+    { "jet_cdbl", 1, fCDbl, false, true },
+    { "jet_cint", 1, fCInt, false, true },
+    { "jet_clng", 1, fCLng, false, true },
+    { "jet_ccur", 1, fCCur, false, true },
+    { "jet_cdate", 1, fCDate, true, true },
+    { "jet_str", 1, fStr, false, true },
+    { "jet_instr", -1, fInStr, false, true },
+    { "jet_space", 1, fSpace, false, true },
+    { "jet_string", 2, fString, false, true },
+    { "jet_replace", 3, fReplace, false, true },
+    { "jet_isnumeric", 1, fIsNumeric, false, true },
+    { "jet_isdate", 1, fIsDate, true, true },
+    { "jet_year", 1, fYear, true, true },
+    { "jet_month", 1, fMonth, true, true },
+    { "jet_day", 1, fDay, true, true },
+    { "jet_date", 0, fDate, false, false },
+    { "jet_now", 0, fNow, false, false },
+    { "jet_dateserial", 3, fDateSerial, false, true },
+    { "jet_round", -1, fRound, false, true },
+    { "jet_sgn", 1, fSgn, false, true },
+    { "jet_mod", 2, fMod, false, true },
+    { "jet_idiv", 2, fIDiv, false, true },
+    { "jet_pow", 2, fPow, false, true },
+    { "jet_isodate", 1, fIsoDate, false, true },
 };
 
 void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -265,8 +397,8 @@ void registerSqlFunctions(sqlite3* db)
         int flags = SQLITE_UTF8;
         if (d.deterministic)
             flags |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-        sqlite3_create_function_v2(db, d.name, d.args, flags, const_cast<Def*>(&d), trampoline, nullptr,
-                                   nullptr, nullptr);
+        sqlite3_create_function_v2(
+            db, d.name, d.args, flags, const_cast<Def*>(&d), trampoline, nullptr, nullptr, nullptr);
     }
 }
 

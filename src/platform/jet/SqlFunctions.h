@@ -4,7 +4,8 @@
 
 struct sqlite3;
 
-namespace jet {
+namespace jet
+{
 
 // Registers on a connection the functions that translated Jet SQL calls (jet_val,
 // jet_mid, jet_format, jet_like, jet_cat, ...), each with the runtime library's semantics,

@@ -6,21 +6,29 @@
 #include <QRegularExpression>
 #include <QTime>
 
-namespace jet {
+namespace jet
+{
 
-namespace {
+namespace
+{
 
-bool isNameStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
-bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+bool isNameStart(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
 
 } // namespace
 
 QString SqlLexer::dateLiteralToIso(const QString& body)
 {
-    static const QRegularExpression us(
-        QStringLiteral("^\\s*(\\d{1,2})[/-](\\d{1,2})[/-](\\d{2,4})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?\\s*$"));
-    static const QRegularExpression iso(
-        QStringLiteral("^\\s*(\\d{4})[/-](\\d{1,2})[/-](\\d{1,2})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?\\s*$"));
+    static const QRegularExpression us(QStringLiteral(
+        "^\\s*(\\d{1,2})[/-](\\d{1,2})[/-](\\d{2,4})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?\\s*$"));
+    static const QRegularExpression iso(QStringLiteral(
+        "^\\s*(\\d{4})[/-](\\d{1,2})[/-](\\d{1,2})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?\\s*$"));
     int y, m, d;
     QRegularExpressionMatch mt = iso.match(body);
     if (mt.hasMatch()) {
@@ -56,7 +64,7 @@ std::vector<Token> SqlLexer::tokenize(const QString& sql)
     std::vector<Token> out;
     const int n = int(sql.size());
     int i = 0;
-    auto bad = [&]() { throw JetError(errSyntaxInExpression, QStringList{sql}); };
+    auto bad = [&]() { throw JetError(errSyntaxInExpression, QStringList { sql }); };
     while (i < n) {
         const QChar c = sql[i];
         if (c.isSpace()) {

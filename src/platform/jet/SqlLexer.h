@@ -3,7 +3,8 @@
 #include <QString>
 #include <vector>
 
-namespace jet {
+namespace jet
+{
 
 struct Token {
     enum Type { End, Ident, QIdent, String, Number, Date, Param, Op, LParen, RParen, Comma, Dot, Semi };
@@ -15,7 +16,8 @@ struct Token {
 // Splits Jet SQL into tokens: names ([bracketed] too), 'single' and "double" quoted
 // strings, numbers, #date# literals (month/day/year as the engine read them, or ISO),
 // ? parameters, operators and punctuation. Throws JetError 3075 on an unclosed literal.
-class SqlLexer {
+class SqlLexer
+{
 public:
     static std::vector<Token> tokenize(const QString& sql);
     // "m/d/yyyy[ h:m[:s]]" or "yyyy-mm-dd[ ...]" to ISO text; empty when it is no date.

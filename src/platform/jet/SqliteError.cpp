@@ -6,16 +6,18 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
-namespace jet {
+namespace jet
+{
 
 void raiseSqlite(sqlite3* db, int rc, int syntaxError, const QString& path)
 {
     const int primary = rc & 0xff;
     const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        throw JetError(errLocked, QStringList{path.isEmpty() && db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : path});
+        throw JetError(errLocked,
+            QStringList { path.isEmpty() && db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : path });
     if (primary == SQLITE_NOTADB)
-        throw JetError(errUnrecognizedFormat, QStringList{path});
+        throw JetError(errUnrecognizedFormat, QStringList { path });
     if (primary == SQLITE_READONLY)
         throw JetError(errReadOnly);
     static const QRegularExpression runtime(QStringLiteral("jetrt:(\\d+)"));
@@ -27,25 +29,30 @@ void raiseSqlite(sqlite3* db, int rc, int syntaxError, const QString& path)
     static const QRegularExpression rule(QStringLiteral("jet:(\\d+):([^\\s]*)"));
     const auto m = rule.match(msg);
     if (m.hasMatch())
-        throw JetError(m.captured(1).toInt(), QStringList{m.captured(2)});
+        throw JetError(m.captured(1).toInt(), QStringList { m.captured(2) });
     if (primary == SQLITE_CONSTRAINT) {
         if (rc == SQLITE_CONSTRAINT_NOTNULL)
-            throw JetError(errRequired, QStringList{msg.section(QLatin1Char(':'), 1).trimmed()});
+            throw JetError(errRequired, QStringList { msg.section(QLatin1Char(':'), 1).trimmed() });
         throw JetError(errDuplicateKey);
     }
     auto after = [&](const QString& prefix) { return msg.mid(prefix.size()).trimmed(); };
     if (msg.startsWith(QLatin1String("no such table:")))
-        throw JetError(errNoSuchInputTable, QStringList{after(QStringLiteral("no such table:")).section(QLatin1Char('.'), -1)});
+        throw JetError(errNoSuchInputTable,
+            QStringList { after(QStringLiteral("no such table:")).section(QLatin1Char('.'), -1) });
     if (msg.startsWith(QLatin1String("no such column:")))
-        throw JetError(errTooFewParameters, QStringList{QStringLiteral("1")});
+        throw JetError(errTooFewParameters, QStringList { QStringLiteral("1") });
     if (msg.startsWith(QLatin1String("no such function:")))
-        throw JetError(errUndefinedFunction, QStringList{after(QStringLiteral("no such function:"))});
+        throw JetError(errUndefinedFunction, QStringList { after(QStringLiteral("no such function:")) });
     if (msg.contains(QLatin1String("values were supplied")) || msg.contains(QLatin1String("values for")))
-        throw JetError(3346, QStringLiteral("Number of query values and destination fields are not the same."), true);
+        throw JetError(
+            3346, QStringLiteral("Number of query values and destination fields are not the same."), true);
     if (msg.contains(QLatin1String("syntax error")) || msg.contains(QLatin1String("incomplete input")))
-        throw JetError(syntaxError, QStringList{msg});
+        throw JetError(syntaxError, QStringList { msg });
     if (msg.startsWith(QLatin1String("misuse of aggregate")) || msg.contains(QLatin1String("aggregate")))
-        throw JetError(3122, QStringLiteral("You tried to execute a query that does not include the specified expression as part of an aggregate function."), true);
+        throw JetError(3122,
+            QStringLiteral("You tried to execute a query that does not include the specified expression as "
+                           "part of an aggregate function."),
+            true);
     throw JetError(3000, QStringLiteral("Reserved error (3000); %1").arg(msg), true);
 }
 

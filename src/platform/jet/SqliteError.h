@@ -4,7 +4,8 @@
 
 struct sqlite3;
 
-namespace jet {
+namespace jet
+{
 
 // Turns a SQLite failure into the engine's error: locks 3051, keys 3022, the field-rule
 // CHECK constraints "jet:<number>:<field>" their number, unknown table 3078, unknown

@@ -7,14 +7,16 @@
 
 struct sqlite3_stmt;
 
-namespace jet {
+namespace jet
+{
 
 class Database;
 
 // A prepared statement borrowed from the database's cache for one run: binds the
 // parameters (3061 when fewer than the ?s), steps with the engine's errors, and gives the
 // statement back reset on destruction.
-class StmtHandle {
+class StmtHandle
+{
 public:
     StmtHandle(Database& db, const QString& sqliteSql, int syntaxError = 3075);
     ~StmtHandle();

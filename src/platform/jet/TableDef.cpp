@@ -2,7 +2,8 @@
 
 #include "jet/JetError.h"
 
-namespace jet {
+namespace jet
+{
 
 int TableDef::indexOf(const QString& field) const
 {

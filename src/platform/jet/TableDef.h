@@ -7,7 +7,8 @@
 #include <QStringList>
 #include <optional>
 
-namespace jet {
+namespace jet
+{
 
 // One column of a table as Jet defined it. size is the maximum number of characters of a
 // dbText column (0 for other types). Jet DDL makes text columns with AllowZeroLength
@@ -31,8 +32,8 @@ struct FieldDef {
 struct TableDef {
     QString name;
     QList<FieldDef> fields;
-    QString primaryKeyName;   // empty when the table has no primary key
-    QStringList primaryKey;   // column names in key order
+    QString primaryKeyName; // empty when the table has no primary key
+    QStringList primaryKey; // column names in key order
 
     QString Name() const { return name; }
     int FieldCount() const { return int(fields.size()); }

@@ -2,9 +2,12 @@
 
 #include "jet/Database.h"
 
-namespace jet {
+namespace jet
+{
 
-Transaction::Transaction(Database& db) : m_db(db), m_active(false)
+Transaction::Transaction(Database& db)
+    : m_db(db)
+    , m_active(false)
 {
     m_db.BeginTrans();
     m_active = true;

@@ -1,13 +1,15 @@
 #pragma once
 
-namespace jet {
+namespace jet
+{
 
 class Database;
 
 // Scope guard of a transaction: begins on construction; commit() commits; leaving the
 // scope without commit() (an early return or an exception) rolls back. Nests like
 // Database::BeginTrans.
-class Transaction {
+class Transaction
+{
 public:
     explicit Transaction(Database& db);
     ~Transaction();

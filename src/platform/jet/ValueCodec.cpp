@@ -9,7 +9,8 @@
 #include <cmath>
 #include <sqlite3.h>
 
-namespace jet::codec {
+namespace jet::codec
+{
 
 using basic::Variant;
 
@@ -69,7 +70,8 @@ void bind(sqlite3_stmt* stmt, int index, const Variant& v)
     }
 }
 
-namespace {
+namespace
+{
 
 QString textOf(const unsigned char* p, int bytes)
 {
@@ -156,7 +158,7 @@ Variant column(sqlite3_stmt* stmt, int col, int jetType)
     if (storage == SQLITE_TEXT || storage == SQLITE_BLOB)
         s = textOf(sqlite3_column_text(stmt, col), sqlite3_column_bytes(stmt, col));
     return typed(storage == SQLITE_BLOB ? SQLITE_TEXT : storage, sqlite3_column_int64(stmt, col),
-                 sqlite3_column_double(stmt, col), s, jetType);
+        sqlite3_column_double(stmt, col), s, jetType);
 }
 
 Variant argument(sqlite3_value* v, bool isoAsDate)

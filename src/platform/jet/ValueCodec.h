@@ -11,12 +11,14 @@ struct sqlite3_stmt;
 struct sqlite3_value;
 struct sqlite3_context;
 
-namespace jet {
+namespace jet
+{
 
 // Conversions between Variants and SQLite values. Dates travel as ISO text
 // ("YYYY-MM-DD", or "YYYY-MM-DD HH:MM:SS" when the time is not midnight), Yes/No as -1/0,
 // Currency as a real.
-namespace codec {
+namespace codec
+{
 
 QString isoText(const QDateTime& d);
 std::optional<QDateTime> parseIso(const QString& text);

@@ -5,9 +5,11 @@
 using basic::Variant;
 using jet::JetError;
 
-namespace {
+namespace
+{
 
-class DatabaseTest : public JetDbTest {
+class DatabaseTest : public JetDbTest
+{
 protected:
     void SetUp() override
     {
@@ -23,18 +25,20 @@ TEST_F(DatabaseTest, RefusesEachBrokenFieldRuleWithItsNumber)
         const char* values;
         int number;
     } cases[] = {
-        {"'a', 1, 1, Null, 'abcd', 'x', 0", 3163},   // text longer than its size
-        {"'a', 1, 1, Null, '', 'x', 0", 3315},       // zero-length text not allowed
-        {"'a', 1, 1, Null, 'x', Null, 0", 3314},     // Null in a required field
-        {"'a', 300, 1, Null, 'x', 'x', 0", 3349},    // a byte of 300
-        {"'a', 'abc', 1, Null, 'x', 'x', 0", 3464},  // text in a number column
-        {"'a', 1, 1, 'someday', 'x', 'x', 0", 3464}, // text that is no date
-        {"Null, 1, 1, Null, 'x', 'x', 0", 3058},     // Null in the key
+        { "'a', 1, 1, Null, 'abcd', 'x', 0", 3163 }, // text longer than its size
+        { "'a', 1, 1, Null, '', 'x', 0", 3315 }, // zero-length text not allowed
+        { "'a', 1, 1, Null, 'x', Null, 0", 3314 }, // Null in a required field
+        { "'a', 300, 1, Null, 'x', 'x', 0", 3349 }, // a byte of 300
+        { "'a', 'abc', 1, Null, 'x', 'x', 0", 3464 }, // text in a number column
+        { "'a', 1, 1, 'someday', 'x', 'x', 0", 3464 }, // text that is no date
+        { "Null, 1, 1, Null, 'x', 'x', 0", 3058 }, // Null in the key
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.values);
-        EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("INSERT INTO T VALUES (%1)").arg(QString::fromUtf8(c.values))); }),
-                  c.number);
+        EXPECT_EQ(errorOf([&] {
+            db->Execute(QStringLiteral("INSERT INTO T VALUES (%1)").arg(QString::fromUtf8(c.values)));
+        }),
+            c.number);
     }
     EXPECT_EQ(count("T"), 0);
     db->Execute(QStringLiteral("INSERT INTO T VALUES ('a', 255, 2147483647, Null, 'abc', 'x', 1)"));
@@ -45,12 +49,14 @@ TEST_F(DatabaseTest, RefusesEachBrokenFieldRuleWithItsNumber)
 TEST_F(DatabaseTest, OptionInconsistentSkipsBadRowsAndKeepsTheOthers)
 {
     db->Execute(QStringLiteral("CREATE TABLE S (k Text(10), t Text(10))"));
-    db->SetFieldRules(QStringLiteral("S"), {{QStringLiteral("t"), std::nullopt, true}});
+    db->SetFieldRules(QStringLiteral("S"), { { QStringLiteral("t"), std::nullopt, true } });
     // "a" is already in T, "toolong" does not fit T.k, "B" collides with "b" (case), "e" has
     // a zero-length text for T.r: only "b" and "c" can go in.
-    const char* rows[][2] = {{"a", "x"}, {"b", "x"}, {"toolong", "x"}, {"B", "x"}, {"c", "x"}, {"e", ""}};
+    const char* rows[][2]
+        = { { "a", "x" }, { "b", "x" }, { "toolong", "x" }, { "B", "x" }, { "c", "x" }, { "e", "" } };
     for (const auto& r : rows)
-        db->Execute(QStringLiteral("INSERT INTO S VALUES (?, ?)"), {QString::fromUtf8(r[0]), QString::fromUtf8(r[1])});
+        db->Execute(QStringLiteral("INSERT INTO S VALUES (?, ?)"),
+            { QString::fromUtf8(r[0]), QString::fromUtf8(r[1]) });
     db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES ('a', 'x')"));
 
     db->Execute(QStringLiteral("INSERT INTO T (k, r) SELECT k, t FROM S"), jet::dbInconsistent);
@@ -61,52 +67,67 @@ TEST_F(DatabaseTest, OptionInconsistentSkipsBadRowsAndKeepsTheOthers)
     db->Execute(QStringLiteral("DELETE * FROM T WHERE k <> 'a'"));
     EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("INSERT INTO T (k, r) SELECT k, t FROM S")); }), 3022);
     EXPECT_EQ(errorOf([&] {
-                  db->Execute(QStringLiteral("INSERT INTO T (k, r) SELECT k, t FROM S"), jet::dbInconsistent | jet::dbFailOnError);
-              }),
-              3022);
+        db->Execute(QStringLiteral("INSERT INTO T (k, r) SELECT k, t FROM S"),
+            jet::dbInconsistent | jet::dbFailOnError);
+    }),
+        3022);
     EXPECT_EQ(count("T"), 1);
     // An update that would break the key for one row keeps the other rows' change.
     db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES ('b', 'x')"));
     db->Execute(QStringLiteral("UPDATE T SET r = 'yy', k = 'a' WHERE k = 'b'"), jet::dbInconsistent);
     EXPECT_EQ(db->RecordsAffected(), 0);
     // A failure of the statement itself still raises.
-    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("INSERT INTO Nowhere VALUES (1)"), jet::dbInconsistent); }), 3078);
-    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("DELETE * FROM T WHERE nocolumn = 1"), jet::dbInconsistent); }), 3061);
+    EXPECT_EQ(
+        errorOf([&] { db->Execute(QStringLiteral("INSERT INTO Nowhere VALUES (1)"), jet::dbInconsistent); }),
+        3078);
+    EXPECT_EQ(errorOf([&] {
+        db->Execute(QStringLiteral("DELETE * FROM T WHERE nocolumn = 1"), jet::dbInconsistent);
+    }),
+        3061);
 }
 
 TEST_F(DatabaseTest, TextKeysAndComparisonsIgnoreCase)
 {
     db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES ('abc', 'Peña')"));
-    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES ('ABC', 'x')")); }), 3022);
+    EXPECT_EQ(
+        errorOf([&] { db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES ('ABC', 'x')")); }), 3022);
     EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM T WHERE k = 'AbC'")).toLong(), 1);
     EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM T WHERE trim(k) = 'ABC'")).toLong(), 1);
     EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM T WHERE k Like 'A*'")).toLong(), 1);
-    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM T WHERE k Like 'a?c' AND k Like '[a-b]*'")).toLong(), 1);
+    EXPECT_EQ(
+        db->Lookup(QStringLiteral("SELECT count(*) FROM T WHERE k Like 'a?c' AND k Like '[a-b]*'")).toLong(),
+        1);
     EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM T WHERE k Like 'a'")).toLong(), 0);
 }
 
 TEST_F(DatabaseTest, KeyLookupsUseTheKeyIndex)
 {
-    db->Execute(QStringLiteral("CREATE TABLE K (tip BYTE, ruc Text(15), v Text(5), CONSTRAINT PK_K PRIMARY KEY (tip, ruc))"));
+    db->Execute(QStringLiteral(
+        "CREATE TABLE K (tip BYTE, ruc Text(15), v Text(5), CONSTRAINT PK_K PRIMARY KEY (tip, ruc))"));
     const auto plan = db->QueryRaw(QStringLiteral("EXPLAIN QUERY PLAN ")
-                                       + jet::Database::Translate(QStringLiteral("SELECT * FROM K WHERE tip = 6 AND ruc = ?")),
-                                   {QStringLiteral("20100")});
+            + jet::Database::Translate(QStringLiteral("SELECT * FROM K WHERE tip = 6 AND ruc = ?")),
+        { QStringLiteral("20100") });
     ASSERT_FALSE(plan.isEmpty());
-    EXPECT_TRUE(plan.at(0).last().toString().contains(QStringLiteral("INDEX"))) << plan.at(0).last().toString().toStdString();
+    EXPECT_TRUE(plan.at(0).last().toString().contains(QStringLiteral("INDEX")))
+        << plan.at(0).last().toString().toStdString();
 }
 
 TEST_F(DatabaseTest, BoundValuesAreStoredAndMatchedAsPlainText)
 {
     const QString quote = QStringLiteral("O'Brien");
     const QString inject = QStringLiteral("' OR '1'='1");
-    db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES (?, ?)"), {QStringLiteral("q1"), quote.left(5)});
+    db->Execute(
+        QStringLiteral("INSERT INTO T (k, r) VALUES (?, ?)"), { QStringLiteral("q1"), quote.left(5) });
     db->Execute(QStringLiteral("CREATE TABLE P (name Text(50))"));
-    db->Execute(QStringLiteral("INSERT INTO P VALUES (?)"), {quote});
-    db->Execute(QStringLiteral("INSERT INTO P VALUES (?)"), {inject});
-    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM P WHERE name = ?"), {quote}).toLong(), 1);
-    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT name FROM P WHERE name = ?"), {inject}).toString(), inject);
-    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM P WHERE name = ?"), {QStringLiteral("x") + inject}).toLong(), 0);
-    db->Execute(QStringLiteral("DELETE * FROM P WHERE name = ?"), {inject});
+    db->Execute(QStringLiteral("INSERT INTO P VALUES (?)"), { quote });
+    db->Execute(QStringLiteral("INSERT INTO P VALUES (?)"), { inject });
+    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM P WHERE name = ?"), { quote }).toLong(), 1);
+    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT name FROM P WHERE name = ?"), { inject }).toString(), inject);
+    EXPECT_EQ(
+        db->Lookup(QStringLiteral("SELECT count(*) FROM P WHERE name = ?"), { QStringLiteral("x") + inject })
+            .toLong(),
+        0);
+    db->Execute(QStringLiteral("DELETE * FROM P WHERE name = ?"), { inject });
     EXPECT_EQ(count("P"), 1);
     EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("DELETE * FROM P WHERE name = ?")); }), 3061);
 }
@@ -119,12 +140,16 @@ TEST_F(DatabaseTest, ExpressionsFollowTheRuntimeLibrary)
     db->Execute(QStringLiteral("INSERT INTO A VALUES (Null, '0.5', Null)"));
     EXPECT_DOUBLE_EQ(db->Lookup(QStringLiteral("SELECT sum(val(x & '')) FROM A")).toDouble(), 13.0);
     EXPECT_EQ(db->Lookup(QStringLiteral("SELECT x & y & '|' FROM A WHERE x = '1,234'")).toString(), "1,234|");
-    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT format(d, 'dd/mm/yyyy') FROM A WHERE y = '7'")).toString(), "01/02/2015");
-    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT format(val(y), '00') FROM A WHERE y = '7'")).toString(), "07");
+    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT format(d, 'dd/mm/yyyy') FROM A WHERE y = '7'")).toString(),
+        "01/02/2015");
+    EXPECT_EQ(
+        db->Lookup(QStringLiteral("SELECT format(val(y), '00') FROM A WHERE y = '7'")).toString(), "07");
     EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM A WHERE d = #12/31/2015#")).toLong(), 1);
     EXPECT_EQ(db->Lookup(QStringLiteral("SELECT val(y) & '' FROM A WHERE x Is Null")).toString(), ".5");
-    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT iif(isnull(y), 'none', mid(x, 3, 3)) FROM A WHERE x = '1,234'")).toString(),
-              "none");
+    EXPECT_EQ(
+        db->Lookup(QStringLiteral("SELECT iif(isnull(y), 'none', mid(x, 3, 3)) FROM A WHERE x = '1,234'"))
+            .toString(),
+        "none");
     EXPECT_EQ(db->Lookup(QStringLiteral("SELECT max(len(trim(x))) FROM A")).toLong(), 5);
     EXPECT_EQ(db->Lookup(QStringLiteral("SELECT 7 / 2 FROM A WHERE y = '7'")).toDouble(), 3.5);
     // Val of a Null amount counts as nothing in a sum (the original stopped the query).

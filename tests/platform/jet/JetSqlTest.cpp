@@ -7,7 +7,8 @@
 using jet::JetSql;
 using jet::JetStatement;
 
-namespace {
+namespace
+{
 
 struct Case {
     const char* jet;
@@ -16,46 +17,47 @@ struct Case {
 
 // Jet constructs as the programs write them, and the SQLite text they become.
 const Case cases[] = {
-    {"DELETE * FROM TMPACTA", "DELETE FROM TMPACTA"},
-    {"DELETE t.* FROM t WHERE a=1", "DELETE FROM t WHERE (a = (1) COLLATE NOCASE)"},
-    {"Update Param Set Funcion=\"a'b\", Correl_param='1' Where Numero='404'",
-     "UPDATE Param SET Funcion = 'a''b', Correl_param = '1' WHERE (Numero = ('404') COLLATE NOCASE)"},
-    {"select sum(val(x & '')) as s from T", "SELECT sum(jet_val((jet_cat(x) || jet_cat('')))) AS s FROM T"},
-    {"SELECT (tip_bien & des_bien) as sTip FROM A",
-     "SELECT ((jet_cat(tip_bien) || jet_cat(des_bien))) AS sTip FROM A"},
-    {"SELECT * FROM PARAM WHERE Argumento Like '*'", "SELECT * FROM PARAM WHERE jet_like(Argumento, '*')"},
-    {"SELECT * FROM P WHERE a NOT LIKE 'x?'", "SELECT * FROM P WHERE (NOT jet_like(a, 'x?'))"},
-    {"SELECT max(left(Archivo,8)) FROM SPOOL", "SELECT max(jet_left(Archivo, 8)) FROM SPOOL"},
-    {"SELECT right(a, 2) FROM t", "SELECT jet_right(a, 2) FROM t"},
-    {"SELECT format(trim(Par1.Argumento),'00') FROM PARAM Par1",
-     "SELECT jet_format(jet_trim(Par1.Argumento), '00') FROM PARAM Par1"},
-    {"SELECT * FROM PARAM WHERE mid(Funcion,82,1)='1'",
-     "SELECT * FROM PARAM WHERE (jet_mid(Funcion, 82, 1) = ('1') COLLATE NOCASE)"},
-    {"SELECT * FROM T WHERE len(trim(Doc_id_d))=11",
-     "SELECT * FROM T WHERE (jet_len(jet_trim(Doc_id_d)) = (11) COLLATE NOCASE)"},
-    {"SELECT max(art_norma*1) AS m FROM T", "SELECT max((art_norma * 1)) AS m FROM T"},
-    {"SELECT a FROM T ORDER BY 1", "SELECT a FROM T ORDER BY 1"},
-    {"SELECT *, a & b AS c FROM A, B WHERE A.k = B.k",
-     "SELECT *, (jet_cat(a) || jet_cat(b)) AS c FROM A, B WHERE (A.k = (B.k) COLLATE NOCASE)"},
-    {"SELECT TOP 5 a FROM T ORDER BY a DESC", "SELECT a FROM T ORDER BY a DESC LIMIT 5"},
-    {"SELECT * FROM T WHERE f = #12/31/2015#", "SELECT * FROM T WHERE (f = ('2015-12-31') COLLATE NOCASE)"},
-    {"SELECT iif(isnull(a), 0, a) FROM T",
-     "SELECT (CASE WHEN (CASE WHEN a IS NULL THEN -1 ELSE 0 END) THEN 0 ELSE a END) FROM T"},
-    {"SELECT nz(a, 0), ucase(b), lcase(c), chr(65), abs(d), cstr(e), cdbl(f), instr(g, 'x') FROM T",
-     "SELECT coalesce(a, 0), jet_ucase(b), jet_lcase(c), jet_chr(65), jet_abs(d), jet_cstr(e), "
-     "jet_cdbl(f), jet_instr(g, 'x') FROM T"},
-    {"SELECT a / 2, a \\ 2, a mod 2 FROM T",
-     "SELECT (a / CAST(2 AS REAL)), jet_idiv(a, 2), jet_mod(a, 2) FROM T"},
-    {"SELECT [my col] FROM [my table] WHERE x IS NOT NULL AND y = True",
-     "SELECT \"my col\" FROM \"my table\" WHERE ((x IS NOT NULL) AND (y = (-1) COLLATE NOCASE))"},
-    {"SELECT count(*) FROM T WHERE a IN ('1','2') AND b BETWEEN 1 AND 3",
-     "SELECT count(*) FROM T WHERE (((a) COLLATE NOCASE IN ('1', '2')) AND ((b) COLLATE NOCASE BETWEEN 1 AND 3))"},
-    {"INSERT INTO TMPX (a, b) SELECT a, b FROM X WHERE c = ?",
-     "INSERT INTO TMPX (a, b) SELECT a, b FROM X WHERE (c = (?) COLLATE NOCASE)"},
-    {"insert into Param values ('404','1',\"x\",'1')", "INSERT INTO Param VALUES ('404', '1', 'x', '1')"},
-    {"SELECT DISTINCTROW a FROM t WHERE a IN (SELECT b FROM u)",
-     "SELECT a FROM t WHERE ((a) COLLATE NOCASE IN (SELECT b FROM u))"},
-    {"SELECT plan FROM F925BALCUEN", "SELECT \"plan\" FROM F925BALCUEN"},
+    { "DELETE * FROM TMPACTA", "DELETE FROM TMPACTA" },
+    { "DELETE t.* FROM t WHERE a=1", "DELETE FROM t WHERE (a = (1) COLLATE NOCASE)" },
+    { "Update Param Set Funcion=\"a'b\", Correl_param='1' Where Numero='404'",
+        "UPDATE Param SET Funcion = 'a''b', Correl_param = '1' WHERE (Numero = ('404') COLLATE NOCASE)" },
+    { "select sum(val(x & '')) as s from T", "SELECT sum(jet_val((jet_cat(x) || jet_cat('')))) AS s FROM T" },
+    { "SELECT (tip_bien & des_bien) as sTip FROM A",
+        "SELECT ((jet_cat(tip_bien) || jet_cat(des_bien))) AS sTip FROM A" },
+    { "SELECT * FROM PARAM WHERE Argumento Like '*'", "SELECT * FROM PARAM WHERE jet_like(Argumento, '*')" },
+    { "SELECT * FROM P WHERE a NOT LIKE 'x?'", "SELECT * FROM P WHERE (NOT jet_like(a, 'x?'))" },
+    { "SELECT max(left(Archivo,8)) FROM SPOOL", "SELECT max(jet_left(Archivo, 8)) FROM SPOOL" },
+    { "SELECT right(a, 2) FROM t", "SELECT jet_right(a, 2) FROM t" },
+    { "SELECT format(trim(Par1.Argumento),'00') FROM PARAM Par1",
+        "SELECT jet_format(jet_trim(Par1.Argumento), '00') FROM PARAM Par1" },
+    { "SELECT * FROM PARAM WHERE mid(Funcion,82,1)='1'",
+        "SELECT * FROM PARAM WHERE (jet_mid(Funcion, 82, 1) = ('1') COLLATE NOCASE)" },
+    { "SELECT * FROM T WHERE len(trim(Doc_id_d))=11",
+        "SELECT * FROM T WHERE (jet_len(jet_trim(Doc_id_d)) = (11) COLLATE NOCASE)" },
+    { "SELECT max(art_norma*1) AS m FROM T", "SELECT max((art_norma * 1)) AS m FROM T" },
+    { "SELECT a FROM T ORDER BY 1", "SELECT a FROM T ORDER BY 1" },
+    { "SELECT *, a & b AS c FROM A, B WHERE A.k = B.k",
+        "SELECT *, (jet_cat(a) || jet_cat(b)) AS c FROM A, B WHERE (A.k = (B.k) COLLATE NOCASE)" },
+    { "SELECT TOP 5 a FROM T ORDER BY a DESC", "SELECT a FROM T ORDER BY a DESC LIMIT 5" },
+    { "SELECT * FROM T WHERE f = #12/31/2015#", "SELECT * FROM T WHERE (f = ('2015-12-31') COLLATE NOCASE)" },
+    { "SELECT iif(isnull(a), 0, a) FROM T",
+        "SELECT (CASE WHEN (CASE WHEN a IS NULL THEN -1 ELSE 0 END) THEN 0 ELSE a END) FROM T" },
+    { "SELECT nz(a, 0), ucase(b), lcase(c), chr(65), abs(d), cstr(e), cdbl(f), instr(g, 'x') FROM T",
+        "SELECT coalesce(a, 0), jet_ucase(b), jet_lcase(c), jet_chr(65), jet_abs(d), jet_cstr(e), "
+        "jet_cdbl(f), jet_instr(g, 'x') FROM T" },
+    { "SELECT a / 2, a \\ 2, a mod 2 FROM T",
+        "SELECT (a / CAST(2 AS REAL)), jet_idiv(a, 2), jet_mod(a, 2) FROM T" },
+    { "SELECT [my col] FROM [my table] WHERE x IS NOT NULL AND y = True",
+        "SELECT \"my col\" FROM \"my table\" WHERE ((x IS NOT NULL) AND (y = (-1) COLLATE NOCASE))" },
+    { "SELECT count(*) FROM T WHERE a IN ('1','2') AND b BETWEEN 1 AND 3",
+        "SELECT count(*) FROM T WHERE (((a) COLLATE NOCASE IN ('1', '2')) AND ((b) COLLATE NOCASE BETWEEN 1 "
+        "AND 3))" },
+    { "INSERT INTO TMPX (a, b) SELECT a, b FROM X WHERE c = ?",
+        "INSERT INTO TMPX (a, b) SELECT a, b FROM X WHERE (c = (?) COLLATE NOCASE)" },
+    { "insert into Param values ('404','1',\"x\",'1')", "INSERT INTO Param VALUES ('404', '1', 'x', '1')" },
+    { "SELECT DISTINCTROW a FROM t WHERE a IN (SELECT b FROM u)",
+        "SELECT a FROM t WHERE ((a) COLLATE NOCASE IN (SELECT b FROM u))" },
+    { "SELECT plan FROM F925BALCUEN", "SELECT \"plan\" FROM F925BALCUEN" },
 };
 
 TEST(JetSqlTest, TranslatesTheConstructsOfTheProgramsTable)
@@ -75,9 +77,9 @@ TEST(JetSqlTest, ReadsCreateTableWithJetTypeWords)
     ASSERT_EQ(st.kind, JetStatement::Kind::CreateTable);
     const auto& f = st.definition.fields;
     ASSERT_EQ(f.size(), 14);
-    const int types[] = {jet::dbByte, jet::dbText, jet::dbText, jet::dbLong, jet::dbInteger, jet::dbLong,
-                         jet::dbDouble, jet::dbSingle, jet::dbDate, jet::dbCurrency, jet::dbBoolean,
-                         jet::dbMemo, jet::dbText, jet::dbText};
+    const int types[] = { jet::dbByte, jet::dbText, jet::dbText, jet::dbLong, jet::dbInteger, jet::dbLong,
+        jet::dbDouble, jet::dbSingle, jet::dbDate, jet::dbCurrency, jet::dbBoolean, jet::dbMemo, jet::dbText,
+        jet::dbText };
     for (int i = 0; i < 14; ++i)
         EXPECT_EQ(f[i].type, types[i]) << f[i].name.toStdString();
     EXPECT_EQ(f[1].size, 15);
@@ -88,16 +90,17 @@ TEST(JetSqlTest, ReadsCreateTableWithJetTypeWords)
     EXPECT_FALSE(f[1].required);
     EXPECT_FALSE(f[1].allowZeroLength);
     EXPECT_EQ(st.definition.primaryKeyName, "PK_F947X");
-    EXPECT_EQ(st.definition.primaryKey, QStringList({"tip_doc_d", "doc_id_d"}));
+    EXPECT_EQ(st.definition.primaryKey, QStringList({ "tip_doc_d", "doc_id_d" }));
 }
 
 TEST(JetSqlTest, ReadsAlterAndDropStatements)
 {
-    JetStatement st = JetSql::translate(QStringLiteral("ALTER TABLE ACTA ADD CONSTRAINT PK_ACTA PRIMARY KEY (a, b)"));
+    JetStatement st
+        = JetSql::translate(QStringLiteral("ALTER TABLE ACTA ADD CONSTRAINT PK_ACTA PRIMARY KEY (a, b)"));
     EXPECT_EQ(st.kind, JetStatement::Kind::AddPrimaryKey);
     EXPECT_EQ(st.table, "ACTA");
     EXPECT_EQ(st.constraintName, "PK_ACTA");
-    EXPECT_EQ(st.columns, QStringList({"a", "b"}));
+    EXPECT_EQ(st.columns, QStringList({ "a", "b" }));
     st = JetSql::translate(QStringLiteral("ALTER TABLE ACTA DROP Constraint PrimaryKey"));
     EXPECT_EQ(st.kind, JetStatement::Kind::DropConstraint);
     EXPECT_EQ(st.constraintName, "PrimaryKey");
@@ -116,13 +119,13 @@ TEST(JetSqlTest, FindsTheUpdatableTableOfASimpleQuery)
         const char* sql;
         const char* base;
     } rows[] = {
-        {"SELECT * FROM T WHERE a = 1 ORDER BY b", "T"},
-        {"SELECT a FROM T AS x", "T"},
-        {"SELECT a, b FROM T", "T"},
-        {"SELECT count(*) FROM T", ""},
-        {"SELECT DISTINCT a FROM T", ""},
-        {"SELECT a FROM T, U", ""},
-        {"SELECT a FROM T GROUP BY a", ""},
+        { "SELECT * FROM T WHERE a = 1 ORDER BY b", "T" },
+        { "SELECT a FROM T AS x", "T" },
+        { "SELECT a, b FROM T", "T" },
+        { "SELECT count(*) FROM T", "" },
+        { "SELECT DISTINCT a FROM T", "" },
+        { "SELECT a FROM T, U", "" },
+        { "SELECT a FROM T GROUP BY a", "" },
     };
     for (const U& r : rows) {
         SCOPED_TRACE(r.sql);
@@ -136,11 +139,11 @@ TEST(JetSqlTest, RefusesWhatItCannotRead)
         const char* sql;
         int number;
     } rows[] = {
-        {"SELEC a FROM T", 3129},
-        {"SELECT a FROM T WHERE 'open", 3075},
-        {"CREATE TABLE T (a WIDGET)", 3292},
-        {"ALTER TABLE T RENAME TO U", 3293},
-        {"INSERT INTO T (a VALUES (1)", 3134},
+        { "SELEC a FROM T", 3129 },
+        { "SELECT a FROM T WHERE 'open", 3075 },
+        { "CREATE TABLE T (a WIDGET)", 3292 },
+        { "ALTER TABLE T RENAME TO U", 3293 },
+        { "INSERT INTO T (a VALUES (1)", 3134 },
     };
     for (const E& r : rows) {
         SCOPED_TRACE(r.sql);

@@ -8,7 +8,8 @@
 #include <memory>
 
 // A fresh database file in a temporary folder for each test.
-class JetDbTest : public ::testing::Test {
+class JetDbTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -20,8 +21,7 @@ protected:
     }
 
     // The Jet error number a callable throws, or 0.
-    template <typename F>
-    static int errorOf(F&& f)
+    template <typename F> static int errorOf(F&& f)
     {
         try {
             f();

@@ -4,9 +4,11 @@
 #include <QFile>
 #include <sqlite3.h>
 
-namespace {
+namespace
+{
 
-class LockingTest : public JetDbTest {
+class LockingTest : public JetDbTest
+{
 protected:
     std::unique_ptr<jet::Database> openAgain(int timeoutMs)
     {
@@ -56,9 +58,11 @@ TEST_F(LockingTest, OpeningFailsWithTheEngineNumbers)
     const QByteArray other = QFile::encodeName(dir.filePath(QStringLiteral("held.db")));
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(other.constData(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; CREATE TABLE x(a); BEGIN EXCLUSIVE; INSERT INTO x VALUES (1);",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(holder,
+            "PRAGMA locking_mode=EXCLUSIVE; CREATE TABLE x(a); BEGIN EXCLUSIVE; INSERT INTO x VALUES (1);",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
     jet::OpenOptions o;
     o.busyTimeoutMs = 100;
     try {

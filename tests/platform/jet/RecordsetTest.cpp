@@ -5,18 +5,22 @@
 
 using basic::Variant;
 
-namespace {
+namespace
+{
 
-class RecordsetTest : public JetDbTest {
+class RecordsetTest : public JetDbTest
+{
 protected:
     void SetUp() override
     {
         JetDbTest::SetUp();
-        db->Execute(QStringLiteral("CREATE TABLE R (k INTEGER, t Text(10), s SHORT, d Date, y YESNO, m CURRENCY, "
-                                   "CONSTRAINT PK_R PRIMARY KEY (k))"));
-        db->SetFieldRules(QStringLiteral("R"), {{QStringLiteral("t"), std::nullopt, true}});
+        db->Execute(
+            QStringLiteral("CREATE TABLE R (k INTEGER, t Text(10), s SHORT, d Date, y YESNO, m CURRENCY, "
+                           "CONSTRAINT PK_R PRIMARY KEY (k))"));
+        db->SetFieldRules(QStringLiteral("R"), { { QStringLiteral("t"), std::nullopt, true } });
         for (int k = 1; k <= 3; ++k)
-            db->Execute(QStringLiteral("INSERT INTO R (k, t) VALUES (?, ?)"), {k, QStringLiteral("r%1").arg(k)});
+            db->Execute(
+                QStringLiteral("INSERT INTO R (k, t) VALUES (?, ?)"), { k, QStringLiteral("r%1").arg(k) });
     }
 };
 
@@ -54,9 +58,10 @@ TEST_F(RecordsetTest, MovesAndPositionsAsDao)
 TEST_F(RecordsetTest, FieldsReportJetTypesAndTypedValues)
 {
     db->Execute(QStringLiteral("UPDATE R SET s = 7, d = #2/1/2015#, y = True, m = 12.5 WHERE k = 1"));
-    auto rs = db->OpenRecordset(QStringLiteral("SELECT k, t, s, d, y, m, k * 2 AS twice, t & 'x' FROM R WHERE k = 1"));
-    const int types[] = {jet::dbLong, jet::dbText, jet::dbInteger, jet::dbDate, jet::dbBoolean, jet::dbCurrency,
-                         jet::dbLong, jet::dbText};
+    auto rs = db->OpenRecordset(
+        QStringLiteral("SELECT k, t, s, d, y, m, k * 2 AS twice, t & 'x' FROM R WHERE k = 1"));
+    const int types[] = { jet::dbLong, jet::dbText, jet::dbInteger, jet::dbDate, jet::dbBoolean,
+        jet::dbCurrency, jet::dbLong, jet::dbText };
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(rs->Fields(i).Type(), types[i]) << i;
     EXPECT_EQ(rs->Fields(1).Size(), 10);
@@ -92,7 +97,8 @@ TEST_F(RecordsetTest, AddNewEditDeleteWriteThroughWithTheRules)
     rs->CancelUpdate();
     rs->MoveFirst();
     rs->Edit();
-    EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("t")) = Variant(QStringLiteral("elevenchars")); }), 3163);
+    EXPECT_EQ(
+        errorOf([&] { rs->Fields(QStringLiteral("t")) = Variant(QStringLiteral("elevenchars")); }), 3163);
     EXPECT_EQ(errorOf([&] { rs->Fields(QStringLiteral("s")) = Variant(QStringLiteral("abc")); }), 3421);
     rs->Fields(QStringLiteral("t")) = Variant(QStringLiteral("changed"));
     rs->Update();
@@ -113,7 +119,8 @@ TEST_F(RecordsetTest, AddNewEditDeleteWriteThroughWithTheRules)
 
 TEST_F(RecordsetTest, ColumnsOfOneNameFromTwoTablesAreQualified)
 {
-    db->Execute(QStringLiteral("CREATE TABLE PARAM (Numero Text(3), Argumento Text(10), Funcion Text(100), s Text(1))"));
+    db->Execute(QStringLiteral(
+        "CREATE TABLE PARAM (Numero Text(3), Argumento Text(10), Funcion Text(100), s Text(1))"));
     db->Execute(QStringLiteral("INSERT INTO PARAM VALUES ('976', 'r2', 'PERU', 'x')"));
     auto rs = db->OpenRecordset(QStringLiteral("SELECT  *,MID(B.FUNCION,1,2) AS PAIS FROM R AS A, PARAM AS B "
                                                "WHERE B.NUMERO='976' AND B.ARGUMENTO = t"));
@@ -130,12 +137,12 @@ TEST_F(RecordsetTest, ColumnsOfOneNameFromTwoTablesAreQualified)
 TEST_F(RecordsetTest, BareTableNameAndPagedAccess)
 {
     for (int k = 4; k <= 25; ++k)
-        db->Execute(QStringLiteral("INSERT INTO R (k, t) VALUES (?, 'x')"), {k});
+        db->Execute(QStringLiteral("INSERT INTO R (k, t) VALUES (?, 'x')"), { k });
     auto rs = db->OpenRecordset(QStringLiteral("R"), jet::dbOpenTable);
     EXPECT_EQ(rs->RecordCount(), 25);
     EXPECT_EQ(rs->FieldCount(), 6);
 
-    jet::QueryPager pager(*db, QStringLiteral("SELECT k, t FROM R WHERE k > ? ORDER BY k"), {Variant(5)});
+    jet::QueryPager pager(*db, QStringLiteral("SELECT k, t FROM R WHERE k > ? ORDER BY k"), { Variant(5) });
     EXPECT_EQ(pager.count(), 20);
     const auto page = pager.fetch(10, 4);
     ASSERT_EQ(page.size(), 4);
