@@ -161,6 +161,26 @@ TEST_F(DatabaseTest, ExpressionsFollowTheRuntimeLibrary)
     EXPECT_EQ(d.rawDate().date(), QDate(2015, 2, 1));
 }
 
+TEST_F(DatabaseTest, DatesAndYesNoAreStoredInOneForm)
+{
+    db->Execute(QStringLiteral("INSERT INTO T (k, r, d, y) VALUES (?, 'x', ?, 1)"),
+        { QStringLiteral("a"), QStringLiteral("31/12/2015") });
+    db->Execute(QStringLiteral("INSERT INTO T (k, r, d, y) VALUES (?, 'x', ?, ?)"),
+        { QStringLiteral("b"), Variant::fromDate(QDate(2015, 12, 31)), Variant(true) });
+    db->Execute(QStringLiteral("UPDATE T SET d = '1/2/2015' WHERE k = 'b'"));
+    const auto raw = db->QueryRaw(QStringLiteral("SELECT d, y FROM T ORDER BY k"));
+    ASSERT_EQ(raw.size(), 2);
+    EXPECT_EQ(raw[0][0].toString(), "2015-12-31");
+    EXPECT_EQ(raw[0][1].toLong(), -1);
+    EXPECT_EQ(raw[1][0].toString(), "2015-02-01");
+    EXPECT_EQ(raw[1][1].toLong(), -1);
+    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM T WHERE y = True AND d = ?"),
+                    { Variant::fromDate(QDate(2015, 2, 1)) })
+                  .toLong(),
+        1);
+    EXPECT_TRUE(db->Lookup(QStringLiteral("SELECT k FROM T WHERE k = 'zz'")).isNull());
+}
+
 TEST_F(DatabaseTest, TransactionsRollBackUnlessCommitted)
 {
     {

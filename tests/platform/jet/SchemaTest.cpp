@@ -130,6 +130,20 @@ TEST_F(SchemaTest, FieldRulesChangeOnATableWithRows)
         3265);
 }
 
+TEST_F(SchemaTest, AddColumnGoesLastAndKeepsRows)
+{
+    const QStringList before = rows();
+    db->Execute(QStringLiteral("ALTER TABLE ACTA ADD COLUMN factor Text(10)"));
+    const jet::TableDef def = db->GetTableDef(QStringLiteral("ACTA"));
+    EXPECT_EQ(def.fields.last().name, "factor");
+    EXPECT_EQ(def.fields.last().size, 10);
+    QStringList expected;
+    for (const QString& r : before)
+        expected << r + QStringLiteral("|Null");
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("ALTER TABLE ACTA ADD factor Text(10)")); }), 3380);
+}
+
 TEST_F(SchemaTest, SelectIntoCopiesTypesAndRows)
 {
     db->Execute(
