@@ -18,6 +18,14 @@ double numero(const basic::Variant& v)
     return v.isNull() || v.isEmpty() ? 0.0 : basic::CDbl(v);
 }
 
+// The values of the return key in the order of condicionClave(), then any others.
+QList<basic::Variant> parametros(const ClaveDeclaracion& c, const QList<basic::Variant>& mas = {})
+{
+    QList<basic::Variant> p { c.tipoDoc, c.numeroDoc, c.periodo, c.formulario };
+    p += mas;
+    return p;
+}
+
 } // namespace
 
 DatosDeclaracion::DatosDeclaracion(jet::Database& db, ClaveDeclaracion clave)
@@ -30,18 +38,6 @@ QString DatosDeclaracion::condicionClave() const
 {
     return QStringLiteral(" WHERE TIP_DOC_D=? AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?");
 }
-
-namespace
-{
-
-QList<basic::Variant> parametros(const ClaveDeclaracion& c, const QList<basic::Variant>& mas = {})
-{
-    QList<basic::Variant> p { c.tipoDoc, c.numeroDoc, c.periodo, c.formulario };
-    p += mas;
-    return p;
-}
-
-} // namespace
 
 bool DatosDeclaracion::existeCabecera() const
 {
