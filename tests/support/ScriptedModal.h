@@ -77,8 +77,11 @@ private:
             }
             Script script = std::move(scripts.front());
             scripts.pop_front();
-            form.show();
-            QTimer::singleShot(0, &form, [&form, script] {
+            // The script runs inside the window's modal loop, as a user would act; a window that
+            // closes itself while it opens never gets to run it.
+            QTimer timer;
+            timer.setSingleShot(true);
+            QObject::connect(&timer, &QTimer::timeout, &form, [&form, script] {
                 try {
                     script(form);
                 } catch (const std::exception& e) {
@@ -89,6 +92,7 @@ private:
                     close(form);
                 }
             });
+            timer.start(0);
             ui::ExecModal(form);
         }
 

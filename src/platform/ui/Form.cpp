@@ -80,6 +80,15 @@ void Form::Centre(const QWidget* over)
         move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
+void Form::setMousePointer(int pointer)
+{
+    m_mousePointer = pointer;
+    if (pointer == 11)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
 void Form::raiseActivate()
 {
     ++m_activations;

@@ -48,7 +48,9 @@ public:
     void Centre(const QWidget* over = nullptr);
 
     int HelpContextID = 0;
-    int MousePointer = 0;
+    // The pointer over this window only (vbHourglass 11, vbDefault 0).
+    int MousePointer() const { return m_mousePointer; }
+    void setMousePointer(int pointer);
 
     // How many times Form_Activate ran (for tests and for forms that act on the first one).
     int activations() const { return m_activations; }
@@ -88,6 +90,7 @@ private:
     bool m_closing = false;
     bool m_activatedSinceShow = false;
     int m_activations = 0;
+    int m_mousePointer = 0;
 };
 
 } // namespace ui

@@ -52,7 +52,12 @@ void ExecModal(Form& form)
 {
     if (!form.Loaded())
         return;
+    // Shown first: a form that unloads itself when it is activated must not leave an event
+    // loop running for a hidden window.
     form.setWindowModality(Qt::ApplicationModal);
+    form.show();
+    if (!form.Loaded() || !form.isVisible())
+        return;
     form.exec();
 }
 

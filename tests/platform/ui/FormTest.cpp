@@ -56,6 +56,19 @@ TEST(FormTest, UnloadInsideLoadShowsNothing)
     EXPECT_TRUE(modal.opened().empty());
 }
 
+TEST(FormTest, UnloadInsideActivateEndsTheModalCall)
+{
+    support::ScriptedModal modal;
+    modal.expect([](ui::Form&) { ADD_FAILURE() << "the window closed itself: nothing to work"; });
+    KitTestForm form;
+    form.unloadInActivate = true;
+    ShowModal(form); // returns instead of waiting on a hidden window
+    EXPECT_FALSE(form.Loaded());
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.lifecycle, (QStringList{"Load", "Activate", "QueryUnload(1)", "Unload"}));
+    DoEvents();
+}
+
 TEST(FormTest, NestedModalWindowsAndOwnerActivation)
 {
     support::ScriptedModal modal;

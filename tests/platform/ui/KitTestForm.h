@@ -61,12 +61,18 @@ public:
     QStringList lifecycle;
     int cancelQueryUnload = 0;
     bool unloadInLoad = false;
+    bool unloadInActivate = false;
     // Set by the OK button before unloading: a result member read after the form closed.
     QString sTotal;
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override { lifecycle << QStringLiteral("Activate"); }
+    void Form_Activate() override
+    {
+        lifecycle << QStringLiteral("Activate");
+        if (unloadInActivate)
+            Unload();
+    }
     void Form_QueryUnload(int& cancel, int mode) override
     {
         lifecycle << QStringLiteral("QueryUnload(%1)").arg(mode);
