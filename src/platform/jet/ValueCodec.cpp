@@ -5,7 +5,6 @@
 #include "basic/RuntimeError.h"
 #include "jet/JetError.h"
 
-#include <QRegularExpression>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -21,15 +20,35 @@ QString isoText(const QDateTime& d)
     return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// Read by hand: it runs for every date value read or written.
 std::optional<QDateTime> parseIso(const QString& text)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}):(\\d{2})(?::(\\d{2}))?)?$"));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
+    const int n = int(text.size());
+    if (n != 10 && n != 16 && n != 19)
         return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    auto digits = [&](int at, int count, int& out) {
+        out = 0;
+        for (int i = at; i < at + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return false;
+            out = out * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int y, mo, d, h = 0, mi = 0, se = 0;
+    if (!digits(0, 4, y) || text[4] != QLatin1Char('-') || !digits(5, 2, mo) || text[7] != QLatin1Char('-')
+        || !digits(8, 2, d))
+        return std::nullopt;
+    if (n > 10) {
+        if ((text[10] != QLatin1Char(' ') && text[10] != QLatin1Char('T')) || !digits(11, 2, h)
+            || text[13] != QLatin1Char(':') || !digits(14, 2, mi))
+            return std::nullopt;
+        if (n == 19 && (text[16] != QLatin1Char(':') || !digits(17, 2, se)))
+            return std::nullopt;
+    }
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, se);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     return QDateTime(date, time);
