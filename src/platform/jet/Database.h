@@ -34,7 +34,9 @@ struct OpenOptions {
 // - Field rules are enforced by the table itself (CHECK constraints named after the Jet
 //   error number, generated from the metadata), so plain INSERT/UPDATE, INSERT ... SELECT
 //   and record-set updates all refuse a bad row with the engine's number.
-// - Text columns compare and key without regard to case (COLLATE NOCASE).
+// - Text compares and keys without regard to case: every column is COLLATE NOCASE and
+//   the translator writes comparisons with that collation (ASCII letters only, as SQLite's
+//   NOCASE; Like folds every letter).
 // - Dates are stored as ISO text ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS").
 // - Values from outside go in as bound parameters (?), never as SQL text.
 // Errors are thrown as JetError.
@@ -56,7 +58,8 @@ public:
     // - dbInconsistent (16) without dbFailOnError: rows that break a field rule or a key are
     //   skipped, the others kept, nothing raised (RecordsAffected tells how many were done).
     // - otherwise a row that breaks a rule fails the whole statement (nothing is changed)
-    //   with the engine's number.
+    //   with the engine's number. (DAO without dbFailOnError skipped such rows silently
+    //   whatever the options; here only dbInconsistent does, so no failure passes unseen.)
     // A failure of the statement itself (syntax, missing table/field, lock) always raises.
     void Execute(const QString& jetSql, int options = 0);
     void Execute(const QString& jetSql, const QList<basic::Variant>& params, int options = 0);
