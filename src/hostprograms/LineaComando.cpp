@@ -28,12 +28,10 @@ QString LineaComando::desdeArgumentos(const QStringList& argumentos)
         return QString();
     if (argumentos.size() > 1)
         throw std::invalid_argument("more than one argument");
-    // The original received the text after the program name without the separating blanks.
-    QString linea = argumentos.first();
-    int i = 0;
-    while (i < linea.size() && linea.at(i) == u' ')
-        ++i;
-    return linea.mid(i);
+    // The argument is the record itself: the blanks that separated it from the program
+    // name on a command line are not part of it, and a blank document type must not
+    // shift the fields that follow.
+    return argumentos.first();
 }
 
 double LineaComando::tipoDocNumero() const

@@ -24,8 +24,8 @@ struct LineaComando {
     static LineaComando cortar(const QString& linea);
 
     // The command line from the program's arguments (without the program name): none
-    // gives the empty line, one is the line. Throws std::invalid_argument for more than
-    // one argument, since the blanks inside the record would have been lost.
+    // gives the empty line, one is the line as it stands. Throws std::invalid_argument
+    // for more than one argument, since the blanks inside the record would have been lost.
     static QString desdeArgumentos(const QStringList& argumentos);
 
     // Numeric value of the document type as the queries use it ("06" gives 6, blanks 0).

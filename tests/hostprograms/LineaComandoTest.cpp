@@ -39,10 +39,13 @@ TEST(LineaComando, CutsTheFieldsByPositionAndBuildsTheFileKeys)
     EXPECT_EQ(completa.size(), LineaComando::Ancho);
 }
 
-TEST(LineaComando, TakesOneArgumentWithoutItsLeadingBlanks)
+TEST(LineaComando, TakesOneArgumentAsItStands)
 {
     EXPECT_EQ(LineaComando::desdeArgumentos({}), QString());
-    EXPECT_EQ(LineaComando::desdeArgumentos({ QStringLiteral("  06 1") }), QStringLiteral("06 1"));
+    // A blank document type keeps the number in its place.
+    const QString tipoEnBlanco = QStringLiteral("  20100047218    09472015001NC000123");
+    EXPECT_EQ(LineaComando::cortar(LineaComando::desdeArgumentos({ tipoEnBlanco })).numeroDoc,
+        QStringLiteral("20100047218    "));
     // The blanks inside the record would be lost between several arguments.
     EXPECT_THROW(LineaComando::desdeArgumentos({ QStringLiteral("06"), QStringLiteral("20100047218") }),
         std::invalid_argument);
