@@ -10,25 +10,28 @@
 #include <memory>
 #include <vector>
 
-namespace support {
+namespace support
+{
 
 struct PrintCommand {
     enum Kind { StartDoc, StartPage, Text, Line, EndDoc, KillDoc };
     Kind kind;
-    int page = 0;        // the sheet the command is on, from 1
+    int page = 0; // the sheet the command is on, from 1
     int orientation = 1; // of the sheet (StartPage)
     double x = 0, y = 0, x2 = 0, y2 = 0;
     QString text;
     QString fontName; // as the caller set it
-    QString family;   // as drawn
+    QString family; // as drawn
     double fontSize = 0;
     bool bold = false;
     int width = 0; // DrawWidth of a line
 };
 
-class RecordingPrinter {
+class RecordingPrinter
+{
 public:
-    explicit RecordingPrinter(ui::Printer& printer = ui::ThePrinter()) : m_printer(printer)
+    explicit RecordingPrinter(ui::Printer& printer = ui::ThePrinter())
+        : m_printer(printer)
     {
         auto backend = std::make_unique<Backend>(m_state);
         m_previous = m_printer.setBackend(std::move(backend));
@@ -60,29 +63,35 @@ private:
         QString failText;
     };
 
-    class Backend : public ui::PrinterBackend {
+    class Backend : public ui::PrinterBackend
+    {
     public:
-        explicit Backend(std::shared_ptr<State> s) : m_s(std::move(s)) {}
+        explicit Backend(std::shared_ptr<State> s)
+            : m_s(std::move(s))
+        {
+        }
         void startDoc() override
         {
             if (m_s->failNumber) {
                 const int n = m_s->failNumber;
                 m_s->failNumber = 0;
-                throw basic::RuntimeError(n, m_s->failText.isEmpty() ? QStringLiteral("Printer error") : m_s->failText);
+                throw basic::RuntimeError(
+                    n, m_s->failText.isEmpty() ? QStringLiteral("Printer error") : m_s->failText);
             }
             m_s->page = 0;
-            m_s->commands.push_back({PrintCommand::StartDoc});
+            m_s->commands.push_back({ PrintCommand::StartDoc });
         }
         void startPage(int orientation) override
         {
-            PrintCommand c{PrintCommand::StartPage};
+            PrintCommand c { PrintCommand::StartPage };
             c.page = ++m_s->page;
             c.orientation = orientation;
             m_s->commands.push_back(c);
         }
-        void drawText(double x, double y, const QString& text, const QFont& font, const ui::PrintFont& asSet) override
+        void drawText(
+            double x, double y, const QString& text, const QFont& font, const ui::PrintFont& asSet) override
         {
-            PrintCommand c{PrintCommand::Text};
+            PrintCommand c { PrintCommand::Text };
             c.page = m_s->page;
             c.x = x;
             c.y = y;
@@ -95,7 +104,7 @@ private:
         }
         void drawLine(double x1, double y1, double x2, double y2, int width) override
         {
-            PrintCommand c{PrintCommand::Line};
+            PrintCommand c { PrintCommand::Line };
             c.page = m_s->page;
             c.x = x1;
             c.y = y1;
@@ -104,8 +113,8 @@ private:
             c.width = width;
             m_s->commands.push_back(c);
         }
-        void endDoc() override { m_s->commands.push_back({PrintCommand::EndDoc, m_s->page}); }
-        void killDoc() override { m_s->commands.push_back({PrintCommand::KillDoc, m_s->page}); }
+        void endDoc() override { m_s->commands.push_back({ PrintCommand::EndDoc, m_s->page }); }
+        void killDoc() override { m_s->commands.push_back({ PrintCommand::KillDoc, m_s->page }); }
         QSizeF pageSize(int orientation) const override
         {
             // A4 in twips.

@@ -14,13 +14,14 @@
 #include <ostream>
 #include <vector>
 
-namespace support {
+namespace support
+{
 
 struct ShownBox {
     QString text;
     QString title;
     int buttons = 0; // the button set: win::vbOKOnly .. win::vbRetryCancel
-    int icon = 0;    // win::vbCritical .. win::vbInformation, or 0
+    int icon = 0; // win::vbCritical .. win::vbInformation, or 0
     int defaultAnswer = 0;
     int style = 0; // the whole style value passed
     int answer = 0;
@@ -32,15 +33,23 @@ inline std::ostream& operator<<(std::ostream& os, const ShownBox& b)
               << ", \"" << b.title.toStdString() << "\") -> " << b.answer;
 }
 
-class ScriptedMessages {
+class ScriptedMessages
+{
 public:
-    ScriptedMessages() : m_presenter(std::make_shared<Presenter>()) { m_previous = win::setMessagePresenter(m_presenter); }
+    ScriptedMessages()
+        : m_presenter(std::make_shared<Presenter>())
+    {
+        m_previous = win::setMessagePresenter(m_presenter);
+    }
     ~ScriptedMessages() { win::setMessagePresenter(m_previous); }
     ScriptedMessages(const ScriptedMessages&) = delete;
     ScriptedMessages& operator=(const ScriptedMessages&) = delete;
 
     // Queues the answer of the next box (win::vbYes ...).
-    void answer(int result) { m_presenter->answers.push_back([result](const ShownBox&) { return result; }); }
+    void answer(int result)
+    {
+        m_presenter->answers.push_back([result](const ShownBox&) { return result; });
+    }
     // Queues a function that sees the box and returns the answer.
     void answerWith(std::function<int(const ShownBox&)> f) { m_presenter->answers.push_back(std::move(f)); }
     // Queues the text typed into the next InputBox ("" = cancelled).
@@ -72,7 +81,7 @@ private:
 
         int show(const win::MessageRequest& r) override
         {
-            ShownBox b{r.prompt, r.title, r.buttonSet(), r.icon(), r.defaultAnswer(), r.buttons, 0};
+            ShownBox b { r.prompt, r.title, r.buttonSet(), r.icon(), r.defaultAnswer(), r.buttons, 0 };
             if (answers.empty()) {
                 b.answer = b.defaultAnswer;
             } else {

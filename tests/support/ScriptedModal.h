@@ -17,9 +17,11 @@
 #include <memory>
 #include <typeinfo>
 
-namespace support {
+namespace support
+{
 
-class ScriptedModal {
+class ScriptedModal
+{
 public:
     using Script = std::function<void(ui::Form&)>;
 
@@ -28,7 +30,11 @@ public:
         std::string type;
     };
 
-    ScriptedModal() : m_runner(std::make_shared<Runner>()) { m_previous = ui::setModalRunner(m_runner); }
+    ScriptedModal()
+        : m_runner(std::make_shared<Runner>())
+    {
+        m_previous = ui::setModalRunner(m_runner);
+    }
     ~ScriptedModal()
     {
         ui::setModalRunner(m_previous);
@@ -42,8 +48,7 @@ public:
     void expect(Script script) { m_runner->scripts.push_back(std::move(script)); }
 
     // Queues a script for a window of type F (the test fails when another kind opens).
-    template <class F>
-    void expectWindow(std::function<void(F&)> script)
+    template <class F> void expectWindow(std::function<void(F&)> script)
     {
         expect([script](ui::Form& form) {
             auto* f = dynamic_cast<F*>(&form);
@@ -56,7 +61,10 @@ public:
     }
 
     // Queues a script that just closes the window (Unload by code).
-    void expectAndClose() { expect([](ui::Form& f) { f.Unload(); }); }
+    void expectAndClose()
+    {
+        expect([](ui::Form& f) { f.Unload(); });
+    }
 
     const std::vector<Opened>& opened() const { return m_runner->opened; }
     size_t remaining() const { return m_runner->scripts.size(); }
@@ -68,7 +76,7 @@ private:
 
         void run(ui::Form& form) override
         {
-            opened.push_back({form.Caption(), typeid(form).name()});
+            opened.push_back({ form.Caption(), typeid(form).name() });
             if (scripts.empty()) {
                 ADD_FAILURE() << "unexpected modal window \"" << form.Caption().toStdString() << "\" ("
                               << typeid(form).name() << ")";
@@ -85,7 +93,8 @@ private:
                 try {
                     script(form);
                 } catch (const std::exception& e) {
-                    ADD_FAILURE() << "script of \"" << form.Caption().toStdString() << "\" threw: " << e.what();
+                    ADD_FAILURE() << "script of \"" << form.Caption().toStdString()
+                                  << "\" threw: " << e.what();
                 }
                 if (form.isVisible()) {
                     ADD_FAILURE() << "script left \"" << form.Caption().toStdString() << "\" open";

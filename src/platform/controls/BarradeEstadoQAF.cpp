@@ -3,9 +3,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 QLabel* panel(QWidget* parent, int stretch, QHBoxLayout* layout)
 {
     auto* l = new QLabel(parent);
@@ -18,7 +20,8 @@ QLabel* panel(QWidget* parent, int stretch, QHBoxLayout* layout)
 }
 } // namespace
 
-BarradeEstadoQAF::BarradeEstadoQAF(QWidget* parent) : ui::Control<QFrame>(parent)
+BarradeEstadoQAF::BarradeEstadoQAF(QWidget* parent)
+    : ui::Control<QFrame>(parent)
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -71,7 +74,7 @@ void BarradeEstadoQAF::refresh()
 
 QStringList BarradeEstadoQAF::panelTexts() const
 {
-    return {m_doc->text(), m_name->text(), m_period->text(), m_form->text()};
+    return { m_doc->text(), m_name->text(), m_period->text(), m_form->text() };
 }
 
 } // namespace controls

@@ -6,13 +6,15 @@
 
 class QLabel;
 
-namespace controls {
+namespace controls
+{
 
 // The maker's status bar of the main window: it shows the return in hand (RUC, name,
 // period and form code) and keeps what was last written, since other windows read
 // numdoc and razonsocial back from it. esruc 1 captions the number "RUC", any other value
 // "Doc.". semana is kept but not shown.
-class BarradeEstadoQAF : public ui::Control<QFrame> {
+class BarradeEstadoQAF : public ui::Control<QFrame>
+{
 public:
     explicit BarradeEstadoQAF(QWidget* parent = nullptr);
 

@@ -4,9 +4,13 @@
 #include "platform/jet/JetError.h"
 #include "platform/win/MsgBox.h"
 
-namespace ui {
+namespace ui
+{
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+}
 
 QString Application::describe(const std::exception& e)
 {

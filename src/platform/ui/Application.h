@@ -2,13 +2,15 @@
 
 #include <QApplication>
 
-namespace ui {
+namespace ui
+{
 
 // The application object of the windowed program. Its event dispatch is the last-resort
 // error handler: an error that escapes an event handler (where the original had no handler
 // and the program ended, losing the open return) is shown in a critical message box, and
 // the program goes on.
-class Application : public QApplication {
+class Application : public QApplication
+{
 public:
     Application(int& argc, char** argv);
 

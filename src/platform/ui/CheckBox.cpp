@@ -2,9 +2,11 @@
 
 #include "platform/basic/RuntimeError.h"
 
-namespace ui {
+namespace ui
+{
 
-CheckBox::CheckBox(QWidget* parent) : Control<QCheckBox>(parent)
+CheckBox::CheckBox(QWidget* parent)
+    : Control<QCheckBox>(parent)
 {
     setTristate(true);
     connect(this, &QCheckBox::stateChanged, this, [this](int) {
@@ -16,9 +18,12 @@ CheckBox::CheckBox(QWidget* parent) : Control<QCheckBox>(parent)
 int CheckBox::Value() const
 {
     switch (checkState()) {
-    case Qt::Checked: return vbChecked;
-    case Qt::PartiallyChecked: return vbGrayed;
-    default: return vbUnchecked;
+    case Qt::Checked:
+        return vbChecked;
+    case Qt::PartiallyChecked:
+        return vbGrayed;
+    default:
+        return vbUnchecked;
     }
 }
 

@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
-namespace ui {
+namespace ui
+{
 
-ComboBox::ComboBox(QWidget* parent, ComboStyle style) : Control<QComboBox>(parent), m_style(style)
+ComboBox::ComboBox(QWidget* parent, ComboStyle style)
+    : Control<QComboBox>(parent)
+    , m_style(style)
 {
     setStyle(style);
     setInsertPolicy(QComboBox::NoInsert);

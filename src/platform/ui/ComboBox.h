@@ -4,7 +4,8 @@
 
 #include <QComboBox>
 
-namespace ui {
+namespace ui
+{
 
 enum ComboStyle { vbComboDropdown = 0, vbComboSimple = 1, vbComboDropdownList = 2 };
 
@@ -15,7 +16,8 @@ enum ComboStyle { vbComboDropdown = 0, vbComboSimple = 1, vbComboDropdownList = 
 // - Change runs when the user edits the text of an editable (drop-down) combo.
 // - Sorted lists keep their items in text order (case-insensitive), as the original did.
 // - DropDownWidth sets the width of the opened list, in pixels.
-class ComboBox : public Control<QComboBox> {
+class ComboBox : public Control<QComboBox>
+{
 public:
     explicit ComboBox(QWidget* parent = nullptr, ComboStyle style = vbComboDropdownList);
 

@@ -1,8 +1,10 @@
 #include "platform/ui/CommandButton.h"
 
-namespace ui {
+namespace ui
+{
 
-CommandButton::CommandButton(QWidget* parent) : Control<QPushButton>(parent)
+CommandButton::CommandButton(QWidget* parent)
+    : Control<QPushButton>(parent)
 {
     setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, [this] {

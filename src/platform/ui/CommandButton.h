@@ -4,12 +4,14 @@
 
 #include <QPushButton>
 
-namespace ui {
+namespace ui
+{
 
 // A command button. Default: Enter anywhere in the window clicks it (unless the focus is on
 // another button); Cancel: Escape anywhere in the window clicks it. Click runs on a click by
 // the user, on Enter/Space while it has the focus and on Value = true by code.
-class CommandButton : public Control<QPushButton> {
+class CommandButton : public Control<QPushButton>
+{
 public:
     explicit CommandButton(QWidget* parent = nullptr);
 

@@ -9,11 +9,15 @@
 #include <QWidget>
 #include <functional>
 
-namespace ui {
+namespace ui
+{
 
 // A control's own Enabled and Visible settings, as the original reads them: not the effective
 // state, which also depends on the container (a box inside a disabled frame is still Enabled).
-inline bool OwnEnabled(const QWidget* w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
+inline bool OwnEnabled(const QWidget* w)
+{
+    return !w->testAttribute(Qt::WA_ForceDisabled);
+}
 inline bool OwnVisible(const QWidget* w)
 {
     return !(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden));
@@ -23,10 +27,14 @@ inline bool OwnVisible(const QWidget* w)
 // Events are plain callbacks named after the original's events; an unset one does nothing.
 // KeyDown runs before the widget handles the key (setting keyCode to 0 swallows it);
 // x and y of the mouse events are twips inside the control.
-template <class Base>
-class Control : public Base {
+template <class Base> class Control : public Base
+{
 public:
-    explicit Control(QWidget* parent = nullptr) : Base(parent) { this->setMouseTracking(true); }
+    explicit Control(QWidget* parent = nullptr)
+        : Base(parent)
+    {
+        this->setMouseTracking(true);
+    }
 
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;

@@ -8,7 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-namespace ui {
+namespace ui
+{
 
 // A control array: controls of one kind addressed by a number, with gaps (the return window's
 // box array has some 200 boxes among about 900 possible numbers). The array does not own the
@@ -16,10 +17,13 @@ namespace ui {
 //
 // Events with the index: arr.on(&TextBox::Change, [](int index) { ... }) sets the handler of
 // every element, present and added later, passing the element's index first.
-template <class T>
-class ControlArray {
+template <class T> class ControlArray
+{
 public:
-    explicit ControlArray(QString name = QString()) : m_name(std::move(name)) {}
+    explicit ControlArray(QString name = QString())
+        : m_name(std::move(name))
+    {
+    }
 
     void add(int index, T* control)
     {
@@ -34,8 +38,8 @@ public:
     {
         auto it = m_items.find(index);
         if (it == m_items.end())
-            throw basic::RuntimeError(340,
-                QStringLiteral("Control array element '%1' doesn't exist").arg(index));
+            throw basic::RuntimeError(
+                340, QStringLiteral("Control array element '%1' doesn't exist").arg(index));
         return *it->second;
     }
     T* find(int index) const

@@ -3,9 +3,11 @@
 #include "platform/basic/RuntimeError.h"
 #include "platform/jet/Database.h"
 
-namespace ui {
+namespace ui
+{
 
-DataControl::DataControl(QWidget* parent) : Control<QWidget>(parent)
+DataControl::DataControl(QWidget* parent)
+    : Control<QWidget>(parent)
 {
     hide();
 }
@@ -31,7 +33,7 @@ jet::Recordset& DataControl::Recordset() const
 
 void DataControl::addRefreshListener(QObject* owner, std::function<void()> f)
 {
-    m_listeners.push_back({owner, std::move(f)});
+    m_listeners.push_back({ owner, std::move(f) });
     QObject::connect(owner, &QObject::destroyed, this, [this, owner] {
         std::erase_if(m_listeners, [owner](const Listener& l) { return l.owner == owner; });
     });

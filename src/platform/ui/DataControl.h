@@ -7,17 +7,20 @@
 #include <memory>
 #include <vector>
 
-namespace jet {
+namespace jet
+{
 class Database;
 class Recordset;
 } // namespace jet
 
-namespace ui {
+namespace ui
+{
 
 // The data control: a record source (Jet SQL) on the program's open database, the record set
 // it opens (a dynaset) and the grids bound to it. Refresh runs the record source again and
 // refreshes the bound grids. It is usually invisible on its window.
-class DataControl : public Control<QWidget> {
+class DataControl : public Control<QWidget>
+{
 public:
     explicit DataControl(QWidget* parent = nullptr);
     ~DataControl() override;

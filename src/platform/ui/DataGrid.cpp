@@ -13,9 +13,11 @@
 #include <QScrollBar>
 #include <map>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
 constexpr int kPageRows = 100;
 constexpr size_t kCachedPages = 40;
@@ -38,9 +40,14 @@ bool sameValue(const basic::Variant& a, const basic::Variant& b)
 }
 
 // Captions wrap by words over HeadLines lines, so captions padded with blanks break as designed.
-class WrapHeader : public QHeaderView {
+class WrapHeader : public QHeaderView
+{
 public:
-    WrapHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) { setSectionsClickable(false); }
+    WrapHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+        setSectionsClickable(false);
+    }
     int lines = 1;
 
 protected:
@@ -63,7 +70,8 @@ protected:
         const QString text = model()->headerData(logicalIndex, Qt::Horizontal).toString();
         painter->save();
         painter->setClipRect(rect.adjusted(2, 2, -2, -2));
-        painter->drawText(rect.adjusted(3, 3, -3, -3), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter->drawText(
+            rect.adjusted(3, 3, -3, -3), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
         painter->restore();
     }
 };
@@ -72,9 +80,13 @@ protected:
 
 // The rows of the record source, read through a pager a page at a time and kept in a small
 // cache, so that scrolling a large set reads only what is shown.
-class GridModel : public QAbstractTableModel {
+class GridModel : public QAbstractTableModel
+{
 public:
-    explicit GridModel(DataGrid* grid) : m_grid(grid) {}
+    explicit GridModel(DataGrid* grid)
+        : m_grid(grid)
+    {
+    }
 
     void reload(jet::Database* db, const QString& sql)
     {
@@ -130,7 +142,10 @@ public:
                 const basic::Variant v = value(index.row(), col);
                 a = v.isNumeric() ? 1 : 0;
             }
-            return int((a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+            return int((a == 1          ? Qt::AlignRight
+                               : a == 2 ? Qt::AlignHCenter
+                                        : Qt::AlignLeft)
+                | Qt::AlignVCenter);
         }
         return {};
     }
@@ -175,9 +190,14 @@ private:
 };
 
 // The footer row under the cells, aligned with the columns.
-class DataGrid::Footer : public QWidget {
+class DataGrid::Footer : public QWidget
+{
 public:
-    explicit Footer(DataGrid* grid) : QWidget(grid), m_grid(grid) {}
+    explicit Footer(DataGrid* grid)
+        : QWidget(grid)
+        , m_grid(grid)
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -191,7 +211,8 @@ protected:
             const QRect r = m_grid->footerRect(c).translated(-pos());
             if (r.width() <= 0)
                 continue;
-            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, m_grid->Columns(c).FooterText());
+            p.drawText(
+                r.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, m_grid->Columns(c).FooterText());
             p.setPen(palette().color(QPalette::Mid));
             p.drawLine(r.right(), 0, r.right(), height());
             p.setPen(palette().color(QPalette::ButtonText));
@@ -301,7 +322,9 @@ basic::Variant GridColumn::Value() const
 
 // ---- DataGrid
 
-DataGrid::DataGrid(QWidget* parent) : Control<QTableView>(parent), m_model(std::make_unique<GridModel>(this))
+DataGrid::DataGrid(QWidget* parent)
+    : Control<QTableView>(parent)
+    , m_model(std::make_unique<GridModel>(this))
 {
     setHorizontalHeader(new WrapHeader(this));
     setModel(m_model.get());
@@ -404,7 +427,8 @@ int DataGrid::headerHeight() const
 void DataGrid::columnChanged(int index)
 {
     if (index < m_model->columnCount()) {
-        emit m_model->dataChanged(m_model->index(0, index), m_model->index(qMax(0, m_model->rowCount() - 1), index));
+        emit m_model->dataChanged(
+            m_model->index(0, index), m_model->index(qMax(0, m_model->rowCount() - 1), index));
         emit m_model->headerDataChanged(Qt::Horizontal, index, index);
     }
     viewport()->update();
@@ -504,7 +528,8 @@ void DataGrid::placeFooter()
     m_footer->setVisible(m_footers);
     if (m_footers) {
         const QRect vp = viewport()->geometry();
-        m_footer->setGeometry(0, vp.bottom() + 1, width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0), h);
+        m_footer->setGeometry(0, vp.bottom() + 1,
+            width() - (verticalScrollBar()->isVisible() ? verticalScrollBar()->width() : 0), h);
         m_footer->raise();
     }
 }
@@ -520,7 +545,8 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     QTableView::currentChanged(current, previous);
     if (m_quietCurrent)
         return;
-    if (current.isValid() && m_data && m_data->hasRecordset() && current.row() < m_data->Recordset().RecordCount())
+    if (current.isValid() && m_data && m_data->hasRecordset()
+        && current.row() < m_data->Recordset().RecordCount())
         m_data->Recordset().setAbsolutePosition(current.row());
     if (RowColChange && (current.row() != previous.row() || current.column() != previous.column()))
         RowColChange(previous.isValid() ? previous.row() : -1, previous.isValid() ? previous.column() : -1);

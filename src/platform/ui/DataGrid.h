@@ -9,7 +9,8 @@
 #include <memory>
 #include <vector>
 
-namespace ui {
+namespace ui
+{
 
 class DataGrid;
 class GridModel;
@@ -18,7 +19,8 @@ class GridModel;
 // blanks wrap into HeadLines lines), width in twips, visibility, a number format (the
 // runtime's Format patterns; a pattern of "#" only shows zero as blank), alignment, a value
 // list that shows a text in place of a stored code, and a footer text.
-class GridColumn {
+class GridColumn
+{
 public:
     QString Caption() const { return m_caption; }
     void setCaption(const QString& c);
@@ -53,7 +55,11 @@ public:
 private:
     friend class DataGrid;
     friend class GridModel;
-    GridColumn(DataGrid* grid, int index) : m_grid(grid), m_index(index) {}
+    GridColumn(DataGrid* grid, int index)
+        : m_grid(grid)
+        , m_index(index)
+    {
+    }
     QString display(const basic::Variant& v) const;
     void changed();
 
@@ -77,7 +83,8 @@ private:
 // (by DataField, then by Caption, case-insensitive) give a column; a missing one is error 9.
 // Events: RowColChange(lastRow, lastCol) when the current cell changes (by the user or
 // by code), DblClick, Click, KeyPress(keyAscii), KeyDown.
-class DataGrid : public Control<QTableView> {
+class DataGrid : public Control<QTableView>
+{
 public:
     explicit DataGrid(QWidget* parent = nullptr);
     ~DataGrid() override;

@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace ui {
+namespace ui
+{
 
-DriveList::DriveList(QWidget* parent) : Control<QComboBox>(parent)
+DriveList::DriveList(QWidget* parent)
+    : Control<QComboBox>(parent)
 {
     for (const QFileInfo& root : QDir::drives())
         addItem(root.absoluteFilePath(), root.absoluteFilePath());
@@ -26,11 +28,11 @@ void DriveList::setDrive(const QString& path)
     setCurrentIndex(i);
 }
 
-DirList::DirList(QWidget* parent) : Control<QListWidget>(parent)
+DirList::DirList(QWidget* parent)
+    : Control<QListWidget>(parent)
 {
-    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        setPath(item->data(Qt::UserRole).toString());
-    });
+    connect(this, &QListWidget::itemDoubleClicked, this,
+        [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
     setPath(QDir::homePath());
 }
 
@@ -44,19 +46,21 @@ void DirList::setPath(const QString& path)
     m_path = clean;
     clear();
     QStringList chain;
-    for (QDir d(clean);; ) {
+    for (QDir d(clean);;) {
         chain.prepend(d.absolutePath());
         if (!d.cdUp())
             break;
     }
     int depth = 0;
     for (const QString& p : chain) {
-        auto* item = new QListWidgetItem(QString(depth * 2, u' ') + (depth == 0 ? p : QFileInfo(p).fileName()), this);
+        auto* item = new QListWidgetItem(
+            QString(depth * 2, u' ') + (depth == 0 ? p : QFileInfo(p).fileName()), this);
         item->setData(Qt::UserRole, p);
         ++depth;
     }
     setCurrentRow(count() - 1);
-    const QFileInfoList subs = QDir(clean).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList subs
+        = QDir(clean).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& s : subs) {
         auto* item = new QListWidgetItem(QString(depth * 2, u' ') + s.fileName(), this);
         item->setData(Qt::UserRole, s.absoluteFilePath());
@@ -71,7 +75,8 @@ QString DirList::List(int index) const
     return i ? i->data(Qt::UserRole).toString() : QString();
 }
 
-FileList::FileList(QWidget* parent) : Control<QListWidget>(parent)
+FileList::FileList(QWidget* parent)
+    : Control<QListWidget>(parent)
 {
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
         if (Click)

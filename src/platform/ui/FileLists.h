@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QListWidget>
 
-namespace ui {
+namespace ui
+{
 
 // The drive list: the file-system roots and the home folder (Linux has no drive letters).
 // Drive is the chosen entry's path; Change runs when the choice changes.
-class DriveList : public Control<QComboBox> {
+class DriveList : public Control<QComboBox>
+{
 public:
     explicit DriveList(QWidget* parent = nullptr);
     std::function<void()> Change;
@@ -20,7 +22,8 @@ public:
 // The folder list: the folders from the root down to Path, then Path's sub-folders.
 // Path is settable (error 76 when it does not exist); a double click opens a folder;
 // Change runs when Path changes.
-class DirList : public Control<QListWidget> {
+class DirList : public Control<QListWidget>
+{
 public:
     explicit DirList(QWidget* parent = nullptr);
     std::function<void()> Change;
@@ -35,7 +38,8 @@ private:
 
 // The file list: the files of Path that match Pattern ("*.txt;*.xls", case-insensitive,
 // "*.*" for all), sorted by name. FileName is the chosen file's name (settable to choose one).
-class FileList : public Control<QListWidget> {
+class FileList : public Control<QListWidget>
+{
 public:
     explicit FileList(QWidget* parent = nullptr);
     std::function<void()> Click;

@@ -6,9 +6,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-namespace ui {
+namespace ui
+{
 
-Form::Form(QWidget* parent) : QDialog(parent)
+Form::Form(QWidget* parent)
+    : QDialog(parent)
 {
     setMouseTracking(true);
     setSizeGripEnabled(false);
@@ -141,8 +143,8 @@ void Form::mouseMoveEvent(QMouseEvent* e)
         buttons |= vbLeftButton;
     if (e->buttons() & Qt::RightButton)
         buttons |= vbRightButton;
-    Form_MouseMove(buttons, ShiftState(e->modifiers()), qRound(p.x() * TwipsPerPixel),
-        qRound(p.y() * TwipsPerPixel));
+    Form_MouseMove(
+        buttons, ShiftState(e->modifiers()), qRound(p.x() * TwipsPerPixel), qRound(p.y() * TwipsPerPixel));
     QDialog::mouseMoveEvent(e);
 }
 

@@ -5,7 +5,8 @@
 
 #include <QDialog>
 
-namespace ui {
+namespace ui
+{
 
 enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
 
@@ -22,7 +23,8 @@ enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbApp
 //   Escape without a Cancel button does nothing.
 // Placement and size are in twips (15 twips a pixel); Width/Height are the client area's.
 // Subclasses override the Form_ handlers. Modal windows open only through ui::ShowModal.
-class Form : public QDialog {
+class Form : public QDialog
+{
     Q_OBJECT
 public:
     explicit Form(QWidget* parent = nullptr);
@@ -59,8 +61,8 @@ public:
     void raiseActivate();
 
 protected:
-    virtual void Form_Load() {}
-    virtual void Form_Activate() {}
+    virtual void Form_Load() { }
+    virtual void Form_Activate() { }
     virtual void Form_QueryUnload(int& cancel, int unloadMode)
     {
         (void)cancel;

@@ -4,13 +4,18 @@
 
 #include <QGroupBox>
 
-namespace ui {
+namespace ui
+{
 
 // A frame: a captioned container. Disabling or hiding it disables or hides what it holds,
 // while their own Enabled and Visible settings stay as set.
-class Frame : public Control<QGroupBox> {
+class Frame : public Control<QGroupBox>
+{
 public:
-    explicit Frame(QWidget* parent = nullptr) : Control<QGroupBox>(parent) {}
+    explicit Frame(QWidget* parent = nullptr)
+        : Control<QGroupBox>(parent)
+    {
+    }
 
     QString Caption() const { return title(); }
     void setCaption(const QString& c) { setTitle(c); }

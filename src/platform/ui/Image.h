@@ -5,12 +5,17 @@
 #include <QLabel>
 #include <QPixmap>
 
-namespace ui {
+namespace ui
+{
 
 // An image control: shows a picture, stretched to its size when Stretch is set.
-class Image : public Control<QLabel> {
+class Image : public Control<QLabel>
+{
 public:
-    explicit Image(QWidget* parent = nullptr) : Control<QLabel>(parent) {}
+    explicit Image(QWidget* parent = nullptr)
+        : Control<QLabel>(parent)
+    {
+    }
 
     std::function<void()> Click;
 

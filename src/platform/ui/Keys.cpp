@@ -3,15 +3,46 @@
 #include <QKeyEvent>
 #include <array>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
 // Windows-1252 codes 128-159; 0 marks the five codes with no character.
 constexpr std::array<char16_t, 32> kAnsiHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    0x20AC,
+    0,
+    0x201A,
+    0x0192,
+    0x201E,
+    0x2026,
+    0x2020,
+    0x2021,
+    0x02C6,
+    0x2030,
+    0x0160,
+    0x2039,
+    0x0152,
+    0,
+    0x017D,
+    0,
+    0,
+    0x2018,
+    0x2019,
+    0x201C,
+    0x201D,
+    0x2022,
+    0x2013,
+    0x2014,
+    0x02DC,
+    0x2122,
+    0x0161,
+    0x203A,
+    0x0153,
+    0,
+    0x017E,
+    0x0178,
 };
 
 struct KeyPair {
@@ -20,15 +51,40 @@ struct KeyPair {
 };
 
 constexpr KeyPair kKeys[] = {
-    {Qt::Key_Backspace, 8},   {Qt::Key_Tab, 9},        {Qt::Key_Backtab, 9},      {Qt::Key_Return, 13},
-    {Qt::Key_Enter, 13},      {Qt::Key_Shift, 16},     {Qt::Key_Control, 17},     {Qt::Key_Alt, 18},
-    {Qt::Key_Pause, 19},      {Qt::Key_CapsLock, 20},  {Qt::Key_Escape, 27},      {Qt::Key_Space, 32},
-    {Qt::Key_PageUp, 33},     {Qt::Key_PageDown, 34},  {Qt::Key_End, 35},         {Qt::Key_Home, 36},
-    {Qt::Key_Left, 37},       {Qt::Key_Up, 38},        {Qt::Key_Right, 39},       {Qt::Key_Down, 40},
-    {Qt::Key_Insert, 45},     {Qt::Key_Delete, 46},    {Qt::Key_Menu, 93},        {Qt::Key_Semicolon, 186},
-    {Qt::Key_Equal, 187},     {Qt::Key_Comma, 188},    {Qt::Key_Minus, 189},      {Qt::Key_Period, 190},
-    {Qt::Key_Slash, 191},     {Qt::Key_QuoteLeft, 192}, {Qt::Key_BracketLeft, 219}, {Qt::Key_Backslash, 220},
-    {Qt::Key_BracketRight, 221}, {Qt::Key_Apostrophe, 222},
+    { Qt::Key_Backspace, 8 },
+    { Qt::Key_Tab, 9 },
+    { Qt::Key_Backtab, 9 },
+    { Qt::Key_Return, 13 },
+    { Qt::Key_Enter, 13 },
+    { Qt::Key_Shift, 16 },
+    { Qt::Key_Control, 17 },
+    { Qt::Key_Alt, 18 },
+    { Qt::Key_Pause, 19 },
+    { Qt::Key_CapsLock, 20 },
+    { Qt::Key_Escape, 27 },
+    { Qt::Key_Space, 32 },
+    { Qt::Key_PageUp, 33 },
+    { Qt::Key_PageDown, 34 },
+    { Qt::Key_End, 35 },
+    { Qt::Key_Home, 36 },
+    { Qt::Key_Left, 37 },
+    { Qt::Key_Up, 38 },
+    { Qt::Key_Right, 39 },
+    { Qt::Key_Down, 40 },
+    { Qt::Key_Insert, 45 },
+    { Qt::Key_Delete, 46 },
+    { Qt::Key_Menu, 93 },
+    { Qt::Key_Semicolon, 186 },
+    { Qt::Key_Equal, 187 },
+    { Qt::Key_Comma, 188 },
+    { Qt::Key_Minus, 189 },
+    { Qt::Key_Period, 190 },
+    { Qt::Key_Slash, 191 },
+    { Qt::Key_QuoteLeft, 192 },
+    { Qt::Key_BracketLeft, 219 },
+    { Qt::Key_Backslash, 220 },
+    { Qt::Key_BracketRight, 221 },
+    { Qt::Key_Apostrophe, 222 },
 };
 
 } // namespace
@@ -41,12 +97,18 @@ int VirtualKeyCode(const QKeyEvent* e)
         return 96 + (key - Qt::Key_0);
     if (keypad) {
         switch (key) {
-        case Qt::Key_Asterisk: return 106;
-        case Qt::Key_Plus: return 107;
-        case Qt::Key_Minus: return 109;
-        case Qt::Key_Period: return 110;
-        case Qt::Key_Slash: return 111;
-        default: break;
+        case Qt::Key_Asterisk:
+            return 106;
+        case Qt::Key_Plus:
+            return 107;
+        case Qt::Key_Minus:
+            return 109;
+        case Qt::Key_Period:
+            return 110;
+        case Qt::Key_Slash:
+            return 111;
+        default:
+            break;
         }
     }
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
@@ -70,10 +132,14 @@ int ShiftState(Qt::KeyboardModifiers m)
 int MouseButtonCode(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::LeftButton: return vbLeftButton;
-    case Qt::RightButton: return vbRightButton;
-    case Qt::MiddleButton: return vbMiddleButton;
-    default: return 0;
+    case Qt::LeftButton:
+        return vbLeftButton;
+    case Qt::RightButton:
+        return vbRightButton;
+    case Qt::MiddleButton:
+        return vbMiddleButton;
+    default:
+        return 0;
     }
 }
 
@@ -99,13 +165,18 @@ QChar CharFromAnsi(int code)
 int KeyAscii(const QKeyEvent* e)
 {
     switch (e->key()) {
-    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Backspace:
+        return 8;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
     case Qt::Key_Tab:
-    case Qt::Key_Backtab: return 0;
-    default: break;
+    case Qt::Key_Backtab:
+        return 0;
+    default:
+        break;
     }
     // Ctrl with a letter types the control character (Ctrl+V is 22), as on the original's platform.
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)

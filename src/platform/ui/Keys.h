@@ -5,7 +5,8 @@
 
 class QKeyEvent;
 
-namespace ui {
+namespace ui
+{
 
 // Key codes and shift states as the original's key events carry them.
 enum ShiftMask { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };

@@ -4,13 +4,16 @@
 
 #include <QLabel>
 
-namespace ui {
+namespace ui
+{
 
 // A label. Caption is shown as given (no rich text, "&" kept as written unless UseMnemonic);
 // Click runs on a left click.
-class Label : public Control<QLabel> {
+class Label : public Control<QLabel>
+{
 public:
-    explicit Label(QWidget* parent = nullptr) : Control<QLabel>(parent)
+    explicit Label(QWidget* parent = nullptr)
+        : Control<QLabel>(parent)
     {
         setTextFormat(Qt::PlainText);
         setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -24,7 +27,10 @@ public:
     // 0 left, 1 right, 2 centre, as the original's Alignment.
     void setAlignmentCode(int a)
     {
-        QLabel::setAlignment(Qt::AlignTop | (a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft));
+        QLabel::setAlignment(Qt::AlignTop
+            | (a == 1        ? Qt::AlignRight
+                    : a == 2 ? Qt::AlignHCenter
+                             : Qt::AlignLeft));
     }
     void setForeColor(const QColor& c)
     {

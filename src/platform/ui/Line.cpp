@@ -2,9 +2,11 @@
 
 #include <QPainter>
 
-namespace ui {
+namespace ui
+{
 
-Line::Line(QWidget* parent) : Control<QWidget>(parent)
+Line::Line(QWidget* parent)
+    : Control<QWidget>(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -4,11 +4,13 @@
 
 #include <QColor>
 
-namespace ui {
+namespace ui
+{
 
 // A line drawn inside its container from (X1, Y1) to (X2, Y2), in twips.
 // The widget covers the line's bounding box and lets the mouse through.
-class Line : public Control<QWidget> {
+class Line : public Control<QWidget>
+{
 public:
     explicit Line(QWidget* parent = nullptr);
 

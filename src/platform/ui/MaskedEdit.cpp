@@ -2,9 +2,11 @@
 
 #include "platform/basic/RuntimeError.h"
 
-namespace ui {
+namespace ui
+{
 
-MaskedEdit::MaskedEdit(QWidget* parent, const QString& mask) : Control<QLineEdit>(parent)
+MaskedEdit::MaskedEdit(QWidget* parent, const QString& mask)
+    : Control<QLineEdit>(parent)
 {
     setMask(mask);
     m_last = Text();

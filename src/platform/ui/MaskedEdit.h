@@ -4,7 +4,8 @@
 
 #include <QLineEdit>
 
-namespace ui {
+namespace ui
+{
 
 // A masked edit box. Mask uses "#" for a digit and any other character as a literal
 // ("##/##/####" for a date); the prompt character is "_". Text is the full literal text:
@@ -13,7 +14,8 @@ namespace ui {
 // (digits or "_" at the "#" places, the literals in place); anything else is error 380.
 // ClipText is the typed digits without literals and prompts.
 // Change runs on every change of Text, by typing or by code (not when the same text is written).
-class MaskedEdit : public Control<QLineEdit> {
+class MaskedEdit : public Control<QLineEdit>
+{
 public:
     explicit MaskedEdit(QWidget* parent = nullptr, const QString& mask = QStringLiteral("##/##/####"));
 

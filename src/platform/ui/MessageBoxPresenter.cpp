@@ -6,21 +6,31 @@
 #include <QPushButton>
 #include <map>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
 QString captionOf(int answer)
 {
     switch (answer) {
-    case win::vbOK: return QStringLiteral("Aceptar");
-    case win::vbCancel: return QStringLiteral("Cancelar");
-    case win::vbAbort: return QStringLiteral("&Anular");
-    case win::vbRetry: return QStringLiteral("&Reintentar");
-    case win::vbIgnore: return QStringLiteral("&Omitir");
-    case win::vbYes: return QStringLiteral("&Sí");
-    case win::vbNo: return QStringLiteral("&No");
-    default: return QString();
+    case win::vbOK:
+        return QStringLiteral("Aceptar");
+    case win::vbCancel:
+        return QStringLiteral("Cancelar");
+    case win::vbAbort:
+        return QStringLiteral("&Anular");
+    case win::vbRetry:
+        return QStringLiteral("&Reintentar");
+    case win::vbIgnore:
+        return QStringLiteral("&Omitir");
+    case win::vbYes:
+        return QStringLiteral("&Sí");
+    case win::vbNo:
+        return QStringLiteral("&No");
+    default:
+        return QString();
     }
 }
 
@@ -29,22 +39,31 @@ QMessageBox::ButtonRole roleOf(int answer)
     switch (answer) {
     case win::vbOK:
     case win::vbYes:
-    case win::vbRetry: return QMessageBox::AcceptRole;
+    case win::vbRetry:
+        return QMessageBox::AcceptRole;
     case win::vbCancel:
-    case win::vbAbort: return QMessageBox::RejectRole;
-    case win::vbNo: return QMessageBox::NoRole;
-    default: return QMessageBox::ActionRole;
+    case win::vbAbort:
+        return QMessageBox::RejectRole;
+    case win::vbNo:
+        return QMessageBox::NoRole;
+    default:
+        return QMessageBox::ActionRole;
     }
 }
 
 QMessageBox::Icon iconOf(int icon)
 {
     switch (icon) {
-    case win::vbCritical: return QMessageBox::Critical;
-    case win::vbQuestion: return QMessageBox::Question;
-    case win::vbExclamation: return QMessageBox::Warning;
-    case win::vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case win::vbCritical:
+        return QMessageBox::Critical;
+    case win::vbQuestion:
+        return QMessageBox::Question;
+    case win::vbExclamation:
+        return QMessageBox::Warning;
+    case win::vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -63,7 +82,8 @@ int MessageBoxPresenter::show(const win::MessageRequest& request)
     for (int answer : request.answers()) {
         // A set without Cancel (Yes/No, Abort/Retry/Ignore) cannot be dismissed: no button may
         // carry a role that Qt would take for the Escape button.
-        QPushButton* b = box.addButton(captionOf(answer), cancelAnswer ? roleOf(answer) : QMessageBox::ActionRole);
+        QPushButton* b
+            = box.addButton(captionOf(answer), cancelAnswer ? roleOf(answer) : QMessageBox::ActionRole);
         answers[b] = answer;
         if (answer == defaultAnswer)
             box.setDefaultButton(b);

@@ -2,13 +2,15 @@
 
 #include "platform/win/MsgBox.h"
 
-namespace ui {
+namespace ui
+{
 
 // The message boxes of the windowed program, drawn with Qt: the original's button sets with
 // the Spanish captions its users saw, its icons, its default button (Enter) and the answer
 // of Escape or the close button (Cancel where the set has one, OK for OK alone; the other
 // sets cannot be closed that way). The box is modal over the active window.
-class MessageBoxPresenter : public win::MessagePresenter {
+class MessageBoxPresenter : public win::MessagePresenter
+{
 public:
     int show(const win::MessageRequest& request) override;
     QString input(const win::InputRequest& request) override;

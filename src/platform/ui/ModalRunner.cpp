@@ -7,11 +7,14 @@
 #include <QWindow>
 #include <vector>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 
-class ExecRunner : public ModalRunner {
+class ExecRunner : public ModalRunner
+{
 public:
     void run(Form& form) override { ExecModal(form); }
 };

@@ -4,14 +4,16 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 class Form;
 
 // Runs one modal window: loads it, shows it and returns when it has been unloaded.
 // The default runner uses the window's own event loop; tests install a scripted runner
 // (tests/support/ScriptedModal) that drives the window like a user.
-class ModalRunner {
+class ModalRunner
+{
 public:
     virtual ~ModalRunner() = default;
     virtual void run(Form& form) = 0;

@@ -1,8 +1,10 @@
 #include "platform/ui/OptionButton.h"
 
-namespace ui {
+namespace ui
+{
 
-OptionButton::OptionButton(QWidget* parent) : Control<QRadioButton>(parent)
+OptionButton::OptionButton(QWidget* parent)
+    : Control<QRadioButton>(parent)
 {
     // Qt's automatic exclusivity forbids the "none selected" state; the kit excludes itself.
     setAutoExclusive(false);

@@ -4,14 +4,16 @@
 
 #include <QRadioButton>
 
-namespace ui {
+namespace ui
+{
 
 // An option button. The option buttons with the same container exclude each other.
 // Click runs when the button becomes selected, by the user or by setValue(true); nothing runs
 // when it is deselected or selected again. setValue(false) on the selected button leaves the
 // group with none selected, a valid state. In a control array use
 // ControlArray<OptionButton>::on(&OptionButton::Click, handler(index)).
-class OptionButton : public Control<QRadioButton> {
+class OptionButton : public Control<QRadioButton>
+{
 public:
     explicit OptionButton(QWidget* parent = nullptr);
 

@@ -5,14 +5,19 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-namespace ui {
+namespace ui
+{
 
 // Draws the printer calls on the picture's kept image: one painter unit is one twip.
-class PictureCanvas : public PrinterBackend {
+class PictureCanvas : public PrinterBackend
+{
 public:
-    explicit PictureCanvas(PictureBox* box) : m_box(box) {}
-    void startDoc() override {}
-    void startPage(int) override {}
+    explicit PictureCanvas(PictureBox* box)
+        : m_box(box)
+    {
+    }
+    void startDoc() override { }
+    void startPage(int) override { }
     void drawText(double x, double y, const QString& text, const QFont& font, const PrintFont&) override
     {
         QPainter p(&m_box->image());
@@ -30,15 +35,16 @@ public:
         p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
         m_box->update();
     }
-    void endDoc() override {}
-    void killDoc() override {}
+    void endDoc() override { }
+    void killDoc() override { }
     QSizeF pageSize(int) const override { return QSizeF(twips(m_box->width()), twips(m_box->height())); }
 
 private:
     PictureBox* m_box;
 };
 
-PictureBox::PictureBox(QWidget* parent) : Control<QFrame>(parent)
+PictureBox::PictureBox(QWidget* parent)
+    : Control<QFrame>(parent)
 {
     setBackColor(m_back);
 }

@@ -7,7 +7,8 @@
 #include <QPixmap>
 #include <memory>
 
-namespace ui {
+namespace ui
+{
 
 class Printer;
 
@@ -16,7 +17,8 @@ class Printer;
 // printer: Canvas() is a Printer object whose text and lines land on the picture, in twips
 // from its top left (FontName, FontSize, FontBold, CurrentX/Y, Print, Line). Cls clears the
 // drawing to the background colour. Click runs on a left click.
-class PictureBox : public Control<QFrame> {
+class PictureBox : public Control<QFrame>
+{
 public:
     explicit PictureBox(QWidget* parent = nullptr);
     ~PictureBox() override;

@@ -5,9 +5,13 @@
 
 #include <QFontMetricsF>
 
-namespace ui {
+namespace ui
+{
 
-Printer::Printer(std::unique_ptr<PrinterBackend> backend) : m_backend(std::move(backend)) {}
+Printer::Printer(std::unique_ptr<PrinterBackend> backend)
+    : m_backend(std::move(backend))
+{
+}
 
 Printer::~Printer() = default;
 

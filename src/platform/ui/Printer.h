@@ -4,7 +4,8 @@
 
 #include <memory>
 
-namespace ui {
+namespace ui
+{
 
 // The printer object, in twips (x to the right, y downwards from the top left of the printable
 // area). A document starts with the first drawing command and ends with EndDoc (sent to the
@@ -14,7 +15,8 @@ namespace ui {
 // Serif" with Liberation Sans, "Times New Roman" with Liberation Serif.
 // Errors are basic::RuntimeError: 380 for a refused property value, 482 when no printer can be
 // used, 20545 when the user cancels the print dialog (both from the first drawing command).
-class Printer {
+class Printer
+{
 public:
     explicit Printer(std::unique_ptr<PrinterBackend> backend = nullptr);
     ~Printer();
@@ -65,7 +67,7 @@ private:
     PrinterBackend& ensureBackend() const;
 
     mutable std::unique_ptr<PrinterBackend> m_backend;
-    PrintFont m_font{QStringLiteral("Courier New"), 10, false};
+    PrintFont m_font { QStringLiteral("Courier New"), 10, false };
     int m_orientation = vbPRORPortrait;
     bool m_inDoc = false;
     bool m_pageOpen = false;

@@ -4,7 +4,8 @@
 #include <QSizeF>
 #include <QString>
 
-namespace ui {
+namespace ui
+{
 
 enum PrinterOrientation { vbPRORPortrait = 1, vbPRORLandscape = 2 };
 
@@ -18,13 +19,15 @@ struct PrintFont {
 // Where the printer object's drawing goes: a real printer, a PDF file, or a recorder in tests.
 // All positions are twips from the top left of the printable area. Backends throw
 // basic::RuntimeError (482 no printer, 20545 printing cancelled) from startDoc.
-class PrinterBackend {
+class PrinterBackend
+{
 public:
     virtual ~PrinterBackend() = default;
     virtual void startDoc() = 0;
     virtual void startPage(int orientation) = 0;
     // `font` has its pixel size in twips; (x, y) is the top left of the text's cell.
-    virtual void drawText(double x, double y, const QString& text, const QFont& font, const PrintFont& asSet) = 0;
+    virtual void drawText(double x, double y, const QString& text, const QFont& font, const PrintFont& asSet)
+        = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2, int width) = 0;
     virtual void endDoc() = 0;
     virtual void killDoc() = 0;

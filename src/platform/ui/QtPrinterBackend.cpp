@@ -8,10 +8,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-namespace ui {
+namespace ui
+{
 
 QtPrinterBackend::QtPrinterBackend(Mode mode, const QString& pdfFile)
-    : m_mode(mode), m_pdfFile(pdfFile), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : m_mode(mode)
+    , m_pdfFile(pdfFile)
+    , m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     m_printer->setPageSize(QPageSize(QPageSize::A4));
     if (mode == Mode::Pdf) {
@@ -42,7 +45,8 @@ void QtPrinterBackend::startDoc()
 
 void QtPrinterBackend::applyOrientation(int orientation)
 {
-    m_printer->setPageOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    m_printer->setPageOrientation(
+        orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 void QtPrinterBackend::startPage(int orientation)

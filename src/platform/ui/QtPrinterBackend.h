@@ -7,11 +7,13 @@
 
 class QPrinter;
 
-namespace ui {
+namespace ui
+{
 
 // The printer object's backend on Qt's printing: a real printer (through the print dialog,
 // or the system's default printer without one) or a PDF file. The page size is A4.
-class QtPrinterBackend : public PrinterBackend {
+class QtPrinterBackend : public PrinterBackend
+{
 public:
     enum class Mode { Dialog, DefaultPrinter, Pdf };
 
@@ -25,7 +27,8 @@ public:
 
     void startDoc() override;
     void startPage(int orientation) override;
-    void drawText(double x, double y, const QString& text, const QFont& font, const PrintFont& asSet) override;
+    void drawText(
+        double x, double y, const QString& text, const QFont& font, const PrintFont& asSet) override;
     void drawLine(double x1, double y1, double x2, double y2, int width) override;
     void endDoc() override;
     void killDoc() override;

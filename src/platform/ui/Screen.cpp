@@ -6,9 +6,11 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace ui {
+namespace ui
+{
 
-namespace {
+namespace
+{
 int g_pointer = vbDefault;
 }
 

@@ -2,7 +2,8 @@
 
 class QWidget;
 
-namespace ui {
+namespace ui
+{
 
 enum MousePointerConstant { vbDefault = 0, vbArrow = 1, vbHourglass = 11 };
 

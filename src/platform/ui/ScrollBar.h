@@ -4,13 +4,16 @@
 
 #include <QScrollBar>
 
-namespace ui {
+namespace ui
+{
 
 // A scroll bar (vertical or horizontal). Change runs when Value changes (user or code),
 // Scroll while the thumb is dragged.
-class ScrollBar : public Control<QScrollBar> {
+class ScrollBar : public Control<QScrollBar>
+{
 public:
-    explicit ScrollBar(Qt::Orientation o, QWidget* parent = nullptr) : Control<QScrollBar>(parent)
+    explicit ScrollBar(Qt::Orientation o, QWidget* parent = nullptr)
+        : Control<QScrollBar>(parent)
     {
         setOrientation(o);
         connect(this, &QScrollBar::valueChanged, this, [this](int) {

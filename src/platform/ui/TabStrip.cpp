@@ -7,9 +7,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace ui {
+namespace ui
+{
 
-TabStrip::TabStrip(QWidget* parent, int tabs, int tabsPerRow) : Control<QWidget>(parent), m_tabsPerRow(tabsPerRow)
+TabStrip::TabStrip(QWidget* parent, int tabs, int tabsPerRow)
+    : Control<QWidget>(parent)
+    , m_tabsPerRow(tabsPerRow)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -9,13 +9,15 @@ class QAbstractButton;
 class QGridLayout;
 class QStackedWidget;
 
-namespace ui {
+namespace ui
+{
 
 // A tabbed container: a header of tabs in one or more rows (TabsPerRow tabs a row) above the
 // page of the current tab. Each tab can be hidden or disabled on its own; controls go on
 // page(i). Tab is settable by code; Click(previousTab) runs whenever Tab changes, by the user
 // or by code (not when the same tab is set again). Tab sets can be nested in pages.
-class TabStrip : public Control<QWidget> {
+class TabStrip : public Control<QWidget>
+{
 public:
     explicit TabStrip(QWidget* parent = nullptr, int tabs = 1, int tabsPerRow = 0);
 

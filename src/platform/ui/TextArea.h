@@ -4,15 +4,18 @@
 
 #include <QPlainTextEdit>
 
-namespace ui {
+namespace ui
+{
 
 // A multi-line text box with scroll bars (the file viewers). Text lines end in CR LF as the
 // original's did: Text() gives "\r\n" between lines, setText accepts "\r\n" or "\n".
 // Change runs on a real change only, as in TextBox; Locked boxes are read-only.
 // (Amount boxes the original made multi-line only to align them right are TextBox.)
-class TextArea : public Control<QPlainTextEdit> {
+class TextArea : public Control<QPlainTextEdit>
+{
 public:
-    explicit TextArea(QWidget* parent = nullptr) : Control<QPlainTextEdit>(parent)
+    explicit TextArea(QWidget* parent = nullptr)
+        : Control<QPlainTextEdit>(parent)
     {
         setLineWrapMode(QPlainTextEdit::NoWrap);
         connect(this, &QPlainTextEdit::textChanged, this, [this] {

@@ -5,9 +5,11 @@
 #include <QContextMenuEvent>
 #include <QMimeData>
 
-namespace ui {
+namespace ui
+{
 
-TextBox::TextBox(QWidget* parent) : Control<QLineEdit>(parent)
+TextBox::TextBox(QWidget* parent)
+    : Control<QLineEdit>(parent)
 {
     QLineEdit::setMaxLength(32767);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { onTextChanged(t); });

@@ -4,7 +4,8 @@
 
 #include <QLineEdit>
 
-namespace ui {
+namespace ui
+{
 
 // A one-line text box with the original's event rules:
 // - Change runs whenever the text changes, by typing or by code, and never when code writes
@@ -21,7 +22,8 @@ namespace ui {
 // - PasteGuard blocks every paste route into the box (Shift+Insert, Ctrl+V, the context menu,
 //   the middle button, dropping) without touching the user's clipboard. Where the original
 //   emptied the clipboard to stop a paste, set PasteGuard instead.
-class TextBox : public Control<QLineEdit> {
+class TextBox : public Control<QLineEdit>
+{
 public:
     explicit TextBox(QWidget* parent = nullptr);
 

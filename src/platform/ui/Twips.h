@@ -1,11 +1,18 @@
 #pragma once
 
 // Screen positions and sizes of the windows are given in twips: 15 twips make one pixel.
-namespace ui {
+namespace ui
+{
 
 constexpr int TwipsPerPixel = 15;
 
-constexpr int px(int twips) { return twips / TwipsPerPixel; }
-constexpr int twips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int px(int twips)
+{
+    return twips / TwipsPerPixel;
+}
+constexpr int twips(int pixels)
+{
+    return pixels * TwipsPerPixel;
+}
 
 } // namespace ui

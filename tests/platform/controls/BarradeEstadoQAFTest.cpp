@@ -4,7 +4,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(BarradeEstadoQAFTest, KeepsAndShowsWhatWasLastWritten)
 {
@@ -21,7 +22,7 @@ TEST(BarradeEstadoQAFTest, KeepsAndShowsWhatWasLastWritten)
     bar->setPeriodo_ejercicio("2015");
     bar->setFormulario("0947");
     EXPECT_EQ(bar->panelTexts(),
-        (QStringList{"RUC: 20100047218", "BANCO DEL SUR SA", "Periodo: 2015", "Formulario: 0947"}));
+        (QStringList { "RUC: 20100047218", "BANCO DEL SUR SA", "Periodo: 2015", "Formulario: 0947" }));
     EXPECT_GT(bar->y(), main.height() / 2) << "aligned to the bottom of its window";
 
     // Another window clears the name directly; the number stays for the readers.

@@ -6,9 +6,11 @@
 
 using namespace ui;
 
-namespace {
+namespace
+{
 
-class ChoiceControlsTest : public ::testing::Test {
+class ChoiceControlsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -31,14 +33,18 @@ TEST_F(ChoiceControlsTest, OptionArrayClicksOnSelectionOnlyAndAllowsNone)
         bool yes, no;
     };
     const std::vector<Case> cases = {
-        {"starts with none selected", [] {}, {}, false, false},
-        {"user clicks No", [&] { clickIndicator(&no); }, {"OptRectifica(1).Click"}, false, true},
-        {"user clicks No again", [&] { clickIndicator(&no); }, {}, false, true},
-        {"code selects Yes", [&] { yes.setValue(true); }, {"OptRectifica(0).Click"}, true, false},
-        {"code selects Yes again", [&] { yes.setValue(true); }, {}, true, false},
-        {"code deselects Yes: none", [&] { yes.setValue(false); }, {}, false, false},
-        {"space key on No", [&] { no.setFocus(); QTest::keyClick(&no, Qt::Key_Space); }, {"OptRectifica(1).Click"},
-            false, true},
+        { "starts with none selected", [] {}, {}, false, false },
+        { "user clicks No", [&] { clickIndicator(&no); }, { "OptRectifica(1).Click" }, false, true },
+        { "user clicks No again", [&] { clickIndicator(&no); }, {}, false, true },
+        { "code selects Yes", [&] { yes.setValue(true); }, { "OptRectifica(0).Click" }, true, false },
+        { "code selects Yes again", [&] { yes.setValue(true); }, {}, true, false },
+        { "code deselects Yes: none", [&] { yes.setValue(false); }, {}, false, false },
+        { "space key on No",
+            [&] {
+                no.setFocus();
+                QTest::keyClick(&no, Qt::Key_Space);
+            },
+            { "OptRectifica(1).Click" }, false, true },
     };
     for (const Case& c : cases) {
         c.act();
@@ -67,12 +73,12 @@ TEST_F(ChoiceControlsTest, CheckBoxClicksOnEveryChangeOfValue)
         int value;
     };
     const std::vector<Case> cases = {
-        {"code checks", [&] { chk.setValue(1); }, {"chkAnexos.Click(1)"}, 1},
-        {"code checks again", [&] { chk.setValue(1); }, {}, 1},
-        {"code greys", [&] { chk.setValue(2); }, {"chkAnexos.Click(2)"}, 2},
-        {"user click on grey", [&] { clickIndicator(&chk); }, {"chkAnexos.Click(0)"}, 0},
-        {"user click", [&] { clickIndicator(&chk); }, {"chkAnexos.Click(1)"}, 1},
-        {"user click again", [&] { clickIndicator(&chk); }, {"chkAnexos.Click(0)"}, 0},
+        { "code checks", [&] { chk.setValue(1); }, { "chkAnexos.Click(1)" }, 1 },
+        { "code checks again", [&] { chk.setValue(1); }, {}, 1 },
+        { "code greys", [&] { chk.setValue(2); }, { "chkAnexos.Click(2)" }, 2 },
+        { "user click on grey", [&] { clickIndicator(&chk); }, { "chkAnexos.Click(0)" }, 0 },
+        { "user click", [&] { clickIndicator(&chk); }, { "chkAnexos.Click(1)" }, 1 },
+        { "user click again", [&] { clickIndicator(&chk); }, { "chkAnexos.Click(0)" }, 0 },
     };
     for (const Case& c : cases) {
         c.act();
@@ -100,14 +106,24 @@ TEST_F(ChoiceControlsTest, ComboListIndexAndClickRules)
         int index;
     };
     const std::vector<Case> cases = {
-        {"code selects 1", [&] { cbo.setListIndex(1); }, {"cboBanco.Click(1)"}, 1},
-        {"code selects 1 again", [&] { cbo.setListIndex(1); }, {}, 1},
-        {"item added before the selection", [&] { cbo.AddItem("BBVA", 0); }, {}, 2},
-        {"Text selects an item", [&] { cbo.setText("BBVA"); }, {"cboBanco.Click(0)"}, 0},
-        {"user picks with the keyboard", [&] { cbo.setFocus(); QTest::keyClick(&cbo, Qt::Key_Down); },
-            {"cboBanco.Click(1)"}, 1},
-        {"code clears the selection", [&] { cbo.setListIndex(-1); }, {"cboBanco.Click(-1)"}, -1},
-        {"Clear raises nothing", [&] { cbo.setListIndex(0); form.takeLog(); cbo.Clear(); }, {}, -1},
+        { "code selects 1", [&] { cbo.setListIndex(1); }, { "cboBanco.Click(1)" }, 1 },
+        { "code selects 1 again", [&] { cbo.setListIndex(1); }, {}, 1 },
+        { "item added before the selection", [&] { cbo.AddItem("BBVA", 0); }, {}, 2 },
+        { "Text selects an item", [&] { cbo.setText("BBVA"); }, { "cboBanco.Click(0)" }, 0 },
+        { "user picks with the keyboard",
+            [&] {
+                cbo.setFocus();
+                QTest::keyClick(&cbo, Qt::Key_Down);
+            },
+            { "cboBanco.Click(1)" }, 1 },
+        { "code clears the selection", [&] { cbo.setListIndex(-1); }, { "cboBanco.Click(-1)" }, -1 },
+        { "Clear raises nothing",
+            [&] {
+                cbo.setListIndex(0);
+                form.takeLog();
+                cbo.Clear();
+            },
+            {}, -1 },
     };
     for (const Case& c : cases) {
         c.act();
@@ -122,7 +138,7 @@ TEST_F(ChoiceControlsTest, ComboItemDataSortedAndEditable)
 {
     ComboBox sorted(&form);
     sorted.setSorted(true);
-    for (const char* t : {"peru", "Argentina", "chile", "Bolivia"}) {
+    for (const char* t : { "peru", "Argentina", "chile", "Bolivia" }) {
         sorted.AddItem(t);
         sorted.setItemData(sorted.NewIndex(), int(strlen(t)));
     }
@@ -156,13 +172,22 @@ TEST_F(ChoiceControlsTest, OwnEnabledAndVisibleInsideDisabledOrHiddenFrame)
         bool enabled, visible, effectiveEnabled, effectiveVisible;
     };
     const std::vector<Case> cases = {
-        {"all on", [] {}, true, true, true, true},
-        {"frame disabled", [&] { form.fraBoxes->setEnabled(false); }, true, true, false, true},
-        {"frame hidden", [&] { form.fraBoxes->setVisible(false); }, true, true, false, false},
-        {"box hidden inside hidden frame", [&] { box.setVisible(false); }, true, false, false, false},
-        {"frame shown again", [&] { form.fraBoxes->setVisible(true); form.fraBoxes->setEnabled(true); }, true,
-            false, true, false},
-        {"box disabled and shown", [&] { box.setEnabled(false); box.setVisible(true); }, false, true, false, true},
+        { "all on", [] {}, true, true, true, true },
+        { "frame disabled", [&] { form.fraBoxes->setEnabled(false); }, true, true, false, true },
+        { "frame hidden", [&] { form.fraBoxes->setVisible(false); }, true, true, false, false },
+        { "box hidden inside hidden frame", [&] { box.setVisible(false); }, true, false, false, false },
+        { "frame shown again",
+            [&] {
+                form.fraBoxes->setVisible(true);
+                form.fraBoxes->setEnabled(true);
+            },
+            true, false, true, false },
+        { "box disabled and shown",
+            [&] {
+                box.setEnabled(false);
+                box.setVisible(true);
+            },
+            false, true, false, true },
     };
     for (const Case& c : cases) {
         c.act();
@@ -192,7 +217,7 @@ TEST_F(ChoiceControlsTest, ControlArrayIsSparseAndBindsLateElements)
     form.txtValor.add(880, late);
     EXPECT_EQ(late->Index(), 880);
     late->setText("7");
-    EXPECT_EQ(form.takeLog(), QStringList{"txtValor(880).Change"});
+    EXPECT_EQ(form.takeLog(), QStringList { "txtValor(880).Change" });
 }
 
 TEST_F(ChoiceControlsTest, MaskedDateTextIsTheLiteralMaskText)
@@ -202,7 +227,7 @@ TEST_F(ChoiceControlsTest, MaskedDateTextIsTheLiteralMaskText)
     mke.setText("15/06/2015");
     EXPECT_EQ(mke.Text(), "15/06/2015");
     EXPECT_EQ(mke.ClipText(), "15062015");
-    EXPECT_EQ(form.takeLog(), QStringList{"mkeFecha.Change(15/06/2015)"});
+    EXPECT_EQ(form.takeLog(), QStringList { "mkeFecha.Change(15/06/2015)" });
     mke.setText("15/06/2015");
     EXPECT_TRUE(form.takeLog().isEmpty());
     mke.setText("__/__/____");
@@ -231,7 +256,7 @@ TEST_F(ChoiceControlsTest, TabStripRowsHidingAndClickWithPreviousTab)
     tab.setTab(3);
     tab.setTab(3);
     QTest::mouseClick(tab.tabButton(7), Qt::LeftButton);
-    EXPECT_EQ(form.takeLog(), (QStringList{"SSTab1.Click(0)", "SSTab1.Click(3)"}));
+    EXPECT_EQ(form.takeLog(), (QStringList { "SSTab1.Click(0)", "SSTab1.Click(3)" }));
     EXPECT_EQ(tab.Tab(), 7);
     EXPECT_TRUE(tab.page(7)->isVisible());
 

@@ -11,9 +11,11 @@
 
 using namespace ui;
 
-namespace {
+namespace
+{
 
-class DataGridTest : public ::testing::Test {
+class DataGridTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -24,9 +26,9 @@ protected:
         db->Execute("CREATE TABLE TMPF915SOCIOS (tip_doc TEXT(2), num_doc TEXT(15), nombre TEXT(100), "
                     "porcentaje DOUBLE, monto DOUBLE)");
         const QList<QList<basic::Variant>> rows = {
-            {"06", "20100047218", "BANCO DEL SUR SA", 60.5, 1234567.0},
-            {"1", "07654321", "PEREZ LUNA JUAN", 39.5, 0.0},
-            {"04", "X-99", "SOCIO EXTRANJERO", basic::Variant::null(), basic::Variant::null()},
+            { "06", "20100047218", "BANCO DEL SUR SA", 60.5, 1234567.0 },
+            { "1", "07654321", "PEREZ LUNA JUAN", 39.5, 0.0 },
+            { "04", "X-99", "SOCIO EXTRANJERO", basic::Variant::null(), basic::Variant::null() },
         };
         for (const auto& r : rows)
             db->Execute("INSERT INTO TMPF915SOCIOS VALUES (?, ?, ?, ?, ?)", r);
@@ -42,7 +44,9 @@ protected:
         grid->addColumn("%", "porcentaje").setNumberFormat("##0.00");
         grid->addColumn("Monto", "monto").setNumberFormat("###,###,###,###");
         grid->setHeadLines(2);
-        grid->RowColChange = [this](int lastRow, int lastCol) { changes << QStringLiteral("%1,%2").arg(lastRow).arg(lastCol); };
+        grid->RowColChange = [this](int lastRow, int lastCol) {
+            changes << QStringLiteral("%1,%2").arg(lastRow).arg(lastCol);
+        };
         grid->DblClick = [this] { ++dblClicks; };
         form.Show();
     }
@@ -74,14 +78,14 @@ TEST_F(DataGridTest, ShowsTheRecordSourceWithValueListsFormatsAndFooter)
         QString text;
     };
     const std::vector<Cell> cells = {
-        {0, "tip_doc", "04"}, // not in the value list: the stored code
-        {1, "tip_doc", "RUC"},
-        {2, "tip_doc", "DNI"},
-        {1, "monto", "1,234,567"},
-        {2, "monto", ""}, // zero under a "#" pattern
-        {0, "monto", ""}, // Null
-        {1, "porcentaje", "60.50"},
-        {2, "nombre", "PEREZ LUNA JUAN"},
+        { 0, "tip_doc", "04" }, // not in the value list: the stored code
+        { 1, "tip_doc", "RUC" },
+        { 2, "tip_doc", "DNI" },
+        { 1, "monto", "1,234,567" },
+        { 2, "monto", "" }, // zero under a "#" pattern
+        { 0, "monto", "" }, // Null
+        { 1, "porcentaje", "60.50" },
+        { 2, "nombre", "PEREZ LUNA JUAN" },
     };
     for (const Cell& c : cells)
         EXPECT_EQ(grid->Columns(c.column).CellText(c.row), c.text) << c.row << " " << c.column;
@@ -107,11 +111,11 @@ TEST_F(DataGridTest, CurrentRowMovesTheSharedRecordSetAndRaisesRowColChange)
     data->RecordSource = "SELECT * FROM TMPF915SOCIOS ORDER BY num_doc";
     data->Refresh();
     EXPECT_EQ(grid->Row(), 0);
-    EXPECT_EQ(changes, QStringList{"-1,-1"});
+    EXPECT_EQ(changes, QStringList { "-1,-1" });
     changes.clear();
 
     grid->setRow(2);
-    EXPECT_EQ(changes, QStringList{"0,0"});
+    EXPECT_EQ(changes, QStringList { "0,0" });
     jet::Recordset& rs = data->Recordset();
     EXPECT_EQ(rs.Fields("num_doc").Value().text(), "X-99");
     const int bookmark = grid->Bookmark();
@@ -137,7 +141,8 @@ TEST_F(DataGridTest, LargeRecordSourceScrollsByPages)
     db->BeginTrans();
     for (int i = 0; i < 2500; ++i)
         db->Execute("INSERT INTO TMPF915SOCIOS VALUES ('06', ?, ?, 1, ?)",
-            {QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')), QStringLiteral("SOCIO %1").arg(i), double(i)});
+            { QStringLiteral("%1").arg(i, 11, 10, QLatin1Char('0')), QStringLiteral("SOCIO %1").arg(i),
+                double(i) });
     db->CommitTrans();
     data->RecordSource = "SELECT * FROM TMPF915SOCIOS WHERE nombre Like \"SOCIO #*\" ORDER BY num_doc";
     data->Refresh();

@@ -9,13 +9,14 @@
 
 using namespace ui;
 
-namespace {
+namespace
+{
 
 TEST(FileListsTest, FolderAndFileListsFollowPathAndPattern)
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("RPT");
-    for (const char* name : {"0947201000472180SOCIOS.TXT", "b.xls", "c.doc", "a.txt"}) {
+    for (const char* name : { "0947201000472180SOCIOS.TXT", "b.xls", "c.doc", "a.txt" }) {
         QFile f(dir.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }

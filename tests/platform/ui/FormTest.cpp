@@ -9,7 +9,8 @@
 
 using namespace ui;
 
-namespace {
+namespace
+{
 
 TEST(FormTest, LifecycleOfAModalWindowAndItsResultAfterClosing)
 {
@@ -20,7 +21,7 @@ TEST(FormTest, LifecycleOfAModalWindowAndItsResultAfterClosing)
     });
     KitTestForm form;
     ShowModal(form);
-    EXPECT_EQ(form.lifecycle, (QStringList{"Load", "Activate", "QueryUnload(1)", "Unload"}));
+    EXPECT_EQ(form.lifecycle, (QStringList { "Load", "Activate", "QueryUnload(1)", "Unload" }));
     EXPECT_FALSE(form.Loaded());
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.sTotal, "2500") << "members stay readable after the window closed";
@@ -42,7 +43,7 @@ TEST(FormTest, QueryUnloadCancelsClosingByTitleBarAndByCode)
     KitTestForm form;
     ShowModal(form);
     EXPECT_EQ(form.lifecycle,
-        (QStringList{"Load", "Activate", "QueryUnload(0)", "QueryUnload(1)", "QueryUnload(0)", "Unload"}));
+        (QStringList { "Load", "Activate", "QueryUnload(0)", "QueryUnload(1)", "QueryUnload(0)", "Unload" }));
 }
 
 TEST(FormTest, UnloadInsideLoadShowsNothing)
@@ -52,7 +53,7 @@ TEST(FormTest, UnloadInsideLoadShowsNothing)
     form.unloadInLoad = true;
     ShowModal(form);
     EXPECT_FALSE(form.Loaded());
-    EXPECT_EQ(form.lifecycle, (QStringList{"Load", "QueryUnload(1)", "Unload"}));
+    EXPECT_EQ(form.lifecycle, (QStringList { "Load", "QueryUnload(1)", "Unload" }));
     EXPECT_TRUE(modal.opened().empty());
 }
 
@@ -65,7 +66,7 @@ TEST(FormTest, UnloadInsideActivateEndsTheModalCall)
     ShowModal(form); // returns instead of waiting on a hidden window
     EXPECT_FALSE(form.Loaded());
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.lifecycle, (QStringList{"Load", "Activate", "QueryUnload(1)", "Unload"}));
+    EXPECT_EQ(form.lifecycle, (QStringList { "Load", "Activate", "QueryUnload(1)", "Unload" }));
     DoEvents();
 }
 
@@ -99,7 +100,7 @@ TEST(FormTest, NestedModalWindowsAndOwnerActivation)
     });
     ShowModal(outer);
     EXPECT_EQ(modal.opened().size(), 2u);
-    EXPECT_EQ(outer.lifecycle, (QStringList{"Load", "Activate", "Activate", "QueryUnload(1)", "Unload"}))
+    EXPECT_EQ(outer.lifecycle, (QStringList { "Load", "Activate", "Activate", "QueryUnload(1)", "Unload" }))
         << "the owner is activated again when the inner window closes";
     EXPECT_EQ(inner.sTotal, "780");
 }

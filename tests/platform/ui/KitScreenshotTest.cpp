@@ -10,10 +10,12 @@
 
 using namespace ui;
 
-namespace {
+namespace
+{
 
 // Saves a picture of the test form filled in, for a look at its layout:
-//   DEC_SCREENSHOT=/tmp/kit.png xvfb-run -a env QT_QPA_PLATFORM=xcb test_platform_ui --gtest_filter=KitScreenshot*
+//   DEC_SCREENSHOT=/tmp/kit.png xvfb-run -a env QT_QPA_PLATFORM=xcb test_platform_ui
+//   --gtest_filter=KitScreenshot*
 TEST(KitScreenshot, SavesThePictureOfTheTestForm)
 {
     const QString out = qEnvironmentVariable("DEC_SCREENSHOT");

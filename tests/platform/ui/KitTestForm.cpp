@@ -2,14 +2,17 @@
 
 using namespace ui;
 
-namespace {
+namespace
+{
 QString keyName(const char* control, int index)
 {
-    return index < 0 ? QString::fromLatin1(control) : QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
+    return index < 0 ? QString::fromLatin1(control)
+                     : QStringLiteral("%1(%2)").arg(QLatin1String(control)).arg(index);
 }
 } // namespace
 
-KitTestForm::KitTestForm(QWidget* parent) : Form(parent)
+KitTestForm::KitTestForm(QWidget* parent)
+    : Form(parent)
 {
     setCaption(QStringLiteral(" Kit de controles"));
     Move(0, 0, 9000, 6600);
@@ -17,7 +20,7 @@ KitTestForm::KitTestForm(QWidget* parent) : Form(parent)
     fraBoxes = new Frame(this);
     fraBoxes->setCaption(QStringLiteral("Casillas"));
     fraBoxes->Move(120, 120, 4200, 2300);
-    const int boxes[] = {103, 105, 113};
+    const int boxes[] = { 103, 105, 113 };
     for (int i = 0; i < 3; ++i) {
         auto* lbl = new Label(fraBoxes);
         lbl->setCaption(QStringLiteral("Casilla %1").arg(boxes[i]));

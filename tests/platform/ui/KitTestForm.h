@@ -22,8 +22,14 @@
 #include <ostream>
 
 // Readable failure messages for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(", ").toStdString() << '}'; }
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '{' << l.join(", ").toStdString() << '}';
+}
 
 // Clicks a check or option button on its indicator, where a user clicks.
 inline void clickIndicator(QWidget* w)
@@ -31,7 +37,8 @@ inline void clickIndicator(QWidget* w)
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2));
 }
 
-class KitTestForm : public ui::Form {
+class KitTestForm : public ui::Form
+{
 public:
     explicit KitTestForm(QWidget* parent = nullptr);
 
@@ -44,10 +51,10 @@ public:
     }
 
     ui::Frame* fraBoxes;
-    ui::ControlArray<ui::TextBox> txtValor{QStringLiteral("txtValor")};
+    ui::ControlArray<ui::TextBox> txtValor { QStringLiteral("txtValor") };
     ui::TextBox* txtNombre;
     ui::Frame* fraRectifica;
-    ui::ControlArray<ui::OptionButton> OptRectifica{QStringLiteral("OptRectifica")};
+    ui::ControlArray<ui::OptionButton> OptRectifica { QStringLiteral("OptRectifica") };
     ui::CheckBox* chkAnexos;
     ui::ComboBox* cboBanco;
     ui::MaskedEdit* mkeFecha;

@@ -13,7 +13,8 @@
 
 using namespace ui;
 
-namespace {
+namespace
+{
 
 TEST(MessageBoxTest, BoxesShownFromAWindowAreRecordedAndAnswered)
 {
@@ -58,15 +59,17 @@ struct QtBoxCase {
 TEST(MessageBoxTest, QtPresenterDrawsTheOriginalButtonSets)
 {
     const std::vector<QtBoxCase> cases = {
-        {win::vbOKOnly | win::vbCritical, {"Aceptar"}, QMessageBox::Critical, "Aceptar", win::vbOK},
-        {win::vbOKCancel | win::vbInformation, {"Aceptar", "Cancelar"}, QMessageBox::Information, "Aceptar",
-            win::vbCancel},
-        {win::vbYesNo | win::vbQuestion | win::vbDefaultButton2, {"&Sí", "&No"}, QMessageBox::Question, "&No", 0},
-        {win::vbYesNoCancel | win::vbExclamation, {"&Sí", "&No", "Cancelar"}, QMessageBox::Warning, "&Sí",
-            win::vbCancel},
-        {win::vbAbortRetryIgnore | win::vbDefaultButton3, {"&Anular", "&Reintentar", "&Omitir"},
-            QMessageBox::NoIcon, "&Omitir", 0},
-        {win::vbRetryCancel, {"&Reintentar", "Cancelar"}, QMessageBox::NoIcon, "&Reintentar", win::vbCancel},
+        { win::vbOKOnly | win::vbCritical, { "Aceptar" }, QMessageBox::Critical, "Aceptar", win::vbOK },
+        { win::vbOKCancel | win::vbInformation, { "Aceptar", "Cancelar" }, QMessageBox::Information,
+            "Aceptar", win::vbCancel },
+        { win::vbYesNo | win::vbQuestion | win::vbDefaultButton2, { "&Sí", "&No" }, QMessageBox::Question,
+            "&No", 0 },
+        { win::vbYesNoCancel | win::vbExclamation, { "&Sí", "&No", "Cancelar" }, QMessageBox::Warning, "&Sí",
+            win::vbCancel },
+        { win::vbAbortRetryIgnore | win::vbDefaultButton3, { "&Anular", "&Reintentar", "&Omitir" },
+            QMessageBox::NoIcon, "&Omitir", 0 },
+        { win::vbRetryCancel, { "&Reintentar", "Cancelar" }, QMessageBox::NoIcon, "&Reintentar",
+            win::vbCancel },
     };
     win::ScopedMessagePresenter scoped(std::make_shared<MessageBoxPresenter>());
     for (const QtBoxCase& c : cases) {
@@ -111,7 +114,8 @@ TEST(MessageBoxTest, QtPresenterDrawsTheOriginalButtonSets)
 #include "platform/jet/JetError.h"
 #include "platform/ui/Application.h"
 
-namespace {
+namespace
+{
 
 TEST(MessageBoxTest, AnEscapedErrorIsShownAsACriticalBox)
 {

@@ -1,12 +1,13 @@
-#include "platform/ui/Form.h"
 #include "platform/ui/PictureBox.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Printer.h"
 
 #include <gtest/gtest.h>
 
 using namespace ui;
 
-namespace {
+namespace
+{
 
 bool inked(const QImage& img, const QRect& r)
 {

@@ -12,7 +12,8 @@
 using namespace ui;
 using support::PrintCommand;
 
-namespace {
+namespace
+{
 
 TEST(PrinterTest, PrintsTextAtPositionsInTwipsWithLineEnds)
 {
@@ -42,7 +43,8 @@ TEST(PrinterTest, PrintsTextAtPositionsInTwipsWithLineEnds)
     EXPECT_EQ(texts[0].fontSize, 8);
     EXPECT_TRUE(texts[0].bold);
     EXPECT_FALSE(texts[1].bold);
-    EXPECT_NEAR(texts[2].x, 400 + printer.TextWidth("A"), 0.01) << "Print without a line end stays on the line";
+    EXPECT_NEAR(texts[2].x, 400 + printer.TextWidth("A"), 0.01)
+        << "Print without a line end stays on the line";
     EXPECT_EQ(rec.pages(), 1);
     EXPECT_EQ(rec.endedDocs(), 1);
 }
@@ -77,8 +79,8 @@ TEST(PrinterTest, SheetsStartLazilyWithTheirOwnOrientation)
     std::vector<std::pair<int, int>> sheets;
     for (const auto& c : rec.commands())
         if (c.kind == PrintCommand::StartPage)
-            sheets.push_back({c.page, c.orientation});
-    EXPECT_EQ(sheets, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 1}, {4, 1}}));
+            sheets.push_back({ c.page, c.orientation });
+    EXPECT_EQ(sheets, (std::vector<std::pair<int, int>> { { 1, 1 }, { 2, 2 }, { 3, 1 }, { 4, 1 } }));
     ASSERT_EQ(rec.lines().size(), 1u);
     EXPECT_EQ(rec.lines()[0].page, 2);
     EXPECT_EQ(rec.texts().back().page, 4);
@@ -95,10 +97,20 @@ TEST(PrinterTest, ErrorsTheCallersBranchOn)
         int number;
     };
     const std::vector<Case> cases = {
-        {"font size zero", [&] { printer.setFontSize(0); }, 380},
-        {"orientation 3", [&] { printer.setOrientation(3); }, 380},
-        {"no printer", [&] { rec.failNextDoc(482); printer.Print("x"); }, 482},
-        {"cancelled", [&] { rec.failNextDoc(20545); printer.Print("x"); }, 20545},
+        { "font size zero", [&] { printer.setFontSize(0); }, 380 },
+        { "orientation 3", [&] { printer.setOrientation(3); }, 380 },
+        { "no printer",
+            [&] {
+                rec.failNextDoc(482);
+                printer.Print("x");
+            },
+            482 },
+        { "cancelled",
+            [&] {
+                rec.failNextDoc(20545);
+                printer.Print("x");
+            },
+            20545 },
     };
     for (const Case& c : cases) {
         try {
@@ -117,7 +129,7 @@ TEST(PrinterTest, ErrorsTheCallersBranchOn)
 QString pdfText(const QString& pdf, int page)
 {
     QProcess p;
-    p.start("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    p.start("pdftotext", { "-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-" });
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -125,7 +137,7 @@ QString pdfText(const QString& pdf, int page)
 QString pdfInfo(const QString& pdf)
 {
     QProcess p;
-    p.start("pdfinfo", {"-f", "1", "-l", "9", pdf});
+    p.start("pdfinfo", { "-f", "1", "-l", "9", pdf });
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -157,7 +169,8 @@ TEST(PrinterTest, PdfOfTwoSheetsInTwoOrientationsReadsBack)
 
     EXPECT_TRUE(pdfText(file, 1).contains("INCONSISTENCIAS DETECTADAS"));
     EXPECT_TRUE(pdfText(file, 1).contains("1. Casilla 113 no cuadra con el balance"));
-    EXPECT_TRUE(pdfText(file, 2).contains(QRegularExpression("Inconsistencias Detectadas :\\s+1"))) << pdfText(file, 2).toStdString();
+    EXPECT_TRUE(pdfText(file, 2).contains(QRegularExpression("Inconsistencias Detectadas :\\s+1")))
+        << pdfText(file, 2).toStdString();
     const QString info = pdfInfo(file);
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2"))) << info.toStdString();
     // pdfinfo gives each page's size; the second one is wider than high.
@@ -168,7 +181,7 @@ TEST(PrinterTest, PdfOfTwoSheetsInTwoOrientationsReadsBack)
     EXPECT_GT(m2.captured(1).toDouble(), m2.captured(2).toDouble());
     // The monospaced face is embedded.
     QProcess fonts;
-    fonts.start("pdffonts", {file});
+    fonts.start("pdffonts", { file });
     fonts.waitForFinished(30000);
     EXPECT_TRUE(QString::fromUtf8(fonts.readAllStandardOutput()).contains("LiberationMono"));
 }

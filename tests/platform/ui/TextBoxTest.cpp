@@ -7,9 +7,11 @@
 
 using namespace ui;
 
-namespace {
+namespace
+{
 
-class TextBoxTest : public ::testing::Test {
+class TextBoxTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -37,14 +39,14 @@ TEST_F(TextBoxTest, ChangeRunsOnRealChangesOnly)
         QStringList events;
         QString text;
     };
-    const QStringList change{"txtValor(103).Change"};
+    const QStringList change { "txtValor(103).Change" };
     const std::vector<Case> cases = {
-        {"code writes a new text", [&] { box.setText("100"); }, change, "100"},
-        {"code writes the same text", [&] { box.setText("100"); }, {}, "100"},
-        {"typing a digit", [&] { QTest::keyClick(&box, Qt::Key_5); }, change, "1005"},
-        {"Backspace", [&] { QTest::keyClick(&box, Qt::Key_Backspace); }, change, "100"},
-        {"code empties it", [&] { box.setText(""); }, change, ""},
-        {"code empties it again", [&] { box.setText(""); }, {}, ""},
+        { "code writes a new text", [&] { box.setText("100"); }, change, "100" },
+        { "code writes the same text", [&] { box.setText("100"); }, {}, "100" },
+        { "typing a digit", [&] { QTest::keyClick(&box, Qt::Key_5); }, change, "1005" },
+        { "Backspace", [&] { QTest::keyClick(&box, Qt::Key_Backspace); }, change, "100" },
+        { "code empties it", [&] { box.setText(""); }, change, "" },
+        { "code empties it again", [&] { box.setText(""); }, {}, "" },
     };
     focus(&box);
     box.setCursorPosition(0);
@@ -93,7 +95,7 @@ TEST_F(TextBoxTest, KeyPressDropsAndReplacesKeysBeforeInsertion)
     focus(&box);
     QTest::keyClicks(&box, "ab-X1O");
     EXPECT_EQ(box.Text(), QStringLiteral("AB1Ñ"));
-    EXPECT_EQ(seen, (QList<int>{'a', 'b', '-', 'X', '1', 'O'}));
+    EXPECT_EQ(seen, (QList<int> { 'a', 'b', '-', 'X', '1', 'O' }));
 
     // Ctrl+V reaches KeyPress as 22: a filter that refuses it refuses the paste.
     QApplication::clipboard()->setText("xyz");
@@ -106,10 +108,13 @@ TEST_F(TextBoxTest, KeyPressDropsAndReplacesKeysBeforeInsertion)
     box.setText(QStringLiteral("AB1Ñ"));
 
     // Backspace reaches KeyPress as 8 and can be refused there.
-    box.KeyPress = [&](int& key) { seen << key; key = key == 8 ? 0 : key; };
+    box.KeyPress = [&](int& key) {
+        seen << key;
+        key = key == 8 ? 0 : key;
+    };
     seen.clear();
     QTest::keyClick(&box, Qt::Key_Backspace);
-    EXPECT_EQ(seen, QList<int>{8});
+    EXPECT_EQ(seen, QList<int> { 8 });
     EXPECT_EQ(box.Text(), QStringLiteral("AB1Ñ"));
 }
 
@@ -124,9 +129,9 @@ TEST_F(TextBoxTest, KeyDownCarriesKeyCodeAndShiftState)
     QTest::keyClick(&box, Qt::Key_Menu);
     // The modifier keys raise their own KeyDown first, as the original's did.
     EXPECT_EQ(form.takeLog().filter("KeyDown"),
-        (QStringList{"txtValor(103).KeyDown(16,1)", "txtValor(103).KeyDown(45,1)", "txtValor(103).KeyDown(17,2)",
-            "txtValor(103).KeyDown(18,6)", "txtValor(103).KeyDown(113,6)", "txtValor(103).KeyDown(65,0)",
-            "txtValor(103).KeyDown(93,0)"}));
+        (QStringList { "txtValor(103).KeyDown(16,1)", "txtValor(103).KeyDown(45,1)",
+            "txtValor(103).KeyDown(17,2)", "txtValor(103).KeyDown(18,6)", "txtValor(103).KeyDown(113,6)",
+            "txtValor(103).KeyDown(65,0)", "txtValor(103).KeyDown(93,0)" }));
 }
 
 TEST_F(TextBoxTest, LockedBoxTakesFocusAndKeysButKeepsItsText)
@@ -158,7 +163,7 @@ TEST_F(TextBoxTest, FocusEventsWithoutSelectingAndLostFocusOnDisable)
     EXPECT_EQ(a.SelStart(), 0);
     focus(&b);
     EXPECT_EQ(form.takeLog().filter("Focus"),
-        (QStringList{"txtValor(103).GotFocus", "txtValor(103).LostFocus", "txtValor(105).GotFocus"}));
+        (QStringList { "txtValor(103).GotFocus", "txtValor(103).LostFocus", "txtValor(105).GotFocus" }));
 
     b.setEnabled(false);
     DoEvents();
@@ -191,8 +196,8 @@ TEST_F(TextBoxTest, PasteGuardBlocksEveryRouteAndLeavesClipboard)
         std::function<void(QWidget*)> paste;
     };
     const std::vector<Route> routes = {
-        {"Shift+Insert", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier); }},
-        {"Ctrl+V", [](QWidget* w) { QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); }},
+        { "Shift+Insert", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier); } },
+        { "Ctrl+V", [](QWidget* w) { QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier); } },
     };
     for (const Route& r : routes) {
         guarded.setText("1");
@@ -264,7 +269,8 @@ TEST_F(TextBoxTest, EnterClicksDefaultButtonAndEscapeTheCancelButton)
 
 #include "platform/ui/TextArea.h"
 
-namespace {
+namespace
+{
 
 TEST(TextAreaTest, KeepsCrLfLinesAndRaisesChangeOnRealChanges)
 {
@@ -277,6 +283,32 @@ TEST(TextAreaTest, KeepsCrLfLinesAndRaisesChangeOnRealChanges)
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(area.Text(), "linea 1\r\nlinea 2");
     EXPECT_EQ(area.document()->blockCount(), 2);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(TextBoxTest, MouseEventsCarryButtonShiftAndTwips)
+{
+    TextBox& box = form.txtValor(105);
+    QStringList got;
+    box.MouseDown = [&](int b, int s, int x, int y) {
+        got << QStringLiteral("down %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
+    };
+    box.MouseMove
+        = [&](int b, int, int x, int y) { got << QStringLiteral("move %1 %2 %3").arg(b).arg(x).arg(y); };
+    box.DblClick = [&] { got << "dblclick"; };
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseClick(&box, Qt::RightButton, Qt::ShiftModifier, QPoint(2, 3));
+    QTest::mouseMove(&box, QPoint(20, 6));
+    QTest::mouseDClick(&box, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(got.contains("down 1 0 150 75"));
+    EXPECT_TRUE(got.contains("down 2 1 30 45"));
+    EXPECT_TRUE(got.contains("move 0 300 90"));
+    EXPECT_TRUE(got.contains("dblclick"));
 }
 
 } // namespace
