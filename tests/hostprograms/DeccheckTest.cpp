@@ -133,6 +133,23 @@ Detalle mes(const QString& periodo, const QString& tipo, const QStringList& mont
         agregarFila(db, s("ACTA"), v);
     };
 }
+
+// Vehicles of other returns: another taxpayer, another period, and the sent copy.
+Detalle vehiculosDeOtrasDeclaraciones()
+{
+    return [](jet::Database& db) {
+        const QString columnas = s("tip_doc_d, doc_id_d, periodo, formulario, semana, cod_categ, des_placa");
+        db.Execute(s("INSERT INTO F947VEHIC (%1) VALUES (6, '20500123452', '2015', '0947', 1, 'M1', 'X1')")
+                       .arg(columnas));
+        db.Execute(s("INSERT INTO F947VEHIC (%1) VALUES (6, ?, '2014', '0947', 1, 'M1', 'X2')").arg(columnas),
+            { QString::fromLatin1(kRuc) });
+        db.Execute(
+            s("INSERT INTO HF947VEHIC (tip_doc_d, doc_id_d, periodo, formulario, semana, correl, cod_categ, "
+              "des_placa) VALUES (6, ?, '2015', '0947', 1, '001', 'M1', 'X3')"),
+            { QString::fromLatin1(kRuc) });
+    };
+}
+
 Detalle todo(const QList<Detalle>& partes)
 {
     return [partes](jet::Database& db) {
@@ -200,6 +217,8 @@ const std::vector<CasoChequeo>& casosChequeo()
         { "vehicles: empty box is not checked", {}, vehiculos(3), {} },
         { "vehicles: 0 against three rows", { { "877", "0" } }, vehiculos(3), { "001" + kVehiculos } },
         { "vehicles: the count matches", { { "877", "3" } }, vehiculos(3), {} },
+        { "vehicles: rows of other returns do not count", { { "877", "1" } },
+            todo({ vehiculos(1), vehiculosDeOtrasDeclaraciones() }), {} },
         { "mining: 2 without and 3 with agreement, four rows", { { "228", "2" }, { "238", "3" } }, minas(4),
             {} },
         { "mining: five rows", { { "228", "2" }, { "238", "3" } }, minas(5), { "001" + kMinas228y238 } },
