@@ -39,10 +39,17 @@ QString RutaPrograma(const QString& nombre)
     const QString enPath = QStandardPaths::findExecutable(nombre);
     if (!enPath.isEmpty())
         return enPath;
-    // hostsim lives in <build>/tools/hostsim; the programs in <build>/src/apps.
-    const QString junto = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../../src/apps/") + nombre);
-    const QFileInfo fi(junto);
-    return fi.isFile() && fi.isExecutable() ? fi.canonicalFilePath() : QString();
+    // hostsim lives in <build>/tools/hostsim and the programs in <build>/src/apps; tests
+    // name the build folder in DEC_BINARY_DIR.
+    QStringList candidatos{QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../../src/apps/") + nombre)};
+    if (const QString build = qEnvironmentVariable("DEC_BINARY_DIR"); !build.isEmpty())
+        candidatos << build + QStringLiteral("/src/apps/") + nombre;
+    for (const QString& c : candidatos) {
+        const QFileInfo fi(c);
+        if (fi.isFile() && fi.isExecutable())
+            return fi.canonicalFilePath();
+    }
+    return {};
 }
 
 HostMainWindow::HostMainWindow(const QString& workspaceDir, QWidget* parent)

@@ -19,7 +19,8 @@ class HostWindowAnnouncer;
 namespace hostsim {
 
 // Where a program of the system is: on PATH first (./run puts the build there), then
-// next to this build (src/apps of the same build tree). Empty when not found.
+// next to this build (src/apps of the same build tree, or of $DEC_BINARY_DIR). Empty
+// when not found.
 QString RutaPrograma(const QString& nombre);
 
 // The main window of the stand-in, titled "Zelmora" and announced while it is open, so

@@ -1,0 +1,78 @@
+#include "HostMainWindow.h"
+#include "jet/Database.h"
+#include "support/Workspace.h"
+#include "win/HostWindow.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace hostsim;
+
+namespace {
+
+QTreeWidgetItem* buscar(QTreeWidget* arbol, const QString& prefijo)
+{
+    for (int i = 0; i < arbol->topLevelItemCount(); ++i)
+        for (int j = 0; j < arbol->topLevelItem(i)->childCount(); ++j)
+            if (arbol->topLevelItem(i)->child(j)->text(0).startsWith(prefijo))
+                return arbol->topLevelItem(i)->child(j);
+    return nullptr;
+}
+
+} // namespace
+
+class VentanaHost : public test::WorkspaceTest {
+protected:
+    void SetUp() override
+    {
+        // A name of our own, so that a stand-in the developer has open does not interfere.
+        qputenv("DEC_HOST_WINDOW_PREFIX", "hostsim-test-");
+        ws.openDb()->Execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, estado, cNumero) "
+                             "VALUES (6, '20100047218', '2015', '0947', 0, '123456')");
+    }
+    void TearDown() override { qunsetenv("DEC_HOST_WINDOW_PREFIX"); }
+};
+
+TEST_F(VentanaHost, IsAnnouncedAsZelmoraAndListsTaxpayersWithTheirReturns)
+{
+    {
+        HostMainWindow w(ws.root());
+        EXPECT_EQ(w.windowTitle(), "Zelmora");
+        EXPECT_TRUE(win::cWindows().ExisteVentana("Zelmora"));
+        auto* arbol = w.findChild<QTreeWidget*>();
+        ASSERT_NE(arbol, nullptr);
+        EXPECT_EQ(arbol->topLevelItemCount(), 6);
+        EXPECT_NE(buscar(arbol, "Grabada 2015 / 0947"), nullptr);
+    }
+    EXPECT_FALSE(win::cWindows().ExisteVentana("Zelmora"));
+}
+
+TEST_F(VentanaHost, GenerateCopiesTheReturnAndStartsTheSummaryProgramInTheWorkspace)
+{
+    if (RutaPrograma("decsummary").isEmpty())
+        GTEST_SKIP() << "decsummary is not built";
+    HostMainWindow w(ws.root());
+    auto* arbol = w.findChild<QTreeWidget*>();
+    arbol->setCurrentItem(buscar(arbol, "Grabada"));
+    ASSERT_TRUE(w.generarYResumir()) << w.textoBitacora().toStdString();
+    ASSERT_NE(w.procesoActual(), nullptr);
+    EXPECT_EQ(w.procesoActual()->processEnvironment().value("WINDIR"), ws.windowsDir());
+    QSignalSpy fin(w.procesoActual(), &QProcess::finished);
+    ASSERT_TRUE(fin.wait(30000));
+    EXPECT_TRUE(w.textoBitacora().contains("decsummary terminó con estado")) << w.textoBitacora().toStdString();
+    EXPECT_EQ(ws.openDb()->Lookup("SELECT CORREL FROM HCAB WHERE DOC_ID_D='20100047218'").text(), "001");
+    EXPECT_NE(buscar(arbol, "Enviada 2015 / 0947 #001"), nullptr);
+}
+
+TEST_F(VentanaHost, CommandsThatNeedAStoredReturnRefuseWithoutOne)
+{
+    HostMainWindow w(ws.root());
+    EXPECT_FALSE(w.generarYResumir());
+    EXPECT_FALSE(w.verificar());
+    EXPECT_EQ(ws.openDb()->Lookup("SELECT COUNT(*) FROM HCAB").toLong(), 0);
+    for (auto* b : w.findChildren<QPushButton*>())
+        if (b->text().startsWith("Generar") || b->text().startsWith("Verificar"))
+            EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+}
