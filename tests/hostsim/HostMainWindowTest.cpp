@@ -29,6 +29,7 @@ protected:
     {
         // A name of our own, so that a stand-in the developer has open does not interfere.
         qputenv("DEC_HOST_WINDOW_PREFIX", "hostsim-test-");
+        qputenv("DEC_BINARY_DIR", DEC_BINARY_DIR); // where the programs of this build are
         ws.openDb()->Execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, estado, cNumero) "
                              "VALUES (6, '20100047218', '2015', '0947', 0, '123456')");
     }
