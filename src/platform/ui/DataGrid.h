@@ -121,7 +121,11 @@ public:
     QString Text() const;
 
     // Reads the record source again (the data control's Refresh does this for its grids).
+    // The rows follow the record source as last read: after changes through the record set,
+    // refresh the data control so that grid rows and record-set positions stay the same.
     void ReBind();
+    // Repaints the grid (the data it shows is read again by ReBind only).
+    void Refresh() { viewport()->update(); }
 
     // Layout helpers for tests: where a column's footer text is drawn, in grid coordinates.
     QRect footerRect(int col) const;

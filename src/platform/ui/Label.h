@@ -7,8 +7,7 @@
 namespace ui
 {
 
-// A label. Caption is shown as given (no rich text, "&" kept as written unless UseMnemonic);
-// Click runs on a left click.
+// A label: plain text (never rich text); Click runs on a left click.
 class Label : public Control<QLabel>
 {
 public:
@@ -21,8 +20,20 @@ public:
 
     std::function<void()> Click;
 
-    QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
+    // The caption as written; "&" marks an access key (shown without it), "&&" shows "&",
+    // unless UseMnemonic is off.
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString& c)
+    {
+        m_caption = c;
+        setText(m_useMnemonic ? shown(c) : c);
+    }
+    bool UseMnemonic() const { return m_useMnemonic; }
+    void setUseMnemonic(bool on)
+    {
+        m_useMnemonic = on;
+        setCaption(m_caption);
+    }
     void setWordWrap(bool on) { QLabel::setWordWrap(on); }
     // 0 left, 1 right, 2 centre, as the original's Alignment.
     void setAlignmentCode(int a)
@@ -40,12 +51,28 @@ public:
     }
 
 protected:
+    static QString shown(const QString& c)
+    {
+        QString out;
+        for (int i = 0; i < c.size(); ++i) {
+            if (c[i] == u'&' && i + 1 < c.size())
+                ++i;
+            else if (c[i] == u'&')
+                continue;
+            out += c[i];
+        }
+        return out;
+    }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         Control<QLabel>::mouseReleaseEvent(e);
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && Click)
             Click();
     }
+
+private:
+    QString m_caption;
+    bool m_useMnemonic = true;
 };
 
 } // namespace ui

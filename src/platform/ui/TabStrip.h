@@ -16,6 +16,7 @@ namespace ui
 // page of the current tab. Each tab can be hidden or disabled on its own; controls go on
 // page(i). Tab is settable by code; Click(previousTab) runs whenever Tab changes, by the user
 // or by code (not when the same tab is set again). Tab sets can be nested in pages.
+// Controls go on page(i) at positions relative to the page (below the rows of tabs).
 class TabStrip : public Control<QWidget>
 {
 public:

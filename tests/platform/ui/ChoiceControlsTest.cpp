@@ -272,3 +272,28 @@ TEST_F(ChoiceControlsTest, TabStripRowsHidingAndClickWithPreviousTab)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(LabelTest, CaptionsShowAccessKeysAsTheOriginalDid)
+{
+    const std::vector<std::pair<QString, QString>> cases = {
+        { "&Nombre", "Nombre" },
+        { "Gastos && Costos", "Gastos & Costos" },
+        { "Razón Social :", "Razón Social :" },
+        { "<b>1</b>", "<b>1</b>" },
+    };
+    ui::Label label;
+    for (const auto& [caption, shown] : cases) {
+        label.setCaption(caption);
+        EXPECT_EQ(label.text(), shown) << caption.toStdString();
+        EXPECT_EQ(label.Caption(), caption);
+    }
+    label.setUseMnemonic(false);
+    EXPECT_EQ(label.text(), "<b>1</b>");
+    label.setCaption("A&B");
+    EXPECT_EQ(label.text(), "A&B");
+}
+
+} // namespace
