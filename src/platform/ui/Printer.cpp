@@ -3,6 +3,7 @@
 #include "platform/basic/RuntimeError.h"
 #include "platform/ui/QtPrinterBackend.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 
 namespace ui
@@ -166,6 +167,13 @@ double Printer::TextHeight(const QString& text) const
 Printer& ThePrinter()
 {
     static Printer printer;
+    static bool hooked = false;
+    if (!hooked && QCoreApplication::instance()) {
+        // The Qt printer must go before the application object does, not at static destruction.
+        hooked = true;
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+            [] { ThePrinter().setBackend(nullptr); });
+    }
     return printer;
 }
 
