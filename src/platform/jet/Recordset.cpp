@@ -184,6 +184,7 @@ void Recordset::load()
     m_fields.reserve(m_defs.size());
     for (int f = 0; f < m_defs.size(); ++f)
         m_fields.push_back(Field(this, f));
+    m_live = int(m_rows.size());
     m_pos = nextLive(-1, 1);
     if (m_pos >= int(m_rows.size()))
         m_pos = -1; // empty: BOF and EOF
@@ -241,10 +242,7 @@ int Recordset::nextLive(int from, int step) const
 int Recordset::RecordCount() const
 {
     checkOpen();
-    int n = 0;
-    for (const Row& r : m_rows)
-        n += r.deleted ? 0 : 1;
-    return n;
+    return m_live;
 }
 
 bool Recordset::IsEOF() const
@@ -327,6 +325,8 @@ int Recordset::AbsolutePosition() const
     checkOpen();
     if (m_pos < 0 || m_pos >= int(m_rows.size()) || m_rows[m_pos].deleted)
         return -1;
+    if (m_live == int(m_rows.size()))
+        return m_pos; // nothing deleted: positions are indexes
     int n = 0;
     for (int i = 0; i < m_pos; ++i)
         n += m_rows[i].deleted ? 0 : 1;
@@ -339,6 +339,10 @@ void Recordset::setAbsolutePosition(int position)
     if (position < 0 || position >= RecordCount())
         throw JetError(errInvalidArgument);
     CancelUpdate();
+    if (m_live == int(m_rows.size())) {
+        m_pos = position;
+        return;
+    }
     int i = nextLive(-1, 1);
     for (int k = 0; k < position; ++k)
         i = nextLive(i, 1);
@@ -461,6 +465,7 @@ void Recordset::Update()
         row.values = m_buffer;
         refreshRow(row);
         m_rows.push_back(std::move(row));
+        ++m_live;
         m_lastModified = int(m_rows.size()) - 1;
         if (wasEof)
             m_pos = int(m_rows.size()); // still past the end, as before AddNew
@@ -495,6 +500,7 @@ void Recordset::Delete()
         while (h.step()) { }
     }
     row.deleted = true;
+    --m_live;
     CancelUpdate();
 }
 
@@ -510,6 +516,7 @@ void Recordset::Requery()
 void Recordset::Close()
 {
     m_rows.clear();
+    m_live = 0;
     m_open = false;
     m_editMode = dbEditNone;
 }

@@ -115,6 +115,7 @@ private:
     std::vector<Field> m_fields;
     std::vector<Row> m_rows;
     int m_pos = -1; // index into m_rows; -1 BOF, m_rows.size() EOF
+    int m_live = 0; // rows not deleted
     EditMode m_editMode = dbEditNone;
     QList<basic::Variant> m_buffer;
     QList<bool> m_touched;
