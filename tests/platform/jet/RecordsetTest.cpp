@@ -109,6 +109,9 @@ TEST_F(RecordsetTest, AddNewEditDeleteWriteThroughWithTheRules)
     rs->MoveNext();
     EXPECT_EQ(rs->Fields(0).Value().toLong(), 3);
     EXPECT_EQ(rs->RecordCount(), 2);
+    EXPECT_EQ(rs->AbsolutePosition(), 0); // the deleted row no longer counts
+    rs->setAbsolutePosition(1);
+    EXPECT_EQ(rs->Fields(0).Value().toLong(), 10);
     EXPECT_EQ(count("R"), 3);
     EXPECT_EQ(errorOf([&] { rs->Fields(0) = Variant(5); }), 3020);
 
