@@ -6,9 +6,11 @@
 #include <QGridLayout>
 #include <algorithm>
 
-namespace controls {
+namespace controls
+{
 
-namespace {
+namespace
+{
 
 // True when both flag strings hold a "1" at the same position.
 bool compartenUno(const QString& banderas, const QString& mascara)
@@ -20,7 +22,10 @@ bool compartenUno(const QString& banderas, const QString& mascara)
     return false;
 }
 
-bool aplica(const QString& letra) { return letra == QLatin1String("A"); }
+bool aplica(const QString& letra)
+{
+    return letra == QLatin1String("A");
+}
 
 ui::Label* etiqueta(QWidget* parent, const QString& texto)
 {
@@ -31,7 +36,8 @@ ui::Label* etiqueta(QWidget* parent, const QString& texto)
 
 } // namespace
 
-UbigeoQAF::UbigeoQAF(QWidget* parent) : ui::Control<QFrame>(parent)
+UbigeoQAF::UbigeoQAF(QWidget* parent)
+    : ui::Control<QFrame>(parent)
 {
     auto* grid = new QGridLayout(this);
     m_dep = new ui::ComboBox(this);
@@ -95,7 +101,7 @@ bool UbigeoQAF::ofrecido(const LugarUbigeo& d) const
     if (!porAmazonia && !porFrontera)
         return true;
     return (porAmazonia && compartenUno(d.amazonia, m_regionAmazonia))
-           || (porFrontera && compartenUno(d.frontera, m_zonaFrontera));
+        || (porFrontera && compartenUno(d.frontera, m_zonaFrontera));
 }
 
 void UbigeoQAF::aplicarFiltro()
@@ -123,7 +129,7 @@ void UbigeoQAF::llenarDepartamentos()
     m_codDep.clear();
     for (const LugarUbigeo& dep : m_cat.departamentos) {
         const bool tieneDistrito = std::any_of(m_ofrecidos.begin(), m_ofrecidos.end(),
-                                               [&](const LugarUbigeo& d) { return d.codigo.startsWith(dep.codigo); });
+            [&](const LugarUbigeo& d) { return d.codigo.startsWith(dep.codigo); });
         if (!tieneDistrito)
             continue;
         m_dep->AddItem(dep.nombre);
@@ -149,9 +155,8 @@ void UbigeoQAF::llenarProvincias()
         for (const LugarUbigeo& prov : m_cat.provincias) {
             if (prov.codigo.size() != 4 || !prov.codigo.startsWith(dep))
                 continue;
-            const bool tieneDistrito = std::any_of(m_ofrecidos.begin(), m_ofrecidos.end(), [&](const LugarUbigeo& d) {
-                return d.codigo.startsWith(prov.codigo);
-            });
+            const bool tieneDistrito = std::any_of(m_ofrecidos.begin(), m_ofrecidos.end(),
+                [&](const LugarUbigeo& d) { return d.codigo.startsWith(prov.codigo); });
             if (!tieneDistrito)
                 continue;
             m_prov->AddItem(prov.nombre);

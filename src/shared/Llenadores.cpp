@@ -1,0 +1,152 @@
+#include "shared/Llenadores.h"
+
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DataControl.h"
+#include "platform/ui/DataGrid.h"
+#include "shared/core/Globals.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QWidget>
+
+namespace shared
+{
+
+namespace
+{
+
+void agregar(ui::ComboBox& combo, const QStringList& items)
+{
+    for (const QString& item : items)
+        combo.AddItem(item);
+}
+
+void reemplazar(ui::ComboBox& combo, const QStringList& items)
+{
+    combo.Clear();
+    agregar(combo, items);
+}
+
+QStringList itemsDe(const ui::ComboBox& combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.ListCount(); ++i)
+        items << combo.List(i);
+    return items;
+}
+
+// Walks the selection up to `final`, so that each item passed over raises Click.
+void recorrerHasta(ui::ComboBox& combo, int final)
+{
+    for (int i = 0; i <= final; ++i)
+        combo.setListIndex(i);
+}
+
+void agregarValores(ui::DataGrid& grid, const QString& columna, const QList<ValorLista>& valores)
+{
+    for (const ValorLista& v : valores)
+        grid.Columns(columna).addValueItem(v.valor, v.texto);
+}
+
+} // namespace
+
+void LlenarComboParam(ui::ComboBox& combo, const QString& numero, const QStringList& excluir, int largo,
+    int inicio, bool codigoAlFinal, bool primeroEnBlanco, int columnaOrden)
+{
+    // Items are read before the combo is touched: a failing query leaves it as it was.
+    reemplazar(
+        combo, ItemsComboParam(numero, excluir, largo, inicio, codigoAlFinal, primeroEnBlanco, columnaOrden));
+}
+
+void LlenarComboParamLike(ui::ComboBox& combo, const QString& numero, const QString& patron, int largo,
+    int inicio, bool primeroEnBlanco, int columnaOrden)
+{
+    reemplazar(combo, ItemsComboParamLike(numero, patron, largo, inicio, primeroEnBlanco, columnaOrden));
+}
+
+void LlenarComboTipoDoc(ui::ComboBox& combo, int posicionFlag, bool primeroEnBlanco)
+{
+    reemplazar(combo, ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Normal));
+}
+
+void LlenarComboTipoDocSin07(ui::ComboBox& combo, int posicionFlag, bool primeroEnBlanco)
+{
+    reemplazar(combo, ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Sin07));
+}
+
+void LlenarComboTipoDocAbrev(ui::ComboBox& combo, int posicionFlag, bool primeroEnBlanco)
+{
+    reemplazar(combo, ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Abreviado));
+}
+
+void LlenarComboParamOrden(ui::ComboBox& combo, const QString& numero, int largo, int inicio)
+{
+    agregar(combo, ItemsComboParamOrden(numero, largo, inicio));
+}
+
+void LlenarComboFuncion(ui::ComboBox& combo, const QString& numero, const QString& valor, int inicio,
+    int largo, int filtroInicio, int filtroLargo, int& columnaOrden)
+{
+    agregar(combo, ItemsComboFuncion(numero, valor, inicio, largo, filtroInicio, filtroLargo, columnaOrden));
+}
+
+void SeleccionarCombo(ui::ComboBox& combo, const QString& valor, int n)
+{
+    recorrerHasta(combo, IndiceSeleccionarCombo(itemsDe(combo), valor, n));
+}
+
+void SeleccionarComboDerecha(ui::ComboBox& combo, const QString& valor, int n)
+{
+    recorrerHasta(combo, IndiceSeleccionarComboDerecha(itemsDe(combo), valor, n));
+}
+
+int AnchoCaracter(const QWidget* form)
+{
+    (void)form; // the stock variable-pitch font is measured, not the window's own font
+    static const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const QFontMetrics fm(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    return fm.horizontalAdvance(letras) / int(letras.size());
+}
+
+void AjustarAnchoCombo(const QWidget* form, ui::ComboBox& combo)
+{
+    int mayor = 0;
+    for (int i = 0; i < combo.ListCount(); ++i)
+        mayor = qMax(mayor, int(combo.List(i).size()));
+    combo.setDropDownWidth(AnchoDesplegable(AnchoCaracter(form), mayor));
+}
+
+void AnchoComboFijo(const QWidget* form, ui::ComboBox& combo, int caracteres)
+{
+    combo.setDropDownWidth(AnchoDesplegable(AnchoCaracter(form), caracteres));
+}
+
+void CargarTipoDocGrid(ui::DataGrid& grid, const QString& columna)
+{
+    agregarValores(grid, columna, ValoresTipoDocGrid());
+}
+
+void CargarUbigeoGrid(ui::DataGrid& grid, const QString& columna, const QString& tabla)
+{
+    agregarValores(grid, columna, ValoresUbigeoGrid(tabla));
+}
+
+void CargarParamGrid(ui::DataGrid& grid, const QString& columna, const QString& numero, int inicio, int largo,
+    bool valorNumerico)
+{
+    agregarValores(grid, columna, ValoresParamGrid(numero, inicio, largo, valorNumerico));
+}
+
+void RefrescarGrid(ui::DataControl& data, const QString& registro, ui::DataGrid& grid)
+{
+    data.setDatabase(&db());
+    data.DatabaseName = gsBaseDatos;
+    data.RecordSource = registro;
+    // The data control refreshes its bound grids; bind the grid first when it is not yet.
+    if (grid.dataSource() != &data)
+        grid.setDataSource(&data);
+    data.Refresh();
+}
+
+} // namespace shared

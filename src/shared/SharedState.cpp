@@ -1,0 +1,13 @@
+#include "shared/SharedState.h"
+
+namespace shared
+{
+
+bool gbUbigeoDetalle = false;
+QString gsZonaUbigeo;
+QString gsCodUbigeo;
+QString gsUbigeoDetCodigo;
+QString gsUbigeoDetTexto;
+QString gsNombreArchivo;
+
+} // namespace shared

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace shared
+{
+
+// Module state that the windows of decform exchange, alive for the whole run (the
+// windowless part lives in shared/core/Globals.h).
+
+// Geographic-code dialog (frmUbigeo). gbUbigeoDetalle picks its mode: false, zone mode
+// (the return window: zone gsZonaUbigeo "1"/"2"/"", code in and out through gsCodUbigeo);
+// true, detail mode (the non-domiciled and rentals dialogs: code and its text through
+// gsUbigeoDetCodigo and gsUbigeoDetTexto).
+extern bool gbUbigeoDetalle;
+extern QString gsZonaUbigeo;
+extern QString gsCodUbigeo;
+extern QString gsUbigeoDetCodigo;
+extern QString gsUbigeoDetTexto;
+
+// The message file of the last validation (SysPath + "Mens.txt"), which the
+// inconsistencies dialog shows and ImprimirInconsistencias prints.
+extern QString gsNombreArchivo;
+
+} // namespace shared

@@ -1,0 +1,137 @@
+#include "ConBaseCompartida.h"
+
+#include "jet/Database.h"
+#include "jet/JetTypes.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DataControl.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Form.h"
+#include "shared/Llenadores.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace shared;
+
+namespace
+{
+
+class LlenadoresTest : public ConBaseCompartida
+{
+protected:
+    ui::Form form;
+    ui::ComboBox* combo = new ui::ComboBox(&form);
+    QStringList clics;
+
+    void SetUp() override
+    {
+        ConBaseCompartida::SetUp();
+        combo->Click = [this] { clics << combo->List(combo->ListIndex()).left(2); };
+    }
+
+    QStringList items() const
+    {
+        QStringList out;
+        for (int i = 0; i < combo->ListCount(); ++i)
+            out << combo->List(i);
+        return out;
+    }
+};
+
+TEST_F(LlenadoresTest, DocumentTypeComboReplacesItsItemsAndTheSelectorClicksEveryItemPassed)
+{
+    combo->AddItem("old");
+    LlenarComboTipoDoc(*combo, 89, true);
+    const QStringList lista = items();
+    ASSERT_GE(lista.size(), 3);
+    EXPECT_EQ(lista.first(), QString(75, ' '));
+    EXPECT_FALSE(lista.contains("old"));
+    const int ruc = int(lista.indexOf(QRegularExpression("06.*")));
+    ASSERT_GT(ruc, 0);
+    EXPECT_EQ(lista[ruc].size(), 73);
+    EXPECT_EQ(lista[ruc].mid(67, 2), "11");
+    EXPECT_EQ(lista[ruc].mid(70, 1), "5");
+    EXPECT_EQ(lista[ruc].mid(72, 1), "1");
+    EXPECT_EQ(combo->ListIndex(), -1) << "filling selects nothing";
+
+    // Each item up to the match raises Click, as the record dialogs rely on.
+    SeleccionarCombo(*combo, "06", 2);
+    EXPECT_EQ(combo->ListIndex(), ruc);
+    EXPECT_EQ(clics.size(), ruc + 1);
+    EXPECT_EQ(clics.last(), "06");
+
+    // No match leaves the last item selected.
+    SeleccionarCombo(*combo, "XX", 2);
+    EXPECT_EQ(combo->ListIndex(), combo->ListCount() - 1);
+}
+
+TEST_F(LlenadoresTest, SelectorsOnAnEmptyListSelectNothing)
+{
+    SeleccionarCombo(*combo, "06", 2);
+    SeleccionarComboDerecha(*combo, "5", 1);
+    EXPECT_EQ(combo->ListIndex(), -1);
+    EXPECT_TRUE(clics.isEmpty());
+}
+
+TEST_F(LlenadoresTest, CodeLastItemsAreFoundFromTheRight)
+{
+    LlenarComboParam(*combo, "059", { "02" }, 30, 1, true, true, 1);
+    EXPECT_EQ(items().size(), 3); // blank, 01, 12
+    SeleccionarComboDerecha(*combo, "12", 2);
+    EXPECT_EQ(combo->List(combo->ListIndex()).right(10).trimmed(), "12");
+}
+
+TEST_F(LlenadoresTest, FuncionFillerAppendsAndWritesTheOrderColumnBack)
+{
+    int orden = 0;
+    LlenarComboFuncion(*combo, "058", "*", 1, 30, 0, 0, orden);
+    EXPECT_EQ(orden, 2);
+    const int primera = combo->ListCount();
+    ASSERT_GT(primera, 1);
+    EXPECT_EQ(combo->List(0), "");
+    LlenarComboFuncion(*combo, "058", "*", 1, 30, 0, 0, orden);
+    EXPECT_EQ(combo->ListCount(), 2 * primera);
+    EXPECT_EQ(combo->List(primera), "");
+
+    LlenarComboParamOrden(*combo, "976", 45, 1);
+    EXPECT_TRUE(combo->List(combo->ListCount() - 1).startsWith("9589 PERU"));
+}
+
+TEST_F(LlenadoresTest, DropDownWidthIsAverageCharacterWidthTimesLongestLessTwo)
+{
+    combo->AddItem(QString(40, 'x'));
+    combo->AddItem("short");
+    const int ancho = AnchoCaracter(&form);
+    ASSERT_GT(ancho, 0);
+    AjustarAnchoCombo(&form, *combo);
+    EXPECT_EQ(combo->DropDownWidth(), ancho * 38);
+    AnchoComboFijo(&form, *combo, 2);
+    EXPECT_EQ(combo->DropDownWidth(), 0);
+}
+
+TEST_F(LlenadoresTest, GridValueListsAppendTheCatalogueTexts)
+{
+    db().Execute(
+        "INSERT INTO TMPF947ALQUILER (tip_doc_d, doc_id_d, periodo, formulario, correl_pred, cod_ubigeo) "
+        "VALUES (6, '20100047218', '2015', '0947', 1, '150122')",
+        jet::dbFailOnError);
+    db().Execute("INSERT INTO TMPF947ALQUILER (tip_doc_d, doc_id_d, periodo, formulario, correl_pred) "
+                 "VALUES (6, '20100047218', '2015', '0947', 2)",
+        jet::dbFailOnError);
+    ui::DataControl data(&form);
+    ui::DataGrid grid(&form);
+    RefrescarGrid(data, "SELECT * FROM TMPF947ALQUILER", grid);
+    EXPECT_EQ(grid.RowCount(), 2);
+    EXPECT_EQ(data.DatabaseName, ws.dbPath());
+
+    CargarUbigeoGrid(grid, "cod_ubigeo", "TMPF947ALQUILER");
+    EXPECT_EQ(grid.Columns("cod_ubigeo").valueItemCount(), 2) << "the Null code gets an item too";
+    EXPECT_EQ(grid.Columns("cod_ubigeo").CellText(0), "LIMA-LIMA-MIRAFLORES");
+
+    CargarParamGrid(grid, "tip_via", "058", 1, 19, true);
+    CargarParamGrid(grid, "tip_via", "058", 1, 19, true);
+    EXPECT_EQ(grid.Columns("tip_via").valueItemCount(), 2 * 5) << "a second call appends again";
+    EXPECT_THROW(CargarTipoDocGrid(grid, "no_such_column"), std::exception);
+}
+
+} // namespace
