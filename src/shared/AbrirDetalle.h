@@ -58,7 +58,14 @@ bool DetalleRegistrado(const QString& nombre);
 
 // Registers dialog class F under `nombre`. `asignar` sets the dialog's members before it
 // loads (AsignarLosCuatro does the four usual ones); `resultado` reads its result member
-// after it has closed (empty when not given).
+// after it has closed (Empty when not given; an entry whose result is the empty text
+// returns basic::Variant(QString())). For example, at start-up:
+//   RegistrarDetalle<frmDetalleSocios>("frmDetalleSocios",
+//       [](frmDetalleSocios& f, const ArgumentosDetalle& a) {
+//           AsignarLosCuatro(f, a);
+//           f.sTipoSocio = a.extraTexto(0);
+//       },
+//       [](frmDetalleSocios&) { return basic::Variant(QString()); });
 template <class F>
 void RegistrarDetalle(const QString& nombre, std::function<void(F&, const ArgumentosDetalle&)> asignar,
     std::function<basic::Variant(F&)> resultado = {})
