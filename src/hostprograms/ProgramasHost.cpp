@@ -18,6 +18,7 @@
 #include "win/SingleInstance.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -84,20 +85,21 @@ LineaComando leerLineaComando(const QStringList& argumentos,
 }
 
 // Replaces the host integrator's copy with the given file, or with an empty file when
-// there is none to give, so that an earlier summary never stands for this run's.
+// there is none to give, so that an earlier summary never stands for this run's. The
+// copy is written aside and renamed over the old one: the host integrator never reads
+// a half-written file.
 void dejarCopia(const QString& origen, const QString& destino)
 {
-    const QString real = win::ResolvePath(destino);
-    if (QFile::exists(real) && !QFile::remove(real))
-        throw basic::RuntimeError(75, QStringLiteral("no se pudo reemplazar %1").arg(real));
-    if (origen.isEmpty()) {
-        QFile vacio(real);
-        if (!vacio.open(QIODevice::WriteOnly))
-            throw basic::RuntimeError(75, vacio.errorString());
-        return;
+    QByteArray contenido;
+    if (!origen.isEmpty()) {
+        QFile entrada(win::ResolvePath(origen));
+        if (!entrada.open(QIODevice::ReadOnly))
+            throw basic::RuntimeError(53, entrada.errorString());
+        contenido = entrada.readAll();
     }
-    if (!QFile::copy(win::ResolvePath(origen), real))
-        throw basic::RuntimeError(75, QStringLiteral("no se pudo copiar %1 a %2").arg(origen, real));
+    QSaveFile copia(win::ResolvePath(destino));
+    if (!copia.open(QIODevice::WriteOnly) || copia.write(contenido) != contenido.size() || !copia.commit())
+        throw basic::RuntimeError(75, copia.errorString());
 }
 
 void borrarSiPresente(const QString& ruta)
@@ -107,6 +109,27 @@ void borrarSiPresente(const QString& ruta)
     const QString real = win::FindFileAnyCase(ruta);
     if (!QFile::remove(real))
         throw basic::RuntimeError(75, QStringLiteral("no se pudo borrar %1").arg(real));
+}
+
+// ConvertirReporte with its messages; the failures it leaves for the final message.
+QStringList convertirResumen(const QString& rutaReportes, const QString& nombreFlujo, SalidaTexto& salida)
+{
+    const ResultadoConversion c = ConvertirReporte(rutaReportes, nombreFlujo, salida);
+    if (c.estado == ResultadoConversion::Estado::FaltaEntrada) {
+        mostrar(mensajeCritico(
+            QStringLiteral("Archivo Físico del Reporte no Existe"), QStringLiteral("Error al Imprimir")));
+        return { QStringLiteral("No existe el archivo %1.").arg(rutaReportes + nombreFlujo) };
+    }
+    if (c.estado == ResultadoConversion::Estado::Error) {
+        mostrar(
+            mensajeCritico(QStringLiteral("Error Técnico : (%1) %2").arg(c.numeroError).arg(c.descripcion),
+                QStringLiteral("Impresión")));
+        return { QStringLiteral("No se pudo convertir %1: Error %2: %3")
+                     .arg(nombreFlujo)
+                     .arg(c.numeroError)
+                     .arg(c.descripcion) };
+    }
+    return {};
 }
 
 int resumen(const QStringList& argumentos)
@@ -129,20 +152,7 @@ int resumen(const QStringList& argumentos)
     fallas += r.fallas;
 
     const QString nombreFlujo = r.clave + QStringLiteral(".PRN");
-    const ResultadoConversion c = ConvertirReporte(entorno.rutaReportes, nombreFlujo, salida);
-    if (c.estado == ResultadoConversion::Estado::FaltaEntrada) {
-        mostrar(mensajeCritico(
-            QStringLiteral("Archivo Físico del Reporte no Existe"), QStringLiteral("Error al Imprimir")));
-        fallas << QStringLiteral("No existe el archivo %1.").arg(entorno.rutaReportes + nombreFlujo);
-    } else if (c.estado == ResultadoConversion::Estado::Error) {
-        mostrar(
-            mensajeCritico(QStringLiteral("Error Técnico : (%1) %2").arg(c.numeroError).arg(c.descripcion),
-                QStringLiteral("Impresión")));
-        fallas << QStringLiteral("No se pudo convertir %1: Error %2: %3")
-                      .arg(nombreFlujo)
-                      .arg(c.numeroError)
-                      .arg(c.descripcion);
-    }
+    fallas += convertirResumen(entorno.rutaReportes, nombreFlujo, salida);
 
     const QString copia = entorno.rutaTemporal + r.clave + QStringLiteral(".TXT");
     const QString convertido = entorno.rutaReportes + NombreTextoConvertido(nombreFlujo);

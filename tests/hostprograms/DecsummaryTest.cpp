@@ -148,8 +148,10 @@ TEST_F(DecsummaryTest, RunsAtTheSameTimeNeverShareAReportNumber)
     std::vector<std::future<Corrida>> corridas;
     for (int i = 0; i < procesos; ++i)
         corridas.push_back(std::async(std::launch::async, [this, i] {
-            return ejecutar(
-                ws, QStringLiteral("decsummary"), { lineaComando() }, QStringLiteral("run%1").arg(i));
+            // Each run its own code, so that only the register is shared between them.
+            const QString linea = lineaComando(QStringLiteral("201500"), QString::fromLatin1(kRuc),
+                QStringLiteral("1"), QStringLiteral("NC%1").arg(i));
+            return ejecutar(ws, QStringLiteral("decsummary"), { linea }, QStringLiteral("run%1").arg(i));
         }));
     for (auto& f : corridas) {
         const Corrida c = f.get();
