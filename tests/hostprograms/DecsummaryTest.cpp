@@ -4,6 +4,7 @@
 #include "support/Workspace.h"
 
 #include "jet/Database.h"
+#include "shared/core/Spool.h"
 #include "win/ProfileString.h"
 #include "win/SingleInstance.h"
 
@@ -153,20 +154,29 @@ TEST_F(DecsummaryTest, RunsAtTheSameTimeNeverShareAReportNumber)
                 QStringLiteral("1"), QStringLiteral("NC%1").arg(i));
             return ejecutar(ws, QStringLiteral("decsummary"), { linea }, QStringLiteral("run%1").arg(i));
         }));
+    // Meanwhile the interactive program registers its reports on its own connection.
+    constexpr int registrosPropios = 4;
+    auto otra = ws.openDb();
+    for (int i = 0; i < registrosPropios; ++i)
+        shared::RegistrarSpoolEn(*otra, QStringLiteral("VQN069"), basic::Variant::fromInteger(6),
+            QString::fromLatin1(kRuc), QStringLiteral("CONTADOR"), QDateTime::currentDateTime());
     for (auto& f : corridas) {
         const Corrida c = f.get();
         EXPECT_EQ(c.estado, 0) << c.error.toStdString();
     }
     QSet<QString> archivos;
-    QSet<QString> secuencias;
-    auto rs = db->OpenRecordset(QStringLiteral("SELECT Archivo, Secuencia FROM SPOOL"), jet::dbOpenSnapshot);
+    QSet<QString> secuenciasResumen;
+    auto rs = db->OpenRecordset(
+        QStringLiteral("SELECT Archivo, Secuencia, CodRep FROM SPOOL"), jet::dbOpenSnapshot);
     for (; !rs->IsEOF(); rs->MoveNext()) {
         archivos << rs->Fields(0).Value().text();
-        secuencias << rs->Fields(1).Value().text();
-        EXPECT_TRUE(QFileInfo::exists(ws.rptDir() + rs->Fields(0).Value().text()));
+        if (rs->Fields(2).Value().text() == QLatin1String("VQN070")) {
+            secuenciasResumen << rs->Fields(1).Value().text();
+            EXPECT_TRUE(QFileInfo::exists(ws.rptDir() + rs->Fields(0).Value().text()));
+        }
     }
-    EXPECT_EQ(archivos.size(), procesos);
-    EXPECT_EQ(secuencias.size(), procesos);
+    EXPECT_EQ(archivos.size(), procesos + registrosPropios);
+    EXPECT_EQ(secuenciasResumen.size(), procesos);
 }
 
 // A return that is not stored: the host integrator's copy is replaced by an empty file,
