@@ -18,7 +18,7 @@ void DataControl::Refresh()
 {
     if (!m_db)
         throw basic::RuntimeError(91, QStringLiteral("Object variable or With block variable not set"));
-    auto rs = m_db->OpenRecordset(RecordSource, jet::dbOpenDynaset);
+    auto rs = m_db->OpenRecordset(RecordSource, jet::dbOpenDynaset, Parameters);
     m_rs = std::move(rs);
     for (auto& l : m_listeners)
         l.f();

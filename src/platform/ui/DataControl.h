@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/basic/Variant.h"
 #include "platform/ui/Control.h"
 
+#include <QList>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -30,6 +32,8 @@ public:
     // The database's file name, as the windows set it (informational: the open database is used).
     QString DatabaseName;
     QString RecordSource;
+    // Values bound to the "?" of RecordSource, in order (values from outside never enter the text).
+    QList<basic::Variant> Parameters;
 
     // Opens the record source again (errors of the database layer are thrown as JetError)
     // and refreshes the bound grids.

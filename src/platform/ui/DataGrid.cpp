@@ -88,7 +88,7 @@ public:
     {
     }
 
-    void reload(jet::Database* db, const QString& sql)
+    void reload(jet::Database* db, const QString& sql, const QList<basic::Variant>& params = {})
     {
         beginResetModel();
         m_pages.clear();
@@ -96,7 +96,7 @@ public:
         m_pager.reset();
         m_rows = 0;
         if (db && !sql.isEmpty()) {
-            m_pager = std::make_unique<jet::QueryPager>(*db, sql);
+            m_pager = std::make_unique<jet::QueryPager>(*db, sql, params);
             m_rows = m_pager->count();
             m_fields = m_pager->fields();
         }
@@ -388,7 +388,8 @@ void DataGrid::ReBind()
     const int lastRow = Row();
     const int lastCol = Col();
     m_quietCurrent = true;
-    m_model->reload(m_data ? m_data->database() : nullptr, m_data ? m_data->RecordSource : QString());
+    m_model->reload(m_data ? m_data->database() : nullptr, m_data ? m_data->RecordSource : QString(),
+        m_data ? m_data->Parameters : QList<basic::Variant>());
     if (m_columns.empty()) {
         for (const jet::FieldDef& f : m_model->fields()) {
             auto col = std::unique_ptr<GridColumn>(new GridColumn(this, ColumnCount()));
