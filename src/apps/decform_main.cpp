@@ -1,7 +1,26 @@
-#include <QApplication>
+#include "platform/ui/Application.h"
+#include "platform/ui/MessageBoxPresenter.h"
+#include "platform/win/SingleInstance.h"
+#include "shell/Arranque.h"
+#include "shell/Ayuda.h"
+#include "shell/MDIFrm.h"
+
+#include <memory>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    ui::Application app(argc, argv);
+    ui::installMessageBoxPresenter();
+
+    std::unique_ptr<win::SingleInstance> instancia;
+    if (!shell::Arranque(instancia))
+        return 0;
+
+    shell::InstalarAyudaF1(&app);
+
+    shell::MDIFrm principal;
+    principal.Show();
+    if (!principal.Loaded())
+        return 1;
+    return app.exec();
 }

@@ -1,0 +1,208 @@
+#include "EntornoShell.h"
+#include "support/ScriptedMessages.h"
+#include "support/ScriptedModal.h"
+
+#include "platform/controls/BarradeEstadoQAF.h"
+#include "shared/Ventanas.h"
+#include "shell/Ayuda.h"
+#include "shell/EstadoMenu.h"
+#include "shell/FrmContAbrir.h"
+#include "shell/MDIFrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace shelltest;
+
+class MDIFrmTest : public EntornoShell
+{
+protected:
+    void SetUp() override
+    {
+        EntornoShell::SetUp();
+        shared::CerrarBaseDatos(); // the window's load opens it itself
+        m_previo = shell::EstablecerAbridorUrl([this](const QUrl& u) {
+            urls << u;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        shell::EstablecerAbridorUrl(m_previo);
+        EntornoShell::TearDown();
+    }
+
+    std::unique_ptr<shell::MDIFrm> abrir()
+    {
+        auto w = std::make_unique<shell::MDIFrm>();
+        w->FinPrograma = [this] { ++fines; };
+        w->Show();
+        return w;
+    }
+
+    support::ScriptedMessages cajas;
+    QList<QUrl> urls;
+    int fines = 0;
+
+private:
+    shell::AbridorUrl m_previo;
+};
+
+TEST_F(MDIFrmTest, LaCargaTerminaElArranque)
+{
+    auto w = abrir();
+    EXPECT_EQ(w->Caption(),
+        QString::fromUtf8(
+            " 947 Declaración Pago Anual Impuesto a la Renta 2015 3ra. Categoría e ITF - v 1.0"));
+    EXPECT_TRUE(shared::HayBaseDatos());
+    EXPECT_EQ(shell::gsVersion, QStringLiteral("1.0"));
+    EXPECT_EQ(shell::gsFechaVersion, QStringLiteral("31/03/2016"));
+    EXPECT_EQ(w->BarradeEstadoQAF1->periodo_ejercicio(), QStringLiteral("2015"));
+    EXPECT_EQ(w->BarradeEstadoQAF1->formulario(), QStringLiteral("0947"));
+    EXPECT_EQ(w->BarradeEstadoQAF1->numdoc(), QString());
+    EXPECT_EQ(shell::ArchivoAyuda(), shared::gsSysPath + QStringLiteral("0947/Qz947.hlp"));
+    EXPECT_EQ(w->Width(), 9720);
+    EXPECT_EQ(cajas.count(), 0u);
+}
+
+TEST_F(MDIFrmTest, MenusEnOrden)
+{
+    auto w = abrir();
+    // name, caption, enabled ("-" a separator); a submenu's items follow it, indented.
+    const QStringList esperado = {
+        "mnuDeclara|&Declaraciones|1",
+        "  mnuNueva|&Nueva|1",
+        "  mnuModificar|&Modificar|1",
+        "  mnuEliminar|&Eliminar|1",
+        "  rayita1|-|1",
+        "  mnuImprimir|&Imprimir|0",
+        "  rayita|-|1",
+        "  mnuSalir|&Salir|1",
+        "mnuDeclarEnv|Declaraciones &Enviadas|1",
+        QString::fromUtf8("  mnuRegistrar|&Registrar número de orden|0"),
+        "  mnuEliminar1|&Eliminar|0",
+        "  Raya1|-|1",
+        QString::fromUtf8("  Recuperar|&Recuperar Declaración|0"),
+        "  Raya2|-|1",
+        "  mnuImprimir1|&Imprimir|0",
+        "mnuConsultas|&Consultas|1",
+        "  mnuDocIdent|&Bancos|0",
+        "  mnupais|&Paises|0",
+        "  mnuUIT|&UIT|0",
+        "mnuayuda|&Ayuda|1",
+        "  mnuContenido|&Contenido|1",
+        "  rayita2|-|1",
+        "  mnuAcercade|Acerca &de QAF|0",
+        QString::fromUtf8("Verificar|&Verificar Versión|1"),
+    };
+    auto linea = [](QAction* a, const QString& sangria) {
+        return sangria + a->objectName() + u'|' + (a->isSeparator() ? QStringLiteral("-") : a->text()) + u'|'
+            + (a->isEnabled() ? u'1' : u'0');
+    };
+    QStringList real;
+    for (QAction* a : w->menuBar()->actions()) {
+        real << linea(a, QString());
+        if (a->menu())
+            for (QAction* b : a->menu()->actions())
+                real << linea(b, QStringLiteral("  "));
+    }
+    EXPECT_EQ(real, esperado);
+}
+
+TEST_F(MDIFrmTest, PaginaDeVersion)
+{
+    struct Caso {
+        bool conFila;
+        const char* f;
+    };
+    for (const Caso c : { Caso { true, "31032016" }, Caso { false, "01012015" } }) {
+        if (!c.conFila) {
+            auto base = ws.openDb();
+            base->Execute(QStringLiteral("DELETE * FROM PARAM WHERE Numero='856'"));
+        }
+        urls.clear();
+        auto w = abrir();
+        w->accion(QStringLiteral("Verificar"))->trigger();
+        ASSERT_EQ(urls.size(), 1);
+        EXPECT_EQ(urls[0].toString(),
+            shell::MDIFrm::kServidorDescargas
+                + QStringLiteral("/qaf/qafdown/vudodoraredodi/vudodoraredodi.htm?p=0947&v=1.0&f=")
+                + QLatin1String(c.f) + QStringLiteral("#p947"));
+        w->FinPrograma = nullptr;
+    }
+}
+
+TEST_F(MDIFrmTest, ListasDeDeclaracionesYModoDelMenu)
+{
+    auto w = abrir();
+    support::ScriptedModal modales;
+    QStringList titulos;
+    auto cerrar = [&](shell::FrmContAbrir& f) {
+        titulos << f.Caption();
+        f.CmdOpciones(1).setValue(true);
+    };
+    shell::giOpcionMenu = 7;
+    modales.expectWindow<shell::FrmContAbrir>(cerrar);
+    w->accion(QStringLiteral("mnuEliminar"))->trigger();
+    EXPECT_EQ(shell::giOpcionMenu, 7); // deleting a stored return leaves the mode
+    modales.expectWindow<shell::FrmContAbrir>(cerrar);
+    w->accion(QStringLiteral("mnuModificar"))->trigger();
+    EXPECT_EQ(shell::giOpcionMenu, 1);
+    EXPECT_EQ(titulos, (QStringList { "Eliminar Declaraciones", "Modificar Declaraciones" }));
+}
+
+TEST_F(MDIFrmTest, PasarElPunteroBorraElNombreYDejaElRuc)
+{
+    auto w = abrir();
+    shared::BarraEstado(kRucMinera, QStringLiteral("Minera"), QStringLiteral("2015"), QStringLiteral("0947"));
+    QMouseEvent mov(
+        QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w->Picture2, &mov);
+    EXPECT_EQ(w->BarradeEstadoQAF1->razonsocial(), QString());
+    EXPECT_EQ(w->BarradeEstadoQAF1->numdoc(), kRucMinera);
+}
+
+TEST_F(MDIFrmTest, AyudaConYSinArchivo)
+{
+    auto w = abrir();
+    w->accion(QStringLiteral("mnuContenido"))->trigger();
+    ASSERT_EQ(cajas.count(), 1u);
+    EXPECT_TRUE(cajas.last().text.contains(QStringLiteral("Qz947.hlp")));
+    EXPECT_TRUE(urls.isEmpty());
+
+    QDir().mkpath(shared::gsSysPath + QStringLiteral("0947"));
+    QFile ayuda(shared::gsSysPath + QStringLiteral("0947/QZ947.HLP")); // found in any case
+    ASSERT_TRUE(ayuda.open(QIODevice::WriteOnly));
+    ayuda.close();
+    w->accion(QStringLiteral("mnuContenido"))->trigger();
+    shell::MostrarAyuda(1039);
+    ASSERT_EQ(urls.size(), 2);
+    EXPECT_TRUE(urls[0].isLocalFile());
+    EXPECT_EQ(urls[0].fragment(), QString());
+    EXPECT_EQ(urls[1].fragment(), QStringLiteral("1039"));
+    EXPECT_EQ(cajas.count(), 1u);
+}
+
+TEST_F(MDIFrmTest, SalirCierraTodo)
+{
+    auto w = abrir();
+    shell::FrmContAbrir otra; // a window still loaded when the program ends
+    otra.Show();
+    ASSERT_TRUE(otra.Loaded());
+    w->accion(QStringLiteral("mnuSalir"))->trigger();
+    EXPECT_FALSE(w->Loaded());
+    EXPECT_FALSE(otra.Loaded());
+    EXPECT_FALSE(shared::HayBaseDatos());
+    EXPECT_EQ(fines, 1);
+}
+
+} // namespace
