@@ -1,0 +1,345 @@
+#pragma once
+
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/DataControl.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/MaskedEdit.h"
+#include "platform/ui/OptionButton.h"
+#include "platform/ui/TabStrip.h"
+#include "platform/ui/TextBox.h"
+#include "returnform/FormaDePagoQAF.h"
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QGridLayout;
+class QVBoxLayout;
+
+namespace returnform
+{
+
+class LayoutFrm917;
+struct Casilla;
+
+// The return window: the whole return on nested tabs, one instance per opening.
+//
+// The opener (shared::AbrirDeclaracion, registered with RegistrarFrm917) sets iAccion and,
+// for iAccion 1, sRuc, sRazon, bHistorico and, for a sent return, sCorrel and sNumControl;
+// then it shows the window modally. Form_Load empties and refills the working tables
+// (TMPACTA and the annex families) for that return, puts the stored boxes into txtValor and
+// sets the mode: new (iAccion 0), stored (iAccion 1) or sent (bHistorico: read-only).
+//
+// The window is one class in several files, one per subsystem: Frm917Layout (controls, built
+// from the box table of Frm917Casillas), Frm917Load (opening sequence, working-table copies,
+// stored boxes), Frm917Helpers (box value, UIT/RMV, catalogue fillers) and Frm917Eventos
+// (the handlers the opening fires; several are stand-ins until the box-entry, calculation and
+// annex subsystems fill them in).
+class Frm917 : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit Frm917(QWidget* parent = nullptr);
+    ~Frm917() override;
+
+    // --- Members set by the opener.
+    int16_t iAccion = 0;
+    QString sRuc;
+    QString sRazon;
+    bool bHistorico = false;
+    QString sCorrel;
+    QString sNumControl;
+    bool AlgunCambio = false;
+
+    // --- The boxes: txtValor(n) is box n; ListaCasillas the 207 numbers in their fixed order.
+    ui::ControlArray<ui::TextBox> txtValor { QStringLiteral("txtValor") };
+    static const std::array<int16_t, 207>& ListaCasillas();
+
+    // --- Public procedures other windows call.
+    // Copies an annex family: direction 1 working from stored (or sent), 2 stored from working.
+    void pCopiaTabla(const QString& tabla, int16_t direccion, const QString& ruc);
+    // Empties the assistant detail tables gaDetalle1 and gaDetalle2.
+    void BorrarArray();
+    // Numeric value of box n as shown: "(1,234)" is -1234, blank is 0, rounded to units.
+    double ValorCasilla(int16_t n) const;
+    // UIT of a year, of the period, and the minimum wage (into sUIT, sUITPeriodo, sRMV).
+    void ObtenerUIT(const QString& anio);
+    void ObtenerUITPeriodo();
+    void ObtenerRMV();
+    // Loads the stored (or sent) boxes of sRuc; false when the return has no box row.
+    bool CargaDeclaracion();
+    void CargaCasilla(const QString& casilla, const QString& valor);
+
+    // Key RUC of the open return (combo text for a new one, TxtNumRuc otherwise).
+    QString RucClave() const;
+
+    bool Cargando() const { return bCargando; }
+    QString sUIT;
+    QString sUITPeriodo;
+    QString sRMV;
+
+    // Stored answers (the answer box of each regime question, by box number) and the
+    // stored texts kept beside their boxes.
+    QHash<int, QString> sRespuesta;
+    QString sValor113;
+    QString sValor120;
+    QString sValor137;
+    std::array<QString, 3> sCorreo;
+
+    // --- Controls (names as the other parts of the window use them).
+    ui::TabStrip* SSTab1 = nullptr;
+    ui::TabStrip* SSTab2 = nullptr;
+    ui::TabStrip* SSTab3 = nullptr;
+    ui::TabStrip* SSTab4 = nullptr;
+    ui::TabStrip* SSTab6 = nullptr;
+    ui::TabStrip* SSTab7 = nullptr;
+    ui::TabStrip* sTabInvestigacion = nullptr;
+
+    ui::TextBox* TxtAyuda = nullptr;
+    ui::TextBox* TxtAyuda1 = nullptr;
+    ui::CommandButton* CmdValidar = nullptr;
+    ui::CommandButton* CmdGrabar = nullptr;
+    ui::CommandButton* CmdCancelar = nullptr;
+
+    // Identification.
+    ui::TextBox* TxtNumRuc = nullptr;
+    ui::TextBox* TxtRazon = nullptr;
+    ui::ComboBox* CmbRuc = nullptr;
+    ui::TextBox* TxtTelefono = nullptr;
+    ui::TextBox* txtmail = nullptr;
+    ui::CheckBox* ChkRenta = nullptr;
+    ui::CheckBox* ChkITF = nullptr;
+    ui::ControlArray<ui::TextBox> TxtNumOrdenE;
+    ui::ComboBox* cboBaseLegalExonera = nullptr;
+    ui::ComboBox* cboBaseLegalInafecta = nullptr;
+    ui::ComboBox* cboBeneficiosTrib = nullptr;
+    ui::ComboBox* cboTipoReorganizacion = nullptr;
+    ui::MaskedEdit* mkeFechaReorganiza = nullptr;
+    ui::ControlArray<ui::CheckBox> chkItanPagos;
+    ui::TextBox* TxtUbigeo = nullptr;
+    ui::CommandButton* CmdZona1 = nullptr;
+    ui::TextBox* TxtOfReg = nullptr;
+    ui::TextBox* TxtFicha = nullptr;
+    ui::TextBox* TxtFolio = nullptr;
+    ui::TextBox* TxtAsiento = nullptr;
+    ui::TextBox* TxtActFijAmazonia = nullptr;
+    ui::TextBox* TxtNombreA = nullptr;
+    ui::TextBox* TxtNombreN = nullptr;
+    ui::ComboBox* CmbZona = nullptr;
+    ui::ComboBox* cboTipDocRepLegal = nullptr;
+    ui::TextBox* txtApellidoRL = nullptr;
+    ui::TextBox* txtNombreRL = nullptr;
+    ui::Label* lblocul = nullptr;
+    ui::Label* lblmetodoA = nullptr;
+    ui::Label* lblmetodob = nullptr;
+    ui::TextBox* txtTotalImpuestoRenta = nullptr;
+    ui::TextBox* txtTotalHidrocar = nullptr;
+    ui::TextBox* txtSaldoFavorFisco = nullptr;
+    ui::TextBox* txtSaldoFavorContrib = nullptr;
+    ui::TextBox* txtTotalSaldoItanNoAplicado = nullptr;
+    ui::TextBox* txtTotalNoSujeto = nullptr;
+    ui::TextBox* TxtCasilla884 = nullptr;
+    ui::TextBox* TxtArrastre2004 = nullptr;
+    ui::TextBox* TxtTotalSaldo = nullptr;
+    ui::ControlArray<ui::TextBox> TxtNada;
+    FormaDePagoQAF* FormaDePagoQAF1 = nullptr;
+    ui::CommandButton* cmdArchivo = nullptr;
+    ui::CommandButton* cmdDetalleBalance = nullptr;
+    ui::CommandButton* CmdImportar = nullptr;
+    ui::CommandButton* CmdEliminar = nullptr;
+
+    // Label arrays and single labels whose texts the load composes.
+    ui::ControlArray<ui::Label> Label1;
+    ui::ControlArray<ui::Label> lblTab2;
+    ui::ControlArray<ui::Label> Label26;
+    ui::Label* LblMin = nullptr;
+    ui::Label* lblHid = nullptr;
+    ui::Label* Label6 = nullptr;
+    ui::Label* Label10 = nullptr;
+
+    // Frames: the frame1 array and the named frames (by name, e.g. frame("Frame17")).
+    ui::ControlArray<ui::Frame> frame1;
+    ui::Frame& frame(const QString& nombre) const;
+    bool existeFrame(const QString& nombre) const { return m_frames.contains(nombre); }
+
+    // Option arrays, by name (opcion("OptRectifica")(1) is its "Si").
+    ui::ControlArray<ui::OptionButton>& opcion(const QString& nombre) const;
+    ui::ControlArray<ui::OptionButton> OptRectifica;
+    ui::ControlArray<ui::OptionButton> OptITF;
+    ui::ControlArray<ui::OptionButton> OptActEco;
+    ui::ControlArray<ui::OptionButton> OptPlan;
+
+    // Annex lists: a grid over a data control with its command array, by the grid's name.
+    struct ListaAnexo {
+        ui::DataGrid* grd = nullptr;
+        ui::DataControl* dta = nullptr;
+        ui::ControlArray<ui::CommandButton>* cmd = nullptr;
+    };
+    const ListaAnexo& lista(const QString& grid) const;
+    ui::DataGrid& grid(const QString& nombre) const { return *lista(nombre).grd; }
+    ui::ControlArray<ui::CommandButton>& comandos(const QString& nombre) const;
+
+    // Detail tables of the assistants: gaDetalle1(473..651, 430..651), gaDetalle2(461..731, 464..731).
+    QString& gaDetalle1(int i, int j);
+    QString& gaDetalle2(int i, int j);
+
+    // Colours of the boxes (the original's system colours, as shown here).
+    static QColor ColorCian();
+    static QColor ColorBoton();
+    static QColor ColorSistema();
+    static void PintarFondo(QWidget& w, const QColor& c);
+    static QColor ColorFondo(const QWidget& w);
+
+    // --- box calculations ---
+    // Recomputation of the derived boxes (Frm917Calculos*.cpp) and the dispatch of box changes
+    // (Frm917Cambios.cpp). A procedure reads the texts of its input boxes and writes its result
+    // boxes; each write that changes a text runs CambiosCasilla for that box before the writer
+    // goes on, and a write of the text a box already holds runs nothing, so every chain settles.
+    // Calcular113 and Calcular505_138y139 are declared with the window's own handlers above.
+public:
+    // Amount of a box by the reading rule: "###########0" then the leading number.
+    double MontoCasilla(int16_t n) const;
+    // Open a box for typing (enabled, white, unlocked) / close it (emptied, disabled, grey, locked).
+    void Habcasilla(int16_t n);
+    void Descasilla(int16_t n);
+    void Calcular106y107();
+    void Activar120();
+    void RefrescarPor();
+    void Calcular110y111();
+    void CalcularCoef686();
+    void CalcularCoef();
+    // Coefficient step when the user types the tax (open box 113 and its LostFocus).
+    void PasoCoeficiente113();
+    void Calcular504();
+    void Calcular506();
+    void Calcular146();
+    // Boxes 180 + 181 with "###,###,###,##0"; "" when both are empty.
+    QString SaldoDeudaTrib();
+    // The change chains of one box (everything but the unsaved-changes mark).
+    void CambiosCasilla(int n);
+    // Connects the LostFocus of box 113 to its coefficient step.
+    void ConectarCambios();
+
+    // Procedures of later steps that the chains call (stand-ins until they are built).
+    void Calcular103105(const QString& casilla);
+    void Calcular108(const QString& casilla);
+    void Calcular126(int16_t casilla);
+    void Calcular128(int16_t casilla);
+    void Calcular130(int16_t casilla);
+    void Calcular131(int16_t casilla);
+    void Calcular157();
+    void Calcular158();
+    void Calcular159();
+    void Calcular160();
+    void Calcular161();
+    void Calcular165();
+    void Calcular317417(const QString& casilla);
+    void Calcular328428(const QString& casilla);
+    void Calcular330();
+    void Calcular342();
+    void Calcular356();
+    void Calcular358();
+    void Calcular390();
+    void Calcular412();
+    void Calcular425();
+    void Calcular426();
+    void Calcular463();
+    void Calcular466y467();
+    void Calcular470y471();
+    void Calcular484y485();
+    void Calcular487y489();
+    void Calcular492y493();
+    void pTemCasillas(int16_t casilla, int16_t pareja);
+
+    // Stored loss-compensation boxes holding a non-zero value (set by Calcular108).
+    QHash<int, bool> aPerdidaAnterior;
+
+private:
+    bool OpcionMarcada(const char* arreglo, int indice) const;
+    QString CodigoBeneficio() const;
+    void AbrirCaja(int16_t n);
+    void CerrarCaja(int16_t n);
+    void PasoReintegro();
+    void MarcoArrastre();
+    void ElegirDevolucion();
+    void CasillasPago();
+    void SaldoItan(int16_t desde);
+    void ControlPago();
+    void ValidarRucCasilla(int16_t n);
+    void CasillaEntreParentesis(int16_t n);
+    void PestanaBalance();
+    void Casilla142();
+    // --- end box calculations ---
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
+    void Form_MouseMove(int button, int shift, int x, int y) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    friend class LayoutFrm917;
+
+    // Layout (Frm917Layout.cpp).
+    void CrearControles();
+
+    // Opening sequence (Frm917Load.cpp).
+    void ComponerTextos();
+    void CargarCombosCatalogo();
+    void CopiarActa(const QString& ruc);
+    void CargarNumeroOrden();
+    void ModoSoloLectura();
+    void EstadoITF();
+    void RefrescarBarraEstado();
+
+    // Catalogue fillers (Frm917Helpers.cpp).
+    void pCargaContribuyentes();
+    void pCargaZonas();
+    void pCargaTipoDoc();
+    QString ObtenerValorCatalogo(const QString& numero, const QString& anio);
+
+    // Handlers the opening fires, and stand-ins of later subsystems (Frm917Eventos.cpp).
+    void ConectarEventos();
+    void TxtValor_Change(int n);
+    void TxtRazon_Change();
+    void TxtUbigeo_Change();
+    void OptRectifica_Click(int index);
+    void OptITF_Click(int index);
+    void OptActEco_Click(int index);
+    void pCargaIdent(int16_t accion);
+    void Calcular505_138y139();
+    void Calcular113();
+    void CargarAnexos();
+    void BalanceApertura();
+    void EstadosFinales();
+    void AyudaGeneral();
+
+    bool bCargando = false;
+    bool bPrimerFoco = false;
+    bool bHayBalance = false;
+
+    QHash<QString, ui::Frame*> m_frames;
+    QHash<QString, ui::ControlArray<ui::OptionButton>*> m_opciones;
+    std::vector<std::unique_ptr<ui::ControlArray<ui::OptionButton>>> m_opcionesPropias;
+    std::vector<std::unique_ptr<ui::ControlArray<ui::CommandButton>>> m_comandos;
+    QHash<QString, ListaAnexo> m_listas;
+    std::vector<QString> m_detalle1;
+    std::vector<QString> m_detalle2;
+};
+
+// Registers Frm917 as the window that shared::AbrirDeclaracion opens.
+void RegistrarFrm917();
+
+} // namespace returnform
