@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -190,6 +191,21 @@ TEST_F(MDIFrmTest, AyudaConYSinArchivo)
     EXPECT_EQ(urls[0].fragment(), QString());
     EXPECT_EQ(urls[1].fragment(), QStringLiteral("1039"));
     EXPECT_EQ(cajas.count(), 1u);
+}
+
+TEST_F(MDIFrmTest, F1MuestraLaAyudaDeLaVentana)
+{
+    auto w = abrir();
+    QDir().mkpath(shared::gsSysPath + QStringLiteral("0947"));
+    QFile ayuda(shared::gsSysPath + QStringLiteral("0947/Qz947.hlp"));
+    ASSERT_TRUE(ayuda.open(QIODevice::WriteOnly));
+    ayuda.close();
+    shell::InstalarAyudaF1(qApp);
+    shell::FrmContAbrir lista;
+    lista.Show();
+    QTest::keyClick(lista.grdContrib, Qt::Key_F1);
+    ASSERT_EQ(urls.size(), 1);
+    EXPECT_EQ(urls[0].fragment(), QStringLiteral("1039"));
 }
 
 TEST_F(MDIFrmTest, SalirCierraTodo)
