@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/win/SingleInstance.h"
+#include "returnform/Frm917.h"
 #include "shell/Arranque.h"
 #include "shell/Ayuda.h"
 #include "shell/MDIFrm.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     if (!shell::Arranque(instancia))
         return 0;
 
+    returnform::RegistrarFrm917();
     shell::InstalarAyudaF1(&app);
 
     shell::MDIFrm principal;
