@@ -185,7 +185,7 @@ const Casilla kCasillas[] = {
     {137, "frame1(4)", "1. Devolución", Estado::Normal, Color::Gris, 0, 1},
     {138, "frame1(4)", "", Estado::Bloqueada, Color::Gris, 0, 0},
     {139, "frame1(4)", "A FAVOR DEL FISCO", Estado::Bloqueada, Color::Gris, 0, 0},
-    {142, "frame1(4)", "Actualización del Saldo", Estado::Bloqueada, Color::Gris, 1, 0},
+    {142, "frame1(4)", "Actualización del Saldo", Estado::Bloqueada, Color::Gris, 0, 0},
     {505, "frame1(4)", "TOTAL DEUDA TRIBUTARIA", Estado::Bloqueada, Color::Gris, 0, 0},
     {141, "frame1(4)", "Saldo a favor del exportador", Estado::Normal, Color::Blanco, 0, 0},
     {144, "frame1(4)", "Pagos realizados con anterioridad a la presentación de este form.", Estado::Normal, Color::Blanco, 0, 0},

@@ -5,6 +5,7 @@
 #include "returnform/Frm917.h"
 #include "returnform/Frm917Casillas.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -19,6 +20,23 @@ namespace
 QString u(const char* s)
 {
     return QString::fromUtf8(s);
+}
+
+QString envolver(const QString& texto, int ancho = 40)
+{
+    if (texto.size() <= ancho)
+        return texto;
+    QStringList lineas;
+    QString linea;
+    for (const QString& palabra : texto.split(QLatin1Char(' '))) {
+        if (!linea.isEmpty() && linea.size() + 1 + palabra.size() > ancho) {
+            lineas << linea;
+            linea.clear();
+        }
+        linea += linea.isEmpty() ? palabra : QStringLiteral(" ") + palabra;
+    }
+    lineas << linea;
+    return lineas.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -44,6 +62,7 @@ public:
         auto* content = new QWidget;
         auto* l = new QVBoxLayout(content);
         l->setContentsMargins(6, 6, 6, 6);
+        l->setAlignment(Qt::AlignTop);
         scroll->setWidget(content);
         outer->addWidget(scroll);
         return l;
@@ -61,8 +80,14 @@ public:
     {
         auto* t = new ui::TabStrip(nullptr, int(captions.size()), porFila);
         int i = 0;
-        for (const char* c : captions)
-            t->setTabCaption(i++, u(c));
+        for (const char* c : captions) {
+            // Long captions wrap over lines of about 40 characters, so that a row of tabs
+            // fits the window at 1366 pixels; the caption as written is the tab's tooltip.
+            const QString caption = u(c);
+            t->setTabCaption(i, envolver(caption));
+            t->tabButton(i)->setToolTip(caption);
+            ++i;
+        }
         l->addWidget(t, 1);
         return t;
     }
@@ -842,7 +867,8 @@ void LayoutFrm917::deuda(QVBoxLayout* l)
         h->setLocked(true);
         h->setAlignment(Qt::AlignCenter);
         Frm917::PintarFondo(*h, Frm917::ColorBoton());
-        grid->addWidget(h, 0, col);
+        h->setMinimumWidth(h->fontMetrics().horizontalAdvance(h->Text()) + 16);
+        grid->addWidget(h, 0, col - 1, 1, 2);
     };
     cabecera(2, "Regulariz. Imp. Renta 3ra. Categoría");
     cabecera(4, "Imp. a las Transacciones Financieras");
@@ -867,6 +893,8 @@ void LayoutFrm917::deuda(QVBoxLayout* l)
             continue;
         ui::TextBox* t = crearCasilla(c);
         t->setMinimumWidth(c.numero == 137 ? 30 : 130);
+        if (c.numero == 137)
+            t->setMaximumWidth(40);
         if (c.numero == 140) {
             grid->addWidget(t, 0, 0);
             continue;
