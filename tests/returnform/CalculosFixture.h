@@ -1,0 +1,109 @@
+#pragma once
+
+#include "jet/Database.h"
+#include "returnform/EstadoDeclaracion.h"
+#include "returnform/Frm917.h"
+#include "shared/core/Globals.h"
+#include "support/ScriptedMessages.h"
+#include "support/Workspace.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+// A new return opened in the real return window over a fresh workspace; boxes are typed by
+// writing their text, which raises the box's change like a keystroke does.
+class CalculosTest : public test::WorkspaceTest {
+protected:
+    void SetUp() override
+    {
+        shared::UsarBaseDatos(ws.openDb());
+        shared::gsPeriodo = QStringLiteral("2015");
+        shared::gsFormulario = QStringLiteral("0947");
+        shared::gsSysPath = ws.sysPath();
+        shared::gsBaseDatos = ws.dbPath();
+        shared::gsRutaRpt = ws.sysPath() + QStringLiteral("RPT");
+        shared::gsUsuario = QStringLiteral("CONTADOR");
+        f = std::make_unique<returnform::Frm917>();
+        f->iAccion = 0;
+        f->Load();
+    }
+    void TearDown() override
+    {
+        f.reset();
+        shared::CerrarBaseDatos();
+    }
+
+public:
+    void marcarPublico(const char* arreglo, int indice) { marcar(arreglo, indice); }
+    void beneficioPublico(const QString& codigo) { beneficio(codigo); }
+
+protected:
+    QString caja(int n) const { return f->txtValor(n).Text(); }
+    void teclear(int n, const QString& texto) { f->txtValor(n).setText(texto); }
+    void marcar(const char* arreglo, int indice) { f->opcion(QString::fromLatin1(arreglo))(indice).setValue(true); }
+    void desmarcar(const char* arreglo)
+    {
+        for (auto& [i, o] : f->opcion(QString::fromLatin1(arreglo)))
+            o->setValue(false);
+    }
+    // Chooses the benefit whose code (last ten characters, trimmed) is `codigo`.
+    void beneficio(const QString& codigo)
+    {
+        auto& c = *f->cboBeneficiosTrib;
+        for (int i = 0; i < c.ListCount(); ++i)
+            if (c.List(i).right(10).trimmed() == codigo) {
+                c.setListIndex(i);
+                return;
+            }
+        FAIL() << "no benefit with code " << codigo.toStdString();
+    }
+    bool abierta(int n) const
+    {
+        const auto& c = f->txtValor(n);
+        return c.Enabled() && returnform::Frm917::ColorFondo(c) == QColor(Qt::white);
+    }
+    bool cerradaVacia(int n) const
+    {
+        const auto& c = f->txtValor(n);
+        return !c.Enabled() && c.Text().isEmpty() && returnform::Frm917::ColorFondo(c) == returnform::Frm917::ColorBoton();
+    }
+
+    support::ScriptedMessages mensajes;
+    std::unique_ptr<returnform::Frm917> f;
+};
+
+// Ends the test program when a chain does not settle within the time given.
+class Vigia {
+public:
+    explicit Vigia(std::chrono::seconds limite)
+        : m_hilo([this, limite] {
+            std::unique_lock<std::mutex> l(m_m);
+            if (!m_cv.wait_for(l, limite, [this] { return m_fin; })) {
+                std::fputs("a change chain did not settle\n", stderr);
+                std::_Exit(3);
+            }
+        })
+    {
+    }
+    ~Vigia()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_m);
+            m_fin = true;
+        }
+        m_cv.notify_all();
+        m_hilo.join();
+    }
+
+private:
+    std::mutex m_m;
+    std::condition_variable m_cv;
+    bool m_fin = false;
+    std::thread m_hilo;
+};
