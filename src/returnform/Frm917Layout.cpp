@@ -562,7 +562,6 @@ void LayoutFrm917::exoneraciones(QVBoxLayout* l)
           "de  promoción a la inversión\n- Estabilidad jurídica\n- Contratos de licencia de exploración y/o "
           "explotación de hidrocarburos"));
     opciones(dentro(f14), QStringLiteral("OptConvEstab"), { { 1, "Si" }, { 0, "No" } }, 0);
-    etiqueta(dentro(f14), u("Número de orden del formulario con el que comunica el Convenio :"));
     casillas(QStringLiteral("Frame14"), dentro(f14));
     etiqueta(dentro(f14), u("¿ Está autorizado a llevar Contabilidad en Moneda Extranjera ?"))
         ->setEnabled(false);
