@@ -3,7 +3,8 @@
 #include "setup/PermitirVacios.h"
 #include "setup/SetupDb.h"
 
-namespace setup {
+namespace setup
+{
 
 void ActualizarBaseDatos(SetupDb& s)
 {

@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <exception>
 
-namespace setup {
+namespace setup
+{
 
-namespace {
+namespace
+{
 
 const QString kIni = QStringLiteral("QZ000.INI");
 const QString kSeccion = QStringLiteral("Options");
@@ -41,7 +43,8 @@ QString LeerSysPath()
 std::unique_ptr<jet::Database> ConectarBaseDatos(const QString& sysPath, int esperaMs)
 {
     // No account is assembled: the database file needs none.
-    const QString dbName = win::GetPrivateProfileString(kSeccion, QStringLiteral("DBName"), QString(), kIni, 255);
+    const QString dbName
+        = win::GetPrivateProfileString(kSeccion, QStringLiteral("DBName"), QString(), kIni, 255);
     try {
         jet::OpenOptions opciones;
         opciones.create = false;
@@ -49,8 +52,8 @@ std::unique_ptr<jet::Database> ConectarBaseDatos(const QString& sysPath, int esp
         return jet::Database::open(sysPath + dbName, opciones);
     } catch (const jet::JetError& e) {
         const QString texto = e.number() == jet::errLocked
-                                  ? QStringLiteral(" 3051- Base de datos esta bloqueda")
-                                  : e.description() + QChar(10) + QLatin1Char(' ') + QString::number(e.number());
+            ? QStringLiteral(" 3051- Base de datos esta bloqueda")
+            : e.description() + QChar(10) + QLatin1Char(' ') + QString::number(e.number());
         win::MsgBox(texto, win::vbOKOnly, QStringLiteral("Error de Conección"));
         return nullptr;
     }
@@ -61,7 +64,7 @@ int RunSetup()
     const QString sysPath = LeerSysPath();
     if (sysPath.isEmpty()) {
         win::MsgBox(QStringLiteral("Debe instalar primero el QAF "), win::vbInformation | win::vbOKOnly,
-                    QStringLiteral("Mensaje"));
+            QStringLiteral("Mensaje"));
         return 1;
     }
     std::unique_ptr<jet::Database> db = ConectarBaseDatos(sysPath);

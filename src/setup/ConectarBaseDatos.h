@@ -3,11 +3,13 @@
 #include <QString>
 #include <memory>
 
-namespace jet {
+namespace jet
+{
 class Database;
 }
 
-namespace setup {
+namespace setup
+{
 
 // The system folder from QZ000.INI (key SysPath of section "Options"), with leading blanks
 // removed and a doubled trailing "/" made single. Empty when the file or key is missing

@@ -7,9 +7,11 @@
 
 #include "jet/JetSql.h"
 
-namespace setup {
+namespace setup
+{
 
-namespace {
+namespace
+{
 
 // The CREATE TABLE statement is read by the engine's translator and the table is made
 // with the rules the relaxing step would give it: relaxing a table right after making it
@@ -76,23 +78,25 @@ void RehacerClaveActa(SetupDb& s, bool enviadas)
 {
     const TablaDef& k = enviadas ? FamiliasAnexos::claveHActa() : FamiliasAnexos::claveActa();
     const QString nombreClave = k.nombreClave();
-    const QString anterior = s.db().TableExists(k.nombre) ? s.db().GetTableDef(k.nombre).primaryKeyName : QString();
+    const QString anterior
+        = s.db().TableExists(k.nombre) ? s.db().GetTableDef(k.nombre).primaryKeyName : QString();
     if (anterior.compare(nombreClave, Qt::CaseInsensitive) == 0
         && MismaClave(s.db().GetTableDef(k.nombre).primaryKey, k.clave))
         return;
 
     const bool hecho = EnTransaccion(s, [&] {
-        for (const QString& viejo : {nombreClave, QStringLiteral("PrimaryKey")})
+        for (const QString& viejo : { nombreClave, QStringLiteral("PrimaryKey") })
             if (anterior.compare(viejo, Qt::CaseInsensitive) == 0)
                 s.EjecutarDDL(QStringLiteral("ALTER TABLE %1 DROP Constraint %2").arg(k.nombre, viejo));
         s.EjecutarDDL(sqlAgregarClave(k));
     });
     if (!hecho && s.db().TableExists(k.nombre))
-        s.MostrarFallo(QStringLiteral("La tabla %1 conserva sus filas y su clave anterior%2: "
-                                      "no se pudo crear la clave %3.")
-                           .arg(k.nombre,
-                                anterior.isEmpty() ? QStringLiteral(" (ninguna)") : QStringLiteral(" (%1)").arg(anterior),
-                                nombreClave));
+        s.MostrarFallo(
+            QStringLiteral("La tabla %1 conserva sus filas y su clave anterior%2: "
+                           "no se pudo crear la clave %3.")
+                .arg(k.nombre,
+                    anterior.isEmpty() ? QStringLiteral(" (ninguna)") : QStringLiteral(" (%1)").arg(anterior),
+                    nombreClave));
 }
 
 } // namespace setup

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace setup {
+namespace setup
+{
 
 class SetupDb;
 

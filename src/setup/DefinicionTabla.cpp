@@ -3,17 +3,20 @@
 #include <QRegularExpression>
 #include <stdexcept>
 
-namespace setup {
+namespace setup
+{
 
-namespace {
+namespace
+{
 
 QList<ColumnaDef> claveRetorno(bool periodoMayuscula)
 {
     return {
-        {QStringLiteral("tip_doc_d"), QStringLiteral("byte")},
-        {QStringLiteral("doc_id_d"), QStringLiteral("text"), 15},
-        {periodoMayuscula ? QStringLiteral("Periodo") : QStringLiteral("periodo"), QStringLiteral("text"), 6},
-        {QStringLiteral("formulario"), QStringLiteral("text"), 4},
+        { QStringLiteral("tip_doc_d"), QStringLiteral("byte") },
+        { QStringLiteral("doc_id_d"), QStringLiteral("text"), 15 },
+        { periodoMayuscula ? QStringLiteral("Periodo") : QStringLiteral("periodo"), QStringLiteral("text"),
+            6 },
+        { QStringLiteral("formulario"), QStringLiteral("text"), 4 },
     };
 }
 
@@ -34,7 +37,8 @@ int TablaDef::indiceDe(const QString& columna) const
 
 QList<ColumnaDef> parseColumnas(const char* texto)
 {
-    static const QRegularExpression item(QStringLiteral("^(\\w+):(byte|integer|long|double|date|text)(?:\\((\\d+)\\))?$"));
+    static const QRegularExpression item(
+        QStringLiteral("^(\\w+):(byte|integer|long|double|date|text)(?:\\((\\d+)\\))?$"));
     static const QRegularExpression serie(QStringLiteral("^(\\w+)\\{(\\d+)\\.\\.(\\d+)\\}(:.*)$"));
     QList<ColumnaDef> out;
     for (const QString& it : items(texto)) {
@@ -57,7 +61,7 @@ QList<ColumnaDef> parseColumnas(const char* texto)
             const bool esTexto = m.hasMatch() && m.captured(2) == QLatin1String("text");
             if (!m.hasMatch() || esTexto != m.hasCaptured(3))
                 throw std::invalid_argument("bad column item: " + it.toStdString());
-            out.append({m.captured(1), m.captured(2), esTexto ? m.captured(3).toInt() : 0});
+            out.append({ m.captured(1), m.captured(2), esTexto ? m.captured(3).toInt() : 0 });
         }
     }
     return out;
@@ -91,7 +95,8 @@ QString sqlCrearTabla(const TablaDef& t)
     // The key goes in the same statement: one schema change instead of a create and a
     // rebuild, with the same table as a result.
     if (!t.clave.isEmpty())
-        cols << QStringLiteral("CONSTRAINT %1 PRIMARY KEY (%2)").arg(t.nombreClave(), t.clave.join(QStringLiteral(", ")));
+        cols << QStringLiteral("CONSTRAINT %1 PRIMARY KEY (%2)")
+                    .arg(t.nombreClave(), t.clave.join(QStringLiteral(", ")));
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.nombre, cols.join(QStringLiteral(", ")));
 }
 

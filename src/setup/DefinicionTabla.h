@@ -4,14 +4,15 @@
 #include <QString>
 #include <QStringList>
 
-namespace setup {
+namespace setup
+{
 
 // One column of a table layout: its name as the statements spell it, the Jet type word
 // (byte, integer, long, double, date, text) and, for text, its size.
 struct ColumnaDef {
     QString nombre;
     QString tipo;
-    int tamano = 0;      // text only
+    int tamano = 0; // text only
     bool noNulo = false; // none of the layouts declares NOT NULL; kept for completeness
 
     bool operator==(const ColumnaDef&) const = default;
@@ -29,8 +30,9 @@ struct TablaDef {
 };
 
 // Parses a compact column list: blank-separated items "name:type" or "name:type(size)",
-// "name_{1..44}:type" a numbered series of columns, and where the item "RK" stands for the four return-key columns and "RKP" for the same with
-// the third spelled "Periodo". Throws std::invalid_argument on a malformed item.
+// "name_{1..44}:type" a numbered series of columns, and where the item "RK" stands for the four return-key
+// columns and "RKP" for the same with the third spelled "Periodo". Throws std::invalid_argument on a
+// malformed item.
 QList<ColumnaDef> parseColumnas(const char* texto);
 // Parses a key list: blank-separated column names, "RK"/"RKP" expanding as above.
 QStringList parseClave(const char* texto);

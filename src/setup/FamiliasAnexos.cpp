@@ -3,9 +3,11 @@
 #include <QHash>
 #include <stdexcept>
 
-namespace setup::FamiliasAnexos {
+namespace setup::FamiliasAnexos
+{
 
-namespace {
+namespace
+{
 
 // A family: the stored table and how its working (TMP) and sent (H) twins differ from it.
 // Column and key lists use the compact form of parseColumnas/parseClave ("RK" is the
@@ -26,8 +28,7 @@ struct Familia {
     const char* orden; // creation order of the family's tables: S stored, W working, H sent
 };
 
-#define T15(x) x ":text(15) "
-
+// clang-format off
 const Familia kFamilias[] = {
     // This return's ten families.
     {"F947BALANCE",
@@ -166,23 +167,27 @@ const Familia kFamilias[] = {
     // Mining and hydrocarbon families.
     {"F941MINERIA",
      "RK nro_anexo:byte nro_concesion:text(15) des_activ_rel:text(40) fec_firma_conv:date fec_vigen_conv:date "
-     "num_plazo_dura:text(3) " T15("mto_tot_activo") T15("mto_tot_pasivo") T15("mto_tot_patrim")
-         T15("mto_vtas_netas") T15("mto_cost_vntas") T15("mto_otros_ingr") T15("mto_rei_positi")
-             T15("mto_rei_negati") T15("mto_otros_gast") T15("mto_dis_le_rta") T15("mto_res_utilid")
-                 T15("mto_res_perdid") T15("mto_perdid_con") T15("mto_adiciones") T15("mto_deduccione")
-                     T15("mto_tot_renta") T15("mto_tot_perdida") T15("mto_per_ejer_a") T15("mto_inv_amazon")
-                         T15("mto_rta_neta_im") T15("tasa_imp_renta") T15("mto_imp_min_renta")
-                             T15("mto_imp_renta") "ind_sistema:text(1) cnumero:text(6)",
+     "num_plazo_dura:text(3) mto_tot_activo:text(15) mto_tot_pasivo:text(15) mto_tot_patrim:text(15) "
+     "mto_vtas_netas:text(15) mto_cost_vntas:text(15) mto_otros_ingr:text(15) "
+     "mto_rei_positi:text(15) mto_rei_negati:text(15) mto_otros_gast:text(15) "
+     "mto_dis_le_rta:text(15) mto_res_utilid:text(15) mto_res_perdid:text(15) "
+     "mto_perdid_con:text(15) mto_adiciones:text(15) mto_deduccione:text(15) "
+     "mto_tot_renta:text(15) mto_tot_perdida:text(15) mto_per_ejer_a:text(15) "
+     "mto_inv_amazon:text(15) mto_rta_neta_im:text(15) tasa_imp_renta:text(15) "
+     "mto_imp_min_renta:text(15) mto_imp_renta:text(15) "
+     "ind_sistema:text(1) cnumero:text(6)",
      "RK nro_anexo nro_concesion", "", nullptr, "formulario", "RK correl nro_anexo nro_concesion", "", "SWH"},
     {"F921HIDROCAR",
      "RK nro_anexo:byte nro_lote:text(15) des_activ_rel:text(40) fec_firma_conv:date fec_vigen_conv:date "
-     "num_plazo_dura:text(3) " T15("mto_tot_activo") T15("mto_tot_pasivo") T15("mto_tot_patrim")
-         T15("mto_vtas_netas") T15("mto_cost_vntas") T15("mto_otros_ingr") T15("mto_rei_positi")
-             T15("mto_rei_negati") T15("mto_otros_gast") T15("mto_dis_le_rta") T15("mto_res_utilid")
-                 T15("mto_res_perdid") T15("mto_per_ot_cnt") T15("mto_adiciones") T15("mto_deduccione")
-                     T15("mto_tot_renta") T15("mto_tot_perdida") T15("mto_per_ejer_a") T15("mto_inv_amazon")
-                         T15("mto_rta_neta_im") T15("tasa_imp_renta") T15("mto_imp_min_renta")
-                             T15("mto_imp_renta") "ind_sistema:text(1) cnumero:text(6)",
+     "num_plazo_dura:text(3) mto_tot_activo:text(15) mto_tot_pasivo:text(15) mto_tot_patrim:text(15) "
+     "mto_vtas_netas:text(15) mto_cost_vntas:text(15) mto_otros_ingr:text(15) "
+     "mto_rei_positi:text(15) mto_rei_negati:text(15) mto_otros_gast:text(15) "
+     "mto_dis_le_rta:text(15) mto_res_utilid:text(15) mto_res_perdid:text(15) "
+     "mto_per_ot_cnt:text(15) mto_adiciones:text(15) mto_deduccione:text(15) "
+     "mto_tot_renta:text(15) mto_tot_perdida:text(15) mto_per_ejer_a:text(15) "
+     "mto_inv_amazon:text(15) mto_rta_neta_im:text(15) tasa_imp_renta:text(15) "
+     "mto_imp_min_renta:text(15) mto_imp_renta:text(15) "
+     "ind_sistema:text(1) cnumero:text(6)",
      "RK nro_anexo nro_lote", "", nullptr, "formulario", "RK correl nro_anexo nro_lote", "", "SWH"},
     {"F941ADMINH",
      "RK nro_anexo:byte num_conc_lote:text(15) mto_adicion_{1..44}:text(15) mto_adicion_tot:text(15) cnumero:text(6)",
@@ -213,22 +218,24 @@ const Familia kFamilias[] = {
      "indice:byte num_tuplas:text(15) cnumero:text(6)",
      "RK semana nomarc", nullptr, nullptr, nullptr, nullptr, nullptr, "S"},
 };
-
-#undef T15
+// clang-format on
 
 // Step 1: this return's families. "X*" is family X in its own creation order.
-const char* const kOrdenFormulario = "F947BALANCE* F947NODOMIC* F947RTAFTEEXT* F947GASINV* F947EXPORTA* F947ALQUILER* "
-                                     "F947VEHIC* F947OTRGAS* F947COLDET* F947COLCAB*";
+const char* const kOrdenFormulario
+    = "F947BALANCE* F947NODOMIC* F947RTAFTEEXT* F947GASINV* F947EXPORTA* F947ALQUILER* "
+      "F947VEHIC* F947OTRGAS* F947COLDET* F947COLCAB*";
 // Step 2: the carried-over, mining and single tables, with the two re-make points.
-const char* const kOrdenAnexos =
-    "F915MOV_IME F915MOVDA_IME HF915MOV_IME HF915MOVDA_IME F915CASEF* F915GNDOMRRTA* F925ADICDEDUC* F925BALCUEN "
-    "F945GASREP* F945DETBAS* F915DETVAR* F941MINERIA* F921HIDROCAR* F941ADMINH* F941DEMINH* F929CREDITOS* "
-    "F915SOCIOS* F915MERMAS* F915DESMEDROS* F915REGALIAS* F915PEREXTRA* F923OPERFIN* F929DONAC* @TMPACTA @ACTA "
-    "F921DISLEG* EFCONTROLNS F923OTRAS* F923DESUSO* F923REOEMP*";
+const char* const kOrdenAnexos
+    = "F915MOV_IME F915MOVDA_IME HF915MOV_IME HF915MOVDA_IME F915CASEF* F915GNDOMRRTA* F925ADICDEDUC* "
+      "F925BALCUEN "
+      "F945GASREP* F945DETBAS* F915DETVAR* F941MINERIA* F921HIDROCAR* F941ADMINH* F941DEMINH* F929CREDITOS* "
+      "F915SOCIOS* F915MERMAS* F915DESMEDROS* F915REGALIAS* F915PEREXTRA* F923OPERFIN* F929DONAC* @TMPACTA "
+      "@ACTA "
+      "F921DISLEG* EFCONTROLNS F923OTRAS* F923DESUSO* F923REOEMP*";
 
 TablaDef gemeloTrabajo(const TablaDef& s, const Familia& f)
 {
-    TablaDef t{QStringLiteral("TMP") + s.nombre, s.columnas, s.clave};
+    TablaDef t { QStringLiteral("TMP") + s.nombre, s.columnas, s.clave };
     for (const QString& op : QString::fromLatin1(f.trabajo).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (op == QLatin1String("-RK") || op == QLatin1String("-RKP")) {
             t.columnas.remove(0, 4);
@@ -249,11 +256,11 @@ TablaDef gemeloTrabajo(const TablaDef& s, const Familia& f)
 
 TablaDef gemeloEnvio(const TablaDef& s, const Familia& f)
 {
-    TablaDef h{QStringLiteral("H") + s.nombre, s.columnas, parseClave(f.claveEnvio)};
+    TablaDef h { QStringLiteral("H") + s.nombre, s.columnas, parseClave(f.claveEnvio) };
     const int tras = h.indiceDe(QString::fromLatin1(f.correlTras));
     if (tras < 0)
         throw std::logic_error("bad correl position");
-    h.columnas.insert(tras + 1, {QStringLiteral("correl"), QStringLiteral("text"), 3});
+    h.columnas.insert(tras + 1, { QStringLiteral("correl"), QStringLiteral("text"), 3 });
     for (const ColumnaDef& c : parseColumnas(f.cambiosEnvio))
         h.columnas[h.indiceDe(c.nombre)] = c;
     return h;
@@ -283,8 +290,8 @@ Registro construir()
 {
     Registro r;
     for (const Familia& f : kFamilias) {
-        TablaDef s{QString::fromLatin1(f.nombre), parseColumnas(f.columnas), parseClave(f.clave)};
-        QHash<QChar, TablaDef> miembros{{QLatin1Char('S'), s}};
+        TablaDef s { QString::fromLatin1(f.nombre), parseColumnas(f.columnas), parseClave(f.clave) };
+        QHash<QChar, TablaDef> miembros { { QLatin1Char('S'), s } };
         if (f.trabajo)
             miembros.insert(QLatin1Char('W'), gemeloTrabajo(s, f));
         if (f.correlTras)
@@ -311,7 +318,10 @@ const Registro& registro()
 
 } // namespace
 
-const QList<TablaDef>& tablas() { return registro().tablas; }
+const QList<TablaDef>& tablas()
+{
+    return registro().tablas;
+}
 
 const TablaDef* tabla(const QString& nombre)
 {
@@ -319,18 +329,24 @@ const TablaDef* tabla(const QString& nombre)
     return it == registro().porNombre.cend() ? nullptr : &registro().tablas.at(*it);
 }
 
-const QStringList& ordenFormulario() { return registro().formulario; }
-const QStringList& ordenAnexos() { return registro().anexos; }
+const QStringList& ordenFormulario()
+{
+    return registro().formulario;
+}
+const QStringList& ordenAnexos()
+{
+    return registro().anexos;
+}
 
 const TablaDef& claveActa()
 {
-    static const TablaDef t{QStringLiteral("ACTA"), {}, parseClave("RK per_pag tipo_asist")};
+    static const TablaDef t { QStringLiteral("ACTA"), {}, parseClave("RK per_pag tipo_asist") };
     return t;
 }
 
 const TablaDef& claveHActa()
 {
-    static const TablaDef t{QStringLiteral("HACTA"), {}, parseClave("RK correl per_pag tipo_asist")};
+    static const TablaDef t { QStringLiteral("HACTA"), {}, parseClave("RK correl per_pag tipo_asist") };
     return t;
 }
 

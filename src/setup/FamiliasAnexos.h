@@ -5,12 +5,14 @@
 #include <QList>
 #include <QStringList>
 
-namespace setup {
+namespace setup
+{
 
 // The layouts of every table decsetup creates: the annex families of this return, those
 // carried over from earlier editions, the mining and hydrocarbon families, TMPACTA,
 // F925BALCUEN and EFCONTROLNS (103 tables), and the creation order of its two steps.
-namespace FamiliasAnexos {
+namespace FamiliasAnexos
+{
 
 // Every table, each with its columns in order and its key (empty for TMPF947BALANCE).
 const QList<TablaDef>& tablas();
@@ -25,7 +27,7 @@ const QStringList& ordenFormulario();
 const QStringList& ordenAnexos();
 
 // The keys ACTA and HACTA are given on every run.
-const TablaDef& claveActa();  // columns unused: name and key only
+const TablaDef& claveActa(); // columns unused: name and key only
 const TablaDef& claveHActa(); // idem
 
 } // namespace FamiliasAnexos

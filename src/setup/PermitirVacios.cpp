@@ -7,9 +7,11 @@
 #include "jet/Database.h"
 #include "jet/JetError.h"
 
-namespace setup {
+namespace setup
+{
 
-namespace {
+namespace
+{
 
 using namespace PermitirVaciosDatos;
 
@@ -18,7 +20,10 @@ QStringList Lista(const char* texto)
     return QString::fromLatin1(texto).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-bool EsTexto(const jet::FieldDef& f) { return f.type == jet::dbText || f.type == jet::dbMemo; }
+bool EsTexto(const jet::FieldDef& f)
+{
+    return f.type == jet::dbText || f.type == jet::dbMemo;
+}
 
 // Relaxes a text column (empty text); true when that changed it.
 bool AceptarVacio(jet::FieldDef& f)
@@ -96,9 +101,9 @@ QList<jet::FieldRuleChange> Cambios(const jet::TableDef& antes, const jet::Table
         const jet::FieldDef& a = antes.fields[i];
         const jet::FieldDef& d = despues.fields[i];
         if (a.required != d.required || a.allowZeroLength != d.allowZeroLength)
-            out << jet::FieldRuleChange{a.name, a.required != d.required ? std::optional(d.required) : std::nullopt,
-                                        a.allowZeroLength != d.allowZeroLength ? std::optional(d.allowZeroLength)
-                                                                               : std::nullopt};
+            out << jet::FieldRuleChange { a.name,
+                a.required != d.required ? std::optional(d.required) : std::nullopt,
+                a.allowZeroLength != d.allowZeroLength ? std::optional(d.allowZeroLength) : std::nullopt };
     }
     return out;
 }
@@ -121,7 +126,7 @@ void Aplicar(SetupDb& s, const jet::TableDef& antes, const jet::TableDef& despue
     for (const jet::FieldRuleChange& c : cambios) {
         jet::Transaction uno(s.db());
         try {
-            s.db().SetFieldRules(antes.name, {c});
+            s.db().SetFieldRules(antes.name, { c });
             uno.commit();
         } catch (const jet::JetError&) {
         }

@@ -3,11 +3,13 @@
 #include <QString>
 #include <cstdint>
 
-namespace jet {
+namespace jet
+{
 struct TableDef;
 }
 
-namespace setup {
+namespace setup
+{
 
 class SetupDb;
 

@@ -1,7 +1,9 @@
 #include "setup/PermitirVaciosDatos.h"
 
-namespace setup::PermitirVaciosDatos {
+namespace setup::PermitirVaciosDatos
+{
 
+// clang-format off
 const Grupo kGrupos[16] = {
     {"F915NODOMIC HF915NODOMIC", "Beneficiario cod_pais direccion No_retencion retencion mto_retenido"},
     {"F915CASEF HF915CASEF F917REDUIT HF917REDUIT", "des_apellido_p des_apellido_m des_nombres des_razon"},
@@ -66,5 +68,6 @@ const Rango kRangos[27] = {
     {"F947OTRGAS", 6, 2},     {"HF947OTRGAS", 7, 2},     {"TMPF947OTRGAS", 6, 2},
     {"F947GASINV", 7, 2},     {"HF947GASINV", 8, 2},     {"TMPF947GASINV", 7, 2},
 };
+// clang-format on
 
 } // namespace setup::PermitirVaciosDatos

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
-namespace setup::PermitirVaciosDatos {
+namespace setup::PermitirVaciosDatos
+{
 
 // A field-name group: the upper-case table names that select it and the columns it relaxes.
 struct Grupo {
-    const char* tablas;   // blank-separated
+    const char* tablas; // blank-separated
     const char* columnas; // blank-separated
 };
 

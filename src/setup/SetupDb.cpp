@@ -4,9 +4,11 @@
 #include "jet/JetError.h"
 #include "win/MsgBox.h"
 
-namespace setup {
+namespace setup
+{
 
-namespace {
+namespace
+{
 
 // Numbers a statement may end with when it meets what an earlier run left in place
 // (a table or a key that already exists, and their kin): passed over without a word.
@@ -28,13 +30,26 @@ bool PasadoPorAlto(int numero)
 
 } // namespace
 
-SetupDb::SetupDb(jet::Database& db, const QString& sysPath) : m_db(db), m_sysPath(sysPath) {}
+SetupDb::SetupDb(jet::Database& db, const QString& sysPath)
+    : m_db(db)
+    , m_sysPath(sysPath)
+{
+}
 
-jet::Database& SetupDb::db() { return m_db; }
+jet::Database& SetupDb::db()
+{
+    return m_db;
+}
 
-const QString& SetupDb::sysPath() const { return m_sysPath; }
+const QString& SetupDb::sysPath() const
+{
+    return m_sysPath;
+}
 
-void SetupDb::EjecutarDDL(const QString& sql) { EjecutarDDL(sql, {}); }
+void SetupDb::EjecutarDDL(const QString& sql)
+{
+    EjecutarDDL(sql, {});
+}
 
 void SetupDb::EjecutarDDL(const QString& sql, const QList<basic::Variant>& params)
 {
@@ -64,7 +79,7 @@ void SetupDb::MostrarError(int numero, const QString& descripcion)
 {
     ++m_fallos;
     win::MsgBox(QStringLiteral("Error Número : ") + QString::number(numero) + QChar(10) + descripcion,
-                win::vbCritical | win::vbOKOnly, QStringLiteral("Error al Ejecutar Sentencia SQL"));
+        win::vbCritical | win::vbOKOnly, QStringLiteral("Error al Ejecutar Sentencia SQL"));
 }
 
 void SetupDb::MostrarFallo(const QString& texto)

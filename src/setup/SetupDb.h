@@ -6,15 +6,18 @@
 #include <QString>
 #include <functional>
 
-namespace jet {
+namespace jet
+{
 class Database;
 }
 
-namespace setup {
+namespace setup
+{
 
 // The open database of a decsetup run, its system folder, and the statement runner
 // with the run's error policy. Steps of the run use it for every statement they send.
-class SetupDb {
+class SetupDb
+{
 public:
     // Works on an already open database; sysPath is the system folder and ends with "/".
     SetupDb(jet::Database& db, const QString& sysPath);
@@ -52,9 +55,9 @@ private:
     int m_fallos = 0;
 };
 
-void CargarPlanCuentas(SetupDb&);  // provided by CargarPlanCuentas.h
+void CargarPlanCuentas(SetupDb&); // provided by CargarPlanCuentas.h
 void CargarPlanCuentas2(SetupDb&); // idem
-void CargarCatalogos(SetupDb&);    // provided by CargarCatalogos.h
+void CargarCatalogos(SetupDb&); // provided by CargarCatalogos.h
 
 // The run order: the table steps, the relaxing of field rules, the chart of accounts
 // and the catalogues. Each step runs in its own transaction; inside the table steps each

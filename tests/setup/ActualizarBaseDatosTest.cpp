@@ -13,9 +13,10 @@
 
 using namespace setuptest;
 
-namespace {
+namespace
+{
 
-const QStringList kClaveActa{"tip_doc_d", "doc_id_d", "periodo", "formulario", "per_pag", "tipo_asist"};
+const QStringList kClaveActa { "tip_doc_d", "doc_id_d", "periodo", "formulario", "per_pag", "tipo_asist" };
 
 QStringList Mayusculas(QStringList l)
 {
@@ -26,9 +27,10 @@ QStringList Mayusculas(QStringList l)
 
 void InsertarActa(jet::Database& db, const QString& saluti)
 {
-    db.Execute(QStringLiteral("INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, saluti, tipo_asist) "
-                              "VALUES (6, '20100000001', '2015', '0947', '201501', ?, '4')"),
-               {saluti});
+    db.Execute(QStringLiteral(
+                   "INSERT INTO ACTA (tip_doc_d, doc_id_d, periodo, formulario, per_pag, saluti, tipo_asist) "
+                   "VALUES (6, '20100000001', '2015', '0947', '201501', ?, '4')"),
+        { saluti });
 }
 
 } // namespace
@@ -46,12 +48,13 @@ TEST(ActualizarBaseDatos, SecondRunLeavesTheSameDatabaseAndSaysNothing)
 TEST(ActualizarBaseDatos, MissingWorkingAndSentTwinsAreMade)
 {
     test::Workspace ws;
-    const QStringList faltan{"TMPF947GASINV", "HF947GASINV", "HF915CASEF", "TMPF941MINERIA", "TMPF947OTRGAS",
-                             "HF921DISLEG", "TMPF947BALANCE"};
+    const QStringList faltan { "TMPF947GASINV", "HF947GASINV", "HF915CASEF", "TMPF941MINERIA",
+        "TMPF947OTRGAS", "HF921DISLEG", "TMPF947BALANCE" };
     {
         auto db = ws.openDb();
-        db->Execute(QStringLiteral("INSERT INTO F947GASINV (tip_doc_d, doc_id_d, periodo, formulario, correl_proyecto, "
-                                   "tip_proyecto) VALUES (6, '20100000001', '2015', '0947', 1, 1)"));
+        db->Execute(QStringLiteral(
+            "INSERT INTO F947GASINV (tip_doc_d, doc_id_d, periodo, formulario, correl_proyecto, "
+            "tip_proyecto) VALUES (6, '20100000001', '2015', '0947', 1, 1)"));
         for (const QString& t : faltan)
             db->DropTable(t);
     }
@@ -75,7 +78,8 @@ TEST(ActualizarBaseDatos, TmpActaComesBackEmptyWithItsLayout)
 {
     BaseSetup b;
     setup::CrearTablasAnexos(b.s());
-    b.db().Execute(QStringLiteral("INSERT INTO TMPACTA (per_pag, tipo_asist, factor) VALUES ('201501', '4', 1.5)"));
+    b.db().Execute(
+        QStringLiteral("INSERT INTO TMPACTA (per_pag, tipo_asist, factor) VALUES ('201501', '4', 1.5)"));
     setup::CrearTablasAnexos(b.s());
 
     EXPECT_TRUE(b.cajas().isEmpty());
@@ -96,8 +100,9 @@ TEST(ActualizarBaseDatos, ActaAndHActaEndWithTheirNamedKeys)
         EXPECT_EQ(Mayusculas(acta.primaryKey), Mayusculas(kClaveActa));
         const jet::TableDef hacta = b.db().GetTableDef(QStringLiteral("HACTA"));
         EXPECT_EQ(hacta.primaryKeyName, QStringLiteral("PK_HACTA"));
-        EXPECT_EQ(Mayusculas(hacta.primaryKey), Mayusculas(QStringList{"tip_doc_d", "doc_id_d", "periodo", "formulario",
-                                                                       "correl", "per_pag", "tipo_asist"}));
+        EXPECT_EQ(Mayusculas(hacta.primaryKey),
+            Mayusculas(QStringList {
+                "tip_doc_d", "doc_id_d", "periodo", "formulario", "correl", "per_pag", "tipo_asist" }));
     }
     EXPECT_TRUE(b.cajas().isEmpty());
     EXPECT_EQ(b.db().Lookup(QStringLiteral("SELECT count(*) FROM ACTA")).toLong(), 1);
@@ -108,7 +113,8 @@ TEST(ActualizarBaseDatos, ActaWhoseRowsBreakTheKeyKeepsRowsAndOldKeyAndSaysSo)
     BaseSetup b;
     // A wider key lets two rows share the six columns of PK_ACTA.
     b.db().DropConstraint(QStringLiteral("ACTA"), QStringLiteral("PrimaryKey"));
-    b.db().AddPrimaryKey(QStringLiteral("ACTA"), QStringLiteral("PrimaryKey"), kClaveActa + QStringList{"saluti"});
+    b.db().AddPrimaryKey(
+        QStringLiteral("ACTA"), QStringLiteral("PrimaryKey"), kClaveActa + QStringList { "saluti" });
     InsertarActa(b.db(), QStringLiteral("10"));
     InsertarActa(b.db(), QStringLiteral("20"));
 
@@ -120,7 +126,8 @@ TEST(ActualizarBaseDatos, ActaWhoseRowsBreakTheKeyKeepsRowsAndOldKeyAndSaysSo)
     EXPECT_EQ(acta.primaryKey.size(), 7);
     EXPECT_GT(b.s().fallosMostrados(), 0);
     ASSERT_FALSE(b.cajas().isEmpty());
-    EXPECT_TRUE(b.cajas().last().prompt.contains(QStringLiteral("ACTA conserva sus filas y su clave anterior")))
+    EXPECT_TRUE(
+        b.cajas().last().prompt.contains(QStringLiteral("ACTA conserva sus filas y su clave anterior")))
         << b.cajas().last().prompt.toStdString();
     // HACTA had nothing against its key and got it.
     EXPECT_EQ(b.db().GetTableDef(QStringLiteral("HACTA")).primaryKeyName, QStringLiteral("PK_HACTA"));

@@ -7,28 +7,38 @@
 
 #include <algorithm>
 
-namespace setuptest {
+namespace setuptest
+{
 
 BaseSetup::BaseSetup()
-    : m_cajas(std::make_shared<win::RecordingMessagePresenter>()), m_alcance(m_cajas)
+    : m_cajas(std::make_shared<win::RecordingMessagePresenter>())
+    , m_alcance(m_cajas)
 {
-    m_db = jet::Database::open(m_dir.path() + QStringLiteral("/QZ000.DB"), {.create = true});
+    m_db = jet::Database::open(m_dir.path() + QStringLiteral("/QZ000.DB"), { .create = true });
     hostsim::CrearTablasHost(*m_db);
     m_s = std::make_unique<setup::SetupDb>(*m_db, sysPath());
 }
 
-namespace {
+namespace
+{
 
 QString Tipo(const jet::FieldDef& f)
 {
     switch (f.type) {
-    case jet::dbByte: return QStringLiteral("byte");
-    case jet::dbInteger: return QStringLiteral("short");
-    case jet::dbLong: return QStringLiteral("long");
-    case jet::dbDouble: return QStringLiteral("double");
-    case jet::dbDate: return QStringLiteral("date");
-    case jet::dbText: return QStringLiteral("text(%1)").arg(f.size);
-    default: return QStringLiteral("type%1").arg(f.type);
+    case jet::dbByte:
+        return QStringLiteral("byte");
+    case jet::dbInteger:
+        return QStringLiteral("short");
+    case jet::dbLong:
+        return QStringLiteral("long");
+    case jet::dbDouble:
+        return QStringLiteral("double");
+    case jet::dbDate:
+        return QStringLiteral("date");
+    case jet::dbText:
+        return QStringLiteral("text(%1)").arg(f.size);
+    default:
+        return QStringLiteral("type%1").arg(f.type);
     }
 }
 

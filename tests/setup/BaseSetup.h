@@ -9,11 +9,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace setuptest {
+namespace setuptest
+{
 
 // A database holding only the host integrator's tables, as the installation leaves it
 // before decsetup first runs, with a SetupDb over it and every message box recorded.
-class BaseSetup {
+class BaseSetup
+{
 public:
     BaseSetup();
 
@@ -31,9 +33,14 @@ private:
 };
 
 // Records the message boxes shown while it lives.
-class CajasGrabadas {
+class CajasGrabadas
+{
 public:
-    CajasGrabadas() : m_rec(std::make_shared<win::RecordingMessagePresenter>()), m_alcance(m_rec) {}
+    CajasGrabadas()
+        : m_rec(std::make_shared<win::RecordingMessagePresenter>())
+        , m_alcance(m_rec)
+    {
+    }
     const QList<win::MessageRequest>& cajas() const { return m_rec->shown; }
 
 private:

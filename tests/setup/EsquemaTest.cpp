@@ -13,7 +13,8 @@
 
 using namespace setuptest;
 
-namespace {
+namespace
+{
 
 int TipoJet(const QString& palabra)
 {
@@ -77,29 +78,32 @@ TEST(Esquema, TwinsDifferFromTheirStoredTableAsStated)
         const char* clave; // full key, blank-separated
     };
     const Caso casos[] = {
-        {"TMPF947BALANCE", 20, 0, ""},
-        {"HF947BALANCE", 24, 5, "tip_doc_d doc_id_d periodo formulario correl codigo"},
-        {"HF947EXPORTA", 11, 5, "tip_doc_d doc_id_d periodo formulario num_dam num_factura"},
-        {"HF947ALQUILER", 26, 6, "tip_doc_d doc_id_d periodo formulario correl correl_pred"},
-        {"HF947VEHIC", 19, 6, "tip_doc_d doc_id_d periodo formulario semana correl cod_categ des_placa"},
-        {"TMPF947OTRGAS", 10, 0, "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote"},
-        {"HF947OTRGAS", 12, 5, "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote correl"},
-        {"HF947COLDET", 13, 6, "tip_doc_d doc_id_d periodo formulario correl semana cod_contrato tipo_doc nro_doc tipo"},
-        {"HF947COLCAB", 9, 6, "tip_doc_d doc_id_d periodo formulario semana cod_contrato correl"},
-        {"F915MOV_IME", 18, 0, "tip_doc_d doc_id_d periodo formulario semana casilla claseact"},
-        {"HF915MOVDA_IME", 20, 6, "tip_doc_d doc_id_d periodo formulario semana correl casilla claseact"},
-        {"TMPF915CASEF", 16, 0, "tip_doc_d doc_id_d periodo formulario semana casilla tipo_doc nro_doc"},
-        {"HF925ADICDEDUC", 12, 5, "tip_doc_d doc_id_d periodo formulario correl anexo casilla"},
-        {"HF923DESUSO", 15, 5,
-         "tip_doc_d doc_id_d correl periodo formulario cod_activo num_inf_tecnico tip_documento num_documento"},
-        {"HF941MINERIA", 36, 5, "tip_doc_d doc_id_d periodo formulario correl nro_anexo nro_concesion"},
-        {"HF941ADMINH", 53, 5, "tip_doc_d doc_id_d periodo formulario correl nro_anexo num_conc_lote"},
-        {"HF941DEMINH", 19, 5, "tip_doc_d doc_id_d periodo formulario correl nro_anexo num_conc_lote"},
-        {"TMPF921DISLEG", 12, 0, "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote"},
-        {"TMPF923OTRAS", 10, 0, "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote tip_adi_ded tip_norma num_norma"},
-        {"TMPACTA", 9, 0, "per_pag tipo_asist"},
-        {"F925BALCUEN", 5, 0, "formulario plan codigo"},
-        {"EFCONTROLNS", 14, 0, "tip_doc_d doc_id_d periodo formulario semana nomarc"},
+        { "TMPF947BALANCE", 20, 0, "" },
+        { "HF947BALANCE", 24, 5, "tip_doc_d doc_id_d periodo formulario correl codigo" },
+        { "HF947EXPORTA", 11, 5, "tip_doc_d doc_id_d periodo formulario num_dam num_factura" },
+        { "HF947ALQUILER", 26, 6, "tip_doc_d doc_id_d periodo formulario correl correl_pred" },
+        { "HF947VEHIC", 19, 6, "tip_doc_d doc_id_d periodo formulario semana correl cod_categ des_placa" },
+        { "TMPF947OTRGAS", 10, 0, "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote" },
+        { "HF947OTRGAS", 12, 5, "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote correl" },
+        { "HF947COLDET", 13, 6,
+            "tip_doc_d doc_id_d periodo formulario correl semana cod_contrato tipo_doc nro_doc tipo" },
+        { "HF947COLCAB", 9, 6, "tip_doc_d doc_id_d periodo formulario semana cod_contrato correl" },
+        { "F915MOV_IME", 18, 0, "tip_doc_d doc_id_d periodo formulario semana casilla claseact" },
+        { "HF915MOVDA_IME", 20, 6, "tip_doc_d doc_id_d periodo formulario semana correl casilla claseact" },
+        { "TMPF915CASEF", 16, 0, "tip_doc_d doc_id_d periodo formulario semana casilla tipo_doc nro_doc" },
+        { "HF925ADICDEDUC", 12, 5, "tip_doc_d doc_id_d periodo formulario correl anexo casilla" },
+        { "HF923DESUSO", 15, 5,
+            "tip_doc_d doc_id_d correl periodo formulario cod_activo num_inf_tecnico tip_documento "
+            "num_documento" },
+        { "HF941MINERIA", 36, 5, "tip_doc_d doc_id_d periodo formulario correl nro_anexo nro_concesion" },
+        { "HF941ADMINH", 53, 5, "tip_doc_d doc_id_d periodo formulario correl nro_anexo num_conc_lote" },
+        { "HF941DEMINH", 19, 5, "tip_doc_d doc_id_d periodo formulario correl nro_anexo num_conc_lote" },
+        { "TMPF921DISLEG", 12, 0, "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote" },
+        { "TMPF923OTRAS", 10, 0,
+            "tip_doc_d doc_id_d periodo formulario nro_anexo num_conc_lote tip_adi_ded tip_norma num_norma" },
+        { "TMPACTA", 9, 0, "per_pag tipo_asist" },
+        { "F925BALCUEN", 5, 0, "formulario plan codigo" },
+        { "EFCONTROLNS", 14, 0, "tip_doc_d doc_id_d periodo formulario semana nomarc" },
     };
     BaseSetup b;
     setup::CrearTablasFormulario(b.s());
@@ -110,26 +114,32 @@ TEST(Esquema, TwinsDifferFromTheirStoredTableAsStated)
         EXPECT_EQ(t.FieldCount(), c.columnas);
         EXPECT_EQ(t.indexOf(QStringLiteral("correl")) + 1, c.correl);
         EXPECT_EQ(Mayusculas(t.primaryKey),
-                  Mayusculas(QString::fromLatin1(c.clave).split(QLatin1Char(' '), Qt::SkipEmptyParts)));
+            Mayusculas(QString::fromLatin1(c.clave).split(QLatin1Char(' '), Qt::SkipEmptyParts)));
     }
 
     // Single columns that break a family's pattern.
-    EXPECT_EQ(b.db().GetTableDef(QStringLiteral("HF941DEMINH")).Fields(QStringLiteral("mto_deduc_9")).size, 9);
-    EXPECT_EQ(b.db().GetTableDef(QStringLiteral("F941DEMINH")).Fields(QStringLiteral("mto_deduc_9")).size, 15);
+    EXPECT_EQ(
+        b.db().GetTableDef(QStringLiteral("HF941DEMINH")).Fields(QStringLiteral("mto_deduc_9")).size, 9);
+    EXPECT_EQ(
+        b.db().GetTableDef(QStringLiteral("F941DEMINH")).Fields(QStringLiteral("mto_deduc_9")).size, 15);
     EXPECT_EQ(b.db().GetTableDef(QStringLiteral("TMPF915CASEF")).indexOf(QStringLiteral("des_nom_razon")), 9);
     EXPECT_EQ(b.db().GetTableDef(QStringLiteral("F915CASEF")).indexOf(QStringLiteral("des_nom_razon")), -1);
-    EXPECT_EQ(b.db().GetTableDef(QStringLiteral("HF915GNDOMRRTA")).Fields(QStringLiteral("tipo_doc")).size, 15);
-    EXPECT_EQ(b.db().GetTableDef(QStringLiteral("EFCONTROLNS")).Fields(QStringLiteral("semana")).type, jet::dbLong);
-    EXPECT_EQ(b.db().GetTableDef(QStringLiteral("TMPACTA")).Fields(QStringLiteral("factor")).type, jet::dbDouble);
+    EXPECT_EQ(
+        b.db().GetTableDef(QStringLiteral("HF915GNDOMRRTA")).Fields(QStringLiteral("tipo_doc")).size, 15);
+    EXPECT_EQ(
+        b.db().GetTableDef(QStringLiteral("EFCONTROLNS")).Fields(QStringLiteral("semana")).type, jet::dbLong);
+    EXPECT_EQ(
+        b.db().GetTableDef(QStringLiteral("TMPACTA")).Fields(QStringLiteral("factor")).type, jet::dbDouble);
     const jet::TableDef mineria = b.db().GetTableDef(QStringLiteral("F941MINERIA"));
     const jet::TableDef hidrocar = b.db().GetTableDef(QStringLiteral("F921HIDROCAR"));
     QStringList distintas;
     for (int i = 0; i < mineria.FieldCount(); ++i) {
         EXPECT_EQ(mineria.fields[i].type, hidrocar.fields[i].type);
         if (mineria.fields[i].name != hidrocar.fields[i].name)
-            distintas << QStringLiteral("%1:%2/%3").arg(i + 1).arg(mineria.fields[i].name, hidrocar.fields[i].name);
+            distintas
+                << QStringLiteral("%1:%2/%3").arg(i + 1).arg(mineria.fields[i].name, hidrocar.fields[i].name);
     }
-    EXPECT_EQ(distintas, QStringList({"6:nro_concesion/nro_lote", "23:mto_perdid_con/mto_per_ot_cnt"}));
+    EXPECT_EQ(distintas, QStringList({ "6:nro_concesion/nro_lote", "23:mto_perdid_con/mto_per_ot_cnt" }));
 }
 
 TEST(Esquema, KeysTakeTheRowsTheyShould)
@@ -143,21 +153,23 @@ TEST(Esquema, KeysTakeTheRowsTheyShould)
     EXPECT_NO_THROW(db.Execute(QStringLiteral("INSERT INTO TMPF947BALANCE (codigo) VALUES ('101')")));
 
     // Two sendings of one export row: HF947EXPORTA's key lacks correl, HF947VEHIC's has it.
-    const QString exporta = QStringLiteral("INSERT INTO HF947EXPORTA (tip_doc_d, doc_id_d, periodo, formulario, "
-                                           "correl, num_dam, num_factura) VALUES (6, '20100000001', '2015', '0947', ?, "
-                                           "'D1', 'F1')");
-    db.Execute(exporta, {QStringLiteral("001")});
+    const QString exporta
+        = QStringLiteral("INSERT INTO HF947EXPORTA (tip_doc_d, doc_id_d, periodo, formulario, "
+                         "correl, num_dam, num_factura) VALUES (6, '20100000001', '2015', '0947', ?, "
+                         "'D1', 'F1')");
+    db.Execute(exporta, { QStringLiteral("001") });
     try {
-        db.Execute(exporta, {QStringLiteral("002")});
+        db.Execute(exporta, { QStringLiteral("002") });
         ADD_FAILURE() << "HF947EXPORTA took a second sending of the same row";
     } catch (const jet::JetError& e) {
         EXPECT_EQ(e.number(), jet::errDuplicateKey);
     }
-    const QString vehic = QStringLiteral("INSERT INTO HF947VEHIC (tip_doc_d, doc_id_d, periodo, formulario, semana, "
-                                         "correl, cod_categ, des_placa) VALUES (6, '20100000001', '2015', '0947', 0, ?, "
-                                         "'M1', 'ABC-123')");
-    db.Execute(vehic, {QStringLiteral("001")});
-    EXPECT_NO_THROW(db.Execute(vehic, {QStringLiteral("002")}));
+    const QString vehic
+        = QStringLiteral("INSERT INTO HF947VEHIC (tip_doc_d, doc_id_d, periodo, formulario, semana, "
+                         "correl, cod_categ, des_placa) VALUES (6, '20100000001', '2015', '0947', 0, ?, "
+                         "'M1', 'ABC-123')");
+    db.Execute(vehic, { QStringLiteral("001") });
+    EXPECT_NO_THROW(db.Execute(vehic, { QStringLiteral("002") }));
 }
 
 // The whole schema after `hostsim init` (host tables, then a full decsetup run), rules of
@@ -167,7 +179,7 @@ TEST(Esquema, FullRunMatchesGolden)
 {
     test::Workspace ws;
     auto db = ws.openDb();
-    const QString actual = Esquema(*db, TablasDelSetup() + QStringList{"ACTA", "HACTA"});
+    const QString actual = Esquema(*db, TablasDelSetup() + QStringList { "ACTA", "HACTA" });
     const QString ruta = QStringLiteral(DEC_SOURCE_DIR "/tests/golden/setup/esquema.txt");
     QFile f(ruta);
     if (qEnvironmentVariableIntValue("DEC_UPDATE_GOLDEN") == 1) {

@@ -14,11 +14,13 @@
 
 using namespace setuptest;
 
-namespace {
+namespace
+{
 
 void EscribirOpcion(const QString& clave, const QString& valor)
 {
-    ASSERT_TRUE(win::WritePrivateProfileString(QStringLiteral("Options"), clave, valor, QStringLiteral("QZ000.INI")));
+    ASSERT_TRUE(
+        win::WritePrivateProfileString(QStringLiteral("Options"), clave, valor, QStringLiteral("QZ000.INI")));
 }
 
 } // namespace
@@ -30,11 +32,11 @@ TEST(RunSetup, SysPathIsReadWithOneTrailingSlashAtMost)
         const char* escrito;
         const char* leido;
     } casos[] = {
-        {"/datos/qaf/", "/datos/qaf/"},
-        {"/datos/qaf//", "/datos/qaf/"},
-        {"/datos/qaf///", "/datos/qaf//"},
-        {"/datos/qaf", "/datos/qaf"},
-        {"   ", ""},
+        { "/datos/qaf/", "/datos/qaf/" },
+        { "/datos/qaf//", "/datos/qaf/" },
+        { "/datos/qaf///", "/datos/qaf//" },
+        { "/datos/qaf", "/datos/qaf" },
+        { "   ", "" },
     };
     for (const auto& c : casos) {
         EscribirOpcion(QStringLiteral("SysPath"), QString::fromLatin1(c.escrito));
@@ -67,7 +69,7 @@ TEST(RunSetup, MissingDatabaseShowsTheEngineTextAndNumberAndCreatesNoFile)
     const QString ruta = ws.sysPath() + QStringLiteral("NOEXISTE.DB");
     ASSERT_EQ(cajas.cajas().size(), 1);
     EXPECT_EQ(cajas.cajas()[0].prompt,
-              jet::JetError(jet::errFileNotFound, QStringList{ruta}).description() + QStringLiteral("\n 3024"));
+        jet::JetError(jet::errFileNotFound, QStringList { ruta }).description() + QStringLiteral("\n 3024"));
     EXPECT_EQ(cajas.cajas()[0].title, QStringLiteral("Error de Conección"));
     EXPECT_EQ(cajas.cajas()[0].buttons, int(win::vbOKOnly));
     EXPECT_FALSE(QFileInfo::exists(ruta));
@@ -78,9 +80,9 @@ TEST(RunSetup, LockedDatabaseGivesTheLockedMessage)
     test::Workspace ws;
     sqlite3* otro = nullptr;
     ASSERT_EQ(sqlite3_open(ws.dbPath().toUtf8().constData(), &otro), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(otro, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM TMPACTA;", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(otro, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; DELETE FROM TMPACTA;",
+                  nullptr, nullptr, nullptr),
+        SQLITE_OK);
 
     CajasGrabadas cajas;
     EXPECT_EQ(setup::ConectarBaseDatos(ws.sysPath(), 100), nullptr);
@@ -99,10 +101,10 @@ TEST(RunSetup, EjecutarDDLPassesOverWhatARunLeftInPlaceAndShowsTheRest)
         const char* sql;
         int mostrado; // 0: passed over
     } casos[] = {
-        {"CREATE TABLE T1 (a text(5))", 0},                              // 3010 table exists
-        {"ALTER TABLE T1 ADD CONSTRAINT PK_T2 PRIMARY KEY (a)", 0},     // 3283 key exists
-        {"ALTER TABLE T1 DROP Constraint PrimaryKey", 3371},             // no such constraint
-        {"CREATE TABLE T2 (a nonsense(5))", 3292},                       // bad field definition
+        { "CREATE TABLE T1 (a text(5))", 0 }, // 3010 table exists
+        { "ALTER TABLE T1 ADD CONSTRAINT PK_T2 PRIMARY KEY (a)", 0 }, // 3283 key exists
+        { "ALTER TABLE T1 DROP Constraint PrimaryKey", 3371 }, // no such constraint
+        { "CREATE TABLE T2 (a nonsense(5))", 3292 }, // bad field definition
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.sql);
@@ -121,7 +123,7 @@ TEST(RunSetup, EjecutarDDLPassesOverWhatARunLeftInPlaceAndShowsTheRest)
     }
     EXPECT_EQ(b.s().fallosMostrados(), 2);
     // The runner goes on: the next statement runs.
-    b.s().EjecutarDDL(QStringLiteral("INSERT INTO T1 (a) VALUES (?)"), {QStringLiteral("x")});
+    b.s().EjecutarDDL(QStringLiteral("INSERT INTO T1 (a) VALUES (?)"), { QStringLiteral("x") });
     EXPECT_EQ(b.db().Lookup(QStringLiteral("SELECT count(*) FROM T1")).toLong(), 1);
 }
 
