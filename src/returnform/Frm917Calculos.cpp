@@ -1,8 +1,8 @@
 // Box conventions, the net result of the year, the taxable income, the rate and tax of box
 // 113, and the advance-payment coefficient (boxes 686 and 610).
-#include "returnform/Frm917.h"
-#include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917Calculos.h"
+#include "returnform/EstadoDeclaracion.h"
+#include "returnform/Frm917.h"
 
 #include "platform/basic/Strings.h"
 
@@ -10,11 +10,13 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace returnform {
+namespace returnform
+{
 
 using namespace calculos;
 
-namespace {
+namespace
+{
 
 void EventosPendientes()
 {
@@ -60,7 +62,7 @@ void Frm917::Descasilla(int16_t n)
 void Frm917::Calcular106y107()
 {
     const bool vacias = txtValor(100).Text().isEmpty() && txtValor(103).Text().isEmpty()
-                        && txtValor(101).Text().isEmpty() && txtValor(105).Text().isEmpty();
+        && txtValor(101).Text().isEmpty() && txtValor(105).Text().isEmpty();
     if (vacias) {
         txtValor(106).setText(QString());
         txtValor(107).setText(QString());
@@ -81,7 +83,7 @@ void Frm917::Calcular106y107()
 void Frm917::Activar120()
 {
     const bool vacias = txtValor(100).Text().isEmpty() && txtValor(103).Text().isEmpty()
-                        && txtValor(101).Text().isEmpty() && txtValor(105).Text().isEmpty();
+        && txtValor(101).Text().isEmpty() && txtValor(105).Text().isEmpty();
     if (vacias)
         return;
     const double v = MontoCasilla(100) + MontoCasilla(103) - Abs(MontoCasilla(101)) - Abs(MontoCasilla(105));
@@ -218,7 +220,7 @@ void Frm917::Calcular113()
     CalcularCoef();
     if (ValorCasilla(107) < 0) {
         const bool amazonia = (respuesta(810) == QLatin1String("1") || respuesta(809) == QLatin1String("1"))
-                              && respuesta(860) == QLatin1String("1");
+            && respuesta(860) == QLatin1String("1");
         txtValor(610).setText(amazonia ? QStringLiteral("0.0") : QStringLiteral("1.5"));
     }
 }
@@ -238,7 +240,7 @@ void Frm917::CalcularCoef686()
         return;
     }
     bool vacias = true;
-    for (int n : {113, 463, 473, 475, 477, 481})
+    for (int n : { 113, 463, 473, 475, 477, 481 })
         vacias = vacias && txtValor(n).Text().isEmpty();
     if (vacias) {
         txtValor(686).setText(QString());
@@ -246,7 +248,7 @@ void Frm917::CalcularCoef686()
     }
     // Box 477 adds only its taxable part, kept by its assistant as detail 432.
     const double divisor = Abs(MontoCasilla(463)) + Abs(MontoCasilla(473)) + Abs(MontoCasilla(475))
-                           + Abs(Monto(gaDetalle1(477, 432))) + Abs(MontoCasilla(481));
+        + Abs(Monto(gaDetalle1(477, 432))) + Abs(MontoCasilla(481));
     if (divisor > 0)
         txtValor(686).setText(Fmt(Abs(MontoCasilla(113)) / divisor, kCoeficiente));
     else
@@ -271,16 +273,16 @@ void Frm917::CalcularCoef()
         const char* texto;
     };
     const QString codigo = CodigoBeneficio();
-    Minimo m{0.015, "1.5"};
+    Minimo m { 0.015, "1.5" };
     bool ultima = false;
     if (codigo == QLatin1String("1"))
-        m = {0.008, "0.8"};
+        m = { 0.008, "0.8" };
     else if (codigo == QLatin1String("3"))
-        m = {0.005, "0.5"};
+        m = { 0.005, "0.5" };
     else if (OpcionMarcada("OptZona", 0))
-        m = {0.005, "0.5"};
+        m = { 0.005, "0.5" };
     else if (OpcionMarcada("OptZona", 1))
-        m = {0.003, "0.3"};
+        m = { 0.003, "0.3" };
     else
         ultima = true;
 

@@ -7,7 +7,8 @@
 #include <QString>
 #include <cmath>
 
-namespace returnform::calculos {
+namespace returnform::calculos
+{
 
 // Result patterns of the box conventions.
 inline const QString kConSigno = QStringLiteral("###,###,###,##0;(###,###,###,##0)");

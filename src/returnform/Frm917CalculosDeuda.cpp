@@ -7,11 +7,13 @@
 
 #include <initializer_list>
 
-namespace returnform {
+namespace returnform
+{
 
 using namespace calculos;
 
-namespace {
+namespace
+{
 
 const QString kA13 = QStringLiteral("#############");
 
@@ -41,7 +43,7 @@ void Frm917::Calcular504()
         return true;
     };
     const double creditos = Abs(MontoCasilla(123)) + Abs(MontoCasilla(125)) + Abs(MontoCasilla(136))
-                            + Abs(MontoCasilla(134)) + Abs(MontoCasilla(126));
+        + Abs(MontoCasilla(134)) + Abs(MontoCasilla(126));
     const auto escribir = [this, creditos](double impuesto) {
         const double v = Abs(impuesto) - creditos;
         txtValor(504).setText(v >= 0 ? Fmt(v, kConMenos) : QStringLiteral("0"));
@@ -51,7 +53,7 @@ void Frm917::Calcular504()
     const bool mineria = OpcionMarcada("OptMineria", 1);
     if (hidro || mineria) {
         if (hidro) {
-            if (txtTotalHidrocar->Text().isEmpty() && vacias({123, 125, 136, 134, 126}))
+            if (txtTotalHidrocar->Text().isEmpty() && vacias({ 123, 125, 136, 134, 126 }))
                 txtValor(504).setText(QString());
             else
                 escribir(Monto(txtTotalHidrocar->Text()));
@@ -65,7 +67,7 @@ void Frm917::Calcular504()
         }
         return;
     }
-    if (vacias({113, 123, 125, 136, 134, 126}))
+    if (vacias({ 113, 123, 125, 136, 134, 126 }))
         txtValor(504).setText(QString());
     else
         escribir(MontoCasilla(113));
@@ -73,8 +75,8 @@ void Frm917::Calcular504()
 
 void Frm917::Calcular506()
 {
-    const double v = MontoCasilla(504) - Abs(MontoCasilla(127)) - Abs(MontoCasilla(128)) - Abs(MontoCasilla(129))
-                     - Abs(MontoCasilla(130)) - Abs(MontoCasilla(124));
+    const double v = MontoCasilla(504) - Abs(MontoCasilla(127)) - Abs(MontoCasilla(128))
+        - Abs(MontoCasilla(129)) - Abs(MontoCasilla(130)) - Abs(MontoCasilla(124));
     txtValor(506).setText(Fmt(v, kConSigno));
 }
 
@@ -89,14 +91,14 @@ void Frm917::Calcular505_138y139()
     if (sRespuesta.value(217) == QLatin1String("1") || OpcionMarcada("OptInafectacion", 1)) {
         txtValor(138).setText(QString());
         txtValor(139).setText(QString());
-        for (int16_t n : {141, 144, 145})
+        for (int16_t n : { 141, 144, 145 })
             CerrarCaja(n);
     } else {
         if (ChkRenta->Value() == ui::vbChecked || !OpcionMarcada("OptRectifica", 1))
             AbrirCaja(144);
         const bool mineria = OpcionMarcada("OptMineria", 1) || OpcionMarcada("OptHidrocarburos", 1);
-        const bool convenio = !mineria
-                              && (sRespuesta.value(804) == QLatin1String("1") || OpcionMarcada("OptConvEstab", 1));
+        const bool convenio
+            = !mineria && (sRespuesta.value(804) == QLatin1String("1") || OpcionMarcada("OptConvEstab", 1));
         if (mineria) {
             Calcular504();
             Calcular506();
@@ -115,8 +117,9 @@ void Frm917::Calcular505_138y139()
             if (convenio) {
                 const QString eleccion = txtValor(137).Text();
                 if (eleccion == QLatin1String("1"))
-                    favor = Fmt(Abs(Monto(txtValor(131).Text(), kA13)) + Abs(Monto(txtValor(506).Text(), kA13)),
-                                kParentesis138);
+                    favor
+                        = Fmt(Abs(Monto(txtValor(131).Text(), kA13)) + Abs(Monto(txtValor(506).Text(), kA13)),
+                            kParentesis138);
                 else if (eleccion == QLatin1String("2"))
                     favor = txtValor(506).Text();
             }
@@ -161,14 +164,14 @@ void Frm917::Calcular146()
     if (bCargando)
         return;
     bool vacias = true;
-    for (int n : {505, 141, 144, 145})
+    for (int n : { 505, 141, 144, 145 })
         vacias = vacias && txtValor(n).Text().isEmpty();
     if (vacias) {
         txtValor(146).setText(QString());
         return;
     }
-    const double v =
-        MontoCasilla(505) - Abs(MontoCasilla(141)) - Abs(MontoCasilla(144)) + Abs(MontoCasilla(145));
+    const double v
+        = MontoCasilla(505) - Abs(MontoCasilla(141)) - Abs(MontoCasilla(144)) + Abs(MontoCasilla(145));
     txtValor(146).setText(v < 0 ? QStringLiteral("0") : Fmt(v, kConSigno));
 }
 

@@ -4,7 +4,8 @@
 // The change chains already call them in their places; each leaves its boxes as they are.
 #include "returnform/Frm917.h"
 
-namespace returnform {
+namespace returnform
+{
 
 void Frm917::Calcular103105(const QString&) { }
 void Frm917::Calcular108(const QString&) { }

@@ -2,8 +2,8 @@
 // it and the controls kept in step with it. Every write of a changed text re-enters here for
 // the written box before the writer goes on; the kit raises no Change for an unchanged text,
 // which is what ends every chain.
-#include "returnform/Frm917.h"
 #include "returnform/EstadoDeclaracion.h"
+#include "returnform/Frm917.h"
 #include "returnform/Frm917Calculos.h"
 
 #include "platform/basic/Strings.h"
@@ -12,11 +12,13 @@
 
 #include <QApplication>
 
-namespace returnform {
+namespace returnform
+{
 
 using namespace calculos;
 
-namespace {
+namespace
+{
 
 bool Entre(int n, int desde, int hasta)
 {
@@ -103,75 +105,82 @@ void Frm917::CambiosCasilla(int n)
         }
     };
     static const Fila tabla[] = {
-        {100, 101, base},
-        {103, 103, base},
-        {105, 105, base},
-        {106, 108, perdida},
-        {110, 110, [](Frm917& f, int) { f.Calcular113(); }},
-        {113, 113, impuesto},
-        {120, 120, [](Frm917& f, int) { f.Calcular110y111(); }},
-        {123, 123, creditosSin},
-        {125, 126, creditosSin},
-        {134, 134, creditosSin},
-        {136, 136, creditosSin},
-        {124, 124, creditosCon},
-        {127, 130, creditosCon},
-        {131, 131, pagos},
-        {137, 137, [](Frm917& f, int) { f.ElegirDevolucion(); }},
-        {138, 139, [](Frm917& f, int) { f.Calcular146(); }},
-        {505, 505, [](Frm917& f, int) { f.Calcular146(); }},
-        {140, 142, pagos},
-        {144, 145, pagos},
-        {504, 504, pagos},
-        {506, 506, [](Frm917& f, int) {
-             if (!f.bCargando)
-                 f.SaldoItan(506);
-         }},
-        {143, 143, [](Frm917& f, int) { f.Calcular165(); }},
-        {161, 161, [](Frm917& f, int) { f.Calcular165(); }},
-        {163, 164, [](Frm917& f, int) { f.Calcular165(); }},
-        {565, 565, [](Frm917& f, int) { f.Calcular165(); }},
-        {155, 155, [](Frm917& f, int) {
-             f.Calcular157();
-             f.Calcular158();
-         }},
-        {156, 156, [](Frm917& f, int) { f.Calcular157(); }},
-        {157, 158, [](Frm917& f, int) { f.Calcular159(); }},
-        {159, 159, [](Frm917& f, int) { f.Calcular160(); }},
-        {160, 160, [](Frm917& f, int) { f.Calcular161(); }},
-        {180, 181, [](Frm917& f, int) { f.ControlPago(); }},
-        {208, 208, [](Frm917& f, int c) { f.ValidarRucCasilla(int16_t(c)); }},
-        {226, 226, [](Frm917& f, int c) { f.ValidarRucCasilla(int16_t(c)); }},
-        {461, 462, [](Frm917& f, int) { f.Calcular463(); }},
-        {463, 464, [](Frm917& f, int) {
-             f.Calcular466y467();
-             f.PestanaBalance();
-         }},
-        {466, 469, [](Frm917& f, int) { f.Calcular470y471(); }},
-        {470, 472, [](Frm917& f, int) { f.Calcular484y485(); }},
-        {476, 478, [](Frm917& f, int) { f.Calcular484y485(); }},
-        {480, 480, [](Frm917& f, int) { f.Calcular484y485(); }},
-        {473, 473, [](Frm917& f, int) {
-             f.Calcular484y485();
-             f.PestanaBalance();
-         }},
-        {475, 475, [](Frm917& f, int) {
-             f.Calcular484y485();
-             f.PestanaBalance();
-         }},
-        {481, 481, [](Frm917& f, int) {
-             f.pTemCasillas(481, 483);
-             f.Calcular484y485();
-             f.Casilla142();
-         }},
-        {483, 483, [](Frm917& f, int) {
-             f.pTemCasillas(483, 481);
-             f.Calcular484y485();
-             f.Casilla142();
-         }},
-        {484, 486, [](Frm917& f, int) { f.Calcular487y489(); }},
-        {487, 487, [](Frm917& f, int) { f.Calcular492y493(); }},
-        {489, 490, [](Frm917& f, int) { f.Calcular492y493(); }},
+        { 100, 101, base },
+        { 103, 103, base },
+        { 105, 105, base },
+        { 106, 108, perdida },
+        { 110, 110, [](Frm917& f, int) { f.Calcular113(); } },
+        { 113, 113, impuesto },
+        { 120, 120, [](Frm917& f, int) { f.Calcular110y111(); } },
+        { 123, 123, creditosSin },
+        { 125, 126, creditosSin },
+        { 134, 134, creditosSin },
+        { 136, 136, creditosSin },
+        { 124, 124, creditosCon },
+        { 127, 130, creditosCon },
+        { 131, 131, pagos },
+        { 137, 137, [](Frm917& f, int) { f.ElegirDevolucion(); } },
+        { 138, 139, [](Frm917& f, int) { f.Calcular146(); } },
+        { 505, 505, [](Frm917& f, int) { f.Calcular146(); } },
+        { 140, 142, pagos },
+        { 144, 145, pagos },
+        { 504, 504, pagos },
+        { 506, 506,
+            [](Frm917& f, int) {
+                if (!f.bCargando)
+                    f.SaldoItan(506);
+            } },
+        { 143, 143, [](Frm917& f, int) { f.Calcular165(); } },
+        { 161, 161, [](Frm917& f, int) { f.Calcular165(); } },
+        { 163, 164, [](Frm917& f, int) { f.Calcular165(); } },
+        { 565, 565, [](Frm917& f, int) { f.Calcular165(); } },
+        { 155, 155,
+            [](Frm917& f, int) {
+                f.Calcular157();
+                f.Calcular158();
+            } },
+        { 156, 156, [](Frm917& f, int) { f.Calcular157(); } },
+        { 157, 158, [](Frm917& f, int) { f.Calcular159(); } },
+        { 159, 159, [](Frm917& f, int) { f.Calcular160(); } },
+        { 160, 160, [](Frm917& f, int) { f.Calcular161(); } },
+        { 180, 181, [](Frm917& f, int) { f.ControlPago(); } },
+        { 208, 208, [](Frm917& f, int c) { f.ValidarRucCasilla(int16_t(c)); } },
+        { 226, 226, [](Frm917& f, int c) { f.ValidarRucCasilla(int16_t(c)); } },
+        { 461, 462, [](Frm917& f, int) { f.Calcular463(); } },
+        { 463, 464,
+            [](Frm917& f, int) {
+                f.Calcular466y467();
+                f.PestanaBalance();
+            } },
+        { 466, 469, [](Frm917& f, int) { f.Calcular470y471(); } },
+        { 470, 472, [](Frm917& f, int) { f.Calcular484y485(); } },
+        { 476, 478, [](Frm917& f, int) { f.Calcular484y485(); } },
+        { 480, 480, [](Frm917& f, int) { f.Calcular484y485(); } },
+        { 473, 473,
+            [](Frm917& f, int) {
+                f.Calcular484y485();
+                f.PestanaBalance();
+            } },
+        { 475, 475,
+            [](Frm917& f, int) {
+                f.Calcular484y485();
+                f.PestanaBalance();
+            } },
+        { 481, 481,
+            [](Frm917& f, int) {
+                f.pTemCasillas(481, 483);
+                f.Calcular484y485();
+                f.Casilla142();
+            } },
+        { 483, 483,
+            [](Frm917& f, int) {
+                f.pTemCasillas(483, 481);
+                f.Calcular484y485();
+                f.Casilla142();
+            } },
+        { 484, 486, [](Frm917& f, int) { f.Calcular487y489(); } },
+        { 487, 487, [](Frm917& f, int) { f.Calcular492y493(); } },
+        { 489, 490, [](Frm917& f, int) { f.Calcular492y493(); } },
     };
 
     for (const Fila& fila : tabla) {
@@ -184,7 +193,8 @@ void Frm917::CambiosCasilla(int n)
     // The balance-sheet rows run only under the chart of accounts they belong to.
     const bool plan1 = OpcionMarcada("OptPlan", 1);
     const bool plan2 = OpcionMarcada("OptPlan", 2);
-    const bool activo1 = Entre(n, 300, 308) || n == 310 || n == 311 || Entre(n, 313, 317) || Entre(n, 325, 329);
+    const bool activo1
+        = Entre(n, 300, 308) || n == 310 || n == 311 || Entre(n, 313, 317) || Entre(n, 325, 329);
     if (activo1 && plan1) {
         Calcular330();
         Calcular317417(QStringLiteral("317"));
@@ -218,7 +228,7 @@ void Frm917::CambiosCasilla(int n)
         Calcular425();
         Calcular426();
     } else if ((Entre(n, 416, 417) || Entre(n, 421, 424)) && plan2) {
-        static const std::pair<int16_t, int16_t> parejas[] = {{416, 417}, {421, 422}, {423, 424}};
+        static const std::pair<int16_t, int16_t> parejas[] = { { 416, 417 }, { 421, 422 }, { 423, 424 } };
         for (auto [a, b] : parejas)
             if (n == a || n == b)
                 pTemCasillas(int16_t(n), n == a ? b : a);
@@ -246,7 +256,7 @@ void Frm917::MarcoArrastre()
     marco.show();
     if (!OpcionMarcada("OptArrastre2005", 0) && !OpcionMarcada("OptArrastre2005", 1))
         opcion(QStringLiteral("OptArrastre2005"))(0).setValue(true);
-    for (int caja : {882, 883, 884, 889, 891, 893, 896, 898}) {
+    for (int caja : { 882, 883, 884, 889, 891, 893, 896, 898 }) {
         if (aPerdidaAnterior.value(caja)) {
             ocultar();
             return;
@@ -277,8 +287,9 @@ void Frm917::ElegirDevolucion()
             if (eleccion == QLatin1String("1"))
                 txtValor(138).setText(basic::Format(basic::Variant(txtSaldoFavorContrib->Text()), patron));
             else if (eleccion == QLatin1String("2"))
-                txtValor(138).setText(Fmt(Monto(txtSaldoFavorContrib->Text()) + Monto(txtTotalSaldoItanNoAplicado->Text()),
-                                          patron));
+                txtValor(138).setText(
+                    Fmt(Monto(txtSaldoFavorContrib->Text()) + Monto(txtTotalSaldoItanNoAplicado->Text()),
+                        patron));
         }
         ui::TextBox& c145 = txtValor(145);
         c145.setEnabled(false);
@@ -288,7 +299,8 @@ void Frm917::ElegirDevolucion()
         AbrirCaja(141);
         return;
     }
-    if (MontoCasilla(139) > 0 || (txtValor(138).Text() == QLatin1String("0") && txtValor(139).Text() == QLatin1String("0"))) {
+    if (MontoCasilla(139) > 0
+        || (txtValor(138).Text() == QLatin1String("0") && txtValor(139).Text() == QLatin1String("0"))) {
         CerrarCaja(137);
         return;
     }
@@ -381,7 +393,8 @@ void Frm917::ValidarRucCasilla(int16_t n)
     const QString texto = txtValor(n).Text();
     if (texto.size() != 11 || shared::goUtil.ValidaRuc(basic::Trim(texto)))
         return;
-    const QString mensaje = n == 208 ? QString::fromUtf8("El RUC no es Válido.") : QString::fromUtf8("El RUC no es válido.");
+    const QString mensaje
+        = n == 208 ? QString::fromUtf8("El RUC no es Válido.") : QString::fromUtf8("El RUC no es válido.");
     win::MsgBox(mensaje, win::vbCritical | win::vbOKOnly, Caption());
     SSTab1->setTab(5);
     if (n == 226)

@@ -6,27 +6,28 @@
 
 using returnform::Frm917;
 
-namespace {
+namespace
+{
 
 struct Coeficiente {
     const char* nombre;
     const char* c100; // 28 % of it gives the tax of box 113
     const char* c113;
     const char* beneficio; // combo code, "" for none
-    int zona;              // OptZona index, -1 for none
+    int zona; // OptZona index, -1 for none
     const char* c686;
     const char* c610;
 };
 
 const Coeficiente kCoeficientes[] = {
-    {"en_el_minimo", "5358", "1,500", "", -1, "0.0150", "1.5"},
-    {"sobre_el_minimo", "10000", "2,800", "", -1, "0.0280", "2.80"},
-    {"agrario_bajo", "2143", "600", "1", -1, "0.0060", "0.8"},
-    {"agrario_sobre", "3214", "900", "1", -1, "0.0090", "0.90"},
-    {"frontera_bajo", "1429", "400", "3", -1, "0.0040", "0.5"},
-    {"zona1_bajo", "714", "200", "", 0, "0.0020", "0.5"},
-    {"zona2_bajo", "714", "200", "", 1, "0.0020", "0.3"},
-    {"zona2_sobre", "1786", "500", "", 1, "0.0050", "0.50"},
+    { "en_el_minimo", "5358", "1,500", "", -1, "0.0150", "1.5" },
+    { "sobre_el_minimo", "10000", "2,800", "", -1, "0.0280", "2.80" },
+    { "agrario_bajo", "2143", "600", "1", -1, "0.0060", "0.8" },
+    { "agrario_sobre", "3214", "900", "1", -1, "0.0090", "0.90" },
+    { "frontera_bajo", "1429", "400", "3", -1, "0.0040", "0.5" },
+    { "zona1_bajo", "714", "200", "", 0, "0.0020", "0.5" },
+    { "zona2_bajo", "714", "200", "", 1, "0.0020", "0.3" },
+    { "zona2_sobre", "1786", "500", "", 1, "0.0050", "0.50" },
 };
 
 void PrintTo(const Coeficiente& c, std::ostream* os)
@@ -34,7 +35,8 @@ void PrintTo(const Coeficiente& c, std::ostream* os)
     *os << c.nombre;
 }
 
-class CoeficienteTest : public CalculosTest, public ::testing::WithParamInterface<Coeficiente> {
+class CoeficienteTest : public CalculosTest, public ::testing::WithParamInterface<Coeficiente>
+{
 };
 
 } // namespace
@@ -57,7 +59,7 @@ TEST_P(CoeficienteTest, PorcentajeConSuMinimo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Minimos, CoeficienteTest, ::testing::ValuesIn(kCoeficientes),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(CalculosTest, ExoneradoSinCoeficiente)
 {
@@ -88,7 +90,7 @@ TEST_F(CalculosTest, DivisorDelCoeficiente)
     EXPECT_EQ(caja(686), "0.0140");
 
     // A tax typed by the user with every input of the coefficient empty empties 686 and 610.
-    for (int n : {463, 481, 100})
+    for (int n : { 463, 481, 100 })
         teclear(n, QString());
     f->gaDetalle1(477, 432).clear();
     teclear(113, QString());

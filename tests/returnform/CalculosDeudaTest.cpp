@@ -5,7 +5,8 @@
 
 using returnform::Frm917;
 
-class DeudaTest : public CalculosTest {
+class DeudaTest : public CalculosTest
+{
 protected:
     void SetUp() override
     {
@@ -61,8 +62,8 @@ TEST_F(DeudaTest, SaldoAFavorSegunDevolucionOAplicacion)
         const char* aplicacion;
     };
     const Caso casos[] = {
-        {"1,000", "(3,000)", "(500)", "(2,500)", "(2,500)", "(2,000)"},
-        {"300", "", "(1,000)", "(700)", "(700)", "(0)"},
+        { "1,000", "(3,000)", "(500)", "(2,500)", "(2,500)", "(2,000)" },
+        { "300", "", "(1,000)", "(700)", "(700)", "(0)" },
     };
     for (const Caso& c : casos) {
         teclear(137, QString());
@@ -86,7 +87,7 @@ TEST_F(DeudaTest, RectificacionSoloDelItfNoAbreCasillas)
 {
     marcar("OptRectifica", 1);
     f->ChkRenta->setValue(ui::vbUnchecked);
-    for (int n : {137, 141, 145})
+    for (int n : { 137, 141, 145 })
         f->txtValor(n).setEnabled(false);
     f->txtValor(144).setEnabled(false);
     teclear(113, QStringLiteral("5,000"));

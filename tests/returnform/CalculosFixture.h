@@ -18,7 +18,8 @@
 
 // A new return opened in the real return window over a fresh workspace; boxes are typed by
 // writing their text, which raises the box's change like a keystroke does.
-class CalculosTest : public test::WorkspaceTest {
+class CalculosTest : public test::WorkspaceTest
+{
 protected:
     void SetUp() override
     {
@@ -46,7 +47,10 @@ public:
 protected:
     QString caja(int n) const { return f->txtValor(n).Text(); }
     void teclear(int n, const QString& texto) { f->txtValor(n).setText(texto); }
-    void marcar(const char* arreglo, int indice) { f->opcion(QString::fromLatin1(arreglo))(indice).setValue(true); }
+    void marcar(const char* arreglo, int indice)
+    {
+        f->opcion(QString::fromLatin1(arreglo))(indice).setValue(true);
+    }
     void desmarcar(const char* arreglo)
     {
         for (auto& [i, o] : f->opcion(QString::fromLatin1(arreglo)))
@@ -71,7 +75,8 @@ protected:
     bool cerradaVacia(int n) const
     {
         const auto& c = f->txtValor(n);
-        return !c.Enabled() && c.Text().isEmpty() && returnform::Frm917::ColorFondo(c) == returnform::Frm917::ColorBoton();
+        return !c.Enabled() && c.Text().isEmpty()
+            && returnform::Frm917::ColorFondo(c) == returnform::Frm917::ColorBoton();
     }
 
     support::ScriptedMessages mensajes;
@@ -79,7 +84,8 @@ protected:
 };
 
 // Ends the test program when a chain does not settle within the time given.
-class Vigia {
+class Vigia
+{
 public:
     explicit Vigia(std::chrono::seconds limite)
         : m_hilo([this, limite] {

@@ -7,7 +7,8 @@
 using returnform::Frm917;
 namespace estado = returnform::estado;
 
-namespace {
+namespace
+{
 
 enum class Estado113 { Calculada, Tecleada, SinCambio };
 
@@ -27,7 +28,8 @@ void PrintTo(const Regimen& r, std::ostream* os)
     *os << r.nombre;
 }
 
-class RegimenTest : public CalculosTest, public ::testing::WithParamInterface<Regimen> {
+class RegimenTest : public CalculosTest, public ::testing::WithParamInterface<Regimen>
+{
 };
 
 void amazonia(Frm917& f, bool visible)
@@ -36,75 +38,74 @@ void amazonia(Frm917& f, bool visible)
 }
 
 const Regimen kRegimenes[] = {
-    {"general", [](CalculosTest&, Frm917& f) { amazonia(f, false); }, "28", "28,000", Estado113::SinCambio, "28,000",
-     "0.0560", "5.60"},
-    {"exonerado",
-     [](CalculosTest& t, Frm917&) { t.marcarPublico("OptTipoCont", 1); }, "0", "0", Estado113::Calculada, "0", "0",
-     "0"},
-    {"inafecto", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptInafectacion", 1); }, "28", "0",
-     Estado113::Calculada, "0", "0.0000", "1.5"},
+    { "general", [](CalculosTest&, Frm917& f) { amazonia(f, false); }, "28", "28,000", Estado113::SinCambio,
+        "28,000", "0.0560", "5.60" },
+    { "exonerado", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptTipoCont", 1); }, "0", "0",
+        Estado113::Calculada, "0", "0", "0" },
+    { "inafecto", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptInafectacion", 1); }, "28", "0",
+        Estado113::Calculada, "0", "0.0000", "1.5" },
     // Where the user types the tax, box 113 keeps the "0" the window's load computed and the
     // debt and coefficient boxes keep the load's figures: no write of 113, no chain.
-    {"convenio", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptConvEstab", 1); }, "28", "0",
-     Estado113::Tecleada, "0", "0", "1.5"},
-    {"beneficio_otros",
-     [](CalculosTest& t, Frm917& f) {
-         t.marcarPublico("OptBeneficiosTrib", 1);
-         t.beneficioPublico(QStringLiteral("9"));
-         f.txtValor(201).setEnabled(true);
-     },
-     "28", "0", Estado113::Tecleada, "0", "0.0000", "1.5"},
-    {"no_domiciliado", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptDomiciliado", 0); }, "28", "0",
-     Estado113::Tecleada, "0", "0", "1.5"},
-    {"agrario",
-     [](CalculosTest& t, Frm917&) {
-         t.marcarPublico("OptBeneficiosTrib", 1);
-         t.beneficioPublico(QStringLiteral("1"));
-     },
-     "15", "15,000", Estado113::Calculada, "15,000", "0.0300", "3.00"},
-    {"frontera",
-     [](CalculosTest& t, Frm917&) {
-         t.marcarPublico("OptBeneficiosTrib", 1);
-         t.beneficioPublico(QStringLiteral("3"));
-     },
-     "10", "10,000", Estado113::Calculada, "10,000", "0.0200", "2.00"},
-    {"amazonia_no",
-     [](CalculosTest& t, Frm917& f) {
-         amazonia(f, true);
-         t.marcarPublico("OptUbicAmazonia", 0);
-         t.marcarPublico("OptLeyAmazonia", 0);
-     },
-     "28", "28,000", Estado113::Calculada, "28,000", "0.0560", "5.60"},
-    {"amazonia_zona1",
-     [](CalculosTest& t, Frm917& f) {
-         amazonia(f, true);
-         t.marcarPublico("OptLeyAmazonia", 1);
-         t.marcarPublico("OptDomFiscal", 1);
-         t.marcarPublico("OptZona", 0);
-     },
-     "10", "10,000", Estado113::Calculada, "10,000", "0.0200", "2.00"},
-    {"amazonia_zona2",
-     [](CalculosTest& t, Frm917& f) {
-         amazonia(f, true);
-         t.marcarPublico("OptUbicAmazonia", 1);
-         t.marcarPublico("OptDomFiscal", 1);
-         t.marcarPublico("OptZona", 1);
-     },
-     "5", "5,000", Estado113::Calculada, "5,000", "0.0100", "1.00"},
-    {"amazonia_sin_zona",
-     [](CalculosTest& t, Frm917& f) {
-         amazonia(f, true);
-         t.marcarPublico("OptLeyAmazonia", 1);
-         t.marcarPublico("OptDomFiscal", 1);
-     },
-     "28", "28,000", Estado113::SinCambio, "28,000", "0.0560", "5.60"},
-    {"amazonia_fuera",
-     [](CalculosTest& t, Frm917& f) {
-         amazonia(f, true);
-         t.marcarPublico("OptLeyAmazonia", 1);
-         t.marcarPublico("OptDomFiscal", 0);
-     },
-     "28", "28,000", Estado113::Calculada, "28,000", "0.0560", "5.60"},
+    { "convenio", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptConvEstab", 1); }, "28", "0",
+        Estado113::Tecleada, "0", "0", "1.5" },
+    { "beneficio_otros",
+        [](CalculosTest& t, Frm917& f) {
+            t.marcarPublico("OptBeneficiosTrib", 1);
+            t.beneficioPublico(QStringLiteral("9"));
+            f.txtValor(201).setEnabled(true);
+        },
+        "28", "0", Estado113::Tecleada, "0", "0.0000", "1.5" },
+    { "no_domiciliado", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptDomiciliado", 0); }, "28", "0",
+        Estado113::Tecleada, "0", "0", "1.5" },
+    { "agrario",
+        [](CalculosTest& t, Frm917&) {
+            t.marcarPublico("OptBeneficiosTrib", 1);
+            t.beneficioPublico(QStringLiteral("1"));
+        },
+        "15", "15,000", Estado113::Calculada, "15,000", "0.0300", "3.00" },
+    { "frontera",
+        [](CalculosTest& t, Frm917&) {
+            t.marcarPublico("OptBeneficiosTrib", 1);
+            t.beneficioPublico(QStringLiteral("3"));
+        },
+        "10", "10,000", Estado113::Calculada, "10,000", "0.0200", "2.00" },
+    { "amazonia_no",
+        [](CalculosTest& t, Frm917& f) {
+            amazonia(f, true);
+            t.marcarPublico("OptUbicAmazonia", 0);
+            t.marcarPublico("OptLeyAmazonia", 0);
+        },
+        "28", "28,000", Estado113::Calculada, "28,000", "0.0560", "5.60" },
+    { "amazonia_zona1",
+        [](CalculosTest& t, Frm917& f) {
+            amazonia(f, true);
+            t.marcarPublico("OptLeyAmazonia", 1);
+            t.marcarPublico("OptDomFiscal", 1);
+            t.marcarPublico("OptZona", 0);
+        },
+        "10", "10,000", Estado113::Calculada, "10,000", "0.0200", "2.00" },
+    { "amazonia_zona2",
+        [](CalculosTest& t, Frm917& f) {
+            amazonia(f, true);
+            t.marcarPublico("OptUbicAmazonia", 1);
+            t.marcarPublico("OptDomFiscal", 1);
+            t.marcarPublico("OptZona", 1);
+        },
+        "5", "5,000", Estado113::Calculada, "5,000", "0.0100", "1.00" },
+    { "amazonia_sin_zona",
+        [](CalculosTest& t, Frm917& f) {
+            amazonia(f, true);
+            t.marcarPublico("OptLeyAmazonia", 1);
+            t.marcarPublico("OptDomFiscal", 1);
+        },
+        "28", "28,000", Estado113::SinCambio, "28,000", "0.0560", "5.60" },
+    { "amazonia_fuera",
+        [](CalculosTest& t, Frm917& f) {
+            amazonia(f, true);
+            t.marcarPublico("OptLeyAmazonia", 1);
+            t.marcarPublico("OptDomFiscal", 0);
+        },
+        "28", "28,000", Estado113::Calculada, "28,000", "0.0560", "5.60" },
 };
 
 } // namespace
@@ -149,7 +150,7 @@ TEST_P(RegimenTest, UnMontoLlegaAlImpuestoLaDeudaYElCoeficiente)
 }
 
 INSTANTIATE_TEST_SUITE_P(TablaDeTasas, RegimenTest, ::testing::ValuesIn(kRegimenes),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 // A loss year: box 120 opens, the tax is 0 and box 610 takes the loss-year percentage.
 TEST_F(CalculosTest, EjercicioConPerdidaAbreLaCasilla120)
@@ -175,7 +176,7 @@ TEST_F(CalculosTest, EjercicioConPerdidaAbreLaCasilla120)
     EXPECT_TRUE(f->txtValor(120).Locked());
 
     // Every input emptied: 106 and 107 go blank, box 120 keeps its state.
-    for (int n : {100, 101, 103})
+    for (int n : { 100, 101, 103 })
         teclear(n, QString());
     EXPECT_EQ(caja(106), "");
     EXPECT_EQ(caja(107), "");
@@ -194,10 +195,10 @@ TEST_F(CalculosTest, RentaImponibleYSaldoDePerdidas)
         const char* c111;
     };
     const Caso casos[] = {
-        {"10,000", "(0)", "", "(4,000)", "6,000", "(1,000)"},
-        {"3,000", "(0)", "", "(3,000)", "0", "(2,000)"},
-        {"0", "(1,000)", "300", "", "0", "(5,700)"},
-        {"1,000", "(0)", "", "(4,000)", "0", "(4,000)"},
+        { "10,000", "(0)", "", "(4,000)", "6,000", "(1,000)" },
+        { "3,000", "(0)", "", "(3,000)", "0", "(2,000)" },
+        { "0", "(1,000)", "300", "", "0", "(5,700)" },
+        { "1,000", "(0)", "", "(4,000)", "0", "(4,000)" },
     };
     f->TxtTotalSaldo->setText(QStringLiteral("5000"));
     for (const Caso& c : casos) {
@@ -208,7 +209,7 @@ TEST_F(CalculosTest, RentaImponibleYSaldoDePerdidas)
         EXPECT_EQ(caja(110), c.c110) << c.c106 << " " << c.c108;
         EXPECT_EQ(caja(111), c.c111) << c.c106 << " " << c.c108;
     }
-    for (int n : {106, 107, 108})
+    for (int n : { 106, 107, 108 })
         teclear(n, QString());
     EXPECT_EQ(caja(110), "");
     EXPECT_EQ(caja(111), "");

@@ -1,0 +1,58 @@
+// Controls the change chains keep in step with the boxes: the ITAN balance of box 279, the
+// loss carry-forward frame, the RUC checks of boxes 208 and 226.
+#include "CalculosFixture.h"
+
+#include "platform/ui/Frame.h"
+
+using returnform::Frm917;
+
+TEST_F(CalculosTest, SaldoItanDesde131YDesde506)
+{
+    marcar("OptRectifica", 0);
+    teclear(113, QStringLiteral("1,000"));
+    EXPECT_EQ(caja(506), "1,000");
+    teclear(131, QStringLiteral("3,000"));
+    EXPECT_EQ(caja(279), "2000");
+    teclear(113, QStringLiteral("1,100"));
+    EXPECT_EQ(caja(279), "-1900");
+    teclear(113, QStringLiteral("4,000"));
+    EXPECT_EQ(caja(279), "0");
+}
+
+TEST_F(CalculosTest, MarcoDeArrastreEnAnoDePerdida)
+{
+    ui::Frame& marco = f->frame(QStringLiteral("FrameArrastre2005"));
+    auto& arrastre = f->opcion(QStringLiteral("OptArrastre2005"));
+    desmarcar("OptArrastre2005");
+    teclear(101, QStringLiteral("(5,000)"));
+    EXPECT_EQ(caja(107), "(5,000)");
+    EXPECT_TRUE(marco.Visible());
+    EXPECT_TRUE(arrastre(0).Value());
+
+    // A stored loss row of an earlier system hides it again; "A" stays selected.
+    f->aPerdidaAnterior[889] = true;
+    desmarcar("OptArrastre2005");
+    teclear(101, QStringLiteral("(6,000)"));
+    EXPECT_FALSE(marco.Visible());
+    EXPECT_TRUE(arrastre(0).Value());
+
+    f->aPerdidaAnterior.clear();
+    teclear(100, QStringLiteral("9,000"));
+    EXPECT_FALSE(marco.Visible());
+}
+
+TEST_F(CalculosTest, RucDelContadorYDelRepresentante)
+{
+    teclear(208, QStringLiteral("1234567890"));
+    EXPECT_EQ(mensajes.count(), 0u);
+    teclear(208, QStringLiteral("12345678901"));
+    ASSERT_EQ(mensajes.count(), 1u);
+    EXPECT_EQ(mensajes.last().text, QString::fromUtf8("El RUC no es Válido."));
+    EXPECT_EQ(mensajes.last().title, f->Caption());
+    EXPECT_EQ(f->SSTab1->Tab(), 5);
+    EXPECT_EQ(caja(208), "12345678901");
+
+    // Box 226 is a RUC only for the document type "06".
+    teclear(226, QStringLiteral("12345678901"));
+    EXPECT_EQ(mensajes.count(), 1u);
+}
