@@ -374,9 +374,13 @@ void MDIFrm::FormLoaded(QWidget* principal)
     }
 }
 
-void MDIFrm::Form_MouseMove(int, int, int, int)
+void MDIFrm::Form_MouseMove(int, int, int x, int y)
 {
-    borrarNombre();
+    // Moves over the controls reach the window too: only its own background counts here (the
+    // toolbar has its own rule, the status bar and the menu bar none).
+    QWidget* debajo = childAt(ui::px(x), ui::px(y));
+    if (!debajo || debajo == Picture2 || Picture2->isAncestorOf(debajo))
+        borrarNombre();
 }
 
 void MDIFrm::tlbMenu_MouseMove(int x)

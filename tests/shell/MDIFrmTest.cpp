@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace
@@ -170,6 +171,26 @@ TEST_F(MDIFrmTest, PasarElPunteroBorraElNombreYDejaElRuc)
     QApplication::sendEvent(w->Picture2, &mov);
     EXPECT_EQ(w->BarradeEstadoQAF1->razonsocial(), QString());
     EXPECT_EQ(w->BarradeEstadoQAF1->numdoc(), kRucMinera);
+}
+
+TEST_F(MDIFrmTest, SobreLaBarraSoloAlgunosBotonesConservanElNombre)
+{
+    auto w = abrir();
+    const QList<QAction*> botones = w->tlbMenu->actions();
+    ASSERT_EQ(botones.size(), 10);
+    // Buttons 1-4, 6 and 8 keep the name; 5, 7, 9 and 10 clear it.
+    const bool conserva[10] = { true, true, true, true, false, true, false, true, false, false };
+    for (int i = 0; i < 10; ++i) {
+        shared::BarraEstado(
+            kRucMinera, QStringLiteral("Minera"), QStringLiteral("2015"), QStringLiteral("0947"));
+        QWidget* boton = w->tlbMenu->widgetForAction(botones[i]);
+        ASSERT_NE(boton, nullptr);
+        const QPointF centro(boton->width() / 2.0, boton->height() / 2.0);
+        QMouseEvent mov(QEvent::MouseMove, centro, boton->mapToGlobal(centro), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(boton, &mov);
+        EXPECT_EQ(w->BarradeEstadoQAF1->razonsocial().isEmpty(), !conserva[i]) << "button " << i + 1;
+    }
 }
 
 TEST_F(MDIFrmTest, AyudaConYSinArchivo)
