@@ -56,3 +56,23 @@ TEST_F(CalculosTest, RucDelContadorYDelRepresentante)
     teclear(226, QStringLiteral("12345678901"));
     EXPECT_EQ(mensajes.count(), 1u);
 }
+
+// Leaving box 113 while the user may type the tax recomputes the coefficient; a locked box
+// 113 does not.
+TEST_F(CalculosTest, SalirDeLaCasilla113TecleadaRecalculaElCoeficiente)
+{
+    marcar("OptDomiciliado", 0);
+    teclear(463, QStringLiteral("100000"));
+    teclear(100, QStringLiteral("1000"));
+    ASSERT_FALSE(f->txtValor(113).Locked());
+    teclear(113, QStringLiteral("2,800"));
+    EXPECT_EQ(caja(686), "0");
+    f->txtValor(113).LostFocus();
+    EXPECT_EQ(caja(686), "0.0280");
+    EXPECT_EQ(caja(610), "2.80");
+
+    f->txtValor(113).setLocked(true);
+    teclear(113, QStringLiteral("5,000"));
+    f->txtValor(113).LostFocus();
+    EXPECT_EQ(caja(686), "0.0280");
+}
