@@ -3,6 +3,7 @@
 #include "support/Workspace.h"
 #include "win/HostWindow.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -27,8 +28,10 @@ class VentanaHost : public test::WorkspaceTest {
 protected:
     void SetUp() override
     {
-        // A name of our own, so that a stand-in the developer has open does not interfere.
-        qputenv("DEC_HOST_WINDOW_PREFIX", "hostsim-test-");
+        // A name of this process's own, so that neither a stand-in the developer has open
+        // nor a test running in parallel interferes.
+        qputenv("DEC_HOST_WINDOW_PREFIX",
+                "hostsim-test-" + QByteArray::number(QCoreApplication::applicationPid()) + "-");
         qputenv("DEC_BINARY_DIR", DEC_BINARY_DIR); // where the programs of this build are
         ws.openDb()->Execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, estado, cNumero) "
                              "VALUES (6, '20100047218', '2015', '0947', 0, '123456')");
