@@ -59,15 +59,17 @@ FrmContAbrir::FrmContAbrir(QWidget* parent)
     DtaNew = new ui::DataControl(this);
     grdContrib = new ui::DataGrid(Frame1);
     grdContrib->setDataSource(DtaNew);
-    grdContrib->addColumn(QStringLiteral("RUC"), QStringLiteral("DOC_ID_D")).setWidth(1250);
-    grdContrib->addColumn(QStringLiteral("Razón Social"), QStringLiteral("NOMBRE")).setWidth(2900);
-    grdContrib->addColumn(QStringLiteral("Periodo"), QStringLiteral("PERIODO")).setWidth(700);
-    grdContrib->addColumn(QStringLiteral("Formulario"), QStringLiteral("FORMULARIO")).setWidth(900);
+    grdContrib->addColumn(QStringLiteral("RUC"), QStringLiteral("DOC_ID_D")).setWidth(1500);
+    grdContrib->addColumn(QStringLiteral("Razón Social"), QStringLiteral("NOMBRE")).setWidth(2500);
+    grdContrib->addColumn(QStringLiteral("Periodo"), QStringLiteral("PERIODO")).setWidth(800);
+    grdContrib->addColumn(QStringLiteral("Formulario"), QStringLiteral("FORMULARIO")).setWidth(1000);
     auto& estado = grdContrib->addColumn(QStringLiteral("Estado"), QStringLiteral("ESTADO"));
-    estado.setWidth(850);
-    // The state marks: 1 a return as saved, 9 a return recovered from a sent one.
-    estado.addValueItem(basic::Variant(QStringLiteral("1")), QStringLiteral("Guardada"));
-    estado.addValueItem(basic::Variant(QStringLiteral("9")), QStringLiteral("Recuperada"));
+    estado.setWidth(700);
+    estado.setAlignment(2);
+    // The state marks (pictures in a narrow column): 1 a return as saved, 9 one recovered from a
+    // sent return.
+    estado.addValueItem(basic::Variant(QStringLiteral("1")), QStringLiteral("✓"));
+    estado.addValueItem(basic::Variant(QStringLiteral("9")), QStringLiteral("↻"));
 
     auto* marco = new QVBoxLayout(Frame1);
     marco->addWidget(etiqueta);
