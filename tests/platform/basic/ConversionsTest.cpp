@@ -1,26 +1,14 @@
 #include "basic/Conversions.h"
 #include "basic/RuntimeError.h"
 
+#include "support/ErrorOf.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace basic;
 
-namespace {
-
-template <typename F>
-int errorOf(F f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-} // namespace
 
 TEST(Val, ReadsTheLeadingNumberOnly)
 {

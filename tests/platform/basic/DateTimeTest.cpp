@@ -1,22 +1,14 @@
 #include "basic/DateTime.h"
 #include "basic/RuntimeError.h"
 
+#include "support/ErrorOf.h"
+
 #include <gtest/gtest.h>
 
 using namespace basic;
 
 namespace {
 
-template <typename F>
-int errorOf(F f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 QDateTime at(int y, int m, int d, int h = 0, int mi = 0, int s = 0)
 {

@@ -1,24 +1,12 @@
 #include "basic/RuntimeError.h"
 #include "basic/Variant.h"
 
+#include "support/ErrorOf.h"
+
 #include <gtest/gtest.h>
 
 using namespace basic;
 
-namespace {
-
-template <typename F>
-int errorOf(F f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-} // namespace
 
 TEST(RuntimeError, CarriesNumberAndStandardText)
 {

@@ -1,6 +1,8 @@
 #include "basic/RuntimeError.h"
 #include "win/TextFile.h"
 
+#include "support/ErrorOf.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -8,17 +10,6 @@
 using namespace win;
 
 namespace {
-
-template <typename F>
-int errorOf(F f)
-{
-    try {
-        f();
-    } catch (const basic::RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 class TextFileTest : public ::testing::Test {
 protected:
