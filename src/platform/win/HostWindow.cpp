@@ -1,5 +1,6 @@
 #include "win/HostWindow.h"
 
+#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -27,12 +28,18 @@ constexpr bool kAbstract =
 
 QString HostWindowSocketName(const QString& title, const QString& prefix)
 {
-    QString clean;
-    for (QChar c : title.trimmed().toLower().left(40)) {
-        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
-        clean += plain ? c : QLatin1Char('_');
+    // The title must match exactly (case and blanks included), so the name carries it
+    // whole: letters and digits as they are, any other character as its code point.
+    QString exact;
+    for (QChar c : title) {
+        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+        exact += plain ? QString(c) : QStringLiteral("_%1_").arg(c.unicode(), 0, 16);
     }
-    return (prefix.isEmpty() ? defaultPrefix() : prefix) + clean + QLatin1Char('-') + QString::number(::getuid());
+    // Socket names are short; a long title is named by its digest instead.
+    if (exact.size() > 48)
+        exact = QString::fromLatin1(QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha1).toHex());
+    return (prefix.isEmpty() ? defaultPrefix() : prefix) + exact + QLatin1Char('-') + QString::number(::getuid());
 }
 
 bool cWindows::ExisteVentana(const QString& title) const

@@ -14,7 +14,7 @@ namespace win {
 // each other's windows; a prefix (by default "decform-window-", or the value of
 // $DEC_HOST_WINDOW_PREFIX) lets tests keep to their own names.
 
-// The socket name for a window title (compared without case, as window titles were).
+// The socket name for a window title; titles match exactly (case and blanks count).
 QString HostWindowSocketName(const QString& title, const QString& prefix = QString());
 
 class cWindows {

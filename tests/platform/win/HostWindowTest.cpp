@@ -19,12 +19,14 @@ QString uniquePrefix()
 
 } // namespace
 
-TEST(HostWindow, SocketNameIsSanitisedAndPerUser)
+TEST(HostWindow, SocketNameCarriesTheExactTitleAndTheUser)
 {
     EXPECT_EQ(HostWindowSocketName(QStringLiteral("Zelmora"), QStringLiteral("p-")),
-              QStringLiteral("p-zelmora-") + QString::number(::getuid()));
-    EXPECT_EQ(HostWindowSocketName(QStringLiteral(" Zel/mora ñ "), QStringLiteral("p-")),
-              QStringLiteral("p-zel_mora__-") + QString::number(::getuid()));
+              QStringLiteral("p-Zelmora-") + QString::number(::getuid()));
+    EXPECT_EQ(HostWindowSocketName(QStringLiteral(" Zel/mora ñ"), QStringLiteral("p-")),
+              QStringLiteral("p-_20_Zel_2f_mora_20__f1_-") + QString::number(::getuid()));
+    const QString longTitle(100, QLatin1Char('x'));
+    EXPECT_LT(HostWindowSocketName(longTitle, QStringLiteral("p-")).size(), 80);
 }
 
 TEST(HostWindow, FoundOnlyWhileAnnounced)
@@ -36,7 +38,10 @@ TEST(HostWindow, FoundOnlyWhileAnnounced)
         HostWindowAnnouncer host(QStringLiteral("Zelmora"), prefix);
         ASSERT_TRUE(host.isAnnouncing()) << host.errorString().toStdString();
         EXPECT_TRUE(windows.ExisteVentana(QStringLiteral("Zelmora")));
-        EXPECT_TRUE(windows.ExisteVentana(QStringLiteral("ZELMORA"))); // titles compare without case
+        // Only the exact title counts: another case or a trailing blank is another window.
+        EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("ZELMORA")));
+        EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("zelmora")));
+        EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("Zelmora ")));
         EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("Otra")));
         EXPECT_FALSE(cWindows(uniquePrefix()).ExisteVentana(QStringLiteral("Zelmora")));
 
