@@ -4,6 +4,7 @@
 #include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917.h"
 #include "shared/core/Globals.h"
+#include "support/ConBaseCompartida.h"
 #include "support/ScriptedMessages.h"
 #include "support/Workspace.h"
 
@@ -18,18 +19,12 @@
 
 // A new return opened in the real return window over a fresh workspace; boxes are typed by
 // writing their text, which raises the box's change like a keystroke does.
-class CalculosTest : public test::WorkspaceTest
+class CalculosTest : public ConBaseCompartida
 {
 protected:
     void SetUp() override
     {
-        shared::UsarBaseDatos(ws.openDb());
-        shared::gsPeriodo = QStringLiteral("2015");
-        shared::gsFormulario = QStringLiteral("0947");
-        shared::gsSysPath = ws.sysPath();
-        shared::gsBaseDatos = ws.dbPath();
-        shared::gsRutaRpt = ws.sysPath() + QStringLiteral("RPT");
-        shared::gsUsuario = QStringLiteral("CONTADOR");
+        ConBaseCompartida::SetUp();
         f = std::make_unique<returnform::Frm917>();
         f->iAccion = 0;
         f->Load();
@@ -37,7 +32,7 @@ protected:
     void TearDown() override
     {
         f.reset();
-        shared::CerrarBaseDatos();
+        ConBaseCompartida::TearDown();
     }
 
 public:

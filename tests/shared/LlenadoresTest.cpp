@@ -1,4 +1,4 @@
-#include "ConBaseCompartida.h"
+#include "support/ConBaseCompartida.h"
 
 #include "jet/Database.h"
 #include "jet/JetTypes.h"

@@ -1,4 +1,4 @@
-#include "ConBaseCompartida.h"
+#include "support/ConBaseCompartida.h"
 
 #include "platform/controls/UbigeoQAF.h"
 #include "platform/ui/ComboBox.h"
