@@ -111,6 +111,17 @@ public:
         return fr;
     }
     static QVBoxLayout* dentro(ui::Frame* fr) { return static_cast<QVBoxLayout*>(fr->layout()); }
+    // Two columns of equal width added to l: left and right.
+    static std::pair<QVBoxLayout*, QVBoxLayout*> dosColumnas(QVBoxLayout* l)
+    {
+        auto* fila = new QHBoxLayout;
+        auto* izq = new QVBoxLayout;
+        auto* der = new QVBoxLayout;
+        fila->addLayout(izq, 1);
+        fila->addLayout(der, 1);
+        l->addLayout(fila);
+        return {izq, der};
+    }
 
     ui::Label* etiqueta(QBoxLayout* l, const QString& texto, bool ajustar = true)
     {
@@ -453,12 +464,7 @@ void LayoutFrm917::datosGenerales(QVBoxLayout* l)
     contacto->hide();
     dentro(f11)->addWidget(contacto);
 
-    auto* fila = new QHBoxLayout;
-    auto* colI = new QVBoxLayout;
-    auto* colD = new QVBoxLayout;
-    fila->addLayout(colI, 1);
-    fila->addLayout(colD, 1);
-    l->addLayout(fila);
+    auto [colI, colD] = dosColumnas(l);
 
     ui::Frame* f17 = marco(QStringLiteral("Frame17"), u("Rectificatoria"), colI);
     pregunta(dentro(f17), u("¿La presente declaración rectifica o sustituye a otra?"),
@@ -528,12 +534,7 @@ void LayoutFrm917::datosGenerales(QVBoxLayout* l)
 
 void LayoutFrm917::exoneraciones(QVBoxLayout* l)
 {
-    auto* fila = new QHBoxLayout;
-    auto* colI = new QVBoxLayout;
-    auto* colD = new QVBoxLayout;
-    fila->addLayout(colI, 1);
-    fila->addLayout(colD, 1);
-    l->addLayout(fila);
+    auto [colI, colD] = dosColumnas(l);
 
     ui::Frame* f12 = marco(QStringLiteral("Frame12"), u("Exoneración"), colI);
     pregunta(dentro(f12), u("¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?"),
@@ -581,12 +582,7 @@ void LayoutFrm917::exoneraciones(QVBoxLayout* l)
 
 void LayoutFrm917::amazonia(QVBoxLayout* l)
 {
-    auto* fila = new QHBoxLayout;
-    l->addLayout(fila);
-    auto* fi = new QVBoxLayout;
-    auto* fd = new QVBoxLayout;
-    fila->addLayout(fi, 1);
-    fila->addLayout(fd, 1);
+    auto [fi, fd] = dosColumnas(l);
     ui::Frame* f19 = marco(QStringLiteral("Frame19"), u("Acogimiento a la Ley de la Amazonía"), fi);
     pregunta(dentro(f19),
         u("¿Realiza principalmente las actividades agropecuaria, acuicultura, pesca, turismo, o actividades "
@@ -1084,12 +1080,7 @@ void LayoutFrm917::complementaria(QVBoxLayout* l)
 
 void LayoutFrm917::informacionGeneral(QVBoxLayout* l)
 {
-    auto* fila = new QHBoxLayout;
-    auto* colI = new QVBoxLayout;
-    auto* colD = new QVBoxLayout;
-    fila->addLayout(colI, 1);
-    fila->addLayout(colD, 1);
-    l->addLayout(fila);
+    auto [colI, colD] = dosColumnas(l);
 
     ui::Frame* f6 = marco(QStringLiteral("Frame6"), u("Datos del contador"), colI);
     etiqueta(dentro(f6), QStringLiteral("Apellidos :                                     Nombres :"), false);
