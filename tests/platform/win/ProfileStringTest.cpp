@@ -1,6 +1,8 @@
 #include "basic/Strings.h"
 #include "win/ProfileString.h"
 
+#include "support/TempFolderTest.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,7 +13,7 @@ using namespace win;
 namespace {
 
 // A temporary Windows folder for the duration of a test.
-class ProfileStringTest : public ::testing::Test {
+class ProfileStringTest : public TempFolderTest {
 protected:
     void SetUp() override
     {
@@ -26,20 +28,6 @@ protected:
         else
             qunsetenv("WINDIR");
     }
-    QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
-    void writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile(const QString& name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-
-    QTemporaryDir m_dir;
     QByteArray m_previous;
     bool m_hadPrevious = false;
 };

@@ -2,6 +2,7 @@
 #include "win/TextFile.h"
 
 #include "support/ErrorOf.h"
+#include "support/TempFolderTest.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,21 +12,7 @@ using namespace win;
 
 namespace {
 
-class TextFileTest : public ::testing::Test {
-protected:
-    QString path(const QString& name) const { return m_dir.path() + QLatin1Char('/') + name; }
-    void writeFile(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(path(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-    QByteArray readFile(const QString& name) const
-    {
-        QFile f(path(name));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
-    QTemporaryDir m_dir;
+class TextFileTest : public TempFolderTest {
 };
 
 } // namespace
