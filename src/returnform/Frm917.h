@@ -261,6 +261,11 @@ public:
     void Calcular492y493();
     void pTemCasillas(int16_t casilla, int16_t pareja);
 
+    // --- calculations: ITF, monthly totals, assistants, fixed assets ---
+    // --- end calculations: ITF, monthly totals, assistants, fixed assets ---
+    // --- calculations: balance sheet, income statement, exclusive pairs ---
+    // --- end calculations: balance sheet, income statement, exclusive pairs ---
+
     // Stored loss-compensation boxes holding a non-zero value (set by Calcular108).
     QHash<int, bool> aPerdidaAnterior;
 
@@ -280,6 +285,20 @@ private:
     void PestanaBalance();
     void Casilla142();
     // --- end box calculations ---
+
+    // --- box entry and validation ---
+    // Box keys and assistant opening (Frm917Teclas.cpp); whole-return validation
+    // (Frm917Validacion.cpp) and the validate command.
+    // --- end box entry and validation ---
+
+    // --- saving ---
+    // Save command, header, box, answer, monthly and annex rows (Frm917Grabar*.cpp) and the
+    // taxpayer choice.
+    // --- end saving ---
+
+    // --- opening: annexes and identification ---
+    // Annex working tables, trial balance at opening and identification states (Frm917Anexos*.cpp).
+    // --- end opening: annexes and identification ---
 
 protected:
     void Form_Load() override;
