@@ -10,7 +10,6 @@ namespace returnform
 namespace estado
 {
 extern QString gsTasaRenta; // income-tax rate kept by the box-113 calculation
-extern QString gsAccionConsist; // what the inconsistency viewer asked for
 extern int giEstadoDecl; // state of the return
 extern bool gbReinversion; // a hydrocarbon block has a reinvestment amount
 extern bool gbRecuperar; // the recovery command's sent list is open

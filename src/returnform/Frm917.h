@@ -289,11 +289,20 @@ private:
     // --- box entry and validation ---
     // Box keys and assistant opening (Frm917Teclas.cpp); whole-return validation
     // (Frm917Validacion.cpp) and the validate command.
+    // Whole-return validation: mode "2" strict (stops at the first inconsistency, writes
+    // nothing), any other mode lists every inconsistency into Mens.txt.
+    bool ValidaDeclaracion(const QString& modo);
+    // Records the failure in gsMensaje; true when the run must stop (strict mode).
+    bool DatoMal(const QString& sTipo);
+    // Payment-order notice shown before validating or saving.
+    void Mens_OrdenPago();
     // --- end box entry and validation ---
 
     // --- saving ---
     // Save command, header, box, answer, monthly and annex rows (Frm917Grabar*.cpp) and the
     // taxpayer choice.
+    // "N" when the taxpayer chosen for a new return already has a stored return, else "S".
+    QString sPuedeRegistrar = QStringLiteral("S");
     // --- end saving ---
 
     // --- opening: annexes and identification ---

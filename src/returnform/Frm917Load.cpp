@@ -41,7 +41,6 @@ const int kSinBloqueoEnviada[] = { 103, 105, 108, 128, 476, 477, 486, 301, 304, 
 namespace estado
 {
 QString gsTasaRenta;
-QString gsAccionConsist;
 int giEstadoDecl = 0;
 bool gbReinversion = false;
 bool gbRecuperar = false;
@@ -70,7 +69,7 @@ void Frm917::Form_Load()
 
     // 2. Shared state of the open return.
     estado::gsTasaRenta.clear();
-    estado::gsAccionConsist.clear();
+    shared::gsAccionConsist.clear();
     estado::giEstadoDecl = 0;
     estado::gbReinversion = false;
 

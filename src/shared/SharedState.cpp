@@ -9,5 +9,8 @@ QString gsCodUbigeo;
 QString gsUbigeoDetCodigo;
 QString gsUbigeoDetTexto;
 QString gsNombreArchivo;
+QString gsMensaje;
+int giErrorValida = 0;
+QString gsAccionConsist;
 
 } // namespace shared

@@ -21,5 +21,10 @@ extern QString gsUbigeoDetTexto;
 // The message file of the last validation (SysPath + "Mens.txt"), which the
 // inconsistencies dialog shows and ImprimirInconsistencias prints.
 extern QString gsNombreArchivo;
+// Validation of the open return: the text of the failing check, 1 when a listing run wrote a
+// message (else 0), and "A" once the inconsistencies dialog was accepted.
+extern QString gsMensaje;
+extern int giErrorValida;
+extern QString gsAccionConsist;
 
 } // namespace shared
