@@ -55,7 +55,10 @@ void Frm917::GrabaActa()
         }
         for (const char* c : { "saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r" }) {
             const QString col = QString::fromLatin1(c);
-            destino->Fields(col) = texto(origen->Fields(col).Value());
+            // A blank amount stays Null: an empty text would not open again (TMPACTA takes
+            // none) and ACTA may refuse one too.
+            const QString v = texto(origen->Fields(col).Value());
+            destino->Fields(col) = v.isEmpty() ? Variant::null() : Variant(v);
         }
         // factor is a number column: its value goes over as it is (a Null stays Null).
         destino->Fields(QStringLiteral("factor")) = origen->Fields(QStringLiteral("factor")).Value();
