@@ -17,10 +17,11 @@ void Frm917::pTemCasillas(int16_t casilla, int16_t pareja)
     if (Abs(MontoCasilla(casilla)) == 0 || Abs(MontoCasilla(pareja)) == 0)
         return;
     const QString numero = QString::number(casilla);
-    const QString texto = QStringLiteral("Las casillas ") + numero + QStringLiteral(" y ") + QString::number(pareja)
-        + QStringLiteral(" son excluyentes.") + QLatin1Char('\n')
+    const QString texto = QStringLiteral("Las casillas ") + numero + QStringLiteral(" y ")
+        + QString::number(pareja) + QStringLiteral(" son excluyentes.") + QLatin1Char('\n')
         + QString::fromUtf8("¿Desea registrar información en la casilla ") + numero + QStringLiteral("?.");
-    const int respuesta = win::MsgBox(texto, win::vbYesNo | win::vbQuestion | win::vbDefaultButton1, Caption());
+    const int respuesta
+        = win::MsgBox(texto, win::vbYesNo | win::vbQuestion | win::vbDefaultButton1, Caption());
     if (respuesta == win::vbYes) {
         txtValor(pareja).setText(QString());
         txtValor(casilla).SetFocus();
