@@ -264,6 +264,9 @@ public:
     // --- calculations: ITF, monthly totals, assistants, fixed assets ---
     // --- end calculations: ITF, monthly totals, assistants, fixed assets ---
     // --- calculations: balance sheet, income statement, exclusive pairs ---
+    // Empties the first `cuenta` boxes of the list, in order (each emptying runs its change
+    // chain); boxes past the count are left alone, a count of 0 or less empties nothing.
+    void LimpiarCasillas(int cuenta, std::initializer_list<int16_t> casillas);
     // --- end calculations: balance sheet, income statement, exclusive pairs ---
 
     // Stored loss-compensation boxes holding a non-zero value (set by Calcular108).
