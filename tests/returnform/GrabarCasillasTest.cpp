@@ -71,7 +71,7 @@ TEST_F(GrabarTest, CasillaDeLaFechaDelFormulario)
 TEST_F(GrabarTest, FilasDeUnaDeclaracionPequena)
 {
     preparar();
-    teclear(100, QStringLiteral("1,000"));
+    teclear(359, QStringLiteral("1,000"));
     ASSERT_TRUE(f->Grabar());
 
     struct Fila {
@@ -83,7 +83,7 @@ TEST_F(GrabarTest, FilasDeUnaDeclaracionPequena)
         { "002", "20100047218", "406146" }, // 20100050186 + 2 + 20100047218
         { "005", "0", "191146" },
         { "007", "2015", "208146" }, // + 7 + 2015
-        { "100", "1000", "286146" }, // + 100 + 1000
+        { "359", "1000", "545146" }, // + 359 + 1000
         { "721", "1.0", "908146" }, // + 721 + 1
         { "790", "31/03/2016", "976146" }, // not a number: + 790
         { "801", "   Compañía Min", "987146" },
@@ -132,10 +132,10 @@ TEST_F(GrabarTest, MatrizDeRectificacion)
         marcar("OptRectifica", c.rectifica ? 1 : 0);
         f->ChkRenta->setValue(c.renta);
         f->ChkITF->setValue(c.itf);
-        teclear(100, QStringLiteral("1,000"));
+        teclear(359, QStringLiteral("1,000"));
         teclear(155, QStringLiteral("500"));
         ASSERT_TRUE(f->Grabar());
-        EXPECT_EQ(valorDET(QStringLiteral("100")), c.grabaRenta ? QStringLiteral("1000") : kNinguna);
+        EXPECT_EQ(valorDET(QStringLiteral("359")), c.grabaRenta ? QStringLiteral("1000") : kNinguna);
         EXPECT_EQ(valorDET(QStringLiteral("155")), c.grabaITF ? QStringLiteral("500") : kNinguna);
         EXPECT_EQ(valorDET(QStringLiteral("871")), QString::fromLatin1(c.concepto));
         EXPECT_EQ(valorDET(QStringLiteral("005")), c.rectifica ? QStringLiteral("1") : QStringLiteral("0"));
@@ -150,7 +150,7 @@ TEST_F(GrabarTest, RectificacionSinConceptoNoGraba)
     marcar("OptITF", 0);
     marcar("OptPlan", 2);
     marcar("OptRectifica", 1);
-    teclear(100, QStringLiteral("1,000"));
+    teclear(359, QStringLiteral("1,000"));
     EXPECT_FALSE(f->Grabar());
     EXPECT_EQ(mensajes.last().text, QString::fromUtf8("Ingrese el concepto que está rectificando"));
     EXPECT_EQ(mensajes.last().icon, win::vbCritical);

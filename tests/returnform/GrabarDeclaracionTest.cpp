@@ -176,31 +176,28 @@ TEST_F(GrabarDeclaracion, ChequeosQueRechazan)
         SCOPED_TRACE(c.nombre);
         reiniciar();
         c.preparar();
-        teclear(100, QStringLiteral("1,000"));
+        teclear(359, QStringLiteral("1,000"));
         const QStringList antes = foto();
         EXPECT_FALSE(f->Grabar());
         ASSERT_GE(mensajes.count(), 1u);
         EXPECT_EQ(mensajes.last().text, QString::fromUtf8(c.mensaje));
         EXPECT_EQ(mensajes.last().icon, win::vbCritical);
         EXPECT_EQ(foto(), antes);
-        EXPECT_EQ(caja(100), QStringLiteral("1,000"));
+        EXPECT_EQ(caja(359), QStringLiteral("1,000"));
     }
 }
 
 TEST_F(GrabarDeclaracion, GrabarYReabrir)
 {
     preparar();
-    teclear(100, QStringLiteral("12,345"));
-    teclear(103, QStringLiteral("500"));
+    teclear(359, QStringLiteral("12,345"));
+    teclear(368, QStringLiteral("500"));
     teclear(180, QStringLiteral("700"));
-    teclear(208, QStringLiteral(""));
     tmpacta("201502", "4", "40", 1);
     tmpacta("201503", "8", "60", 1);
     ASSERT_TRUE(f->Grabar());
-    std::map<int, double> antes;
-    for (int16_t n : Frm917::ListaCasillas())
-        antes[n] = f->ValorCasilla(n);
     const QStringList actaAntes = volcar(QStringLiteral("TMPACTA"));
+    const auto detAntes = filasDET();
     f.reset();
     db().ExecuteRaw(QStringLiteral("DELETE FROM TMPACTA"));
 
@@ -209,12 +206,20 @@ TEST_F(GrabarDeclaracion, GrabarYReabrir)
     f->sRuc = kRuc;
     f->sRazon = QStringLiteral("x");
     f->Load();
-    for (int16_t n : Frm917::ListaCasillas())
-        EXPECT_EQ(f->ValorCasilla(n), antes[n]) << "box " << n;
-    EXPECT_EQ(caja(100).remove(QLatin1Char(',')), QStringLiteral("12345"));
+    EXPECT_EQ(caja(359), QStringLiteral("12,345"));
+    EXPECT_EQ(caja(368), QStringLiteral("500"));
+    EXPECT_EQ(caja(180), QStringLiteral("700"));
     EXPECT_EQ(volcar(QStringLiteral("TMPACTA")), actaAntes);
     EXPECT_TRUE(f->OptITF(0).Value());
     EXPECT_TRUE(f->OptPlan(2).Value());
+    // Saved again as opened, every row of the first save comes back the same. (Box 801 takes
+    // the name box, which a new return shows with three leading blanks; the opening may add
+    // rows of boxes it computes.)
+    ASSERT_TRUE(f->Grabar());
+    const auto detDespues = filasDET();
+    for (auto it = detAntes.begin(); it != detAntes.end(); ++it)
+        if (it.key() != QLatin1String("801"))
+            EXPECT_EQ(detDespues.value(it.key()), it.value()) << "box " << it.key().toStdString();
 }
 
 // A database failure half way (a trigger refuses the monthly rows, written after the header
@@ -223,11 +228,11 @@ TEST_F(GrabarDeclaracion, GrabarYReabrir)
 TEST_F(GrabarDeclaracion, FalloAMitadNoDejaNada)
 {
     preparar();
-    teclear(100, QStringLiteral("1,000"));
+    teclear(359, QStringLiteral("1,000"));
     tmpacta("201501", "4", "100", 1);
     ASSERT_TRUE(f->Grabar());
 
-    teclear(100, QStringLiteral("2,000"));
+    teclear(359, QStringLiteral("2,000"));
     teclear(278, QString());
     db().Execute(QStringLiteral("INSERT INTO TMPF923REOEMP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, casilla, "
                                 "nro_ruc, cnumero) VALUES (6, ?, '2015', '0947', '278', '20000000009', '000000')"),
@@ -254,7 +259,7 @@ TEST_F(GrabarDeclaracion, FalloAMitadNoDejaNada)
 
     db().ExecuteRaw(QStringLiteral("DROP TRIGGER falla"));
     ASSERT_TRUE(f->Grabar());
-    EXPECT_EQ(valorDET(QStringLiteral("100")), QStringLiteral("2000"));
+    EXPECT_EQ(valorDET(QStringLiteral("359")), QStringLiteral("2000"));
     EXPECT_EQ(volcar(QStringLiteral("ACTA")).size(), 2);
     EXPECT_TRUE(volcar(QStringLiteral("TMPF923REOEMP")).isEmpty());
 }
