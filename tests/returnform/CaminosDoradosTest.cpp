@@ -83,6 +83,19 @@ const Regimen kRegimenes[] = {
     // 3, 4, 5: the user types the tax; the road stops at box 113, which keeps the load's "0".
     { "convenio", [](Camino& t, Frm917&) { t.opcion("OptConvEstab", 1); }, "28", "0", Estado113::Tecleada,
         "0", "0", "1.5" },
+    // On a sent return the agreement leaves box 113 as the load left it; not domiciled opens it.
+    { "convenio_enviada",
+        [](Camino& t, Frm917& f) {
+            f.bHistorico = true;
+            t.opcion("OptConvEstab", 1);
+        },
+        "28", "0", Estado113::SinCambio, "0", "0", "1.5" },
+    { "no_domiciliado_enviada",
+        [](Camino& t, Frm917& f) {
+            f.bHistorico = true;
+            t.opcion("OptDomiciliado", 0);
+        },
+        "28", "0", Estado113::Tecleada, "0", "0", "1.5" },
     { "beneficio_otros",
         [](Camino& t, Frm917& f) {
             t.opcion("OptBeneficiosTrib", 1);
@@ -287,22 +300,37 @@ TEST_P(CaminoCoeficiente, PorcentajeConSuMinimo)
 INSTANTIATE_TEST_SUITE_P(Minimos, CaminoCoeficiente, ::testing::ValuesIn(kCoeficientes),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-// A loss year ends with the loss-year percentage, whatever the coefficient.
+// A loss year ends with the loss-year percentage, whatever the coefficient: "0.0" for a taxpayer
+// whose stored answers (809 or 810 with 860) make it an Amazon one, "1.5" otherwise.
 TEST_F(Camino, PerdidaEnElEstadoDeResultados)
 {
-    f->SSTab2->setTabVisible(4, false);
-    teclear(464, QStringLiteral("600,000"));
-    venderQuinientosMil();
-    EXPECT_EQ(caja(487), "0");
-    EXPECT_EQ(caja(489), "(100,000)");
-    EXPECT_EQ(caja(100), "0");
-    EXPECT_EQ(caja(101), "(100,000)");
-    EXPECT_EQ(caja(107), "(100,000)");
-    EXPECT_EQ(caja(110), "0");
-    EXPECT_EQ(caja(113), "0");
-    EXPECT_EQ(caja(686), "0.0000");
-    EXPECT_EQ(caja(610), "1.5");
-    EXPECT_TRUE(abierta(120));
+    struct Caso {
+        int ubicacion; // answer box set to "1", 0 for none
+        const char* domicilio; // stored answer 860
+        const char* c610;
+    };
+    const Caso casos[] = { { 0, "", "1.5" }, { 810, "1", "0.0" }, { 809, "1", "0.0" }, { 809, "0", "1.5" } };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.ubicacion);
+        f->sRespuesta.clear();
+        if (c.ubicacion)
+            f->sRespuesta[c.ubicacion] = QStringLiteral("1");
+        f->sRespuesta[860] = QString::fromLatin1(c.domicilio);
+        f->SSTab2->setTabVisible(4, false);
+        teclear(461, QString());
+        teclear(464, QStringLiteral("600,000"));
+        venderQuinientosMil();
+        EXPECT_EQ(caja(487), "0");
+        EXPECT_EQ(caja(489), "(100,000)");
+        EXPECT_EQ(caja(100), "0");
+        EXPECT_EQ(caja(101), "(100,000)");
+        EXPECT_EQ(caja(107), "(100,000)");
+        EXPECT_EQ(caja(110), "0");
+        EXPECT_EQ(caja(113), "0");
+        EXPECT_EQ(caja(686), "0.0000");
+        EXPECT_EQ(caja(610).toStdString(), c.c610);
+        EXPECT_TRUE(abierta(120));
+    }
 }
 
 // --- The debt: the credit boxes typed first, then the sales (28 % of 100,000 = 28,000), then
