@@ -13,7 +13,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TextBox.h"
-#include "returnform/FormaDePagoQAF.h"
+#include "platform/controls/FormaDePagoQAF.h"
 
 #include <QColor>
 #include <QHash>
@@ -152,7 +152,7 @@ public:
     ui::TextBox* TxtArrastre2004 = nullptr;
     ui::TextBox* TxtTotalSaldo = nullptr;
     ui::ControlArray<ui::TextBox> TxtNada;
-    FormaDePagoQAF* FormaDePagoQAF1 = nullptr;
+    controls::FormaDePagoQAF* FormaDePagoQAF1 = nullptr;
     ui::CommandButton* cmdArchivo = nullptr;
     ui::CommandButton* cmdDetalleBalance = nullptr;
     ui::CommandButton* CmdImportar = nullptr;
