@@ -34,6 +34,7 @@ void Frm917::ConectarEventos()
     OptActEco.on(&ui::OptionButton::Click, [this](int i) { OptActEco_Click(i); });
     CmdCancelar->Click = [this] { Unload(); };
     ConectarCambios();
+    ConectarEntrada();
 }
 
 // The change chains of the box (Frm917Cambios.cpp), then the unsaved-changes mark, which the
