@@ -71,10 +71,13 @@ ui::CommandButton* boton(QWidget* parent, const QString& texto)
     return b;
 }
 
+// The button-face background; the text keeps its colour, so a disabled total stays legible.
 void PintarBoton(QWidget& w)
 {
     QPalette p = w.palette();
     p.setColor(QPalette::Base, p.color(QPalette::Button));
+    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Button));
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
     w.setPalette(p);
 }
 
@@ -120,30 +123,37 @@ void FrmAnexo128::construir()
     grid->setVerticalSpacing(2);
 
     Label1.add(5, etiqueta(this, QStringLiteral("Pagos a cuenta mensuales del ejercicio :")));
-    lblA131.add(29, etiqueta(this, QStringLiteral("Mes en que efectuó el Pago")));
-    lblA131.add(20, etiqueta(this, QStringLiteral("Total")));
-    grid->addWidget(&lblA131(29), 0, 0);
-    for (int c = 0; c < 6; ++c) {
-        auto* h = etiqueta(this, QString::fromUtf8(kColumnas[c].titulo));
+    // Every amount column as wide as the largest amount it can show.
+    const int ancho = fontMetrics().horizontalAdvance(QStringLiteral("99,999,999,999")) + 16;
+    const auto encabezado = [&](int indice, const QString& texto, int col) {
+        auto* h = etiqueta(this, texto);
         h->setWordWrap(true);
-        lblA131.add(kColumnas[c].etiqueta, h);
-        grid->addWidget(h, 0, c + 1);
-    }
-    grid->addWidget(&lblA131(20), 0, 7);
+        h->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        h->setFixedWidth(col == 0 ? ancho * 3 / 4 : ancho);
+        lblA131.add(indice, h);
+        grid->addWidget(h, 0, col);
+    };
+    encabezado(29, QStringLiteral("Mes en que efectuó el Pago"), 0);
+    for (int c = 0; c < 6; ++c)
+        encabezado(kColumnas[c].etiqueta, QString::fromUtf8(kColumnas[c].titulo), c + 1);
+    encabezado(20, QStringLiteral("Total"), 7);
 
     // Created row by row, left to right, so the tab order runs through the months that way.
     for (int r = 1; r <= kMeses; ++r) {
         lblA131.add(r - 1, etiqueta(this, QString()));
+        lblA131(r - 1).setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         grid->addWidget(&lblA131(r - 1), r, 0);
         for (int c = 0; c < 6; ++c) {
             auto* t = new ui::TextBox(this);
             t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setFixedWidth(ancho);
             PrepararCajaMonto(*t, kFormato);
             (this->*kColumnas[c].cajas).add(r, t);
             grid->addWidget(t, r, c + 1);
         }
         auto* total = new ui::TextBox(this);
         total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        total->setFixedWidth(ancho);
         total->setEnabled(false);
         PintarBoton(*total);
         TxtTotal.add(r, total);
@@ -151,6 +161,7 @@ void FrmAnexo128::construir()
     }
     TxtTotalImp = new ui::TextBox(this);
     TxtTotalImp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TxtTotalImp->setFixedWidth(ancho);
     TxtTotalImp->setEnabled(false);
     PintarBoton(*TxtTotalImp);
     Label1.add(0, etiqueta(this, QStringLiteral("Total importe :")));
