@@ -35,6 +35,7 @@ void Frm917::ConectarEventos()
     CmdCancelar->Click = [this] { Unload(); };
     ConectarCambios();
     ConectarEntrada();
+    ConectarGrabar();
 }
 
 // The change chains of the box (Frm917Cambios.cpp), then the unsaved-changes mark, which the
