@@ -59,9 +59,10 @@ void BM_GrabarDeclaracion(benchmark::State& state)
         jet::Database& db = shared::db();
         db.BeginTrans();
         for (int i = 0; i < kFilasAnexo; ++i)
-            db.Execute(QStringLiteral("INSERT INTO TMPF947VEHIC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, semana, "
-                                      "cod_categ, des_placa, fec_ing, mto_adq, cnumero) VALUES (6, ?, '2015', "
-                                      "'0947', 1, 'M1', ?, '2015-03-01', '25000', '000000')"),
+            db.Execute(
+                QStringLiteral("INSERT INTO TMPF947VEHIC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, semana, "
+                               "cod_categ, des_placa, fec_ing, mto_adq, cnumero) VALUES (6, ?, '2015', "
+                               "'0947', 1, 'M1', ?, '2015-03-01', '25000', '000000')"),
                 { f.RucClave(), QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')) });
         db.CommitTrans();
 

@@ -25,16 +25,18 @@ void Frm917::CmbRuc_Click()
         return;
 
     const QString ruc = basic::Trim(basic::Left(item, 11));
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM CAB WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND "
-                                                        "PERIODO = ? AND FORMULARIO = ?"),
+    auto rs = shared::db().OpenRecordset(
+        QStringLiteral("SELECT * FROM CAB WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND "
+                       "PERIODO = ? AND FORMULARIO = ?"),
         jet::dbOpenSnapshot, { ruc, shared::gsPeriodo, shared::gsFormulario });
     const bool existe = !rs->IsEOF();
     rs->Close();
     if (existe) {
         SSTab1->setTab(0);
         sPuedeRegistrar = QStringLiteral("N");
-        win::MsgBox(QString::fromUtf8("La declaración que desea registrar ya existe, elija la opción modificar "
-                                      "declaración o elija otro contribuyente."),
+        win::MsgBox(
+            QString::fromUtf8("La declaración que desea registrar ya existe, elija la opción modificar "
+                              "declaración o elija otro contribuyente."),
             win::vbCritical, Caption());
         CmbRuc->SetFocus();
         sRuc.clear();

@@ -172,8 +172,8 @@ bool Frm917::Grabar()
                       "no podrá ser enviada a ZUVAN."),
             win::vbExclamation, Caption());
     else
-        win::MsgBox(u("Toda la información de la declaración fue grabada satisfactoriamente."), win::vbInformation,
-            Caption());
+        win::MsgBox(u("Toda la información de la declaración fue grabada satisfactoriamente."),
+            win::vbInformation, Caption());
     estado::giEstadoDecl = 1;
     return true;
 }
@@ -206,8 +206,9 @@ bool Frm917::ChequeosGrabar()
         if (basic::Trim(basic::Left(CmbRuc->Text(), 11)).isEmpty())
             return ChequeoFalla(u("Debe seleccionar un Contribuyente."), 0, -1, CmbRuc);
         if (!itfContestada)
-            return ChequeoFalla(u("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin "
-                                  "utilizar dinero en efectivo o Medios de Pago."),
+            return ChequeoFalla(
+                u("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin "
+                  "utilizar dinero en efectivo o Medios de Pago."),
                 0, -1, nullptr);
         if (!OptPlan(1).Value() && !OptPlan(2).Value())
             return ChequeoFalla(u("Seleccione el Plan Contable utilizado."), 0, -1, nullptr);
@@ -218,7 +219,8 @@ bool Frm917::ChequeosGrabar()
     }
     if (RentaEnAlcance()) {
         auto rucMalo = [](const QString& t) {
-            return !shared::ValidarNumeroDoc(QStringLiteral("06"), t) || !shared::goUtil.ValidaRuc(basic::Trim(t));
+            return !shared::ValidarNumeroDoc(QStringLiteral("06"), t)
+                || !shared::goUtil.ValidaRuc(basic::Trim(t));
         };
         const QString contador = txtValor(208).Text();
         if (!basic::Trim(contador).isEmpty() && rucMalo(contador))
@@ -240,8 +242,9 @@ bool Frm917::ChequeosGrabar()
 
 void Frm917::BorrarDET(const Rangos& rangos)
 {
-    shared::db().Execute(QStringLiteral("DELETE FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? "
-                                        "AND FORMULARIO = ? AND ")
+    shared::db().Execute(
+        QStringLiteral("DELETE FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? "
+                       "AND FORMULARIO = ? AND ")
             + CondicionRangos(rangos),
         { sRuc, shared::gsPeriodo, shared::gsFormulario });
 }
@@ -277,7 +280,8 @@ void Frm917::PurgasGrabar()
         vaciar({ 100, 101, 106, 107 });
         BorrarDET({ { 520, 554 } });
         vaciar({ 103, 105 });
-        BorrarDET({ { 881, 894 }, { 896, 897 }, { 898, 899 }, { 861, 862 }, { 863, 864 }, { 865, 866 }, { 867, 868 } });
+        BorrarDET({ { 881, 894 }, { 896, 897 }, { 898, 899 }, { 861, 862 }, { 863, 864 }, { 865, 866 },
+            { 867, 868 } });
         vaciar({ 108 });
         BorrarTrabajo(QStringLiteral("TMPF915DETVAR"), QStringLiteral("150"));
         vaciar({ 110, 113, 111 });
@@ -328,8 +332,9 @@ void Frm917::PurgasGrabar()
 // The general delete of the box rows, and the narrower one of an ITF-only rectification.
 void Frm917::BorrarDETGrabar()
 {
-    const QString base = QStringLiteral("DELETE FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? "
-                                        "AND FORMULARIO = ? AND NOT ");
+    const QString base
+        = QStringLiteral("DELETE FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? "
+                         "AND FORMULARIO = ? AND NOT ");
     const QList<basic::Variant> clave { sRuc, shared::gsPeriodo, shared::gsFormulario };
     shared::db().Execute(base + CondicionRangos(kRangosAsistentes), clave);
     if (OptRectifica(1).Value() && ChkRenta->Value() != ui::vbChecked)

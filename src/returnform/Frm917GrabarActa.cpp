@@ -20,7 +20,8 @@ void Frm917::GrabaActa()
     // Fifteen months of factor 1 from January of the period, then the sixteenth with 0.
     const int anio = int(basic::Val(m_periodoGrabar));
     for (int i = 0; i < 16; ++i) {
-        const QString mes = QStringLiteral("%1%2").arg(anio + i / 12).arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
+        const QString mes
+            = QStringLiteral("%1%2").arg(anio + i / 12).arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
         db.Execute(QStringLiteral("UPDATE TMPACTA SET factor = ? WHERE per_pag = ?"),
             { Variant(i == 15 ? 0.0 : 1.0), mes });
     }
@@ -38,10 +39,11 @@ void Frm917::GrabaActa()
     while (!origen->IsEOF()) {
         const QString mes = texto(origen->Fields(QStringLiteral("per_pag")).Value());
         const QString tipo = texto(origen->Fields(QStringLiteral("tipo_asist")).Value());
-        auto destino = db.OpenRecordset(QStringLiteral("SELECT * FROM ACTA WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND "
-                                                       "PERIODO = ? AND FORMULARIO = ? AND per_pag = ? AND "
-                                                       "tipo_asist = ?"),
-            jet::dbOpenDynaset, clave + QList<Variant> { mes, tipo });
+        auto destino
+            = db.OpenRecordset(QStringLiteral("SELECT * FROM ACTA WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND "
+                                              "PERIODO = ? AND FORMULARIO = ? AND per_pag = ? AND "
+                                              "tipo_asist = ?"),
+                jet::dbOpenDynaset, clave + QList<Variant> { mes, tipo });
         if (destino->IsEOF()) {
             destino->AddNew();
             destino->Fields(QStringLiteral("TIP_DOC_D")) = 6;
@@ -66,7 +68,8 @@ void Frm917::GrabaActa()
         destino->Update();
         destino->Close();
         if (tipo == QLatin1String("4"))
-            total = basic::Round(total + basic::Val(texto(origen->Fields(QStringLiteral("pago_iean_r")).Value())));
+            total = basic::Round(
+                total + basic::Val(texto(origen->Fields(QStringLiteral("pago_iean_r")).Value())));
         origen->MoveNext();
     }
     origen->Close();

@@ -18,14 +18,16 @@ void Frm917::GrabaFamilia(const QString& tabla, int16_t n, bool abierta, const Q
 {
     jet::Database& db = shared::db();
     const QList<basic::Variant> clave { m_rucGrabar, m_periodoGrabar, shared::gsFormulario };
-    const QString donde = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
+    const QString donde
+        = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
     db.Execute(QStringLiteral("DELETE FROM ") + tabla + donde, clave);
     if (!RentaEnAlcance() || !abierta)
         return;
 
     auto origen = db.OpenRecordset(QStringLiteral("SELECT * FROM TMP") + tabla, jet::dbOpenSnapshot);
     // One record set for every added row: its rows (none, after the delete) are never read.
-    auto destino = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + donde, jet::dbOpenDynaset, clave);
+    auto destino
+        = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + donde, jet::dbOpenDynaset, clave);
     // Stored column i takes the working column of the same name (-1: left Null).
     QList<int> desde;
     for (int i = 0; i < destino->FieldCount(); ++i) {

@@ -37,12 +37,14 @@ void Frm917::GrabaCabecera()
     } else {
         rs->Edit();
     }
-    rs->Fields(QStringLiteral("fec_pro")) = basic::Format(Variant::fromDate(basic::Date()), QStringLiteral("dd/mm/yyyy"));
+    rs->Fields(QStringLiteral("fec_pro"))
+        = basic::Format(Variant::fromDate(basic::Date()), QStringLiteral("dd/mm/yyyy"));
 
     // The amount paid: boxes 180 + 181 as a whole number, or nothing when both are empty.
     const QString saldo = SaldoDeudaTrib();
-    const QString monto
-        = saldo.isEmpty() ? QString() : basic::Format(Variant(SaldoDeudaTrib()), QStringLiteral("###########0"));
+    const QString monto = saldo.isEmpty()
+        ? QString()
+        : basic::Format(Variant(SaldoDeudaTrib()), QStringLiteral("###########0"));
     const QString blanco = QStringLiteral(" ");
     if (FormaDePagoQAF1->formapago() == QLatin1String("C")) {
         rs->Fields(QStringLiteral("bcolibrad")) = FormaDePagoQAF1->codbanco();
@@ -82,8 +84,8 @@ void Frm917::GrabaNumeroOrden()
     }
     jet::Database& db = shared::db();
     const QList<Variant> clave { m_rucGrabar, shared::gsPeriodo, shared::gsFormulario, sCorrel };
-    const QString donde
-        = QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ? AND CORREL = ?");
+    const QString donde = QStringLiteral(
+        " WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ? AND CORREL = ?");
     {
         jet::Transaction tx(db);
         auto cab = db.OpenRecordset(QStringLiteral("SELECT * FROM HCAB") + donde, jet::dbOpenDynaset, clave);
@@ -95,8 +97,8 @@ void Frm917::GrabaNumeroOrden()
         }
         cab->Close();
         auto det = db.OpenRecordset(
-            QStringLiteral("SELECT * FROM HDET") + donde + QStringLiteral(" AND CASILLA = '806'"), jet::dbOpenDynaset,
-            clave);
+            QStringLiteral("SELECT * FROM HDET") + donde + QStringLiteral(" AND CASILLA = '806'"),
+            jet::dbOpenDynaset, clave);
         if (det->IsEOF()) {
             if (!parte2.isEmpty()) {
                 det->AddNew();
@@ -122,8 +124,8 @@ void Frm917::GrabaNumeroOrden()
         det->Close();
         tx.commit();
     }
-    win::MsgBox(QString::fromUtf8("El número de orden fue registrado satisfactoriamente."), win::vbExclamation,
-        QStringLiteral("Mensaje"));
+    win::MsgBox(QString::fromUtf8("El número de orden fue registrado satisfactoriamente."),
+        win::vbExclamation, QStringLiteral("Mensaje"));
     setMousePointer(0);
     shared::gsCodUbigeo.clear();
     Unload();

@@ -24,8 +24,8 @@ namespace
 
 // Boxes stored exactly as handed over: document numbers, codes, e-mail pieces, the version,
 // the date, the geographic code, the rectification concept.
-constexpr int kCrudas[] = { 15, 207, 209, 211, 212, 221, 224, 225, 226, 245, 247, 248, 249, 250, 251, 252, 253,
-    254, 580, 581, 582, 610, 686, 721, 790, 812, 871 };
+constexpr int kCrudas[] = { 15, 207, 209, 211, 212, 221, 224, 225, 226, 245, 247, 248, 249, 250, 251, 252,
+    253, 254, 580, 581, 582, 610, 686, 721, 790, 812, 871 };
 
 // The financial-transactions tax part of the window.
 bool EsITF(int n)
@@ -54,15 +54,16 @@ QString Frm917::ValorCasillaDET(const QString& casilla, const QString& valor)
     return basic::Format(Variant(valor), QStringLiteral("###########0"));
 }
 
-bool Frm917::GrabaCasilla(const QString& casilla, const QString& valor, const QString& rucDado,
-    const QString& periodoDado)
+bool Frm917::GrabaCasilla(
+    const QString& casilla, const QString& valor, const QString& rucDado, const QString& periodoDado)
 {
     const QString ruc = basic::Trim(rucDado);
     const QString periodo = basic::Trim(periodoDado);
     if (ValorVacio(valor))
         return false;
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND "
-                                                        "PERIODO = ? AND FORMULARIO = ? AND CASILLA = ?"),
+    auto rs = shared::db().OpenRecordset(
+        QStringLiteral("SELECT * FROM DET WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND "
+                       "PERIODO = ? AND FORMULARIO = ? AND CASILLA = ?"),
         jet::dbOpenDynaset, { ruc, periodo, shared::gsFormulario, casilla });
     if (rs->IsEOF()) {
         rs->AddNew();
@@ -76,7 +77,8 @@ bool Frm917::GrabaCasilla(const QString& casilla, const QString& valor, const QS
     }
     rs->Fields(QStringLiteral("I_VALOR")) = ValorCasillaDET(casilla, valor);
     const int n = int(basic::Val(casilla));
-    rs->Fields(QStringLiteral("idcasilla")) = (n == 180 || n == 181) ? QStringLiteral("05") : QStringLiteral("01");
+    rs->Fields(QStringLiteral("idcasilla"))
+        = (n == 180 || n == 181) ? QStringLiteral("05") : QStringLiteral("01");
     rs->Fields(QStringLiteral("cNumero")) = shared::CalcularCNumero(*rs, 6);
     rs->Update();
     rs->Close();
@@ -86,7 +88,8 @@ bool Frm917::GrabaCasilla(const QString& casilla, const QString& valor, const QS
 void Frm917::GrabaCasillaCodigo(const QString& codigo, const QString& ruc, const QString& periodo)
 {
     auto rs = shared::db().OpenRecordset(
-        QStringLiteral("SELECT * FROM PARAM WHERE Numero = '856' AND Argumento = ?"), jet::dbOpenSnapshot, { codigo });
+        QStringLiteral("SELECT * FROM PARAM WHERE Numero = '856' AND Argumento = ?"), jet::dbOpenSnapshot,
+        { codigo });
     if (!rs->IsEOF()) {
         const Variant f = rs->Fields(QStringLiteral("Funcion")).Value();
         const QString funcion = f.isNull() ? QString() : basic::CStr(f);
@@ -162,7 +165,8 @@ void Frm917::GrabaRespuestas()
         graba(n, ParOpciones(arreglo, 1, 0, QStringLiteral("1"), QStringLiteral("0")));
     };
     auto codigo = [](const ui::ComboBox* c) { return basic::Trim(basic::Right(c->Text(), 10)); };
-    auto cheque = [](const ui::CheckBox* c) { return c->Value() != 0 ? QStringLiteral("1") : QStringLiteral("0"); };
+    auto cheque
+        = [](const ui::CheckBox* c) { return c->Value() != 0 ? QStringLiteral("1") : QStringLiteral("0"); };
     const bool c = RentaEnAlcance();
     const bool rectifica = OptRectifica(1).Value();
     const bool amazonia = m_amazoniaOculta;
@@ -216,7 +220,9 @@ void Frm917::GrabaRespuestas()
         par(823, "OptReorganizacion");
         graba(233, codigo(cboTipoReorganizacion));
         const QString fecha = mkeFechaReorganiza->Text();
-        graba(239, basic::Trim(basic::Right(fecha, 4)) + basic::Mid(fecha, 4, 2) + basic::Trim(basic::Left(fecha, 2)));
+        graba(239,
+            basic::Trim(basic::Right(fecha, 4)) + basic::Mid(fecha, 4, 2)
+                + basic::Trim(basic::Left(fecha, 2)));
         par(824, "OptItan");
         par(825, "OptItanAnexo");
         graba(826, cheque(&chkItanPagos(0)));

@@ -24,7 +24,8 @@ using basic::Variant;
 namespace
 {
 
-const QString kDonde = QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
+const QString kDonde
+    = QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
 
 QString Formato113(const QString& t)
 {
@@ -38,15 +39,15 @@ void Frm917::CmdCancelar_Click()
     jet::Database& db = shared::db();
     // A stored return opened for work (the modify command opens it with iAccion 1) whose box
     // 113 no longer matches its stored row counts as inconsistent until it is saved again.
-    const bool soloITF = OptRectifica(1).Value() && ChkITF->Value() == ui::vbChecked
-        && ChkRenta->Value() == ui::vbUnchecked;
+    const bool soloITF
+        = OptRectifica(1).Value() && ChkITF->Value() == ui::vbChecked && ChkRenta->Value() == ui::vbUnchecked;
     if (!bHistorico && iAccion == 1 && Marcada("OptTipoCont", 0) && !soloITF) {
         const QString ruc = basic::Trim(TxtNumRuc->Text());
         const QList<Variant> clave { ruc, shared::gsPeriodo, shared::gsFormulario };
         const QString pantalla = Formato113(txtValor(113).Text());
         auto det = db.OpenRecordset(
-            QStringLiteral("SELECT * FROM DET") + kDonde + QStringLiteral(" AND CASILLA = '113'"), jet::dbOpenSnapshot,
-            clave);
+            QStringLiteral("SELECT * FROM DET") + kDonde + QStringLiteral(" AND CASILLA = '113'"),
+            jet::dbOpenSnapshot, clave);
         QString guardado;
         if (!det->IsEOF()) {
             const Variant v = det->Fields(QStringLiteral("i_valor")).Value();
@@ -54,7 +55,8 @@ void Frm917::CmdCancelar_Click()
         }
         det->Close();
         if (pantalla != guardado) {
-            auto cab = db.OpenRecordset(QStringLiteral("SELECT * FROM CAB") + kDonde, jet::dbOpenDynaset, clave);
+            auto cab
+                = db.OpenRecordset(QStringLiteral("SELECT * FROM CAB") + kDonde, jet::dbOpenDynaset, clave);
             if (!cab->IsEOF()) {
                 cab->Edit();
                 cab->Fields(QStringLiteral("estado")) = 9;
@@ -66,8 +68,9 @@ void Frm917::CmdCancelar_Click()
     }
 
     if (!estado::gbRecuperar && AlgunCambio) {
-        const int r = win::MsgBox(QString::fromUtf8("¿La declaración ha sido modificada, desea guardar los cambios?"),
-            win::vbYesNo | win::vbQuestion, Caption());
+        const int r
+            = win::MsgBox(QString::fromUtf8("¿La declaración ha sido modificada, desea guardar los cambios?"),
+                win::vbYesNo | win::vbQuestion, Caption());
         if (r == win::vbYes) {
             // A refused or failed save keeps the window open with its changes.
             if (!Grabar())

@@ -14,8 +14,9 @@ class Contribuyente : public GrabarTest
 protected:
     static void cabecera(const QString& ruc, const char* periodo, const char* cnumero)
     {
-        db().Execute(QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, estado, cNumero) "
-                                    "VALUES (6, ?, ?, '0947', 0, ?)"),
+        db().Execute(
+            QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, estado, cNumero) "
+                           "VALUES (6, ?, ?, '0947', 0, ?)"),
             { ruc, QString::fromLatin1(periodo), QString::fromLatin1(cnumero) });
     }
     const QString kExiste = QString::fromUtf8("La declaración que desea registrar ya existe, elija la opción "

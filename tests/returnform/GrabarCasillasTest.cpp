@@ -117,9 +117,7 @@ TEST_F(GrabarTest, MatrizDeRectificacion)
         const char* concepto;
     };
     const Caso casos[] = {
-        { false, 0, 0, true, true, "0" },
-        { true, 1, 1, true, true, "11" },
-        { true, 0, 1, false, true, "01" },
+        { false, 0, 0, true, true, "0" }, { true, 1, 1, true, true, "11" }, { true, 0, 1, false, true, "01" },
         { true, 1, 0, true, false, "10" },
         { true, 2, 1, false, false, "11" }, // a grey scope stores none of the list
     };

@@ -18,7 +18,8 @@ protected:
     static QStringList cab(const char* columnas)
     {
         const auto r = db().QueryRaw(
-            QStringLiteral("SELECT %1 FROM CAB WHERE DOC_ID_D = ?").arg(QString::fromLatin1(columnas)), { kRuc });
+            QStringLiteral("SELECT %1 FROM CAB WHERE DOC_ID_D = ?").arg(QString::fromLatin1(columnas)),
+            { kRuc });
         QStringList out;
         if (!r.isEmpty())
             for (const auto& v : r.first())
@@ -30,7 +31,8 @@ protected:
         db().Execute(QStringLiteral("INSERT INTO TMPACTA (per_pag, tipo_asist, saluti, pago_iean_r, factor) "
                                     "VALUES (?, ?, '10', ?, ?)"),
             { QString::fromLatin1(mes), QString::fromLatin1(tipo),
-                *pagoIeanR ? basic::Variant(QString::fromLatin1(pagoIeanR)) : basic::Variant::null(), factor });
+                *pagoIeanR ? basic::Variant(QString::fromLatin1(pagoIeanR)) : basic::Variant::null(),
+                factor });
     }
     // The tables a save writes, as text: the picture compared before and after a failed save.
     static QStringList foto()
@@ -94,15 +96,17 @@ TEST_F(GrabarDeclaracion, FilasMensualesYCasilla284)
     tmpacta("201605", "4", "", 7);
     ASSERT_TRUE(f->Grabar());
     EXPECT_EQ(valorDET(QStringLiteral("284")), QStringLiteral("350"));
-    const auto factores = db().QueryRaw(QStringLiteral("SELECT per_pag, factor FROM TMPACTA ORDER BY per_pag"));
+    const auto factores
+        = db().QueryRaw(QStringLiteral("SELECT per_pag, factor FROM TMPACTA ORDER BY per_pag"));
     ASSERT_EQ(factores.size(), 4);
     EXPECT_EQ(basic::CDbl(factores[0][1]), 1);
     EXPECT_EQ(basic::CDbl(factores[1][1]), 1);
     EXPECT_EQ(basic::CDbl(factores[2][1]), 0); // April of the next year
     EXPECT_EQ(basic::CDbl(factores[3][1]), 7); // outside the sixteen months: kept
-    const auto acta = db().QueryRaw(QStringLiteral("SELECT per_pag, tipo_asist, saluti, pago_iean_r, compen, cNumero "
-                                                   "FROM ACTA WHERE DOC_ID_D = ? ORDER BY per_pag"),
-        { kRuc });
+    const auto acta
+        = db().QueryRaw(QStringLiteral("SELECT per_pag, tipo_asist, saluti, pago_iean_r, compen, cNumero "
+                                       "FROM ACTA WHERE DOC_ID_D = ? ORDER BY per_pag"),
+            { kRuc });
     ASSERT_EQ(acta.size(), 4);
     EXPECT_EQ(texto(acta[0][2]), QStringLiteral("10"));
     // A blank amount stays Null, so that the rows open again.
@@ -117,22 +121,26 @@ TEST_F(GrabarDeclaracion, FamiliasDeAnexos)
     preparar();
     // A stored row of another return stays; the return's own stored rows are replaced.
     for (const char* ruc : { "20100047218", "20500123452" })
-        db().Execute(QStringLiteral("INSERT INTO F915DETVAR (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, Casilla, "
-                                    "nro_ruc, des_razon, monto, cnumero) VALUES (6, ?, '2015', '0947', '150', "
-                                    "'20000000001', 'VIEJA', '1', '123456')"),
+        db().Execute(
+            QStringLiteral("INSERT INTO F915DETVAR (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, Casilla, "
+                           "nro_ruc, des_razon, monto, cnumero) VALUES (6, ?, '2015', '0947', '150', "
+                           "'20000000001', 'VIEJA', '1', '123456')"),
             { QString::fromLatin1(ruc) });
-    db().Execute(QStringLiteral("INSERT INTO TMPF915DETVAR (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, Casilla, "
-                                "nro_ruc, des_razon, monto, cnumero) VALUES (6, ?, '2015', '0947', '150', "
-                                "'20000000002', 'NUEVA', '25', '000000')"),
+    db().Execute(
+        QStringLiteral("INSERT INTO TMPF915DETVAR (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, Casilla, "
+                       "nro_ruc, des_razon, monto, cnumero) VALUES (6, ?, '2015', '0947', '150', "
+                       "'20000000002', 'NUEVA', '25', '000000')"),
         { kRuc });
     // Donations not answered Si: the working rows are not copied, the stored ones go.
-    db().Execute(QStringLiteral("INSERT INTO F929DONAC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, tip_donacion, "
-                                "tip_documento, num_documento, fec_donacion, cnumero) VALUES (6, ?, '2015', '0947', "
-                                "1, 6, '20000000003', '2015-05-01', '000000')"),
+    db().Execute(
+        QStringLiteral("INSERT INTO F929DONAC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, tip_donacion, "
+                       "tip_documento, num_documento, fec_donacion, cnumero) VALUES (6, ?, '2015', '0947', "
+                       "1, 6, '20000000003', '2015-05-01', '000000')"),
         { kRuc });
-    db().Execute(QStringLiteral("INSERT INTO TMPF929DONAC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, tip_donacion, "
-                                "tip_documento, num_documento, fec_donacion, cnumero) VALUES (6, ?, '2015', '0947', "
-                                "1, 6, '20000000004', '2015-05-02', '000000')"),
+    db().Execute(
+        QStringLiteral("INSERT INTO TMPF929DONAC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, tip_donacion, "
+                       "tip_documento, num_documento, fec_donacion, cnumero) VALUES (6, ?, '2015', '0947', "
+                       "1, 6, '20000000004', '2015-05-02', '000000')"),
         { kRuc });
     ASSERT_TRUE(f->Grabar());
 
@@ -156,10 +164,10 @@ TEST_F(GrabarDeclaracion, ChequeosQueRechazan)
         const char* mensaje;
     };
     const Caso casos[] = {
-        { "sin contribuyente", [this] { marcar("OptITF", 0); },
-            "Debe seleccionar un Contribuyente." },
+        { "sin contribuyente", [this] { marcar("OptITF", 0); }, "Debe seleccionar un Contribuyente." },
         { "sin respuesta ITF", [this] { elegir(kRuc); },
-            "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en "
+            "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero "
+            "en "
             "efectivo o Medios de Pago." },
         { "DNI corto",
             [this] {
@@ -234,8 +242,9 @@ TEST_F(GrabarDeclaracion, FalloAMitadNoDejaNada)
 
     teclear(359, QStringLiteral("2,000"));
     teclear(278, QString());
-    db().Execute(QStringLiteral("INSERT INTO TMPF923REOEMP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, casilla, "
-                                "nro_ruc, cnumero) VALUES (6, ?, '2015', '0947', '278', '20000000009', '000000')"),
+    db().Execute(
+        QStringLiteral("INSERT INTO TMPF923REOEMP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, casilla, "
+                       "nro_ruc, cnumero) VALUES (6, ?, '2015', '0947', '278', '20000000009', '000000')"),
         { kRuc });
     tmpacta("201502", "4", "50", 1);
     std::map<int, QString> cajasAntes;

@@ -57,9 +57,10 @@ protected:
     static QMap<QString, QStringList> filasDET(const QString& ruc = kRuc)
     {
         QMap<QString, QStringList> out;
-        for (const auto& r : db().QueryRaw(QStringLiteral("SELECT CASILLA, I_VALOR, idcasilla, cNumero FROM DET "
-                                                          "WHERE DOC_ID_D = ?"),
-                 { ruc }))
+        for (const auto& r :
+            db().QueryRaw(QStringLiteral("SELECT CASILLA, I_VALOR, idcasilla, cNumero FROM DET "
+                                         "WHERE DOC_ID_D = ?"),
+                { ruc }))
             out.insert(texto(r[0]), { texto(r[1]), texto(r[2]), texto(r[3]) });
         return out;
     }
@@ -71,7 +72,8 @@ protected:
     static QStringList volcar(const QString& tabla)
     {
         QStringList out;
-        for (const auto& r : db().QueryRaw(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabla))) {
+        for (const auto& r :
+            db().QueryRaw(QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(tabla))) {
             QStringList campos;
             for (const auto& v : r)
                 campos << (v.isNull() ? QStringLiteral("<null>") : texto(v));

@@ -17,22 +17,29 @@ class Salir : public GrabarTest
 protected:
     static int filas(const char* tabla, const QString& ruc = kRuc)
     {
-        return basic::CStr(db().Lookup(
-                               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DOC_ID_D = ?").arg(QLatin1String(tabla)),
-                               { ruc }))
+        return basic::CStr(
+            db().Lookup(
+                QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DOC_ID_D = ?").arg(QLatin1String(tabla)),
+                { ruc }))
             .toInt();
     }
-    static void filaDe(const char* sql, const QString& ruc) { db().Execute(QString::fromLatin1(sql), { ruc }); }
+    static void filaDe(const char* sql, const QString& ruc)
+    {
+        db().Execute(QString::fromLatin1(sql), { ruc });
+    }
     // The rows a box assistant leaves for a return before its first save.
     static void filasDeAsistente(const QString& ruc, const char* cnumero)
     {
-        db().Execute(QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, cNumero) VALUES "
-                                    "(6, ?, '2015', '0947', ?)"),
+        db().Execute(
+            QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, cNumero) VALUES "
+                           "(6, ?, '2015', '0947', ?)"),
             { ruc, QString::fromLatin1(cnumero) });
-        filaDe("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, I_VALOR, idcasilla, cNumero) "
+        filaDe("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, I_VALOR, idcasilla, "
+               "cNumero) "
                "VALUES (6, ?, '2015', '0947', '521', '5', '01', '000000')",
             ruc);
-        filaDe("INSERT INTO ACTA (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, per_pag, tipo_asist, saluti, cNumero) "
+        filaDe("INSERT INTO ACTA (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, per_pag, tipo_asist, saluti, "
+               "cNumero) "
                "VALUES (6, ?, '2015', '0947', '201501', '4', '5', '000000')",
             ruc);
     }
@@ -108,8 +115,9 @@ TEST_F(Salir, Casilla113CambiadaMarcaLaCabecera)
     marcar("OptTipoCont", 0);
     ASSERT_TRUE(f->Grabar());
     db().Execute(QStringLiteral("DELETE FROM DET WHERE CASILLA = '113'"));
-    db().Execute(QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, I_VALOR) "
-                                "VALUES (6, ?, '2015', '0947', '113', '1000')"),
+    db().Execute(
+        QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, I_VALOR) "
+                       "VALUES (6, ?, '2015', '0947', '113', '1000')"),
         { kRuc });
     const QString codigo = basic::CStr(db().Lookup(QStringLiteral("SELECT cNumero FROM CAB")));
     f.reset();
