@@ -366,7 +366,8 @@ public:
     // Save command. Grabar() runs the checks, then writes the whole return (header, box rows,
     // answers, monthly rows, annex tables) in one transaction: every row or none. True when
     // the return was committed; false when a check refused it or the database failed (the
-    // message is shown, the database and the window's boxes are left as they were).
+    // message is shown, the database and the window's boxes are left as they were). For a
+    // sent return it only registers the order number (the window then closes) and gives false.
     void CmdGrabar_Click() { Grabar(); }
     bool Grabar();
     // Exit command: box-113 mark, save question, removal of an assistant's bare header.
