@@ -13,7 +13,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TextBox.h"
-#include "returnform/FormaDePagoQAF.h"
+#include "platform/controls/FormaDePagoQAF.h"
 
 #include <QColor>
 #include <QHash>
@@ -152,7 +152,7 @@ public:
     ui::TextBox* TxtArrastre2004 = nullptr;
     ui::TextBox* TxtTotalSaldo = nullptr;
     ui::ControlArray<ui::TextBox> TxtNada;
-    FormaDePagoQAF* FormaDePagoQAF1 = nullptr;
+    controls::FormaDePagoQAF* FormaDePagoQAF1 = nullptr;
     ui::CommandButton* cmdArchivo = nullptr;
     ui::CommandButton* cmdDetalleBalance = nullptr;
     ui::CommandButton* CmdImportar = nullptr;
@@ -264,6 +264,9 @@ public:
     // --- calculations: ITF, monthly totals, assistants, fixed assets ---
     // --- end calculations: ITF, monthly totals, assistants, fixed assets ---
     // --- calculations: balance sheet, income statement, exclusive pairs ---
+    // Empties the first `cuenta` boxes of the list, in order (each emptying runs its change
+    // chain); boxes past the count are left alone, a count of 0 or less empties nothing.
+    void LimpiarCasillas(int cuenta, std::initializer_list<int16_t> casillas);
     // --- end calculations: balance sheet, income statement, exclusive pairs ---
 
     // Stored loss-compensation boxes holding a non-zero value (set by Calcular108).
@@ -288,14 +291,49 @@ private:
 
     // --- box entry and validation ---
     // Box keys and assistant opening (Frm917Teclas.cpp); whole-return validation
-    // (Frm917Validacion.cpp) and the validate command.
+    // (Frm917Validacion.cpp), the payment-order notice (Frm917OrdenPago.cpp) and the validate
+    // command (Frm917Validar.cpp).
+public:
     // Whole-return validation: mode "2" strict (stops at the first inconsistency, writes
-    // nothing), any other mode lists every inconsistency into Mens.txt.
+    // nothing), any other mode lists every inconsistency into gsSysPath + "Mens.txt"
+    // (Windows-1252, CR LF). False when a strict run found one, or when a message-box check
+    // (no taxpayer; listing mode: the accountant's and representative's RUC and DNI) stopped.
     bool ValidaDeclaracion(const QString& modo);
     // Records the failure in gsMensaje; true when the run must stop (strict mode).
     bool DatoMal(const QString& sTipo);
-    // Payment-order notice shown before validating or saving.
+    // Payment-order notice: one information box when box 180 < 146 or 181 < 165.
     void Mens_OrdenPago();
+    // Key handler of a box (also called with 13 by the box's double click): Enter moves on,
+    // Enter, a digit or Backspace opens the box's assistant and writes its result back, then
+    // the box's key filter; keyAscii 0 on the way out drops the key.
+    void TxtValor_KeyPress(int index, int& keyAscii);
+    // The validate command ("&Validar").
+    void CmdValidar_Click();
+
+protected:
+    // The sections of recorded checks, in their order; each answers true when the run must
+    // stop (a check's DatoMal answered true). Gates of sections 2 to 5 are tested by the frame.
+    virtual bool ValidaTelefonoCorreo(const QString& modo);
+    virtual bool ValidaRectificacion(const QString& modo);
+    virtual bool ValidaIdentificacion(const QString& modo);
+    virtual bool ValidaMineriaHidrocarburos(const QString& modo);
+    virtual bool ValidaReorganizacionItan(const QString& modo);
+    virtual bool ValidaDomicilioAmazonia(const QString& modo);
+    virtual bool ValidaBalancePerdidas(const QString& modo);
+    virtual bool ValidaEstadosFinancieros(const QString& modo);
+    virtual bool ValidaRentaDeudaITF(const QString& modo);
+
+    // Income-tax scope: no rectification, or a rectification with ChkRenta ticked; ITF scope
+    // likewise with ChkITF.
+    bool AmbitoRenta() const;
+    bool AmbitoITF() const;
+
+private:
+    void ConectarEntrada();
+    bool AbrirAsistente(int index);
+    int FiltrarTecla(int index, int keyAscii) const;
+    bool ValidaContribuyente();
+    bool ValidaDocumentosFinales();
     // --- end box entry and validation ---
 
     // --- saving ---

@@ -19,6 +19,7 @@ void Frm917::ConectarEventos()
     OptActEco.on(&ui::OptionButton::Click, [this](int i) { OptActEco_Click(i); });
     CmdCancelar->Click = [this] { Unload(); };
     ConectarCambios();
+    ConectarEntrada();
     ConectarApertura();
 }
 

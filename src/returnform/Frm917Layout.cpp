@@ -924,7 +924,7 @@ void LayoutFrm917::deuda(QVBoxLayout* l)
     grid->addWidget(&f.TxtNada(4), filaDe(u("Actualización del Saldo")), 4);
     grid->setColumnStretch(0, 1);
     dentro(fr)->addLayout(grid);
-    f.FormaDePagoQAF1 = new FormaDePagoQAF;
+    f.FormaDePagoQAF1 = new controls::FormaDePagoQAF;
     dentro(fr)->addWidget(f.FormaDePagoQAF1);
     l->addStretch(1);
 }

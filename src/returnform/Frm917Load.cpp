@@ -7,6 +7,7 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Strings.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/Recordset.h"
 #include "platform/ui/Application.h"
 #include "shared/Llenadores.h"
 #include "shared/SharedState.h"
@@ -36,6 +37,23 @@ void EventosPendientes()
 // Boxes of a sent return that keep their state when the rest is locked.
 const int kSinBloqueoEnviada[] = { 103, 105, 108, 128, 476, 477, 486, 301, 304, 303, 335, 337, 361, 362, 364,
     365, 367, 404, 405, 407, 408, 473 };
+
+// Banks of the payment control: catalogue 004 without its placeholder "00".
+QList<controls::Banco> BancosDelCatalogo()
+{
+    QList<controls::Banco> bancos;
+    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT Argumento, Mid(Funcion,1,36) AS Nombre FROM PARAM "
+                                                        "WHERE Numero='004' AND Trim(Argumento)<>'00' ORDER BY Argumento"),
+        jet::dbOpenSnapshot);
+    const auto texto = [&rs](int i) {
+        const basic::Variant v = rs->Fields(i).Value();
+        return v.isNull() ? QString() : basic::Trim(basic::CStr(v));
+    };
+    for (; !rs->IsEOF(); rs->MoveNext())
+        bancos.append({ texto(0), texto(1) });
+    rs->Close();
+    return bancos;
+}
 } // namespace
 
 namespace estado
@@ -95,6 +113,7 @@ void Frm917::Form_Load()
     // 12.-14.
     BorrarArray();
     CargarCombosCatalogo();
+    FormaDePagoQAF1->setBancos(BancosDelCatalogo());
     FormaDePagoQAF1->setFormapago(QStringLiteral("X"));
 
     // 15.-16.

@@ -12,5 +12,6 @@ QString gsNombreArchivo;
 QString gsMensaje;
 int giErrorValida = 0;
 QString gsAccionConsist;
+QString gsCasillaAnexo;
 
 } // namespace shared

@@ -27,4 +27,8 @@ extern QString gsMensaje;
 extern int giErrorValida;
 extern QString gsAccionConsist;
 
+// The box whose fixed-asset assistant is being opened ("317", "328", "380" to "383"), set by
+// the return window just before it opens the assistant, read by the assistant.
+extern QString gsCasillaAnexo;
+
 } // namespace shared

@@ -1,7 +1,7 @@
 // Credits, balance and debt (boxes 504 to 146) driven by typing the tax and the credit boxes.
 #include "CalculosFixture.h"
 
-#include "returnform/FormaDePagoQAF.h"
+#include "platform/controls/FormaDePagoQAF.h"
 
 using returnform::Frm917;
 

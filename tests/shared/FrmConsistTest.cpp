@@ -1,0 +1,61 @@
+#include "shared/FrmConsist.h"
+
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/TextArea.h"
+#include "shared/SharedState.h"
+#include "support/RecordingPrinter.h"
+#include "support/ScriptedMessages.h"
+#include "support/ScriptedModal.h"
+#include "support/TempFolderTest.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class FrmConsistTest : public TempFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        shared::gsNombreArchivo = path("Mens.txt");
+        shared::gsAccionConsist.clear();
+    }
+    support::ScriptedMessages cajas;
+    support::ScriptedModal modal;
+};
+
+TEST_F(FrmConsistTest, MuestraElArchivoEnteroImprimeYSoloAceptarCierra)
+{
+    QByteArray bytes;
+    for (int i = 1; i <= 60; ++i)
+        bytes += "Informaci\xf3n Complementaria : l\xednea " + QByteArray::number(i) + "\r\n";
+    writeFile("Mens.txt", bytes);
+
+    support::RecordingPrinter impresora;
+    modal.expectWindow<shared::FrmConsist>([&](shared::FrmConsist& d) {
+        EXPECT_EQ(d.Caption(), "Inconsistencias detectadas");
+        const QString texto = d.TxtPreliminar->Text();
+        EXPECT_TRUE(texto.startsWith(QString::fromUtf8("Información Complementaria : línea 1\r\n")));
+        EXPECT_TRUE(texto.contains(QString::fromUtf8("línea 60")));
+        EXPECT_TRUE(d.TxtPreliminar->Locked());
+
+        QTest::mouseClick(d.cmdImprimir, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible()) << "printing leaves the list open";
+        EXPECT_EQ(impresora.endedDocs(), 1);
+        EXPECT_EQ(impresora.pages(), 2) << "60 messages";
+        d.close(); // the title bar's close does nothing
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(shared::gsAccionConsist.isEmpty());
+
+        QTest::mouseClick(d.CmdGrabar, Qt::LeftButton);
+    });
+    shared::FrmConsist d;
+    ui::ShowModal(d);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(shared::gsAccionConsist, "A");
+}
+
+} // namespace
