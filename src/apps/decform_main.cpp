@@ -1,3 +1,4 @@
+#include "assistants/RegistrarAsistentes.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/win/SingleInstance.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
         return 0;
 
     returnform::RegistrarFrm917();
+    assistants::RegistrarAsistentes();
     shell::InstalarAyudaF1(&app);
 
     shell::MDIFrm principal;

@@ -265,7 +265,8 @@ public:
     // --- end calculations: ITF, monthly totals, assistants, fixed assets ---
     // --- calculations: balance sheet, income statement, exclusive pairs ---
     // Empties the first `cuenta` boxes of the list, in order (each emptying runs its change
-    // chain); boxes past the count are left alone, a count of 0 or less empties nothing.
+    // chain); boxes past the count are left alone, a count of 0 or less empties nothing, and a
+    // listed 0 (no such box) is skipped.
     void LimpiarCasillas(int cuenta, std::initializer_list<int16_t> casillas);
     // --- end calculations: balance sheet, income statement, exclusive pairs ---
 

@@ -37,7 +37,9 @@ void Frm917::LimpiarCasillas(int cuenta, std::initializer_list<int16_t> casillas
     for (int16_t n : casillas) {
         if (i++ >= cuenta)
             break;
-        txtValor(n).setText(QString());
+        // A position a caller left at 0 (no such box) is skipped rather than reached.
+        if (ui::TextBox* c = txtValor.find(n))
+            c->setText(QString());
     }
 }
 

@@ -25,9 +25,9 @@ constexpr int kEnter = 13;
 constexpr int kRetroceso = 8;
 
 // Boxes where Enter does not simply move on: the assistant boxes, 113 and 464.
-constexpr int16_t kCasillasEnterPropio[] = { 103, 105, 108, 113, 123, 125, 126, 127, 128, 129, 130, 131, 136, 227,
-    278, 301, 303, 304, 317, 328, 335, 337, 361, 362, 364, 365, 367, 380, 381, 382, 383, 404, 405, 407, 408, 461, 464,
-    473, 475, 476, 477, 486 };
+constexpr int16_t kCasillasEnterPropio[] = { 103, 105, 108, 113, 123, 125, 126, 127, 128, 129, 130, 131, 136,
+    227, 278, 301, 303, 304, 317, 328, 335, 337, 361, 362, 364, 365, 367, 380, 381, 382, 383, 404, 405, 407,
+    408, 461, 464, 473, 475, 476, 477, 486 };
 
 // How an assistant's texts and result are formed.
 enum class Texto1 { Vacio, Caja106, CajaPropia, Numero };
@@ -59,14 +59,14 @@ const Asistente kAsistentes[] = {
     { { 131 }, "frmAnexo131", Texto1::CajaPropia, Texto2::Numero, Extras::Ninguno, Resultado::Numero, false },
     { { 227 }, "frmAnexo227", Texto1::CajaPropia, Texto2::Vacio, Extras::Ninguno, Resultado::Texto, false },
     { { 278 }, "frmAnexo278", Texto1::CajaPropia, Texto2::Vacio, Extras::Ninguno, Resultado::Texto, false },
-    { { 301, 303, 304, 335, 337, 361, 362, 364, 365, 367, 404, 405, 407, 408 }, "frasiscasillasef", Texto1::Vacio,
-        Texto2::Vacio, Extras::EstadoFinanciero, Resultado::TotalEF, false },
-    { { 317, 380, 381, 382 }, "frmanexo317A", Texto1::Numero, Texto2::Numero, Extras::Ninguno, Resultado::Texto,
-        true },
+    { { 301, 303, 304, 335, 337, 361, 362, 364, 365, 367, 404, 405, 407, 408 }, "frasiscasillasef",
+        Texto1::Vacio, Texto2::Vacio, Extras::EstadoFinanciero, Resultado::TotalEF, false },
+    { { 317, 380, 381, 382 }, "frmanexo317A", Texto1::Numero, Texto2::Numero, Extras::Ninguno,
+        Resultado::Texto, true },
     { { 328, 383 }, "frmanexo328B", Texto1::Numero, Texto2::Numero, Extras::Ninguno, Resultado::Texto, true },
     { { 477, 486 }, "frmpergan", Texto1::Numero, Texto2::Numero, Extras::PerGan, Resultado::Texto, false },
-    { { 461, 473, 475, 476 }, "frmpergan2015", Texto1::Numero, Texto2::Numero, Extras::PerGan, Resultado::Texto,
-        false },
+    { { 461, 473, 475, 476 }, "frmpergan2015", Texto1::Numero, Texto2::Numero, Extras::PerGan,
+        Resultado::Texto, false },
 };
 
 // Titles of the statement-line assistant.
@@ -161,7 +161,8 @@ basic::Variant Plano(double v)
 void Frm917::ConectarEntrada()
 {
     CmdValidar->Click = [this] { CmdValidar_Click(); };
-    txtValor.on(&ui::TextBox::KeyPress, [this](int index, int& keyAscii) { TxtValor_KeyPress(index, keyAscii); });
+    txtValor.on(
+        &ui::TextBox::KeyPress, [this](int index, int& keyAscii) { TxtValor_KeyPress(index, keyAscii); });
     for (const auto& [n, caja] : txtValor)
         caja->setPasteGuard(true);
 }
@@ -205,18 +206,25 @@ bool Frm917::AbrirAsistente(int index)
     const QString numero = QString::number(index);
     const auto texto1 = [&]() -> QString {
         switch (a->texto1) {
-        case Texto1::Caja106: return txtValor(106).Text();
-        case Texto1::CajaPropia: return caja.Text();
-        case Texto1::Numero: return numero;
-        case Texto1::Vacio: break;
+        case Texto1::Caja106:
+            return txtValor(106).Text();
+        case Texto1::CajaPropia:
+            return caja.Text();
+        case Texto1::Numero:
+            return numero;
+        case Texto1::Vacio:
+            break;
         }
         return QString();
     };
     const auto texto2 = [&]() -> QString {
         switch (a->texto2) {
-        case Texto2::Caja108: return txtValor(108).Text();
-        case Texto2::Numero: return numero;
-        case Texto2::Vacio: break;
+        case Texto2::Caja108:
+            return txtValor(108).Text();
+        case Texto2::Numero:
+            return numero;
+        case Texto2::Vacio:
+            break;
         }
         return QString();
     };
@@ -227,7 +235,8 @@ bool Frm917::AbrirAsistente(int index)
         return s;
     };
     const auto absoluto = [this](int16_t c) {
-        return basic::Abs(basic::Val(basic::Format(basic::Variant(txtValor(c).Text()), QStringLiteral("############"))));
+        return basic::Abs(
+            basic::Val(basic::Format(basic::Variant(txtValor(c).Text()), QStringLiteral("############"))));
     };
 
     QList<basic::Variant> extras;

@@ -72,7 +72,8 @@ bool Frm917::ValidaContribuyente()
     if (iAccion != 0 || !basic::Trim(basic::Left(CmbRuc->Text(), 11)).isEmpty())
         return true;
     SSTab1->setTab(0);
-    win::MsgBox(QStringLiteral("Debe seleccionar un Contribuyente."), win::vbCritical | win::vbOKOnly, Caption());
+    win::MsgBox(
+        QStringLiteral("Debe seleccionar un Contribuyente."), win::vbCritical | win::vbOKOnly, Caption());
     CmbRuc->SetFocus();
     ui::setMousePointer(ui::vbDefault);
     CerrarArchivoMens();
@@ -95,8 +96,7 @@ bool Frm917::ValidaDeclaracion(const QString& modo)
 
     // The recorded checks in their order; a section answers true when the run must stop.
     const bool renta = AmbitoRenta();
-    const bool parar = ValidaTelefonoCorreo(modo)
-        || (OptRectifica(1).Value() && ValidaRectificacion(modo))
+    const bool parar = ValidaTelefonoCorreo(modo) || (OptRectifica(1).Value() && ValidaRectificacion(modo))
         || (renta && ValidaIdentificacion(modo))
         || (renta && opcion(QStringLiteral("OptConvEstab"))(1).Value() && ValidaMineriaHidrocarburos(modo))
         || (renta && !opcion(QStringLiteral("OptInafectacion"))(1).Value() && ValidaReorganizacionItan(modo))
@@ -119,7 +119,8 @@ bool Frm917::ValidaDocumentosFinales()
     const auto rucMal = [this](int n) {
         const QString t = txtValor(n).Text();
         return !basic::Trim(t).isEmpty()
-            && (!shared::ValidarNumeroDoc(QStringLiteral("06"), t) || !shared::goUtil.ValidaRuc(basic::Trim(t)));
+            && (!shared::ValidarNumeroDoc(QStringLiteral("06"), t)
+                || !shared::goUtil.ValidaRuc(basic::Trim(t)));
     };
 
     int caja = 0;
@@ -155,24 +156,51 @@ bool Frm917::ValidaDocumentosFinales()
 // DatoMal(modo) answers true. Until a section's checks are built it records nothing.
 
 // 1. Identification, general data: telephone and e-mail.
-bool Frm917::ValidaTelefonoCorreo(const QString&) { return false; }
+bool Frm917::ValidaTelefonoCorreo(const QString&)
+{
+    return false;
+}
 // 2. Identification, rectification: the concept rectified (only for a rectification).
-bool Frm917::ValidaRectificacion(const QString&) { return false; }
+bool Frm917::ValidaRectificacion(const QString&)
+{
+    return false;
+}
 // 3. Identification: trial-balance obligation, collaboration contracts, exoneration,
 // non-taxable status, donations, stability agreement, foreign currency, tax benefits.
-bool Frm917::ValidaIdentificacion(const QString&) { return false; }
+bool Frm917::ValidaIdentificacion(const QString&)
+{
+    return false;
+}
 // 4. Identification, mining and hydrocarbons (under a stability agreement).
-bool Frm917::ValidaMineriaHidrocarburos(const QString&) { return false; }
+bool Frm917::ValidaMineriaHidrocarburos(const QString&)
+{
+    return false;
+}
 // 5. Identification, reorganisation of companies and the ITAN (income not unaffected).
-bool Frm917::ValidaReorganizacionItan(const QString&) { return false; }
+bool Frm917::ValidaReorganizacionItan(const QString&)
+{
+    return false;
+}
 // 6. Identification: domicile condition and the Amazon regime (gates its own checks).
-bool Frm917::ValidaDomicilioAmazonia(const QString&) { return false; }
+bool Frm917::ValidaDomicilioAmazonia(const QString&)
+{
+    return false;
+}
 // 7. Trial balance; loss compensation (gates its own checks).
-bool Frm917::ValidaBalancePerdidas(const QString&) { return false; }
+bool Frm917::ValidaBalancePerdidas(const QString&)
+{
+    return false;
+}
 // 8. Financial statements (gates its own checks).
-bool Frm917::ValidaEstadosFinancieros(const QString&) { return false; }
+bool Frm917::ValidaEstadosFinancieros(const QString&)
+{
+    return false;
+}
 // 9. Income tax, debt and payment, complementary information, ITF and the amounts paid
 // against the tax debts (boxes 180 and 181), interleaved in their order.
-bool Frm917::ValidaRentaDeudaITF(const QString&) { return false; }
+bool Frm917::ValidaRentaDeudaITF(const QString&)
+{
+    return false;
+}
 
 } // namespace returnform

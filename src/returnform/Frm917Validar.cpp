@@ -15,14 +15,17 @@ namespace returnform
 
 namespace
 {
-const QString kPregunta15 = QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones "
-                                           "sin utilizar dinero en efectivo o Medios de Pago.");
-const QString kExiste = QStringLiteral("La declaración que desea registrar ya existe, elija la opción modificar "
-                                       "declaración o elija otro contribuyente.");
+const QString kPregunta15
+    = QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones "
+                     "sin utilizar dinero en efectivo o Medios de Pago.");
+const QString kExiste
+    = QStringLiteral("La declaración que desea registrar ya existe, elija la opción modificar "
+                     "declaración o elija otro contribuyente.");
 const QString kBanco = QStringLiteral("Ingrese el banco.");
 const QString kSinCheque = QStringLiteral("Debe ingresar el número de cheque.");
 const QString kChequeMal = QStringLiteral("Número de cheque no es válido.");
-const QString kSinInconsistencias = QStringLiteral("La información de la declaración no presenta inconsistencias.");
+const QString kSinInconsistencias
+    = QStringLiteral("La información de la declaración no presenta inconsistencias.");
 } // namespace
 
 void Frm917::CmdValidar_Click()

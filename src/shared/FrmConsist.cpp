@@ -18,7 +18,8 @@ FrmConsist::FrmConsist(QWidget* parent)
 {
     setCaption(QStringLiteral("Inconsistencias detectadas"));
     // Fixed border without control box: only "&Aceptar" closes it.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ui::px(8250), ui::px(4125));
 
     Label1 = new ui::Label(this);

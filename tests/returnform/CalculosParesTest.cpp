@@ -162,7 +162,7 @@ TEST_F(CalculosTest, LimpiarCasillasHastaLaCuenta)
     f->LimpiarCasillas(0, { 302 });
     f->LimpiarCasillas(-1, { 302 });
     EXPECT_EQ(caja(302), "7");
-    f->LimpiarCasillas(5, { 302 });
+    f->LimpiarCasillas(5, { 302, 0 });
     EXPECT_EQ(caja(302), "");
 
     teclear(461, QStringLiteral("900"));

@@ -47,10 +47,11 @@ protected:
     void asistente(const QString& nombre, basic::Variant resultado)
     {
         registrados << nombre;
-        shared::RegistrarAbridorDetalle(nombre, [this, nombre, resultado](const shared::ArgumentosDetalle& a) {
-            llamadas.push_back({ nombre, a, shared::gsCasillaAnexo });
-            return resultado;
-        });
+        shared::RegistrarAbridorDetalle(
+            nombre, [this, nombre, resultado](const shared::ArgumentosDetalle& a) {
+                llamadas.push_back({ nombre, a, shared::gsCasillaAnexo });
+                return resultado;
+            });
     }
 
     // Brings the tabs that hold box n to the front and puts the focus on it.
@@ -142,7 +143,8 @@ TEST_F(TeclasTest, ElResultadoDelAsistenteQuedaEnLaCasilla)
         QString despues;
     };
     const Caso casos[] = {
-        { 123, Qt::Key_Return, "frmAnexo123", basic::Variant(QStringLiteral("2,500")), "900", "900", "", "2,500" },
+        { 123, Qt::Key_Return, "frmAnexo123", basic::Variant(QStringLiteral("2,500")), "900", "900", "",
+            "2,500" },
         { 127, Qt::Key_Backspace, "frmAnexo127", basic::Variant(QStringLiteral("")), "700", "700", "", "" },
         { 486, Qt::Key_3, "frmpergan", basic::Variant(QStringLiteral("5000")), "", "486", "486", "(5,000)" },
     };
@@ -230,7 +232,9 @@ TEST_F(TeclasTest, FiltroDeTeclasPorCasilla)
         { 212, -1, "z", "Z" },
         { 201, -1, "ab9 -.", "AB9 \0\0" },
         { 216, -1, "q", "Q" },
-        { 226, numerico, "a1-\x08", "\0" "1\0\x08" },
+        { 226, numerico, "a1-\x08",
+            "\0"
+            "1\0\x08" },
         { 226, alfanumerico, "a1-\x08", "A1\0\x08" },
         { 226, 0, "a1 ", "A1\0" },
     };

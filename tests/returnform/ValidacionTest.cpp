@@ -30,7 +30,9 @@ TEST_F(ValidacionTest, ListadoEscribeCadaMensajeEnWindows1252ConCRLF)
     f->fallos[1] = { QString::fromUtf8("Identificación-Datos Generales : Teléfono") };
     f->fallos[9] = { QStringLiteral("uno"), QString::fromUtf8("dos ñ") };
     EXPECT_TRUE(f->ValidaDeclaracion("0"));
-    EXPECT_EQ(bytesMens(), QByteArray("Identificaci\xf3n-Datos Generales : Tel\xe9" "fono\r\nuno\r\ndos \xf1\r\n"));
+    EXPECT_EQ(bytesMens(),
+        QByteArray("Identificaci\xf3n-Datos Generales : Tel\xe9"
+                   "fono\r\nuno\r\ndos \xf1\r\n"));
     EXPECT_EQ(shared::giErrorValida, 1);
 }
 

@@ -13,11 +13,14 @@ namespace
 {
 
 const QString kAviso = QString::fromUtf8("La ZUVAN le podrá notificar una Orden de Pago por la diferencia ");
-const QString kRentaEItf = kAviso + QString::fromUtf8("            de Renta de Tercera Categoría e ITF en su buzón KELO.");
-const QString kRenta = kAviso + QString::fromUtf8("               de Renta de Tercera Categoría en su buzón KELO.");
+const QString kRentaEItf
+    = kAviso + QString::fromUtf8("            de Renta de Tercera Categoría e ITF en su buzón KELO.");
+const QString kRenta
+    = kAviso + QString::fromUtf8("               de Renta de Tercera Categoría en su buzón KELO.");
 const QString kItf = kAviso + QString::fromUtf8("             de ITF en su buzón KELO.");
-const QString k15 = QString::fromUtf8("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin "
-                                      "utilizar dinero en efectivo o Medios de Pago.");
+const QString k15
+    = QString::fromUtf8("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin "
+                        "utilizar dinero en efectivo o Medios de Pago.");
 const QString kBanco = QString::fromUtf8("Ingrese el banco.");
 const QString kSinCheque = QString::fromUtf8("Debe ingresar el número de cheque.");
 const QString kChequeMal = QString::fromUtf8("Número de cheque no es válido.");
@@ -129,7 +132,9 @@ TEST_F(ValidarTest, PasosDelComandoValidar)
             EXPECT_EQ(f->SSTab1->Tab(), c.pestana);
         for (const auto& b : mensajes.boxes())
             EXPECT_EQ(b.icon,
-                b.text == kTodoBien ? win::vbExclamation : b.text.startsWith(kAviso) ? win::vbInformation : win::vbCritical);
+                b.text == kTodoBien             ? win::vbExclamation
+                    : b.text.startsWith(kAviso) ? win::vbInformation
+                                                : win::vbCritical);
         if (c.banco == QLatin1String("XX"))
             EXPECT_TRUE(f->frame1(4).Visible());
         EXPECT_EQ(ui::MousePointer(), ui::vbDefault);
@@ -141,7 +146,8 @@ TEST_F(ValidarTest, SinContribuyenteTerminaConElMensajeDeLaValidacion)
     f->CmbRuc->setListIndex(-1);
     f->txtValor(146).setText("1,000");
     f->CmdValidar_Click();
-    EXPECT_EQ(mensajes.texts(), (std::vector<QString> { QString::fromUtf8("Debe seleccionar un Contribuyente.") }));
+    EXPECT_EQ(
+        mensajes.texts(), (std::vector<QString> { QString::fromUtf8("Debe seleccionar un Contribuyente.") }));
 }
 
 TEST_F(ValidarTest, LaListaSobreLaPestanaComplementariaVuelveAElla)

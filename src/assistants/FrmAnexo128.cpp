@@ -1,0 +1,337 @@
+#include "assistants/FrmAnexo128.h"
+
+#include "assistants/CajaMonto.h"
+#include "assistants/CasillasAsistente.h"
+#include "basic/Conversions.h"
+#include "basic/Format.h"
+#include "basic/RuntimeError.h"
+#include "basic/Strings.h"
+#include "jet/Database.h"
+#include "jet/JetError.h"
+#include "jet/Recordset.h"
+#include "jet/Transaction.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+#include "platform/win/MsgBox.h"
+#include "shared/AbrirDetalle.h"
+#include "shared/core/Globals.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace assistants
+{
+
+namespace
+{
+
+const QString kEdicion = QStringLiteral("#########0");
+const QString kVista = QStringLiteral("#,###,###,##0");
+const FormatoMonto kFormato { kEdicion, 10, kVista, 13 };
+
+// The six amount columns, left to right, with their heading label and TMPACTA column.
+struct Columna {
+    ui::ControlArray<ui::TextBox> FrmAnexo128::*cajas;
+    int etiqueta;
+    const char* titulo;
+    const char* campo;
+};
+const Columna kColumnas[] = {
+    { &FrmAnexo128::TxtUtilSaldo, 16, "Utilización del saldo a favor", "saluti" },
+    { &FrmAnexo128::TxtCompen, 17, "Compensación  SFMB", "compen" },
+    { &FrmAnexo128::TxtCompenItan, 21, "Compensación ITAN", "pago_iean" },
+    { &FrmAnexo128::TxtCompenLey, 23, "Compensación LEY 28843", "pago_iean_r" },
+    { &FrmAnexo128::TxtOtrosCred, 18, "Otros créditos ", "otrcre" },
+    { &FrmAnexo128::TxtPagos, 19, "       Monto       Pagado", "pago_r" },
+};
+
+ui::Label* etiqueta(QWidget* parent, const QString& texto)
+{
+    auto* l = new ui::Label(parent);
+    l->setCaption(texto);
+    return l;
+}
+
+// A button that is never the window's implicit default: Qt would otherwise make the first
+// one the default when the dialog shows, and Enter in an amount box would click it instead
+// of moving to the next field. Enter on the focused button still clicks it.
+ui::CommandButton* boton(QWidget* parent, const QString& texto)
+{
+    auto* b = new ui::CommandButton(parent);
+    b->setCaption(texto);
+    b->setAutoDefault(false);
+    b->KeyDown = [b](int& tecla, int shift) {
+        if (tecla == ui::vbKeyReturn && shift == 0) {
+            tecla = 0;
+            b->click();
+        }
+    };
+    return b;
+}
+
+// The button-face background; the text keeps its colour, so a disabled total stays legible.
+void PintarBoton(QWidget& w)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Button));
+    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Button));
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    w.setPalette(p);
+}
+
+QString TextoDe(const basic::Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : basic::Trim(basic::CStr(v));
+}
+
+} // namespace
+
+FrmAnexo128::FrmAnexo128(QWidget* parent)
+    : ui::Form(parent)
+    , TxtUtilSaldo(QStringLiteral("TxtUtilSaldo"))
+    , TxtCompen(QStringLiteral("TxtCompen"))
+    , TxtCompenItan(QStringLiteral("TxtCompenItan"))
+    , TxtCompenLey(QStringLiteral("TxtCompenLey"))
+    , TxtOtrosCred(QStringLiteral("TxtOtrosCred"))
+    , TxtPagos(QStringLiteral("TxtPagos"))
+    , TxtTotal(QStringLiteral("TxtTotal"))
+    , lblA131(QStringLiteral("lblA131"))
+    , Label1(QStringLiteral("Label1"))
+{
+    construir();
+}
+
+QString FrmAnexo128::PerPag(int r)
+{
+    const int anio = int(basic::Val(shared::gsPeriodo)) + (r > 12 ? 1 : 0);
+    const int mes = r > 12 ? r - 12 : r;
+    return QStringLiteral("%1%2").arg(anio, 4, 10, QLatin1Char('0')).arg(mes, 2, 10, QLatin1Char('0'));
+}
+
+QString FrmAnexo128::EtiquetaMes(int r)
+{
+    const QString clave = PerPag(r);
+    return clave.right(2) + QStringLiteral(" - ") + clave.left(4);
+}
+
+void FrmAnexo128::construir()
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(2);
+
+    Label1.add(5, etiqueta(this, QStringLiteral("Pagos a cuenta mensuales del ejercicio :")));
+    // Every amount column as wide as the largest amount it can show.
+    const int ancho = fontMetrics().horizontalAdvance(QStringLiteral("99,999,999,999")) + 16;
+    const auto encabezado = [&](int indice, const QString& texto, int col) {
+        auto* h = etiqueta(this, texto);
+        h->setWordWrap(true);
+        h->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        h->setFixedWidth(col == 0 ? ancho * 3 / 4 : ancho);
+        lblA131.add(indice, h);
+        grid->addWidget(h, 0, col);
+    };
+    encabezado(29, QStringLiteral("Mes en que efectuó el Pago"), 0);
+    for (int c = 0; c < 6; ++c)
+        encabezado(kColumnas[c].etiqueta, QString::fromUtf8(kColumnas[c].titulo), c + 1);
+    encabezado(20, QStringLiteral("Total"), 7);
+
+    // Created row by row, left to right, so the tab order runs through the months that way.
+    for (int r = 1; r <= kMeses; ++r) {
+        lblA131.add(r - 1, etiqueta(this, QString()));
+        lblA131(r - 1).setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        grid->addWidget(&lblA131(r - 1), r, 0);
+        for (int c = 0; c < 6; ++c) {
+            auto* t = new ui::TextBox(this);
+            t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setFixedWidth(ancho);
+            PrepararCajaMonto(*t, kFormato);
+            (this->*kColumnas[c].cajas).add(r, t);
+            grid->addWidget(t, r, c + 1);
+        }
+        auto* total = new ui::TextBox(this);
+        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        total->setFixedWidth(ancho);
+        total->setEnabled(false);
+        PintarBoton(*total);
+        TxtTotal.add(r, total);
+        grid->addWidget(total, r, 7);
+    }
+    TxtTotalImp = new ui::TextBox(this);
+    TxtTotalImp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TxtTotalImp->setFixedWidth(ancho);
+    TxtTotalImp->setEnabled(false);
+    PintarBoton(*TxtTotalImp);
+    Label1.add(0, etiqueta(this, QStringLiteral("Total importe :")));
+    Label1(0).setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(&Label1(0), kMeses + 1, 5, 1, 2);
+    grid->addWidget(TxtTotalImp, kMeses + 1, 7);
+
+    CmdImportar = boton(this, QStringLiteral("&Importar"));
+    CmdGrabar = boton(this, QStringLiteral("&Aceptar"));
+    cmdCerrar = boton(this, QStringLiteral("&Cancelar"));
+    cmdCerrar->setCancel(true);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(CmdImportar);
+    botones->addStretch(1);
+    botones->addWidget(CmdGrabar);
+    botones->addWidget(cmdCerrar);
+
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(&Label1(5));
+    l->addLayout(grid);
+    l->addLayout(botones);
+
+    for (const Columna& c : kColumnas)
+        (this->*c.cajas).on(&ui::TextBox::Change, [this](int r) { CalcularTotal(r); });
+    TxtTotal.on(&ui::TextBox::Change, [this](int) { CalcularTotalImp(); });
+    CmdGrabar->Click = [this] { CmdGrabar_Click(); };
+    cmdCerrar->Click = [this] { Unload(); };
+    CmdImportar->Click = [this] { CmdImportar_Click(); };
+}
+
+void FrmAnexo128::Form_Load()
+{
+    setMousePointer(11);
+    setCaption(QStringLiteral("Asistente de Cálculo de Casilla 128"));
+    for (int r = 1; r <= kMeses; ++r)
+        lblA131(r - 1).setCaption(EtiquetaMes(r));
+    Cargar();
+    if (bHistorico) {
+        for (const Columna& c : kColumnas)
+            for (auto& [r, caja] : this->*c.cajas) {
+                caja->setLocked(true);
+                PintarBoton(*caja);
+            }
+        CmdGrabar->hide();
+        CmdImportar->hide();
+    }
+    HelpContextID = 1051;
+    setMousePointer(0);
+}
+
+void FrmAnexo128::Form_Activate()
+{
+    TxtUtilSaldo(1).SetFocus();
+}
+
+// Months with a kind "4" row show it; the boxes of other months keep what they hold.
+void FrmAnexo128::Cargar()
+{
+    auto& db = shared::db();
+    for (int r = 1; r <= kMeses; ++r) {
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM TMPACTA WHERE PER_PAG=? AND TIPO_ASIST='4'"),
+            jet::dbOpenSnapshot, { PerPag(r) });
+        if (!rs->IsEOF())
+            for (const Columna& c : kColumnas) {
+                // A blank column means no amount: the box shows nothing.
+                const QString v = TextoDe(rs->Fields(QString::fromLatin1(c.campo)).Value());
+                (this->*c.cajas)(r).setText(basic::Format(v, kVista));
+            }
+        rs->Close();
+    }
+}
+
+bool FrmAnexo128::FilaVacia(int r, bool recortada) const
+{
+    for (const Columna& c : kColumnas) {
+        const QString t = (this->*c.cajas)(r).Text();
+        if (!(recortada ? basic::Trim(t) : t).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void FrmAnexo128::CalcularTotal(int r)
+{
+    if (FilaVacia(r, false)) {
+        TxtTotal(r).setText(QString());
+        return;
+    }
+    double suma = 0;
+    for (const Columna& c : kColumnas)
+        suma += ValorMonto((this->*c.cajas)(r).Text(), kEdicion);
+    TxtTotal(r).setText(basic::Format(suma, kVista));
+}
+
+void FrmAnexo128::CalcularTotalImp()
+{
+    bool alguno = false;
+    double suma = 0;
+    for (int r = 1; r <= kMeses; ++r) {
+        const QString t = TxtTotal(r).Text();
+        alguno = alguno || !t.isEmpty();
+        suma += ValorMonto(t, kEdicion);
+    }
+    if (!alguno) {
+        TxtTotalImp->setText(QString());
+        return;
+    }
+    TxtTotalImp->setText(basic::Format(suma < 0 ? 0.0 : suma, kVista));
+}
+
+void FrmAnexo128::GrabarMeses()
+{
+    auto& db = shared::db();
+    jet::Transaction t(db);
+    if (iAccion == 0)
+        AsegurarCabecera(sRuc);
+    db.Execute(QStringLiteral("DELETE * FROM TMPACTA WHERE TIPO_ASIST='4'"));
+    for (int r = 1; r <= kMeses; ++r) {
+        if (FilaVacia(r, true))
+            continue;
+        auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM TMPACTA WHERE PER_PAG=? AND TIPO_ASIST='4'"),
+            jet::dbOpenDynaset, { PerPag(r) });
+        if (rs->IsEOF())
+            rs->AddNew();
+        else
+            rs->Edit();
+        rs->Fields(QStringLiteral("per_pag")) = PerPag(r);
+        for (const Columna& c : kColumnas) {
+            const QString texto = (this->*c.cajas)(r).Text();
+            rs->Fields(QString::fromLatin1(c.campo))
+                = basic::Trim(texto).isEmpty() ? QStringLiteral(" ") : basic::Format(texto, kEdicion);
+        }
+        rs->Fields(QStringLiteral("tipo_asist")) = QStringLiteral("4");
+        rs->Fields(QStringLiteral("factor")) = 1;
+        rs->Update();
+        rs->Close();
+    }
+    t.commit();
+}
+
+void FrmAnexo128::CmdGrabar_Click()
+{
+    int numero = 0;
+    QString descripcion;
+    try {
+        GrabarMeses();
+        sTotal = TxtTotalImp->Text().isEmpty()
+            ? QString()
+            : basic::Format(TxtTotalImp->Text(), QStringLiteral("(###,###,###,##0)"));
+        Unload();
+        return;
+    } catch (const jet::JetError& e) {
+        numero = e.number();
+        descripcion = e.description();
+    } catch (const basic::RuntimeError& e) {
+        numero = e.number();
+        descripcion = e.description();
+    }
+    // The transaction has been rolled back: the months and the header are as they were.
+    win::MsgBox(QStringLiteral("Error Número : ") + QString::number(numero) + QLatin1Char('\n') + descripcion,
+        win::vbOKOnly | win::vbCritical, QStringLiteral("Error al Ejecutar Sentencia SQL"));
+}
+
+void FrmAnexo128::CmdImportar_Click()
+{
+    const basic::Variant r = shared::AbrirDetalle(sRuc, 1, QStringLiteral("frmImportarGastoPresent"),
+        QStringLiteral("128"), QString(), bHistorico, sCorrel, { basic::Variant(0), basic::Variant("8") });
+    setMousePointer(0);
+    if (!r.isEmpty() && !r.isNull() && basic::CBool(r))
+        Cargar();
+}
+
+} // namespace assistants
