@@ -262,6 +262,26 @@ public:
     void pTemCasillas(int16_t casilla, int16_t pareja);
 
     // --- calculations: ITF, monthly totals, assistants, fixed assets ---
+    // Payment boxes of the income tax (137-139, 141, 144, 145, 180; texts of 505 and 180) and of
+    // the ITF (143, 161, 163, 164, 181; texts of 565 and 181): 0 closes them, any other value
+    // opens them (without reopening 137-139 or 161).
+    void HabilitaPagoRenta(int16_t bandera);
+    void HabilitaPagoITF(int16_t bandera);
+
+private:
+    // True when every one of the boxes holds exactly the empty text.
+    bool CajasVacias(std::initializer_list<int16_t> cajas) const;
+    // Paints the boxes white or button-face, then enables or disables them, in the given order.
+    void PintarCajas(std::initializer_list<int16_t> cajas, bool abiertas);
+    // Total of one monthly assistant kind over TMPACTA's periods desde..16, into box `casilla`.
+    void TotalMensual(int16_t casilla, const char* tipo, int desde, bool sumaSeis);
+    // Stored (DET) or sent (HDET, of sCorrel) box rows of the open return matching `condicion`,
+    // as box number -> I_VALOR text.
+    QHash<int, QString> CasillasGuardadas(const QString& condicion) const;
+    // Sum of the closing balances by asset class of the movement rows of one box.
+    QString TotalActivos(const QString& tabla, const QString& casilla, const QString& patron) const;
+
+public:
     // --- end calculations: ITF, monthly totals, assistants, fixed assets ---
     // --- calculations: balance sheet, income statement, exclusive pairs ---
     // Empties the first `cuenta` boxes of the list, in order (each emptying runs its change

@@ -11,7 +11,7 @@ TEST_F(CalculosTest, SaldoItanDesde131YDesde506)
     marcar("OptRectifica", 0);
     teclear(113, QStringLiteral("1,000"));
     EXPECT_EQ(caja(506), "1,000");
-    teclear(131, QStringLiteral("3,000"));
+    asistente(131, QStringLiteral("(3,000)"));
     EXPECT_EQ(caja(279), "2000");
     teclear(113, QStringLiteral("1,100"));
     EXPECT_EQ(caja(279), "-1900");
@@ -30,13 +30,13 @@ TEST_F(CalculosTest, MarcoDeArrastreEnAnoDePerdida)
     EXPECT_TRUE(arrastre(0).Value());
 
     // A stored loss row of an earlier system hides it again; "A" stays selected.
-    f->aPerdidaAnterior[889] = true;
+    guardada(889, QStringLiteral("700"));
     desmarcar("OptArrastre2005");
     teclear(101, QStringLiteral("(6,000)"));
     EXPECT_FALSE(marco.Visible());
     EXPECT_TRUE(arrastre(0).Value());
 
-    f->aPerdidaAnterior.clear();
+    guardada(889, QString());
     teclear(100, QStringLiteral("9,000"));
     EXPECT_FALSE(marco.Visible());
 }

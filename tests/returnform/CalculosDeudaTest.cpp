@@ -19,7 +19,7 @@ TEST_F(DeudaTest, ImpuestoAPagarConCreditos)
 {
     teclear(113, QStringLiteral("10,000"));
     teclear(123, QStringLiteral("(1,000)"));
-    teclear(128, QStringLiteral("(3,000)"));
+    asistente(128, QStringLiteral("(3,000)"));
     EXPECT_EQ(caja(504), "9,000");
     EXPECT_EQ(caja(506), "6,000");
     EXPECT_EQ(caja(139), "6,000");
@@ -68,8 +68,8 @@ TEST_F(DeudaTest, SaldoAFavorSegunDevolucionOAplicacion)
     for (const Caso& c : casos) {
         teclear(137, QString());
         teclear(113, QString::fromLatin1(c.c113));
-        teclear(128, QString::fromLatin1(c.c128));
-        teclear(131, QString::fromLatin1(c.c131));
+        asistente(128, QString::fromLatin1(c.c128));
+        asistente(131, QString::fromLatin1(c.c131));
         EXPECT_EQ(caja(138), c.antes) << c.c113;
         EXPECT_EQ(caja(139), "0");
         EXPECT_EQ(caja(505), "0");
@@ -111,7 +111,7 @@ TEST_F(DeudaTest, MineriaEHidrocarburos)
     // Balance in favour: 141 opens, 145 closes and empties.
     teclear(145, QStringLiteral("50"));
     f->txtTotalImpuestoRenta->setText(QStringLiteral("500"));
-    teclear(128, QStringLiteral("(2,000)"));
+    asistente(128, QStringLiteral("(2,000)"));
     EXPECT_EQ(caja(504), "400");
     EXPECT_EQ(caja(506), "(1,600)");
     EXPECT_EQ(caja(138), "(1,600)");

@@ -3,6 +3,7 @@
 #include "jet/Database.h"
 #include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917.h"
+#include "returnform/Frm917Calculos.h"
 #include "shared/core/Globals.h"
 #include "support/ConBaseCompartida.h"
 #include "support/ScriptedMessages.h"
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,8 @@
 
 // A new return opened in the real return window over a fresh workspace; boxes are typed by
 // writing their text, which raises the box's change like a keystroke does.
+inline const QString kRucPrueba = QStringLiteral("20100047218");
+
 class CalculosTest : public ConBaseCompartida
 {
 protected:
@@ -28,6 +32,8 @@ protected:
         f = std::make_unique<returnform::Frm917>();
         f->iAccion = 0;
         f->Load();
+        // The taxpayer chosen for the new return: the key of its stored assistant rows.
+        f->sRuc = kRucPrueba;
     }
     void TearDown() override
     {
@@ -61,6 +67,41 @@ protected:
                 return;
             }
         FAIL() << "no benefit with code " << codigo.toStdString();
+    }
+    // The stored box row of an assistant's detail (DET of the open return); an empty value
+    // deletes the row.
+    void guardada(int casilla, const QString& valor)
+    {
+        const QString c = QStringLiteral("%1").arg(casilla, 3, 10, QLatin1Char('0'));
+        shared::db().Execute(QStringLiteral("DELETE FROM DET WHERE DOC_ID_D=? AND CASILLA=?"), { kRucPrueba, c });
+        if (!valor.isEmpty())
+            shared::db().Execute(
+                QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, I_VALOR) "
+                               "VALUES (6, ?, '2015', '0947', ?, ?)"),
+                { kRucPrueba, c, valor });
+    }
+    // A box that an assistant fills, as the assistant leaves it: its rows (one detail box of
+    // 103, 105 or 108; one month of 126, 128, 130 or 131) hold the amount, then the total is
+    // written into the box, which rebuilds it from those rows. An empty text removes the rows.
+    void asistente(int n, const QString& texto)
+    {
+        const double monto = std::abs(returnform::calculos::Monto(texto));
+        const QString importe = texto.isEmpty() ? QString() : QString::number(monto, 'f', 0);
+        const std::pair<int, int> detalles[] = { { 103, 520 }, { 105, 547 }, { 108, 885 } };
+        for (auto [caja, detalle] : detalles)
+            if (caja == n)
+                guardada(detalle, importe);
+        const std::pair<int, const char*> tipos[] = { { 126, "7" }, { 128, "4" }, { 130, "8" }, { 131, "9" } };
+        for (auto [caja, tipo] : tipos) {
+            if (caja != n)
+                continue;
+            shared::db().Execute(QStringLiteral("DELETE FROM TMPACTA WHERE tipo_asist=?"), { QString::fromLatin1(tipo) });
+            if (!importe.isEmpty())
+                shared::db().Execute(
+                    QStringLiteral("INSERT INTO TMPACTA (per_pag, tipo_asist, saluti) VALUES ('201503', ?, ?)"),
+                    { QString::fromLatin1(tipo), importe });
+        }
+        teclear(n, texto);
     }
     bool abierta(int n) const
     {

@@ -158,7 +158,7 @@ TEST_F(CalculosTest, EjercicioConPerdidaAbreLaCasilla120)
     f->SSTab2->setTabVisible(4, false);
     teclear(120, QStringLiteral("999"));
     teclear(101, QStringLiteral("(3,000)"));
-    teclear(103, QStringLiteral("500"));
+    asistente(103, QStringLiteral("500"));
     EXPECT_EQ(caja(106), "0");
     EXPECT_EQ(caja(107), "(2,500)");
     EXPECT_TRUE(abierta(120));
@@ -176,8 +176,9 @@ TEST_F(CalculosTest, EjercicioConPerdidaAbreLaCasilla120)
     EXPECT_TRUE(f->txtValor(120).Locked());
 
     // Every input emptied: 106 and 107 go blank, box 120 keeps its state.
-    for (int n : { 100, 101, 103 })
+    for (int n : { 100, 101 })
         teclear(n, QString());
+    asistente(103, QString());
     EXPECT_EQ(caja(106), "");
     EXPECT_EQ(caja(107), "");
     EXPECT_FALSE(f->txtValor(120).Enabled());
@@ -200,18 +201,21 @@ TEST_F(CalculosTest, RentaImponibleYSaldoDePerdidas)
         { "0", "(1,000)", "300", "", "0", "(5,700)" },
         { "1,000", "(0)", "", "(4,000)", "0", "(4,000)" },
     };
-    f->TxtTotalSaldo->setText(QStringLiteral("5000"));
+    guardada(881, QStringLiteral("5000"));
     for (const Caso& c : casos) {
         teclear(120, QString::fromLatin1(c.c120));
-        teclear(108, QString::fromLatin1(c.c108));
+        asistente(108, QString::fromLatin1(c.c108));
         teclear(107, QString::fromLatin1(c.c107));
         teclear(106, QString::fromLatin1(c.c106));
         EXPECT_EQ(caja(110), c.c110) << c.c106 << " " << c.c108;
         EXPECT_EQ(caja(111), c.c111) << c.c106 << " " << c.c108;
     }
-    for (int n : { 106, 107, 108 })
+    // Without compensation rows box 108 still shows (0), so box 110 keeps a figure.
+    asistente(108, QString());
+    for (int n : { 106, 107 })
         teclear(n, QString());
-    EXPECT_EQ(caja(110), "");
+    EXPECT_EQ(caja(108), "(0)");
+    EXPECT_EQ(caja(110), "0");
     EXPECT_EQ(caja(111), "");
     EXPECT_EQ(estado::gsTasaRenta, "28");
 }

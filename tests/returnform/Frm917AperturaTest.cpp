@@ -141,7 +141,7 @@ TEST_F(Apertura, DeclaracionGuardadaConCasillasRespuestasYFilasMensuales)
         QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, bcolibrad, nrocheque) "
                        "VALUES (6, ?, '2015', '0947', '01', NULL)"),
         { kRuc });
-    const std::pair<const char*, const char*> filasDet[] = { { "100", "1500" }, { "105", "-2000" },
+    const std::pair<const char*, const char*> filasDet[] = { { "100", "1500" }, { "105", "-2000" }, { "547", "2000" },
         { "330", "-500" }, { "871", "10" }, { "803", "1" }, { "878", "1" }, { "580", "conta@ejemplo" },
         { "581", ".com.pe " }, { "239", "20150630" }, { "685", "1200" }, { "806", "123" }, { "120", "300" },
         { "812", "150101" }, { "814", "Ana" }, { "278", "Grupo S.A." } };
@@ -155,7 +155,8 @@ TEST_F(Apertura, DeclaracionGuardadaConCasillasRespuestasYFilasMensuales)
     auto f = abrir(1);
     EXPECT_EQ(f->TxtNumRuc->Text(), kRuc);
     EXPECT_EQ(f->txtValor(100).Text(), QStringLiteral("1,500"));
-    EXPECT_EQ(f->txtValor(105).Text(), QStringLiteral("(2,000)"));
+    // Box 105 is rebuilt from its stored detail rows, without parentheses.
+    EXPECT_EQ(f->txtValor(105).Text(), QStringLiteral("2,000"));
     EXPECT_EQ(f->txtValor(330).Text(), QStringLiteral("(500)"));
     EXPECT_EQ(f->txtValor(120).Text(), QStringLiteral("300"));
     EXPECT_EQ(f->txtValor(211).Text(), QString());
@@ -320,8 +321,8 @@ TEST_F(Apertura, ValorDeCasillaYUIT)
     const std::pair<const char*, double> casos[] = { { "(12,500)", -12500 }, { "12,500", 12500 }, { "0", 0 },
         { "   ", 0 }, { "12.6", 13 }, { "12.5", 13 }, { "12.4", 12 }, { "-500", -500 } };
     for (const auto& [t, v] : casos) {
-        f.txtValor(103).setText(QString::fromLatin1(t));
-        EXPECT_DOUBLE_EQ(f.ValorCasilla(103), v) << t;
+        f.txtValor(164).setText(QString::fromLatin1(t));
+        EXPECT_DOUBLE_EQ(f.ValorCasilla(164), v) << t;
     }
     f.ObtenerUIT(QStringLiteral("2016"));
     EXPECT_EQ(f.sUIT, QStringLiteral("3850"));
