@@ -362,6 +362,54 @@ private:
     // taxpayer choice.
     // "N" when the taxpayer chosen for a new return already has a stored return, else "S".
     QString sPuedeRegistrar = QStringLiteral("S");
+public:
+    // Save command. Grabar() runs the checks, then writes the whole return (header, box rows,
+    // answers, monthly rows, annex tables) in one transaction: every row or none. True when
+    // the return was committed; false when a check refused it or the database failed (the
+    // message is shown, the database and the window's boxes are left as they were).
+    void CmdGrabar_Click() { Grabar(); }
+    bool Grabar();
+    // Exit command: box-113 mark, save question, removal of an assistant's bare header.
+    void CmdCancelar_Click();
+    // One box as its DET row (insert or update); false, writing nothing, for an empty value.
+    bool GrabaCasilla(const QString& casilla, const QString& valor, const QString& ruc, const QString& periodo);
+    // The box that PARAM 856 names for the form code, with the date of that catalogue row.
+    void GrabaCasillaCodigo(const QString& codigo, const QString& ruc, const QString& periodo);
+    // I_VALOR of a box: raw boxes as handed over, others through "###########0".
+    static QString ValorCasillaDET(const QString& casilla, const QString& valor);
+    // Blank, a lone tab/LF/CR, or an unfilled date mask: stores nothing.
+    static bool ValorVacio(const QString& valor);
+    // Taxpayer choice of a new return and the representative's document type.
+    void CmbRuc_Click();
+    void cboTipDocRepLegal_Click();
+
+private:
+    void ConectarGrabar();
+    bool ChequeosGrabar();
+    bool ChequeoFalla(const QString& mensaje, int tab, int tab4, QWidget* foco);
+    void MensajeFallo(int numero, const QString& descripcion);
+    void PurgasGrabar();
+    void BorrarDET(const QList<std::pair<int, int>>& rangos);
+    void BorrarTrabajo(const QString& tabla, const QString& casilla, bool casillaNumerica = false);
+    void GrabaCabecera();
+    void BorrarDETGrabar();
+    void GrabaListaCasillas();
+    void GrabaRespuestas();
+    void GrabaActa();
+    void pGrabaAnexos();
+    void GrabaFamilia(const QString& tabla, int16_t n, bool abierta, const QStringList& sinCopiar = {});
+    void GrabaNumeroOrden();
+    void LimpiarAmazonia();
+    bool AmazoniaOculta() const;
+    bool RentaEnAlcance() const;
+    bool Marcada(const char* arreglo, int indice) const;
+    QString ParOpciones(const char* arreglo, int si, int no, const QString& vSi, const QString& vNo) const;
+    // RUC and period fixed at the start of a save (the displayed RUC).
+    QString m_rucGrabar;
+    QString m_periodoGrabar;
+    // The Amazon tab is hidden under the income-tax scope: its answers are not stored and
+    // are cleared from the window once the save commits.
+    bool m_amazoniaOculta = false;
     // --- end saving ---
 
     // --- opening: annexes and identification ---

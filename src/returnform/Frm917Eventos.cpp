@@ -21,6 +21,7 @@ void Frm917::ConectarEventos()
     ConectarCambios();
     ConectarEntrada();
     ConectarApertura();
+    ConectarGrabar();
 }
 
 // The change chains of the box (Frm917Cambios.cpp), then the unsaved-changes mark, which the

@@ -2,6 +2,8 @@
 // boxes of their assistants, through the change of the income boxes.
 #include "CalculosFixture.h"
 
+using returnform::Frm917;
+
 namespace
 {
 
@@ -83,4 +85,33 @@ TEST_F(CalculosTest, DeclaracionEnviadaLeeSuCorrelativo)
     teclear(100, QStringLiteral("1,000"));
     EXPECT_EQ(caja(103), "300");
     EXPECT_EQ(caja(108), "(40)");
+}
+
+// Opening a stored return rebuilds the assistant boxes from its detail and monthly rows,
+// whatever totals were stored beside them.
+TEST_F(CalculosTest, DeclaracionGuardadaAbreConSusTotalesReconstruidos)
+{
+    shared::db().Execute(
+        QStringLiteral(
+            "INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) VALUES (6, ?, '2015', '0947')"),
+        { kRucPrueba });
+    const std::pair<int, const char*> filas[]
+        = { { 100, "5000" }, { 103, "999" }, { 520, "1000" }, { 744, "500" }, { 885, "300" }, { 128, "-1" } };
+    for (auto [casilla, valor] : filas)
+        guardada(casilla, QString::fromLatin1(valor));
+    shared::db().Execute(
+        QStringLiteral("INSERT INTO ACTA (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, per_pag, saluti, otrcre, "
+                       "tipo_asist) VALUES (6, ?, '2015', '0947', '201506', '250', '50', '4')"),
+        { kRucPrueba });
+
+    Frm917 g;
+    g.iAccion = 1;
+    g.sRuc = kRucPrueba;
+    g.sRazon = QStringLiteral("Empresa");
+    g.Load();
+    EXPECT_EQ(g.txtValor(103).Text(), "1,500");
+    EXPECT_EQ(g.txtValor(106).Text(), "6,500");
+    EXPECT_EQ(g.txtValor(108).Text(), "(300)");
+    EXPECT_EQ(g.txtValor(110).Text(), "6,200");
+    EXPECT_EQ(g.txtValor(128).Text(), "(300)");
 }

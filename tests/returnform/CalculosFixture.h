@@ -73,7 +73,8 @@ protected:
     void guardada(int casilla, const QString& valor)
     {
         const QString c = QStringLiteral("%1").arg(casilla, 3, 10, QLatin1Char('0'));
-        shared::db().Execute(QStringLiteral("DELETE FROM DET WHERE DOC_ID_D=? AND CASILLA=?"), { kRucPrueba, c });
+        shared::db().Execute(
+            QStringLiteral("DELETE FROM DET WHERE DOC_ID_D=? AND CASILLA=?"), { kRucPrueba, c });
         if (!valor.isEmpty())
             shared::db().Execute(
                 QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, I_VALOR) "
@@ -91,14 +92,17 @@ protected:
         for (auto [caja, detalle] : detalles)
             if (caja == n)
                 guardada(detalle, importe);
-        const std::pair<int, const char*> tipos[] = { { 126, "7" }, { 128, "4" }, { 130, "8" }, { 131, "9" } };
+        const std::pair<int, const char*> tipos[]
+            = { { 126, "7" }, { 128, "4" }, { 130, "8" }, { 131, "9" } };
         for (auto [caja, tipo] : tipos) {
             if (caja != n)
                 continue;
-            shared::db().Execute(QStringLiteral("DELETE FROM TMPACTA WHERE tipo_asist=?"), { QString::fromLatin1(tipo) });
+            shared::db().Execute(
+                QStringLiteral("DELETE FROM TMPACTA WHERE tipo_asist=?"), { QString::fromLatin1(tipo) });
             if (!importe.isEmpty())
                 shared::db().Execute(
-                    QStringLiteral("INSERT INTO TMPACTA (per_pag, tipo_asist, saluti) VALUES ('201503', ?, ?)"),
+                    QStringLiteral(
+                        "INSERT INTO TMPACTA (per_pag, tipo_asist, saluti) VALUES ('201503', ?, ?)"),
                     { QString::fromLatin1(tipo), importe });
         }
         teclear(n, texto);

@@ -1,0 +1,100 @@
+// The exit command: marks a stored return whose box 113 changed on screen, offers to save,
+// and removes what a box assistant stored for a new return that was never saved.
+#include "returnform/EstadoDeclaracion.h"
+#include "returnform/Frm917.h"
+
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Format.h"
+#include "platform/basic/Strings.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/JetTypes.h"
+#include "platform/jet/Recordset.h"
+#include "platform/jet/Transaction.h"
+#include "platform/win/MsgBox.h"
+#include "shared/SharedState.h"
+#include "shared/Ventanas.h"
+#include "shared/core/CNumero.h"
+#include "shared/core/Globals.h"
+
+namespace returnform
+{
+
+using basic::Variant;
+
+namespace
+{
+
+const QString kDonde = QStringLiteral(" WHERE DOC_ID_D = ? AND TIP_DOC_D = 6 AND PERIODO = ? AND FORMULARIO = ?");
+
+QString Formato113(const QString& t)
+{
+    return basic::Format(Variant(t), QStringLiteral("###########0"));
+}
+
+} // namespace
+
+void Frm917::CmdCancelar_Click()
+{
+    jet::Database& db = shared::db();
+    // A stored return opened for work (the modify command opens it with iAccion 1) whose box
+    // 113 no longer matches its stored row counts as inconsistent until it is saved again.
+    const bool soloITF = OptRectifica(1).Value() && ChkITF->Value() == ui::vbChecked
+        && ChkRenta->Value() == ui::vbUnchecked;
+    if (!bHistorico && iAccion == 1 && Marcada("OptTipoCont", 0) && !soloITF) {
+        const QString ruc = basic::Trim(TxtNumRuc->Text());
+        const QList<Variant> clave { ruc, shared::gsPeriodo, shared::gsFormulario };
+        const QString pantalla = Formato113(txtValor(113).Text());
+        auto det = db.OpenRecordset(
+            QStringLiteral("SELECT * FROM DET") + kDonde + QStringLiteral(" AND CASILLA = '113'"), jet::dbOpenSnapshot,
+            clave);
+        QString guardado;
+        if (!det->IsEOF()) {
+            const Variant v = det->Fields(QStringLiteral("i_valor")).Value();
+            guardado = Formato113(v.isNull() ? QString() : basic::CStr(v));
+        }
+        det->Close();
+        if (pantalla != guardado) {
+            auto cab = db.OpenRecordset(QStringLiteral("SELECT * FROM CAB") + kDonde, jet::dbOpenDynaset, clave);
+            if (!cab->IsEOF()) {
+                cab->Edit();
+                cab->Fields(QStringLiteral("estado")) = 9;
+                cab->Fields(QStringLiteral("cNumero")) = shared::CalcularCNumero(*cab, 5);
+                cab->Update();
+            }
+            cab->Close();
+        }
+    }
+
+    if (!estado::gbRecuperar && AlgunCambio) {
+        const int r = win::MsgBox(QString::fromUtf8("¿La declaración ha sido modificada, desea guardar los cambios?"),
+            win::vbYesNo | win::vbQuestion, Caption());
+        if (r == win::vbYes) {
+            // A refused or failed save keeps the window open with its changes.
+            if (!Grabar())
+                return;
+            shared::gsCodUbigeo.clear();
+            Unload();
+            BorrarArray();
+            return;
+        }
+    }
+
+    // A header with control code "0" was made by a box assistant for a return never saved:
+    // it goes with the box and monthly rows stored for it.
+    const QString rucNueva = basic::Trim(basic::Left(CmbRuc->Text(), 11));
+    const QList<Variant> claveNueva { rucNueva, shared::gsPeriodo, shared::gsFormulario };
+    const Variant codigo = db.Lookup(QStringLiteral("SELECT cNumero FROM CAB") + kDonde, claveNueva);
+    if (!codigo.isNull() && basic::CStr(codigo) == QLatin1String("0")) {
+        jet::Transaction tx(db);
+        for (const char* t : { "CAB", "DET", "ACTA" })
+            db.Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t) + kDonde, claveNueva);
+        tx.commit();
+    }
+
+    shared::BarraEstado(QString(), QString(), shared::gsPeriodo, shared::gsFormulario);
+    shared::gsCodUbigeo.clear();
+    BorrarArray();
+    Unload();
+}
+
+} // namespace returnform
