@@ -1,12 +1,17 @@
 #include "platform/ui/CommandButton.h"
 
+#include <QKeyEvent>
+
 namespace ui
 {
 
 CommandButton::CommandButton(QWidget* parent)
     : Control<QPushButton>(parent)
 {
-    setAutoDefault(true);
+    // No button becomes the default by itself: a dialog would otherwise make its first button
+    // the default when it shows, and Enter in any box would click it. Only Default = True
+    // takes Enter for the window; a focused button takes Enter itself (keyPressEvent).
+    setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
         if (Click)
             Click();
@@ -17,6 +22,16 @@ void CommandButton::setValue(bool on)
 {
     if (on)
         click();
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        click();
+        return;
+    }
+    Control<QPushButton>::keyPressEvent(e);
 }
 
 QPushButton* FindDefaultButton(QWidget* window)

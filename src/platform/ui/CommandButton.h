@@ -8,7 +8,7 @@ namespace ui
 {
 
 // A command button. Default: Enter anywhere in the window clicks it (unless the focus is on
-// another button); Cancel: Escape anywhere in the window clicks it. Click runs on a click by
+// another button, which then takes Enter itself; without a Default button Enter clicks nothing); Cancel: Escape anywhere in the window clicks it. Click runs on a click by
 // the user, on Enter/Space while it has the focus and on Value = true by code.
 class CommandButton : public Control<QPushButton>
 {
@@ -27,6 +27,9 @@ public:
 
     // Value = True by code clicks the button.
     void setValue(bool on);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool m_cancel = false;

@@ -265,6 +265,32 @@ TEST_F(TextBoxTest, EnterClicksDefaultButtonAndEscapeTheCancelButton)
     EXPECT_FALSE(form.Loaded());
 }
 
+TEST_F(TextBoxTest, EnterWithoutDefaultButtonClicksNothingAndAFocusedButtonTakesIt)
+{
+    // A window shown without a Default button: Enter in a box reaches the box only, even on a
+    // fresh show (a dialog would otherwise promote its first button).
+    form.Unload();
+    form.cmdAceptar->setDefault(false);
+    form.Show();
+    QApplication::setActiveWindow(&form);
+    form.takeLog();
+    auto& box = form.txtValor(113);
+    int keys = 0;
+    box.KeyPress = [&](int& key) { keys += key == 13; };
+    focus(&box);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(keys, 1);
+    EXPECT_TRUE(form.takeLog().filter(".Click").isEmpty());
+
+    // A focused button takes Enter itself, whichever button is the default.
+    form.cmdAceptar->setDefault(true);
+    focus(form.cmdCancelar);
+    QTest::keyClick(form.cmdCancelar, Qt::Key_Return);
+    const QStringList log = form.takeLog();
+    EXPECT_TRUE(log.contains("cmdCancelar.Click"));
+    EXPECT_FALSE(log.contains("cmdAceptar.Click"));
+}
+
 } // namespace
 
 #include "platform/ui/TextArea.h"
