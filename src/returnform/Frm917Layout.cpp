@@ -1136,6 +1136,7 @@ void LayoutFrm917::itf(QVBoxLayout* l)
 void Frm917::CrearControles()
 {
     LayoutFrm917(*this).construir();
+    ColumnasGrillas();
 }
 
 } // namespace returnform
