@@ -46,9 +46,9 @@ struct Columna {
 
 #define DOMICILIO                                                                                              \
     { "tip_via", "Tipo vía", 900 }, { "des_via", "Nombre de la vía", 1600 }, { "tip_zona", "Tipo zona", 900 }, \
-        { "des_zona", "Nombre de la zona", 1600 }, { "numero", "Número", 600 }, { "kilometro", "Km.", 500 },  \
-        { "manzana", "Mz.", 500 }, { "interior", "Int.", 500 }, { "departamento", "Dpto.", 500 },              \
-        { "lote", "Lote", 500 }
+        { "des_zona", "Nombre de la zona", 1600 }, { "numero", "Número", 800 }, { "kilometro", "Km.", 600 },  \
+        { "manzana", "Mz.", 600 }, { "interior", "Int.", 600 }, { "departamento", "Dpto.", 700 },              \
+        { "lote", "Lote", 600 }
 
 #define PROYECTO                                                                                               \
     { "correl_proyecto", "Nº", 500 }, { "num_ruc", "RUC", 1200 }, { "des_razon", "Razón social", 2200 },      \

@@ -137,7 +137,9 @@ TEST_F(AperturaOpciones, DependientesQueLaCargaPoneElMismo)
     det(828, QStringLiteral("0"));
     det(876, QStringLiteral("500"));
     det(209, QStringLiteral("15"));
+    det(805, QStringLiteral("0")); // no rectification and no benefit answer: its label is greyed
     auto f = abrir();
+    EXPECT_FALSE(f->Label1(9).Enabled());
     EXPECT_TRUE(f->CmdZona1->Enabled());
     EXPECT_EQ(f->chkItanPagos(0).Value(), 1);
     EXPECT_EQ(f->chkItanPagos(1).Value(), 0);
@@ -238,6 +240,8 @@ TEST_F(AperturaOpciones, NuevaDeclaracion)
     EXPECT_FALSE(f->TxtNumRuc->isVisibleTo(f.get()));
     EXPECT_TRUE(f->CmbRuc->Enabled());
     EXPECT_FALSE(f->TxtRazon->Enabled());
+    EXPECT_FALSE(f->Label1(15).Enabled());
+    EXPECT_FALSE(f->Label1(9).Enabled());
     // The plan is PCGE, locked, and the trial balance is its chart without the result row.
     EXPECT_EQ(returnform::estado::gsPlan, QStringLiteral("2"));
     EXPECT_FALSE(f->OptPlan(2).Enabled());
