@@ -12,6 +12,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetTypes.h"
 #include "platform/jet/Recordset.h"
+#include "platform/jet/Transaction.h"
 #include "shared/Llenadores.h"
 #include "shared/core/Globals.h"
 
@@ -53,6 +54,9 @@ Variant NombreContraparte(jet::Recordset& o)
 void CopiaComun(const Frm917& f, const QString& tabla, const QString& ruc, Ajuste ajuste = Ajuste::Ninguno)
 {
     jet::Database& db = shared::db();
+    // One transaction a family: a family is copied whole or not at all, and its rows are
+    // written in one commit instead of one a row.
+    jet::Transaction transaccion(db);
     const QString trabajo = QStringLiteral("TMP") + tabla;
     db.Execute(QStringLiteral("DELETE * FROM ") + trabajo, jet::dbInconsistent);
 
@@ -104,6 +108,7 @@ void CopiaComun(const Frm917& f, const QString& tabla, const QString& ruc, Ajust
     }
     origen->Close();
     destino->Close();
+    transaccion.commit();
 }
 
 // Binds a list's data control to a query on its working table. The refreshes of the
@@ -263,19 +268,24 @@ void Frm917::Reinversion()
 // The form's own annexes.
 void Frm917::AnexosPropios(const QString& ruc)
 {
+    auto copiar = [this, &ruc](const char* tabla) {
+        jet::Transaction transaccion(shared::db());
+        pCopiaTabla(QString::fromLatin1(tabla), 1, ruc);
+        transaccion.commit();
+    };
     auto enlazar = [this](const char* grid, const char* registro) {
         const ListaAnexo& l = lista(QString::fromLatin1(grid));
         shared::RefrescarGrid(*l.dta, QString::fromLatin1(registro), *l.grd);
     };
-    pCopiaTabla(QStringLiteral("F947COLCAB"), 1, ruc);
+    copiar("F947COLCAB");
     enlazar("grdColabEmpresarial", "SELECT * FROM TMPF947COLCAB");
-    pCopiaTabla(QStringLiteral("F947COLDET"), 1, ruc);
+    copiar("F947COLDET");
 
-    pCopiaTabla(QStringLiteral("F947VEHIC"), 1, ruc);
+    copiar("F947VEHIC");
     enlazar("grdVehiculos", "SELECT * FROM TMPF947VEHIC");
     Catalogo(*this, "grdVehiculos", "cod_condicion", "600", 19, true);
 
-    pCopiaTabla(QStringLiteral("F947ALQUILER"), 1, ruc);
+    copiar("F947ALQUILER");
     enlazar("grdAlquileres", "SELECT *,(tip_bien & des_bien) as sTip FROM TMPF947ALQUILER");
     shared::CargarUbigeoGrid(grid(QStringLiteral("grdAlquileres")), QStringLiteral("cod_ubigeo"),
         QStringLiteral("TMPF947ALQUILER"));
@@ -284,17 +294,17 @@ void Frm917::AnexosPropios(const QString& ruc)
     Catalogo(*this, "grdAlquileres", "des_bien", "602", 19, true);
     Catalogo(*this, "grdAlquileres", "des_bien", "603", 19, true);
 
-    pCopiaTabla(QStringLiteral("F947EXPORTA"), 1, ruc);
+    copiar("F947EXPORTA");
     enlazar("grdExportaciones", "SELECT * FROM TMPF947EXPORTA");
 
-    pCopiaTabla(QStringLiteral("F947GASINV"), 1, ruc);
+    copiar("F947GASINV");
     enlazar("grdDirecto", "SELECT * FROM TMPF947GASINV WHERE TIP_PROYECTO=1");
     enlazar("grdIndirecto", "SELECT * FROM TMPF947GASINV WHERE TIP_PROYECTO=2");
 
-    pCopiaTabla(QStringLiteral("F947RTAFTEEXT"), 1, ruc);
+    copiar("F947RTAFTEEXT");
     TipoDoc(*this, "grdGastos", "tipo_doc");
 
-    pCopiaTabla(QStringLiteral("F947NODOMIC"), 1, ruc);
+    copiar("F947NODOMIC");
     Catalogo(*this, "grdGastos", "tip_via", "058", 19, false);
     Catalogo(*this, "grdGastos", "tip_zona", "059", 19, false);
     Catalogo(*this, "grdGastos", "tipo_doc", "605", 19, true);

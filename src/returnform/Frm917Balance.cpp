@@ -9,6 +9,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetTypes.h"
 #include "platform/jet/Recordset.h"
+#include "platform/jet/Transaction.h"
 #include "shared/Llenadores.h"
 #include "shared/core/Globals.h"
 
@@ -47,6 +48,8 @@ void Frm917::ReconstruirBalance(const QString& ruc)
     const QString resultado = plan1 ? QStringLiteral("891") : QStringLiteral("89");
     const QString plan = plan1 ? QStringLiteral("1") : QStringLiteral("2");
 
+    // The table is rebuilt in one transaction: some 1,300 accounts in one commit.
+    jet::Transaction transaccion(db);
     db.Execute(QStringLiteral("DELETE * FROM TMPF947BALANCE"), jet::dbInconsistent);
     {
         auto cuentas = db.OpenRecordset(QStringLiteral("SELECT * FROM F925BALCUEN where codigo<>? and plan=? and "
@@ -95,6 +98,7 @@ void Frm917::ReconstruirBalance(const QString& ruc)
         fila->Close();
     }
     guardadas->Close();
+    transaccion.commit();
 
     const ListaAnexo& l = lista(QStringLiteral("grdBalanceAPP"));
     shared::RefrescarGrid(*l.dta, QStringLiteral("SELECT * FROM TMPF947BALANCE"), *l.grd);
