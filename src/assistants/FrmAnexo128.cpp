@@ -15,6 +15,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
 #include "shared/AbrirDetalle.h"
+#include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 
 #include <QGridLayout>
@@ -304,25 +305,14 @@ void FrmAnexo128::GrabarMeses()
 
 void FrmAnexo128::CmdGrabar_Click()
 {
-    int numero = 0;
-    QString descripcion;
-    try {
-        GrabarMeses();
-        sTotal = TxtTotalImp->Text().isEmpty()
-            ? QString()
-            : basic::Format(TxtTotalImp->Text(), QStringLiteral("(###,###,###,##0)"));
-        Unload();
+    // On a failure the transaction has been rolled back: the months and the header are as they
+    // were, and the dialog stays open.
+    if (!shared::IntentarSQL([this] { GrabarMeses(); }))
         return;
-    } catch (const jet::JetError& e) {
-        numero = e.number();
-        descripcion = e.description();
-    } catch (const basic::RuntimeError& e) {
-        numero = e.number();
-        descripcion = e.description();
-    }
-    // The transaction has been rolled back: the months and the header are as they were.
-    win::MsgBox(QStringLiteral("Error Número : ") + QString::number(numero) + QLatin1Char('\n') + descripcion,
-        win::vbOKOnly | win::vbCritical, QStringLiteral("Error al Ejecutar Sentencia SQL"));
+    sTotal = TxtTotalImp->Text().isEmpty()
+        ? QString()
+        : basic::Format(TxtTotalImp->Text(), QStringLiteral("(###,###,###,##0)"));
+    Unload();
 }
 
 void FrmAnexo128::CmdImportar_Click()

@@ -414,7 +414,32 @@ private:
     // --- end saving ---
 
     // --- opening: annexes and identification ---
-    // Annex working tables, trial balance at opening and identification states (Frm917Anexos*.cpp).
+    // Annex working tables (Frm917Anexos.cpp), trial balance at opening (Frm917Balance.cpp),
+    // identification and option states (Frm917Identificacion.cpp), the annex grids' columns
+    // (Frm917Grillas.cpp).
+public:
+    // Rebuilds TMPF947BALANCE for `ruc`: the chart of the selected plan option without the
+    // plan's result row, the return's stored (or sent) amounts over it, the grid's footers
+    // (the sixteen sums) and boxes 240 to 243.
+    void ReconstruirBalance(const QString& ruc);
+    // Plan choice of a new return (index 1 or 2): locks the plan, sets gsPlan and rebuilds the
+    // trial balance with the RUC of the taxpayer combo. Nothing for a stored or sent return.
+    void OptPlan_Click(int index);
+
+private:
+    void AnexosDetalle(const QString& ruc);
+    void AnexosMineria(const QString& ruc);
+    void AnexosPropios(const QString& ruc);
+    void Reinversion();
+    void IdentNueva();
+    void IdentGuardada();
+    void ReplicarRespuesta(int caja, const char* arreglo, std::array<const char*, 2> valores,
+        std::array<int, 2> indices, int extra);
+    void ListaVehiculosApagada();
+    void AlcanceRectificacion();
+    void BloqueoEnviada();
+    void ColumnasGrillas();
+    void ConectarApertura();
     // --- end opening: annexes and identification ---
 
 protected:

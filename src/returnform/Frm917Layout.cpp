@@ -192,10 +192,14 @@ public:
     }
 
     ui::ComboBox* combo(
-        QBoxLayout* l, const QString& caption, ui::ComboBox** destino, const QString& numero = {})
+        QBoxLayout* l, const QString& caption, ui::ComboBox** destino, const QString& numero = {},
+        ui::Label** etiquetaDestino = nullptr)
     {
         auto* row = new QHBoxLayout;
-        row->addWidget(etiqueta(nullptr, caption, false));
+        ui::Label* lb = etiqueta(nullptr, caption, false);
+        if (etiquetaDestino)
+            *etiquetaDestino = lb;
+        row->addWidget(lb);
         if (!numero.isEmpty())
             row->addWidget(numeroCasilla(numero));
         auto* c = new ui::ComboBox;
@@ -231,6 +235,8 @@ public:
             int base = col * 3;
             ui::TextBox* t = crearCasilla(c);
             auto* cap = etiqueta(nullptr, u(c.etiqueta));
+            if (c.numero == 216) // "Otros - Especifique :" of the exoneration
+                f.Label1.add(15, cap);
             auto* num = numeroCasilla(QString::number(c.numero));
             if (fila) {
                 // Frame31: a caption row over the boxes.
@@ -574,7 +580,9 @@ void LayoutFrm917::exoneraciones(QVBoxLayout* l)
 
     ui::Frame* f15 = marco(QStringLiteral("Frame15"), u("Beneficios Tributarios"), colD);
     pregunta(dentro(f15), u("¿Está acogido a Beneficios Tributarios?"), QStringLiteral("OptBeneficiosTrib"));
-    combo(dentro(f15), u("Rubro del Beneficio :"), &f.cboBeneficiosTrib)->setEnabled(false);
+    ui::Label* rubro = nullptr;
+    combo(dentro(f15), u("Rubro del Beneficio :"), &f.cboBeneficiosTrib, {}, &rubro)->setEnabled(false);
+    f.Label1.add(9, rubro);
     casillas(QStringLiteral("Frame15"), dentro(f15));
     colI->addStretch(1);
     colD->addStretch(1);
@@ -1136,6 +1144,7 @@ void LayoutFrm917::itf(QVBoxLayout* l)
 void Frm917::CrearControles()
 {
     LayoutFrm917(*this).construir();
+    ColumnasGrillas();
 }
 
 } // namespace returnform

@@ -103,6 +103,7 @@ TEST_F(DeudaTest, RectificacionSoloDelItfNoAbreCasillas)
 TEST_F(DeudaTest, MineriaEHidrocarburos)
 {
     marcar("OptMineria", 1);
+    f->txtTotalImpuestoRenta->setText(QString()); // the opening shows "0"; no total at all here
     teclear(123, QStringLiteral("(100)"));
     teclear(113, QStringLiteral("9,000"));
     EXPECT_EQ(caja(504), "") << "an empty mining total empties box 504";

@@ -169,7 +169,8 @@ TEST_F(Apertura, DeclaracionGuardadaConCasillasRespuestasYFilasMensuales)
     EXPECT_EQ(f->sRespuesta.value(803), QStringLiteral("1"));
     EXPECT_TRUE(f->opcion(QStringLiteral("OptTipoCont"))(1).Value());
     EXPECT_TRUE(f->OptITF(1).Value());
-    EXPECT_TRUE(f->txtValor(155).Enabled());
+    // The rectification (871 "10") leaves the ITF part out: its boxes close at the end.
+    EXPECT_FALSE(f->txtValor(155).Enabled());
     EXPECT_EQ(f->txtmail->Text(), QStringLiteral("conta@ejemplo.com.pe"));
     EXPECT_EQ(f->mkeFechaReorganiza->text(), QStringLiteral("30/06/2015"));
     EXPECT_EQ(f->gaDetalle2(464, 685), QStringLiteral("1200"));
@@ -260,7 +261,9 @@ TEST_F(Apertura, ReglasDeLasCasillasGuardadas)
         { "105", "-500", 105, "(500)" },
         { "105", "500", 105, "(500)" },
         { "146", "-500", 146, "500" },
+        { "146", "500", 146, "500" },
         { "330", "-500", 330, "(500)" },
+        { "330", "500", 330, "500" },
         { "330", "1234567", 330, "1,234,567" },
         { "208", "0", 208, "" },
         { "208", "20100047218", 208, "20100047218" },

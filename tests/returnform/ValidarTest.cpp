@@ -6,6 +6,8 @@
 #include "shared/FrmConsist.h"
 #include "support/ScriptedModal.h"
 
+#include "platform/jet/Database.h"
+
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -24,6 +26,9 @@ const QString k15
 const QString kBanco = QString::fromUtf8("Ingrese el banco.");
 const QString kSinCheque = QString::fromUtf8("Debe ingresar el número de cheque.");
 const QString kChequeMal = QString::fromUtf8("Número de cheque no es válido.");
+const QString kExiste
+    = QString::fromUtf8("La declaración que desea registrar ya existe, elija la opción modificar "
+                        "declaración o elija otro contribuyente.");
 const QString kTodoBien = QString::fromUtf8("La información de la declaración no presenta inconsistencias.");
 
 using ValidarTest = ValidacionTest;
@@ -139,6 +144,28 @@ TEST_F(ValidarTest, PasosDelComandoValidar)
             EXPECT_TRUE(f->frame1(4).Visible());
         EXPECT_EQ(ui::MousePointer(), ui::vbDefault);
     }
+}
+
+TEST_F(ValidarTest, UnaDeclaracionQueYaExisteNoSeValida)
+{
+    ASSERT_GT(f->CmbRuc->ListCount(), 1);
+    const QString ruc = basic::Trim(basic::Left(f->CmbRuc->List(1), 11));
+    shared::db().Execute(
+        QStringLiteral(
+            "INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) VALUES (6, ?, '2015', '0947')"),
+        { ruc });
+    f->CmbRuc->setListIndex(1);
+    f->OptITF(1).setValue(true);
+    f->SSTab1->setTab(2);
+    f->CmdCancelar->setFocus();
+    ui::DoEvents();
+    mensajes.clear();
+    f->CmdValidar_Click();
+    ui::DoEvents();
+    EXPECT_EQ(mensajes.texts(), (std::vector<QString> { kExiste }));
+    EXPECT_EQ(mensajes.last().icon, win::vbCritical);
+    EXPECT_EQ(f->SSTab1->Tab(), 0);
+    EXPECT_TRUE(f->CmbRuc->hasFocus());
 }
 
 TEST_F(ValidarTest, SinContribuyenteTerminaConElMensajeDeLaValidacion)

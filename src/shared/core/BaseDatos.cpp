@@ -73,10 +73,15 @@ bool AbrirBaseDatos()
 
 bool EjecutarSQL(const QString& sql, const QList<basic::Variant>& parametros)
 {
+    return IntentarSQL([&] { db().Execute(sql, parametros, jet::dbInconsistent); });
+}
+
+bool IntentarSQL(const std::function<void()>& accion)
+{
     int numero = 0;
     QString descripcion;
     try {
-        db().Execute(sql, parametros, jet::dbInconsistent);
+        accion();
         return true;
     } catch (const jet::JetError& e) {
         numero = e.number();

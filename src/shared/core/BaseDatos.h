@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "basic/Variant.h"
 
 #include <QList>
@@ -31,6 +33,10 @@ bool AbrirBaseDatos();
 // line feed + description under "Error al Ejecutar Sentencia SQL" (stop icon) and
 // returns false, so the caller does not go on as if it had run.
 [[nodiscard]] bool EjecutarSQL(const QString& sql, const QList<basic::Variant>& parametros = {});
+
+// Runs `accion`; when it fails with a database or runtime error, shows that error as
+// EjecutarSQL does and returns false (the caller's transaction guard has rolled back).
+[[nodiscard]] bool IntentarSQL(const std::function<void()>& accion);
 
 // Deletes one return's rows (TIP_DOC_D 6, the RUC, period and form) from `tabla`, or
 // every row when the name starts with "TMP" in any case (a working table). The table

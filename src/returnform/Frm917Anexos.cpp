@@ -1,0 +1,320 @@
+// Annex working tables at opening: every family of the open return is emptied and refilled
+// from its stored table (or, for a sent return, from its sent table with the window's
+// correlative), the grids that show them are bound and their coded columns get their value
+// lists. The key RUC, period, form and correlative always travel as bound parameters.
+#include "returnform/EstadoDeclaracion.h"
+#include "returnform/Frm917.h"
+
+#include "platform/basic/Conversions.h"
+#include "platform/basic/Format.h"
+#include "platform/basic/RuntimeError.h"
+#include "platform/basic/Strings.h"
+#include "platform/jet/Database.h"
+#include "platform/jet/JetTypes.h"
+#include "platform/jet/Recordset.h"
+#include "platform/jet/Transaction.h"
+#include "shared/Llenadores.h"
+#include "shared/core/Globals.h"
+
+namespace returnform
+{
+
+using basic::Variant;
+
+namespace
+{
+
+// What the copy does beyond taking each working column from the source column of its name.
+enum class Ajuste {
+    Ninguno,
+    Casef, // cNumero "000000" and the display name des_nom_razon
+    Desmedros, // id_juzg_paz only for a destruction witnessed by a judge (2)
+    CNumeroCero, // cNumero "000000"
+};
+
+QString texto(const Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
+}
+
+// Display name of a box counterparty: the company name, or "surnames, names" cut to 60.
+Variant NombreContraparte(jet::Recordset& o)
+{
+    if (texto(o.Fields(QStringLiteral("tipo_des")).Value()) == QLatin1String("0"))
+        return o.Fields(QStringLiteral("des_razon")).Value();
+    const QString nombre = texto(o.Fields(QStringLiteral("des_apellido_p")).Value()) + QStringLiteral(" ")
+        + texto(o.Fields(QStringLiteral("des_apellido_m")).Value()) + QStringLiteral(", ")
+        + texto(o.Fields(QStringLiteral("des_nombres")).Value());
+    return Variant(basic::Left(nombre, 60));
+}
+
+// The common copy: empty the working table, read the return's rows, add one working row per
+// source row. Columns are matched by name, so the sent table's CORREL (wherever it stands)
+// is never copied and every later column lands where its stored twin would.
+void CopiaComun(const Frm917& f, const QString& tabla, const QString& ruc, Ajuste ajuste = Ajuste::Ninguno)
+{
+    jet::Database& db = shared::db();
+    // One transaction a family: a family is copied whole or not at all, and its rows are
+    // written in one commit instead of one a row.
+    jet::Transaction transaccion(db);
+    const QString trabajo = QStringLiteral("TMP") + tabla;
+    db.Execute(QStringLiteral("DELETE * FROM ") + trabajo, jet::dbInconsistent);
+
+    QString sql = QStringLiteral("SELECT * FROM ") + (f.bHistorico ? QStringLiteral("H") : QString()) + tabla
+        + QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
+    QList<Variant> parametros { ruc, shared::gsPeriodo, shared::gsFormulario };
+    if (f.bHistorico) {
+        sql += QStringLiteral(" AND CORREL = ?");
+        parametros << f.sCorrel;
+    }
+    auto origen = db.OpenRecordset(sql, jet::dbOpenSnapshot, parametros);
+    auto destino = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + trabajo, jet::dbOpenDynaset);
+
+    // Working column -> source column, worked out once for the family.
+    std::vector<std::pair<int, int>> pares;
+    int cNumero = -1, nombre = -1, juez = -1;
+    for (int i = 0; i < destino->FieldCount(); ++i) {
+        const QString n = destino->Fields(i).Name();
+        if (n.compare(QLatin1String("cNumero"), Qt::CaseInsensitive) == 0)
+            cNumero = i;
+        if (ajuste == Ajuste::Casef && n.compare(QLatin1String("des_nom_razon"), Qt::CaseInsensitive) == 0) {
+            nombre = i;
+            continue;
+        }
+        if (ajuste == Ajuste::Desmedros && n.compare(QLatin1String("id_juzg_paz"), Qt::CaseInsensitive) == 0)
+            juez = i;
+        const int o = origen->indexOf(n);
+        if (o < 0)
+            throw basic::RuntimeError(3265, QStringLiteral("Item not found in this collection."));
+        pares.emplace_back(i, o);
+    }
+    const bool cero = ajuste == Ajuste::Casef || ajuste == Ajuste::CNumeroCero;
+
+    while (!origen->IsEOF()) {
+        destino->AddNew();
+        for (const auto& [d, o] : pares)
+            destino->Fields(d) = origen->Fields(o).Value();
+        if (cero && cNumero >= 0)
+            destino->Fields(cNumero) = Variant(QStringLiteral("000000"));
+        if (nombre >= 0)
+            destino->Fields(nombre) = NombreContraparte(*origen);
+        if (juez >= 0) {
+            const Variant ind = origen->Fields(QStringLiteral("ind_destruccion")).Value();
+            if (ind.isNull() || ind.isEmpty() || basic::Val(texto(ind)) != 2)
+                destino->Fields(juez) = Variant(QString());
+        }
+        destino->Update();
+        origen->MoveNext();
+    }
+    origen->Close();
+    destino->Close();
+    transaccion.commit();
+}
+
+// Binds a list's data control to a query on its working table. The refreshes of the
+// original sequence all reread the same rows; one refresh leaves the data control at the
+// first row and the grid showing every row, as the sequence did.
+void Enlazar(const Frm917& f, const QString& grid, const QString& registro)
+{
+    const Frm917::ListaAnexo& l = f.lista(grid);
+    l.dta->setDatabase(&shared::db());
+    l.dta->DatabaseName = shared::gsBaseDatos;
+    l.dta->RecordSource = registro;
+    l.dta->Parameters.clear();
+    l.dta->Refresh();
+    jet::Recordset& rs = l.dta->Recordset();
+    if (!rs.IsEOF()) {
+        rs.MoveLast();
+        rs.MoveFirst();
+    }
+}
+
+void TipoDoc(const Frm917& f, const char* grid, const char* columna)
+{
+    shared::CargarTipoDocGrid(f.grid(QString::fromLatin1(grid)), QString::fromLatin1(columna));
+}
+
+void Catalogo(const Frm917& f, const char* grid, const char* columna, const char* numero, int largo, bool numerico)
+{
+    shared::CargarParamGrid(f.grid(QString::fromLatin1(grid)), QString::fromLatin1(columna),
+        QString::fromLatin1(numero), 1, largo, numerico);
+}
+
+// Sum of the income tax of the working rows of one family, shown grouped; "0" without rows.
+QString TotalImpuesto(const QString& trabajo, const QString& ruc)
+{
+    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT sum(val(mto_imp_renta & '')) as total FROM ")
+            + trabajo + QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?"),
+        jet::dbOpenSnapshot, { ruc, shared::gsPeriodo, shared::gsFormulario });
+    QString total = QStringLiteral("0");
+    if (!rs->IsEOF()) {
+        const Variant v = rs->Fields(0).Value();
+        total = basic::Format(v.isNull() ? Variant(0) : v, QStringLiteral("###,###,###,##0"));
+    }
+    rs->Close();
+    return total;
+}
+
+} // namespace
+
+void Frm917::CargarAnexos()
+{
+    const QString ruc = RucClave();
+    AnexosDetalle(ruc);
+    AnexosMineria(ruc);
+    AnexosPropios(ruc);
+}
+
+// Box details, partners and losses.
+void Frm917::AnexosDetalle(const QString& ruc)
+{
+    CopiaComun(*this, QStringLiteral("F915CASEF"), ruc, Ajuste::Casef);
+    CopiaComun(*this, QStringLiteral("F929DONAC"), ruc);
+    TipoDoc(*this, "grdAlquileres", "tipo_doc");
+
+    CopiaComun(*this, QStringLiteral("F915SOCIOS"), ruc);
+    Enlazar(*this, QStringLiteral("grdPricipalesSocios"), QStringLiteral("SELECT * FROM TMPF915SOCIOS"));
+    TipoDoc(*this, "grdPricipalesSocios", "tipo_doc_socio");
+    Catalogo(*this, "grdPricipalesSocios", "cod_pais", "976", 45, false);
+    Catalogo(*this, "grdPricipalesSocios", "tipo_socio", "841", 30, false);
+
+    CopiaComun(*this, QStringLiteral("F915MERMAS"), ruc);
+    Enlazar(*this, QStringLiteral("grdMermas"), QStringLiteral("SELECT * FROM TMPF915MERMAS"));
+    TipoDoc(*this, "grdMermas", "tip_documento");
+    Catalogo(*this, "grdMermas", "ind_inf_tecnico", "838", 45, true);
+
+    CopiaComun(*this, QStringLiteral("F915DESMEDROS"), ruc, Ajuste::Desmedros);
+    Enlazar(*this, QStringLiteral("grdDesmedros"), QStringLiteral("SELECT * FROM TMPF915DESMEDROS"));
+    TipoDoc(*this, "grdDesmedros", "tip_documento");
+    Catalogo(*this, "grdDesmedros", "ind_destruccion", "839", 20, true);
+
+    CopiaComun(*this, QStringLiteral("F915REGALIAS"), ruc);
+    Enlazar(*this, QStringLiteral("grdRegalias"), QStringLiteral("SELECT * FROM TMPF915REGALIAS"));
+    TipoDoc(*this, "grdRegalias", "tip_documento");
+
+    CopiaComun(*this, QStringLiteral("F915PEREXTRA"), ruc);
+    Enlazar(*this, QStringLiteral("grdPerdidasExtraord"), QStringLiteral("SELECT * FROM TMPF915PEREXTRA"));
+    Catalogo(*this, "grdPerdidasExtraord", "ind_ident_juz", "836", 20, true);
+
+    CopiaComun(*this, QStringLiteral("F921DISLEG"), ruc);
+    CopiaComun(*this, QStringLiteral("F925ADICDEDUC"), ruc);
+    CopiaComun(*this, QStringLiteral("F923OTRAS"), ruc);
+    CopiaComun(*this, QStringLiteral("F923DESUSO"), ruc);
+}
+
+// Mining, hydrocarbons and financial operations (with the disuse grid, bound here).
+void Frm917::AnexosMineria(const QString& ruc)
+{
+    CopiaComun(*this, QStringLiteral("F947OTRGAS"), ruc);
+
+    Enlazar(*this, QStringLiteral("grdDesuso"), QStringLiteral("SELECT * FROM TMPF923DESUSO"));
+    TipoDoc(*this, "grdDesuso", "tip_documento");
+    Catalogo(*this, "grdDesuso", "cod_activo", "848", 45, true);
+
+    CopiaComun(*this, QStringLiteral("F923REOEMP"), ruc);
+
+    CopiaComun(*this, QStringLiteral("F941MINERIA"), ruc);
+    Enlazar(*this, QStringLiteral("grdMineria"), QStringLiteral("SELECT * FROM TMPF941MINERIA"));
+    txtTotalImpuestoRenta->setText(TotalImpuesto(QStringLiteral("TMPF941MINERIA"), sRuc));
+
+    CopiaComun(*this, QStringLiteral("F921HIDROCAR"), ruc);
+    Enlazar(*this, QStringLiteral("grdHidrocarburos"), QStringLiteral("SELECT * FROM TMPF921HIDROCAR"));
+    txtTotalHidrocar->setText(TotalImpuesto(QStringLiteral("TMPF921HIDROCAR"), ruc));
+    Reinversion();
+
+    CopiaComun(*this, QStringLiteral("F941ADMINH"), ruc);
+    CopiaComun(*this, QStringLiteral("F941DEMINH"), ruc);
+    CopiaComun(*this, QStringLiteral("F915DETVAR"), ruc);
+
+    CopiaComun(*this, QStringLiteral("F923OPERFIN"), ruc);
+    Enlazar(*this, QStringLiteral("grdOperAdministradas"),
+        QStringLiteral("SELECT * FROM TMPF923OPERFIN where ind_tipo_oper = 1"));
+    TipoDoc(*this, "grdOperAdministradas", "tip_documento");
+    Enlazar(*this, QStringLiteral("grdAdmistOperaciones"),
+        QStringLiteral("SELECT * FROM TMPF923OPERFIN where ind_tipo_oper = 2"));
+    TipoDoc(*this, "grdAdmistOperaciones", "tip_documento");
+
+    CopiaComun(*this, QStringLiteral("F929CREDITOS"), ruc);
+}
+
+// Box 142 stays open only while a hydrocarbon block carries a reinvestment amount (any text,
+// "0" included; Null and "" do not count).
+void Frm917::Reinversion()
+{
+    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT mto_rei_positi, mto_rei_negati FROM TMPF921HIDROCAR "
+                                                        "WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND "
+                                                        "FORMULARIO = ?"),
+        jet::dbOpenSnapshot, { sRuc, shared::gsPeriodo, shared::gsFormulario });
+    ui::TextBox& c142 = txtValor(142);
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+        const Variant p = rs->Fields(0).Value();
+        const Variant n = rs->Fields(1).Value();
+        if ((!p.isNull() && !texto(p).isEmpty()) || (!n.isNull() && !texto(n).isEmpty())) {
+            estado::gbReinversion = true;
+            c142.setLocked(false);
+            c142.setEnabled(true);
+            PintarFondo(c142, Qt::white);
+        }
+    }
+    rs->Close();
+    if (!estado::gbReinversion) {
+        c142.setText(QString());
+        c142.setLocked(false);
+        c142.setEnabled(false);
+        PintarFondo(c142, ColorBoton());
+    }
+}
+
+// The form's own annexes.
+void Frm917::AnexosPropios(const QString& ruc)
+{
+    auto copiar = [this, &ruc](const char* tabla) {
+        jet::Transaction transaccion(shared::db());
+        pCopiaTabla(QString::fromLatin1(tabla), 1, ruc);
+        transaccion.commit();
+    };
+    auto enlazar = [this](const char* grid, const char* registro) {
+        const ListaAnexo& l = lista(QString::fromLatin1(grid));
+        shared::RefrescarGrid(*l.dta, QString::fromLatin1(registro), *l.grd);
+    };
+    copiar("F947COLCAB");
+    enlazar("grdColabEmpresarial", "SELECT * FROM TMPF947COLCAB");
+    copiar("F947COLDET");
+
+    copiar("F947VEHIC");
+    enlazar("grdVehiculos", "SELECT * FROM TMPF947VEHIC");
+    Catalogo(*this, "grdVehiculos", "cod_condicion", "600", 19, true);
+
+    copiar("F947ALQUILER");
+    enlazar("grdAlquileres", "SELECT *,(tip_bien & des_bien) as sTip FROM TMPF947ALQUILER");
+    shared::CargarUbigeoGrid(grid(QStringLiteral("grdAlquileres")), QStringLiteral("cod_ubigeo"),
+        QStringLiteral("TMPF947ALQUILER"));
+    Catalogo(*this, "grdAlquileres", "tip_via", "058", 19, false);
+    Catalogo(*this, "grdAlquileres", "tip_zona", "059", 19, false);
+    Catalogo(*this, "grdAlquileres", "des_bien", "602", 19, true);
+    Catalogo(*this, "grdAlquileres", "des_bien", "603", 19, true);
+
+    copiar("F947EXPORTA");
+    enlazar("grdExportaciones", "SELECT * FROM TMPF947EXPORTA");
+
+    copiar("F947GASINV");
+    enlazar("grdDirecto", "SELECT * FROM TMPF947GASINV WHERE TIP_PROYECTO=1");
+    enlazar("grdIndirecto", "SELECT * FROM TMPF947GASINV WHERE TIP_PROYECTO=2");
+
+    copiar("F947RTAFTEEXT");
+    TipoDoc(*this, "grdGastos", "tipo_doc");
+
+    copiar("F947NODOMIC");
+    Catalogo(*this, "grdGastos", "tip_via", "058", 19, false);
+    Catalogo(*this, "grdGastos", "tip_zona", "059", 19, false);
+    Catalogo(*this, "grdGastos", "tipo_doc", "605", 19, true);
+    Catalogo(*this, "grdGastos", "cod_pais", "976", 19, true);
+    enlazar("grdGastos", "SELECT * FROM TMPF947NODOMIC");
+
+    CopiaComun(*this, QStringLiteral("F945GASREP"), ruc);
+    Enlazar(*this, QStringLiteral("grdgastosPresent"), QStringLiteral("SELECT * FROM TMPF945GASREP"));
+    CopiaComun(*this, QStringLiteral("F945DETBAS"), ruc);
+    CopiaComun(*this, QStringLiteral("F915GNDOMRRTA"), ruc, Ajuste::CNumeroCero);
+}
+
+} // namespace returnform
