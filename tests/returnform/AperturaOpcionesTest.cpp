@@ -157,6 +157,19 @@ TEST_F(AperturaOpciones, DependientesQueLaCargaPoneElMismo)
     EXPECT_FALSE(f->AlgunCambio);
 }
 
+TEST_F(AperturaOpciones, NombreVacioCargaLaDeclaracionIgual)
+{
+    // An empty name raises no change of the name box: the stored boxes are loaded all the same.
+    det(100, QStringLiteral("1500"));
+    det(803, QStringLiteral("1"));
+    auto f = std::make_unique<Frm917>();
+    f->iAccion = 1;
+    f->sRuc = kRuc;
+    f->Load();
+    EXPECT_EQ(f->txtValor(100).Text(), QStringLiteral("1,500"));
+    EXPECT_EQ(marcada(*f, "OptTipoCont"), 1);
+}
+
 TEST_F(AperturaOpciones, RectificacionDeUnaSolaParte)
 {
     // Only the ITF part: the income-tax boxes are emptied; the ITF boxes keep their values.
