@@ -18,6 +18,11 @@ void Frm917::ConectarEventos()
     OptITF.on(&ui::OptionButton::Click, [this](int i) { OptITF_Click(i); });
     OptActEco.on(&ui::OptionButton::Click, [this](int i) { OptActEco_Click(i); });
     CmdCancelar->Click = [this] { Unload(); };
+    // The payment method is part of the return: a change by the user asks to be saved.
+    FormaDePagoQAF1->Change = [this] {
+        if (!bCargando)
+            AlgunCambio = true;
+    };
     ConectarCambios();
     ConectarEntrada();
     ConectarApertura();

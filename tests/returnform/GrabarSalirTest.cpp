@@ -3,6 +3,7 @@
 // return inconsistent.
 #include "GrabarFixture.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -146,6 +147,25 @@ TEST_F(Salir, Casilla113CambiadaMarcaLaCabecera)
     EXPECT_EQ(basic::CStr(db().Lookup(QStringLiteral("SELECT estado FROM CAB"))), QStringLiteral("9"));
     EXPECT_NE(basic::CStr(db().Lookup(QStringLiteral("SELECT cNumero FROM CAB"))), codigo);
     EXPECT_EQ(valorDET(QStringLiteral("113")), QStringLiteral("1000"));
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(Salir, ElegirLaFormaDePagoPideGuardar)
+{
+    preparar();
+    f->AlgunCambio = false;
+    f->SSTab1->setTab(4);
+    QTest::mouseClick(&f->FormaDePagoQAF1->optCheque(), Qt::LeftButton);
+    EXPECT_EQ(f->FormaDePagoQAF1->formapago(), QStringLiteral("C"));
+    EXPECT_TRUE(f->AlgunCambio);
+    mensajes.answer(win::vbCancel);
+    f->CmdCancelar_Click();
+    ASSERT_GE(mensajes.count(), 1u);
+    EXPECT_EQ(mensajes.boxes()[0].text, kPregunta);
 }
 
 } // namespace
