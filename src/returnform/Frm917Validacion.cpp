@@ -151,56 +151,8 @@ bool Frm917::ValidaDocumentosFinales()
     return false;
 }
 
-// --- Sections of recorded checks. Each is the place where the checks of its section run,
-// in their order, each one setting shared::gsMensaje and returning true when
-// DatoMal(modo) answers true. Until a section's checks are built it records nothing.
-
-// 1. Identification, general data: telephone and e-mail.
-bool Frm917::ValidaTelefonoCorreo(const QString&)
-{
-    return false;
-}
-// 2. Identification, rectification: the concept rectified (only for a rectification).
-bool Frm917::ValidaRectificacion(const QString&)
-{
-    return false;
-}
-// 3. Identification: trial-balance obligation, collaboration contracts, exoneration,
-// non-taxable status, donations, stability agreement, foreign currency, tax benefits.
-bool Frm917::ValidaIdentificacion(const QString&)
-{
-    return false;
-}
-// 4. Identification, mining and hydrocarbons (under a stability agreement).
-bool Frm917::ValidaMineriaHidrocarburos(const QString&)
-{
-    return false;
-}
-// 5. Identification, reorganisation of companies and the ITAN (income not unaffected).
-bool Frm917::ValidaReorganizacionItan(const QString&)
-{
-    return false;
-}
-// 6. Identification: domicile condition and the Amazon regime (gates its own checks).
-bool Frm917::ValidaDomicilioAmazonia(const QString&)
-{
-    return false;
-}
-// 7. Trial balance; loss compensation (gates its own checks).
-bool Frm917::ValidaBalancePerdidas(const QString&)
-{
-    return false;
-}
-// 8. Financial statements (gates its own checks).
-bool Frm917::ValidaEstadosFinancieros(const QString&)
-{
-    return false;
-}
-// 9. Income tax, debt and payment, complementary information, ITF and the amounts paid
-// against the tax debts (boxes 180 and 181), interleaved in their order.
-bool Frm917::ValidaRentaDeudaITF(const QString&)
-{
-    return false;
-}
+// The sections of recorded checks live in Frm917Valida*.cpp, one file per group. Each runs
+// the checks of its section in their order, each one setting shared::gsMensaje and
+// returning true when DatoMal(modo) answers true.
 
 } // namespace returnform
