@@ -355,6 +355,15 @@ private:
     int FiltrarTecla(int index, int keyAscii) const;
     bool ValidaContribuyente();
     bool ValidaDocumentosFinales();
+    bool ValidaContratosColaboracion(const QString& modo);
+
+public:
+    // True when the masked dd/mm/yyyy date is complete, its month 1 to 12 and its yyyymmdd key
+    // within the year psAnno (the day is not tested against the month's length).
+    bool ValidaPer_Ann(const ui::MaskedEdit& MkePer, const QString& psAnno) const;
+    // Mining concessions of the open return: "1" those without agreement (nro_anexo 0),
+    // anything else those with one.
+    int CuentaMineras(const QString& sTipo) const;
     // --- end box entry and validation ---
 
     // --- saving ---
