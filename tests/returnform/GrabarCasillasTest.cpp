@@ -71,6 +71,9 @@ TEST_F(GrabarTest, CasillaDeLaFechaDelFormulario)
 TEST_F(GrabarTest, FilasDeUnaDeclaracionPequena)
 {
     preparar();
+    // The donations question left unanswered, as when the window does not ask it.
+    desmarcar("OptDonaciones");
+    f->opcion(QStringLiteral("OptDonaciones"))(0).setEnabled(false);
     teclear(359, QStringLiteral("1,000"));
     ASSERT_TRUE(f->Grabar());
 

@@ -49,6 +49,14 @@ protected:
         marcar("OptRectifica", 0);
         marcar("OptITF", 0);
         marcar("OptPlan", 2);
+        // The identification questions the whole-return validation asks, answered.
+        for (const char* o : { "OptActEco", "OptBeneficiosTrib", "OptTipoCont", "OptInafectacion", "OptDonaciones",
+                 "OptConvEstab", "OptContMonExt", "OptReorganizacion", "OptItan" })
+            marcar(o, 0);
+        marcar("OptDecPagMonExt", 1);
+        marcar("OptDomiciliado", 1);
+        marcar("OptItanAnexo", 1);
+        f->chkItanPagos(0).setValue(ui::vbChecked);
     }
 
     static jet::Database& db() { return shared::db(); }

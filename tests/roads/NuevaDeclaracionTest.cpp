@@ -88,6 +88,14 @@ TEST_F(NuevaDeclaracion, SeGrabaYSeVuelveAAbrirConLasMismasCasillasYMeses)
         marcar(f, "OptRectifica", 0);
         marcar(f, "OptITF", 0);
         marcar(f, "OptPlan", 2);
+        // The identification questions the whole-return validation asks, answered.
+        for (const char* o : { "OptActEco", "OptBeneficiosTrib", "OptTipoCont", "OptInafectacion", "OptDonaciones",
+                 "OptConvEstab", "OptContMonExt", "OptReorganizacion", "OptItan" })
+            marcar(f, o, 0);
+        marcar(f, "OptDecPagMonExt", 1);
+        marcar(f, "OptDomiciliado", 1);
+        marcar(f, "OptItanAnexo", 1);
+        f.chkItanPagos(0).setValue(ui::vbChecked);
         f.txtValor(464).setText(QStringLiteral("400000"));
         f.txtValor(461).setText(QStringLiteral("500000"));
         f.txtValor(128).setFocus();
