@@ -330,6 +330,9 @@ public:
     void TxtValor_KeyPress(int index, int& keyAscii);
     // The validate command ("&Validar").
     void CmdValidar_Click();
+    // Identification-tab check run on leaving that tab: the first failing answer brings the
+    // tab (and its sub-tab) back, shows its message box, moves the focus and gives false.
+    bool ValidaContForm1();
 
 protected:
     // The sections of recorded checks, in their order; each answers true when the run must
@@ -356,6 +359,9 @@ private:
     bool ValidaContribuyente();
     bool ValidaDocumentosFinales();
     bool ValidaContratosColaboracion(const QString& modo);
+
+    // Runs ValidaContForm1 from the Click and GotFocus of SSTab1 before their other handlers.
+    void ConectarValidaPestana();
 
 public:
     // True when the masked dd/mm/yyyy date is complete, its month 1 to 12 and its yyyymmdd key
