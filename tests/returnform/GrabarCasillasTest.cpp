@@ -75,6 +75,7 @@ TEST_F(GrabarTest, FilasDeUnaDeclaracionPequena)
     desmarcar("OptDonaciones");
     f->opcion(QStringLiteral("OptDonaciones"))(0).setEnabled(false);
     teclear(359, QStringLiteral("1,000"));
+    teclear(401, QStringLiteral("1,000")); // the liabilities balance the assets
     ASSERT_TRUE(f->Grabar());
 
     struct Fila {

@@ -42,7 +42,8 @@ protected:
             }
         FAIL() << "no taxpayer " << ruc.toStdString();
     }
-    // A new return the save accepts: taxpayer, no rectification, no ITF balance, chart 2.
+    // A new return the save accepts: taxpayer, no rectification, no ITF balance, chart 2 with
+    // its statements filled.
     void preparar()
     {
         elegir(kRuc);
@@ -57,6 +58,11 @@ protected:
         marcar("OptDomiciliado", 1);
         marcar("OptItanAnexo", 1);
         f->chkItanPagos(0).setValue(ui::vbChecked);
+        // A balance sheet whose two sides agree (zeros are values) and an income statement.
+        teclear(359, QStringLiteral("0"));
+        teclear(401, QStringLiteral("0"));
+        teclear(414, QStringLiteral("0"));
+        teclear(490, QStringLiteral("0"));
     }
 
     static jet::Database& db() { return shared::db(); }
