@@ -355,6 +355,14 @@ private:
     int FiltrarTecla(int index, int keyAscii) const;
     bool ValidaContribuyente();
     bool ValidaDocumentosFinales();
+    // Section 9 (Frm917ValidaRenta*.cpp), in its order: income tax and payment (113, method,
+    // 180, 181); legal representative, balance option 137, accountant, dependent service and
+    // 477/478; the annex questions; derivatives, partners and vehicles; ITF and debt limits.
+    bool ValidaRentaPago(const QString& modo);
+    bool ValidaComplementariaGeneral(const QString& modo);
+    bool ValidaComplementariaAnexos(const QString& modo);
+    bool ValidaComplementariaSocios(const QString& modo);
+    bool ValidaITFLimites(const QString& modo);
     // --- end box entry and validation ---
 
     // --- saving ---
