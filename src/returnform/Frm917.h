@@ -330,6 +330,9 @@ public:
     void TxtValor_KeyPress(int index, int& keyAscii);
     // The validate command ("&Validar").
     void CmdValidar_Click();
+    // Identification-tab check run on leaving that tab: the first failing answer brings the
+    // tab (and its sub-tab) back, shows its message box, moves the focus and gives false.
+    bool ValidaContForm1();
 
 protected:
     // The sections of recorded checks, in their order; each answers true when the run must
@@ -363,6 +366,8 @@ private:
     bool ValidaComplementariaAnexos(const QString& modo);
     bool ValidaComplementariaSocios(const QString& modo);
     bool ValidaITFLimites(const QString& modo);
+    // Runs ValidaContForm1 from the Click and GotFocus of SSTab1 before their other handlers.
+    void ConectarValidaPestana();
     // --- end box entry and validation ---
 
     // --- saving ---

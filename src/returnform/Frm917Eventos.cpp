@@ -27,6 +27,7 @@ void Frm917::ConectarEventos()
     ConectarEntrada();
     ConectarApertura();
     ConectarGrabar();
+    ConectarValidaPestana();
 }
 
 // The change chains of the box (Frm917Cambios.cpp), then the unsaved-changes mark, which the

@@ -43,6 +43,8 @@ TEST_F(CalculosTest, MarcoDeArrastreEnAnoDePerdida)
 
 TEST_F(CalculosTest, RucDelContadorYDelRepresentante)
 {
+    completarIdentificacion();
+    mensajes.clear();
     teclear(208, QStringLiteral("1234567890"));
     EXPECT_EQ(mensajes.count(), 0u);
     teclear(208, QStringLiteral("12345678901"));

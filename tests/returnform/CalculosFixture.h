@@ -19,6 +19,8 @@
 #include <mutex>
 #include <thread>
 
+#include "IdentificacionCompleta.h"
+
 // A new return opened in the real return window over a fresh workspace; boxes are typed by
 // writing their text, which raises the box's change like a keystroke does.
 inline const QString kRucPrueba = QStringLiteral("20100047218");
@@ -107,6 +109,8 @@ protected:
         }
         teclear(n, texto);
     }
+    // The answers that leaving the identification tab asks of a new return.
+    void completarIdentificacion() { support::completarIdentificacion(*f, kRucPrueba); }
     bool abierta(int n) const
     {
         const auto& c = f->txtValor(n);

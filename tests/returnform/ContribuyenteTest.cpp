@@ -28,7 +28,11 @@ TEST_F(Contribuyente, ConDeclaracionGrabadaSeRechazaYLaSiguienteSeAcepta)
     // Even the bare header an assistant made for this key refuses it; another period does not.
     cabecera(kRuc, "2015", "0");
     cabecera(kOtroRuc, "2014", "123456");
+    // Another taxpayer's answers let the window leave the identification tab.
+    support::completarIdentificacion(*f, kOtroRuc);
     f->SSTab1->setTab(3);
+    ASSERT_EQ(f->SSTab1->Tab(), 3);
+    mensajes.clear();
     elegir(kRuc);
     ASSERT_EQ(mensajes.count(), 1u);
     EXPECT_EQ(mensajes.last().text, kExiste);

@@ -173,6 +173,7 @@ TEST_F(GrabarDeclaracion, ChequeosQueRechazan)
         { "DNI corto",
             [this] {
                 preparar();
+                support::completarIdentificacion(*f, kRuc);
                 auto& c = *f->cboTipDocRepLegal;
                 for (int i = 0; i < c.ListCount(); ++i)
                     if (c.List(i).left(2) == QLatin1String("01"))

@@ -157,6 +157,7 @@ namespace
 TEST_F(Salir, ElegirLaFormaDePagoPideGuardar)
 {
     preparar();
+    support::completarIdentificacion(*f, kRuc);
     f->AlgunCambio = false;
     f->SSTab1->setTab(4);
     QTest::mouseClick(&f->FormaDePagoQAF1->optCheque(), Qt::LeftButton);

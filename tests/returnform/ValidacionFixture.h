@@ -3,6 +3,7 @@
 #include "platform/basic/Strings.h"
 #include "platform/ui/Screen.h"
 #include "returnform/Frm917.h"
+#include "IdentificacionCompleta.h"
 #include "shared/SharedState.h"
 #include "support/ConBaseCompartida.h"
 #include "support/ScriptedMessages.h"

@@ -124,6 +124,7 @@ TEST_F(ValidacionTest, ComprobacionesFinalesDeDocumentos)
         { "representative DNI of seven", "", "12345678", "01", "1234567", kDni, 226 },
         { "representative DNI of eight", "", "", "01", "12345678", "", 0 },
     };
+    support::completarIdentificacion(*f, QString());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         f->txtValor(208).setText(c.ruc208);

@@ -109,6 +109,7 @@ TEST_F(ValidarTest, PasosDelComandoValidar)
         { "cash", 0, true, "E", "", "", false, false, { kTodoBien }, -1, false },
         { "inconsistencies listed", 0, true, "E", "", "", true, false, {}, -1, true },
     };
+    support::completarIdentificacion(*f, QString());
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
         support::ScriptedModal modal;
@@ -181,6 +182,7 @@ TEST_F(ValidarTest, LaListaSobreLaPestanaComplementariaVuelveAElla)
 {
     support::ScriptedModal modal;
     f->OptITF(0).setValue(true);
+    support::completarIdentificacion(*f, QString());
     f->fallos[9] = { QStringLiteral("uno") };
     f->SSTab1->setTab(5);
     modal.expectWindow<shared::FrmConsist>([this](shared::FrmConsist& d) {
