@@ -366,6 +366,14 @@ private:
     bool ValidaComplementariaAnexos(const QString& modo);
     bool ValidaComplementariaSocios(const QString& modo);
     bool ValidaITFLimites(const QString& modo);
+    // Trial balance as the validation reads it (Frm917ValidaBalance.cpp): ExisteBalance is
+    // true when some row has an entry column filled; SumaBalance puts the sixteen column
+    // totals of TMPF947BALANCE, in ten-thousandths, into aSumaBalance (elements 0 to 15).
+    bool ExisteBalance() const;
+    void SumaBalance();
+    std::array<int64_t, 16> aSumaBalance {};
+    // Financial-statement counterparty check: a detail row of the plan's boxes at or below 3 UIT.
+    bool ContraparteMenorA3UIT(bool plan1);
     // Runs ValidaContForm1 from the Click and GotFocus of SSTab1 before their other handlers.
     void ConectarValidaPestana();
     // --- end box entry and validation ---

@@ -72,6 +72,7 @@ TEST_F(GrabarTest, FilasDeUnaDeclaracionPequena)
 {
     preparar();
     teclear(359, QStringLiteral("1,000"));
+    teclear(401, QStringLiteral("1,000")); // the liabilities balance the assets
     ASSERT_TRUE(f->Grabar());
 
     struct Fila {

@@ -43,13 +43,19 @@ protected:
             }
         FAIL() << "no taxpayer " << ruc.toStdString();
     }
-    // A new return the save accepts: taxpayer, no rectification, no ITF balance, chart 2.
+    // A new return the save accepts: taxpayer, no rectification, no ITF balance, chart 2 with
+    // its statements filled.
     void preparar()
     {
         elegir(kRuc);
         marcar("OptRectifica", 0);
         marcar("OptITF", 0);
         marcar("OptPlan", 2);
+        // A balance sheet whose two sides agree (zeros are values) and an income statement.
+        teclear(359, QStringLiteral("0"));
+        teclear(401, QStringLiteral("0"));
+        teclear(414, QStringLiteral("0"));
+        teclear(490, QStringLiteral("0"));
         completarDeuda();
     }
     // What the last validation section asks of a company's return: payment method, amounts to

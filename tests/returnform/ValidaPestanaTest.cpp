@@ -1,6 +1,9 @@
 #include "CalculosFixture.h"
 
+#include "platform/ui/Screen.h"
+
 #include <QAbstractButton>
+#include <QApplication>
 #include <QTest>
 
 #include <functional>
@@ -258,6 +261,41 @@ TEST_F(ValidaPestana, AlDejarLaPestanaDeIdentificacion)
     EXPECT_EQ(f->SSTab1->Tab(), 2);
     f->SSTab1->setTab(0);
     EXPECT_EQ(mensajes.count(), 0u);
+}
+
+} // namespace
+
+namespace
+{
+
+// Where the focus goes after the message: the control of the answer, the exit command for an
+// unanswered question, and nowhere new for the 15% question.
+TEST_F(ValidaPestana, ElFocoVaAlControlDeLaRespuesta)
+{
+    f->Show();
+    f->activateWindow();
+    QApplication::setActiveWindow(f.get());
+    ui::DoEvents();
+
+    f->TxtTelefono->setText("123");
+    EXPECT_FALSE(f->ValidaContForm1());
+    ui::DoEvents();
+    EXPECT_TRUE(f->TxtTelefono->hasFocus());
+
+    f->TxtTelefono->setText("");
+    desmarcar("OptDonaciones");
+    EXPECT_FALSE(f->ValidaContForm1());
+    ui::DoEvents();
+    EXPECT_TRUE(f->CmdCancelar->hasFocus());
+
+    desmarcar("OptITF");
+    f->TxtTelefono->setFocus();
+    ui::DoEvents();
+    EXPECT_FALSE(f->ValidaContForm1());
+    ui::DoEvents();
+    EXPECT_TRUE(f->TxtTelefono->hasFocus());
+    EXPECT_EQ(ui::MousePointer(), ui::vbDefault);
+    f->hide();
 }
 
 } // namespace

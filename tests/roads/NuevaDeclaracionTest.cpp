@@ -113,6 +113,10 @@ TEST_F(NuevaDeclaracion, SeGrabaYSeVuelveAAbrirConLasMismasCasillasYMeses)
         completarDeuda(f);
         f.txtValor(464).setText(QStringLiteral("400000"));
         f.txtValor(461).setText(QStringLiteral("500000"));
+        // A balance sheet whose two sides agree.
+        f.txtValor(359).setText(QStringLiteral("100000"));
+        f.txtValor(401).setText(QStringLiteral("60000"));
+        f.txtValor(414).setText(QStringLiteral("40000"));
         f.txtValor(128).setFocus();
         QTest::keyClick(&f.txtValor(128), Qt::Key_Return);
         EXPECT_EQ(f.txtValor(128).Text(), QStringLiteral("(1,234)"));
