@@ -360,6 +360,14 @@ private:
     bool ValidaDocumentosFinales();
     bool ValidaContratosColaboracion(const QString& modo);
 
+    // Section 9 (Frm917ValidaRenta*.cpp), in its order: income tax and payment (113, method,
+    // 180, 181); legal representative, balance option 137, accountant, dependent service and
+    // 477/478; the annex questions; derivatives, partners and vehicles; ITF and debt limits.
+    bool ValidaRentaPago(const QString& modo);
+    bool ValidaComplementariaGeneral(const QString& modo);
+    bool ValidaComplementariaAnexos(const QString& modo);
+    bool ValidaComplementariaSocios(const QString& modo);
+    bool ValidaITFLimites(const QString& modo);
     // Trial balance as the validation reads it (Frm917ValidaBalance.cpp): ExisteBalance is
     // true when some row has an entry column filled; SumaBalance puts the sixteen column
     // totals of TMPF947BALANCE, in ten-thousandths, into aSumaBalance (elements 0 to 15).

@@ -168,6 +168,8 @@ TEST_F(GrabarTest, ServicioDelContadorDecideLasCasillas290y291)
         preparar();
         if (servicio)
             marcar("optServicio", servicio);
+        else
+            desmarcar("optServicio");
         teclear(291, QStringLiteral("1,500"));
         ASSERT_TRUE(f->Grabar());
         EXPECT_EQ(valorDET(QStringLiteral("291")), servicio == 2 ? QStringLiteral("1500") : kNinguna);

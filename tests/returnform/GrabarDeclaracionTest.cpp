@@ -51,7 +51,8 @@ TEST_F(GrabarDeclaracion, CabeceraEnEfectivoSinSaldo)
     ASSERT_TRUE(f->Grabar());
     const QStringList c = cab("bcolibrad, nrocheque, cheque, Efectivo, estado, rectifica, fec_pro, cNumero");
     ASSERT_EQ(c.size(), 8);
-    EXPECT_EQ(c.mid(0, 6), (QStringList { " ", " ", " ", " ", "0", "0" }));
+    // Nothing to pay in cash: box 180 holds the 0 the validation requires, stored as the cash amount.
+    EXPECT_EQ(c.mid(0, 6), (QStringList { " ", " ", " ", "0", "0", "0" }));
     EXPECT_EQ(c[6], QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(c[7].size(), 6);
     EXPECT_EQ(returnform::estado::giEstadoDecl, 1);

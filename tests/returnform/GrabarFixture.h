@@ -4,6 +4,7 @@
 
 #include "platform/basic/Conversions.h"
 #include "platform/jet/Recordset.h"
+#include "platform/ui/DataControl.h"
 
 #include <QMap>
 #include <QStringList>
@@ -63,6 +64,29 @@ protected:
         teclear(401, QStringLiteral("0"));
         teclear(414, QStringLiteral("0"));
         teclear(490, QStringLiteral("0"));
+        completarDeuda();
+    }
+    // What the last validation section asks of a company's return: payment method, amounts to
+    // pay, legal representative, dependent service, every annex question answered "No", and
+    // one partner holding the whole capital.
+    void completarDeuda()
+    {
+        f->FormaDePagoQAF1->setFormapago(QStringLiteral("E"));
+        teclear(180, QStringLiteral("0"));
+        // No ITF to pay: box 181 closed and empty, as a reopened return shows it.
+        f->HabilitaPagoITF(0);
+        teclear(181, QString());
+        teclear(225, QStringLiteral("01"));
+        teclear(226, QStringLiteral("12345678"));
+        marcar("optServicio", 2);
+        for (const char* a : { "OptMermas", "OptDesmedros", "OptRegalias", "optDesuso", "OptPerdidaExtraord",
+                 "OptAlquileres", "OptOperAdminFin", "OptOperFinAdmin", "Opttecno", "optAutos" })
+            marcar(a, 0);
+        db().Execute(QStringLiteral("INSERT INTO TMPF915SOCIOS (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, tipo_socio, "
+                                    "tipo_doc_socio, nro_doc_socio, porcentaje) VALUES (6, ?, '2015', '0947', '01', 1, "
+                                    "'1', '100')"),
+            { f->RucClave() });
+        f->lista(QStringLiteral("grdPricipalesSocios")).dta->Refresh();
     }
 
     static jet::Database& db() { return shared::db(); }

@@ -10,6 +10,7 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/jet/Database.h"
+#include "platform/ui/DataControl.h"
 #include "returnform/Frm917.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
@@ -63,6 +64,27 @@ protected:
     {
         f.opcion(QString::fromLatin1(arreglo))(i).setValue(true);
     }
+    // What the last validation section asks of a company's return: payment method, amount to
+    // pay, legal representative, dependent service, every annex question answered "No", and one
+    // partner holding the whole capital.
+    static void completarDeuda(Frm917& f)
+    {
+        f.FormaDePagoQAF1->setFormapago(QStringLiteral("E"));
+        f.txtValor(180).setText(QStringLiteral("0"));
+        f.HabilitaPagoITF(0);
+        f.txtValor(181).setText(QString());
+        f.txtValor(225).setText(QStringLiteral("01"));
+        f.txtValor(226).setText(QStringLiteral("12345678"));
+        marcar(f, "optServicio", 2);
+        for (const char* a : { "OptMermas", "OptDesmedros", "OptRegalias", "optDesuso", "OptPerdidaExtraord",
+                 "OptAlquileres", "OptOperAdminFin", "OptOperFinAdmin", "Opttecno", "optAutos" })
+            marcar(f, a, 0);
+        shared::db().Execute(QStringLiteral("INSERT INTO TMPF915SOCIOS (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                                            "tipo_socio, tipo_doc_socio, nro_doc_socio, porcentaje) VALUES (6, ?, "
+                                            "'2015', '0947', '01', 1, '1', '100')"),
+            { f.RucClave() });
+        f.lista(QStringLiteral("grdPricipalesSocios")).dta->Refresh();
+    }
     static QStringList meses()
     {
         QStringList out;
@@ -96,6 +118,7 @@ TEST_F(NuevaDeclaracion, SeGrabaYSeVuelveAAbrirConLasMismasCasillasYMeses)
         marcar(f, "OptDomiciliado", 1);
         marcar(f, "OptItanAnexo", 1);
         f.chkItanPagos(0).setValue(ui::vbChecked);
+        completarDeuda(f);
         f.txtValor(464).setText(QStringLiteral("400000"));
         f.txtValor(461).setText(QStringLiteral("500000"));
         // A balance sheet whose two sides agree.
