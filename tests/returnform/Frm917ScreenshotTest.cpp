@@ -50,11 +50,12 @@ TEST_F(Frm917Screenshot, SavesEachTabOfANewReturn)
         GTEST_SKIP() << "set DEC_SCREENSHOT_DIR to a folder to save the pictures";
     QDir().mkpath(dir);
     f->Show();
+    completarIdentificacion(); // leaving the identification tab asks for its answers
     teclear(461, QStringLiteral("500000"));
     teclear(464, QStringLiteral("400000"));
     walk(*f->SSTab1, QStringLiteral("tab"),
         { f->SSTab2, f->SSTab3, f->SSTab4, f->SSTab6, f->SSTab7, f->sTabInvestigacion });
-    EXPECT_GT(saved, 5);
+    EXPECT_GT(saved, 20);
 }
 
 } // namespace
