@@ -20,21 +20,6 @@ bool EnBlanco(const QString& t)
     return basic::Trim(t).isEmpty();
 }
 
-// A masked dd/mm/yyyy text is complete, its yyyymmdd key lies inside the year and its month
-// is 1 to 12 (the day is bounded only by the key; the caller adds its own calendar test).
-bool FechaDelAnio(const QString& texto, const QString& anio)
-{
-    if (texto.contains(QLatin1Char('_')))
-        return false;
-    const QString clave = basic::Right(texto, 4) + basic::Mid(texto, 4, 2) + basic::Mid(texto, 1, 2);
-    if (basic::Val(clave) <= 0)
-        return false;
-    if (clave < anio + QStringLiteral("0101") || clave > anio + QStringLiteral("1231"))
-        return false;
-    const double mes = basic::Val(basic::Trim(basic::Mid(texto, 4, 2)));
-    return mes >= 1 && mes <= 12;
-}
-
 } // namespace
 
 // Leaving the identification tab (a Click to another tab, or the tab set getting the focus on
@@ -177,7 +162,7 @@ bool Frm917::ValidaContForm1()
             return falla(QString::fromUtf8("Debe seleccionar el tipo de Reorganización"), 5,
                 siHabilitado(cboTipoReorganizacion));
         const QString fecha = mkeFechaReorganiza->Text();
-        const bool fechaBien = FechaDelAnio(fecha, shared::gsPeriodo);
+        const bool fechaBien = ValidaPer_Ann(*mkeFechaReorganiza, shared::gsPeriodo);
         if (op("OptReorganizacion", 1)
             && (fecha == QLatin1String("__/__/____") || !basic::IsDate(basic::Variant(fecha)) || !fechaBien))
             return falla(QString::fromUtf8("Registre la fecha de reorganización correctamente."), 5,
