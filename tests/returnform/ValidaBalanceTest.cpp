@@ -1,6 +1,8 @@
 // Trial-balance, loss-compensation and financial-statement checks of the whole-return
 // validation, run through the real frame on a new return; the other sections are silenced so
 // that Mens.txt holds only these sections' lines.
+#include "ValidacionFixture.h"
+
 #include "platform/basic/Strings.h"
 #include "returnform/Frm917.h"
 #include "shared/SharedState.h"
@@ -18,29 +20,8 @@
 namespace
 {
 
-class Frm917Balance : public returnform::Frm917
-{
-public:
-    bool balance = true;     // section 7 runs
-    bool financieros = true; // section 8 runs
-
-protected:
-    bool ValidaTelefonoCorreo(const QString&) override { return false; }
-    bool ValidaRectificacion(const QString&) override { return false; }
-    bool ValidaIdentificacion(const QString&) override { return false; }
-    bool ValidaMineriaHidrocarburos(const QString&) override { return false; }
-    bool ValidaReorganizacionItan(const QString&) override { return false; }
-    bool ValidaDomicilioAmazonia(const QString&) override { return false; }
-    bool ValidaRentaDeudaITF(const QString&) override { return false; }
-    bool ValidaBalancePerdidas(const QString& m) override
-    {
-        return balance && returnform::Frm917::ValidaBalancePerdidas(m);
-    }
-    bool ValidaEstadosFinancieros(const QString& m) override
-    {
-        return financieros && returnform::Frm917::ValidaEstadosFinancieros(m);
-    }
-};
+// Sections 7 (trial balance, losses) and 8 (financial statements) only.
+using Frm917Balance = Frm917Secciones;
 
 using Fila = std::map<QString, QString>;
 using Cajas = std::map<int, QString>;
@@ -84,7 +65,7 @@ protected:
     void SetUp() override
     {
         ConBaseCompartida::SetUp();
-        f = std::make_unique<Frm917Balance>();
+        f = std::make_unique<Frm917Balance>(std::set<int> { 7, 8 });
         f->iAccion = 0;
         f->Load();
         ASSERT_GT(f->CmbRuc->ListCount(), 0);
@@ -229,7 +210,7 @@ TEST_F(ValidaBalanceTest, BalanceDeComprobacion)
                 re + U("Cuentas de Balance-Activo debe ser igual a la Casilla 493 (Resultado del ejercicio "
                        "pérdida del Estado de Ganancias y de Pérdidas)") } },
     };
-    f->financieros = false;
+    f->activas.erase(8);
     marcar("OptActEco", 1);
     ASSERT_TRUE(f->SSTab3->TabVisible(3));
     const int cajas[] = { 240, 241, 242, 243, 492, 493 };
@@ -247,7 +228,7 @@ TEST_F(ValidaBalanceTest, BalanceDeComprobacion)
 
 TEST_F(ValidaBalanceTest, BalanceSoloConSuPestanaYDentroDeRenta)
 {
-    f->financieros = false;
+    f->activas.erase(8);
     balance({ { { "saldos_ini_d", "1" } } });
     marcar("OptActEco", 0);
     EXPECT_EQ(S(listado()), S(QStringList())) << "tab hidden";
@@ -306,7 +287,7 @@ TEST_F(ValidaBalanceTest, CompensacionDePerdidas)
         { "mining", "0", "10000", "", "12000", "OptMineria", {} },
         { "hydrocarbons", "1", "10000", "", "12000", "OptHidrocarburos", {} },
     };
-    f->financieros = false;
+    f->activas.erase(8);
     for (const CasoPerdidas& c : casos) {
         SCOPED_TRACE(c.nombre);
         shared::db().Execute(QStringLiteral("DELETE FROM DET WHERE CASILLA='781'"));
@@ -357,16 +338,16 @@ TEST_F(ValidaBalanceTest, EstadosFinancieros)
         { "plan 2 totals differ", 2, { { 359, "3" }, { 401, "1" }, { 414, "1" }, { 461, "1" } }, { kTotales } },
         { "no plan: only the income statement", 0, { { 300, "5" } }, { kSinResultados } },
     };
-    f->balance = false;
+    f->activas.erase(7);
     for (const CasoEstados& c : casos) {
         SCOPED_TRACE(c.nombre);
         // A fresh window per case: a plan, once chosen, is locked for a new return.
-        f = std::make_unique<Frm917Balance>();
+        f = std::make_unique<Frm917Balance>(std::set<int> { 7, 8 });
         f->iAccion = 0;
         f->Load();
         f->CmbRuc->setListIndex(0);
         f->OptRectifica(0).setValue(true);
-        f->balance = false;
+        f->activas.erase(7);
         if (c.plan) {
             marcar("OptPlan", c.plan);
         } else {
@@ -381,7 +362,7 @@ TEST_F(ValidaBalanceTest, EstadosFinancieros)
 
 TEST_F(ValidaBalanceTest, Casilla348SoloParaContribuyentesGravadosYDomiciliados)
 {
-    f->balance = false;
+    f->activas.erase(7);
     estadosCompletos();
     struct
     {
@@ -405,7 +386,7 @@ TEST_F(ValidaBalanceTest, Casilla348SoloParaContribuyentesGravadosYDomiciliados)
 
 TEST_F(ValidaBalanceTest, ContrapartesDebenSuperarTresUIT)
 {
-    f->balance = false;
+    f->activas.erase(7);
     estadosCompletos();
     f->ObtenerUITPeriodo();
     const double uit = f->sUITPeriodo.toDouble();

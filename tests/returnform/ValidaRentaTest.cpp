@@ -1,3 +1,5 @@
+#include "ValidacionFixture.h"
+
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/jet/Database.h"
@@ -22,18 +24,7 @@ namespace
 // The real window with every section before the last one recording nothing: the whole
 // validation frame runs, and Mens.txt holds only the income-tax, debt, ITF and complementary
 // checks.
-class Frm917Seccion9 : public returnform::Frm917
-{
-protected:
-    bool ValidaTelefonoCorreo(const QString&) override { return false; }
-    bool ValidaRectificacion(const QString&) override { return false; }
-    bool ValidaIdentificacion(const QString&) override { return false; }
-    bool ValidaMineriaHidrocarburos(const QString&) override { return false; }
-    bool ValidaReorganizacionItan(const QString&) override { return false; }
-    bool ValidaDomicilioAmazonia(const QString&) override { return false; }
-    bool ValidaBalancePerdidas(const QString&) override { return false; }
-    bool ValidaEstadosFinancieros(const QString&) override { return false; }
-};
+using Frm917Seccion9 = Frm917Secciones;
 
 QString u(const char* s)
 {
@@ -114,7 +105,7 @@ protected:
     {
         ConBaseCompartida::SetUp();
         shared::giErrorValida = 0;
-        f = std::make_unique<Frm917Seccion9>();
+        f = std::make_unique<Frm917Seccion9>(std::set<int> { 9 });
         f->iAccion = 0;
         f->Show();
         f->activateWindow();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "IdentificacionCompleta.h"
 #include "platform/basic/Strings.h"
 #include "platform/ui/Screen.h"
 #include "returnform/Frm917.h"
-#include "IdentificacionCompleta.h"
 #include "shared/SharedState.h"
 #include "support/ConBaseCompartida.h"
 #include "support/ScriptedMessages.h"
@@ -12,6 +12,7 @@
 #include <QFile>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 // The return window with its sections of recorded checks replaced by a script: each section
@@ -42,6 +43,56 @@ protected:
     bool ValidaBalancePerdidas(const QString& m) override { return seccion(7, m); }
     bool ValidaEstadosFinancieros(const QString& m) override { return seccion(8, m); }
     bool ValidaRentaDeudaITF(const QString& m) override { return seccion(9, m); }
+};
+
+// The real window with only the sections of recorded checks in `activas` running (1 to 9);
+// the others record nothing, so that Mens.txt holds the lines of the sections under test.
+class Frm917Secciones : public returnform::Frm917
+{
+public:
+    explicit Frm917Secciones(std::set<int> secciones)
+        : activas(std::move(secciones))
+    {
+    }
+    std::set<int> activas;
+
+protected:
+    bool ValidaTelefonoCorreo(const QString& m) override
+    {
+        return activas.count(1) && Frm917::ValidaTelefonoCorreo(m);
+    }
+    bool ValidaRectificacion(const QString& m) override
+    {
+        return activas.count(2) && Frm917::ValidaRectificacion(m);
+    }
+    bool ValidaIdentificacion(const QString& m) override
+    {
+        return activas.count(3) && Frm917::ValidaIdentificacion(m);
+    }
+    bool ValidaMineriaHidrocarburos(const QString& m) override
+    {
+        return activas.count(4) && Frm917::ValidaMineriaHidrocarburos(m);
+    }
+    bool ValidaReorganizacionItan(const QString& m) override
+    {
+        return activas.count(5) && Frm917::ValidaReorganizacionItan(m);
+    }
+    bool ValidaDomicilioAmazonia(const QString& m) override
+    {
+        return activas.count(6) && Frm917::ValidaDomicilioAmazonia(m);
+    }
+    bool ValidaBalancePerdidas(const QString& m) override
+    {
+        return activas.count(7) && Frm917::ValidaBalancePerdidas(m);
+    }
+    bool ValidaEstadosFinancieros(const QString& m) override
+    {
+        return activas.count(8) && Frm917::ValidaEstadosFinancieros(m);
+    }
+    bool ValidaRentaDeudaITF(const QString& m) override
+    {
+        return activas.count(9) && Frm917::ValidaRentaDeudaITF(m);
+    }
 };
 
 // A new return in the scripted window, shown and active, with the first taxpayer chosen and
