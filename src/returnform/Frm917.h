@@ -386,6 +386,22 @@ public:
     // Mining concessions of the open return: "1" those without agreement (nro_anexo 0),
     // anything else those with one.
     int CuentaMineras(const QString& sTipo) const;
+    // Box focus (Frm917Foco.cpp): entering a box sets its edit limit and shows the bare number;
+    // leaving it sets the display format (box 113 also recomputes 686 and 610); a double click
+    // on an assistant box acts as Enter; the mouse over a box writes its formula into the help
+    // lines.
+    void TxtValor_GotFocus(int index);
+    void TxtValor_LostFocus(int index);
+    void TxtValor_DblClick(int index);
+    void TxtValor_MouseMove(int index);
+    // Help line 1 of box 113 for the regime chosen.
+    QString FormulaCasilla113() const;
+
+private:
+    void ConectarFoco();
+    int LargoDocumentoRep() const;
+
+public:
     // --- end box entry and validation ---
 
     // --- saving ---

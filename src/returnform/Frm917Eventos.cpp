@@ -25,6 +25,7 @@ void Frm917::ConectarEventos()
     };
     ConectarCambios();
     ConectarEntrada();
+    ConectarFoco();
     ConectarApertura();
     ConectarGrabar();
     ConectarValidaPestana();
