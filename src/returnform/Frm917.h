@@ -458,7 +458,18 @@ private:
     // The Amazon tab is hidden under the income-tax scope: its answers are not stored and
     // are cleared from the window once the save commits.
     bool m_amazoniaOculta = false;
-    // --- end saving ---
+        // Rectification scope (Frm917Rectificacion.cpp): ChkRenta/ChkITF open or close the tabs,
+    // payment boxes and questions of their concept; no effect unless OptRectifica(1) is selected.
+public:
+    void ChkRenta_Click();
+    void ChkITF_Click();
+private:
+    void ConectarRectificacion();
+    void RepiteRespuestaITF();
+    void HabilitaPreguntaITF(bool activa);
+    void HabilitaPreguntaBalance(bool activa);
+    void HabilitaPestanasRenta(bool activa);
+// --- end saving ---
 
     // --- opening: annexes and identification ---
     // Annex working tables (Frm917Anexos.cpp), trial balance at opening (Frm917Balance.cpp),

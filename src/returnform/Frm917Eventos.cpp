@@ -29,6 +29,7 @@ void Frm917::ConectarEventos()
     ConectarApertura();
     ConectarGrabar();
     ConectarValidaPestana();
+    ConectarRectificacion();
 }
 
 // The change chains of the box (Frm917Cambios.cpp), then the unsaved-changes mark, which the

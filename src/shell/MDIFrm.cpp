@@ -13,10 +13,13 @@
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 #include "shell/AperturaDeclaracion.h"
+#include "shell/Dialog_Inicial.h"
 #include "shell/Ayuda.h"
 #include "shell/ErrorComando.h"
 #include "shell/EstadoMenu.h"
+#include "shell/FrmConsultas.h"
 #include "shell/FrmContAbrir.h"
+#include "shell/frmAcercade.h"
 
 #include <QApplication>
 #include <QDate>
@@ -66,13 +69,13 @@ const ItemMenu kMenu[] = {
     { "Raya2", "-", false, nullptr },
     { "mnuImprimir1", "&Imprimir", false, nullptr },
     { "mnuConsultas", "&Consultas", true, nullptr },
-    { "mnuDocIdent", "&Bancos", false, nullptr },
-    { "mnupais", "&Paises", false, nullptr },
-    { "mnuUIT", "&UIT", false, nullptr },
+    { "mnuDocIdent", "&Bancos", false, &MDIFrm::mnuDocIdent_Click },
+    { "mnupais", "&Paises", false, &MDIFrm::mnupais_Click },
+    { "mnuUIT", "&UIT", false, &MDIFrm::mnuUIT_Click },
     { "mnuayuda", "&Ayuda", true, nullptr },
     { "mnuContenido", "&Contenido", false, &MDIFrm::mnuContenido_Click },
     { "rayita2", "-", false, nullptr },
-    { "mnuAcercade", "Acerca &de QAF", false, nullptr },
+    { "mnuAcercade", "Acerca &de QAF", false, &MDIFrm::mnuAcercade_Click },
     { "Verificar", "&Verificar Versión", false, &MDIFrm::Verificar_Click },
 };
 
@@ -287,9 +290,15 @@ void MDIFrm::borrarNombre()
     BarradeEstadoQAF1->setRazonsocial(QString());
 }
 
+void MDIFrm::mostrarSugerencia()
+{
+    auto hint = std::make_unique<Dialog_Inicial>(this);
+    ui::ShowModal(*hint, this);
+}
+
 void MDIFrm::mnuNueva_Click()
 {
-    // The start hint is not part of this program yet: the new return opens at once.
+    mostrarSugerencia();
     RelojArena reloj;
     giOpcionMenu = 0;
     borrarNombre();
@@ -306,6 +315,7 @@ void MDIFrm::mostrarLista(int16_t opcion)
 
 void MDIFrm::mnuModificar_Click()
 {
+    mostrarSugerencia();
     borrarNombre();
     giOpcionMenu = 1;
     mostrarLista(1);
@@ -322,6 +332,36 @@ void MDIFrm::mnuImprimir_Click()
     borrarNombre();
     gbImpEnviadas = false;
     shared::AbrirImpresion(false);
+}
+
+void MDIFrm::mostrarConsulta(int16_t opcion)
+{
+    giOpcionMenu = opcion;
+    borrarNombre();
+    auto consulta = std::make_unique<FrmConsultas>(this);
+    ui::ShowModal(*consulta, this);
+}
+
+void MDIFrm::mnuDocIdent_Click()
+{
+    mostrarConsulta(1);
+}
+
+void MDIFrm::mnupais_Click()
+{
+    mostrarConsulta(2);
+}
+
+void MDIFrm::mnuUIT_Click()
+{
+    mostrarConsulta(3);
+}
+
+void MDIFrm::mnuAcercade_Click()
+{
+    RelojArena reloj;
+    auto acerca = std::make_unique<frmAcercade>(this);
+    ui::ShowModal(*acerca, this);
 }
 
 void MDIFrm::mnuSalir_Click()

@@ -58,6 +58,10 @@ public:
     void mnuEliminar_Click();
     void mnuImprimir_Click();
     void mnuSalir_Click();
+    void mnuDocIdent_Click();
+    void mnupais_Click();
+    void mnuUIT_Click();
+    void mnuAcercade_Click();
     void mnuContenido_Click();
     void Verificar_Click();
     void IniciaVersion();
@@ -73,6 +77,8 @@ private:
     void crearBarra();
     void borrarNombre();
     void mostrarLista(int16_t opcion);
+    void mostrarConsulta(int16_t opcion);
+    void mostrarSugerencia();
     void tlbMenu_MouseMove(int x);
     static void FormLoaded(QWidget* principal);
     void terminar();

@@ -14,6 +14,7 @@
 #include "returnform/Frm917.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
+#include "shell/Dialog_Inicial.h"
 #include "shell/FrmContAbrir.h"
 #include "shell/MDIFrm.h"
 
@@ -105,6 +106,8 @@ TEST_F(NuevaDeclaracion, SeGrabaYSeVuelveAAbrirConLasMismasCasillasYMeses)
     QMap<int, QString> tecleadas; // computed boxes as shown when saved
 
     // Nueva: the return window, then the assistant of box 128 from inside it.
+    // Nueva and Modificar show the start hint first.
+    modales.expectWindow<shell::Dialog_Inicial>([](shell::Dialog_Inicial& d) { QTest::mouseClick(d.OKButton, Qt::LeftButton); });
     modales.expectWindow<Frm917>([&](Frm917& f) {
         elegir(f, kRuc);
         marcar(f, "OptRectifica", 0);
@@ -151,6 +154,7 @@ TEST_F(NuevaDeclaracion, SeGrabaYSeVuelveAAbrirConLasMismasCasillasYMeses)
         QStringLiteral("0"));
 
     // Modificar: the stored list holds the return; it opens with the same boxes and months.
+    modales.expectWindow<shell::Dialog_Inicial>([](shell::Dialog_Inicial& d) { QTest::mouseClick(d.OKButton, Qt::LeftButton); });
     modales.expectWindow<shell::FrmContAbrir>([&](shell::FrmContAbrir& l) {
         int fila = -1;
         for (int i = 0; i < l.grdContrib->RowCount(); ++i)

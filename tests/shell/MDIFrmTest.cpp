@@ -5,6 +5,7 @@
 #include "platform/controls/BarradeEstadoQAF.h"
 #include "shared/Ventanas.h"
 #include "shell/Ayuda.h"
+#include "shell/Dialog_Inicial.h"
 #include "shell/EstadoMenu.h"
 #include "shell/FrmContAbrir.h"
 #include "shell/MDIFrm.h"
@@ -97,13 +98,13 @@ TEST_F(MDIFrmTest, MenusEnOrden)
         "  Raya2|-|1",
         "  mnuImprimir1|&Imprimir|0",
         "mnuConsultas|&Consultas|1",
-        "  mnuDocIdent|&Bancos|0",
-        "  mnupais|&Paises|0",
-        "  mnuUIT|&UIT|0",
+        "  mnuDocIdent|&Bancos|1",
+        "  mnupais|&Paises|1",
+        "  mnuUIT|&UIT|1",
         "mnuayuda|&Ayuda|1",
         "  mnuContenido|&Contenido|1",
         "  rayita2|-|1",
-        "  mnuAcercade|Acerca &de QAF|0",
+        "  mnuAcercade|Acerca &de QAF|1",
         QString::fromUtf8("Verificar|&Verificar Versión|1"),
     };
     auto linea = [](QAction* a, const QString& sangria) {
@@ -156,6 +157,7 @@ TEST_F(MDIFrmTest, ListasDeDeclaracionesYModoDelMenu)
     modales.expectWindow<shell::FrmContAbrir>(cerrar);
     w->accion(QStringLiteral("mnuEliminar"))->trigger();
     EXPECT_EQ(shell::giOpcionMenu, 7); // deleting a stored return leaves the mode
+    modales.expectWindow<shell::Dialog_Inicial>([](shell::Dialog_Inicial& d) { d.OKButton->setValue(true); });
     modales.expectWindow<shell::FrmContAbrir>(cerrar);
     w->accion(QStringLiteral("mnuModificar"))->trigger();
     EXPECT_EQ(shell::giOpcionMenu, 1);
