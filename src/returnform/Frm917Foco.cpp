@@ -122,8 +122,16 @@ void Colorear(ui::TextBox& t, const QColor& color)
 
 void Frm917::ConectarFoco()
 {
-    txtValor.on(&ui::TextBox::GotFocus, [this](int n) { TxtValor_GotFocus(n); });
-    txtValor.on(&ui::TextBox::LostFocus, [this](int n) { TxtValor_LostFocus(n); });
+    // A window being hidden (closing, or being destroyed, its members already gone) moves the
+    // focus out of its box: that is no edit of the box, so it is neither formatted nor recomputed.
+    txtValor.on(&ui::TextBox::GotFocus, [this](int n) {
+        if (!isHidden())
+            TxtValor_GotFocus(n);
+    });
+    txtValor.on(&ui::TextBox::LostFocus, [this](int n) {
+        if (!isHidden())
+            TxtValor_LostFocus(n);
+    });
     txtValor.on(&ui::TextBox::DblClick, [this](int n) { TxtValor_DblClick(n); });
     txtValor.on(&ui::TextBox::MouseMove, [this](int n, int, int, int, int) { TxtValor_MouseMove(n); });
 }

@@ -85,7 +85,8 @@ protected:
 
 TEST_F(TeclasTest, EnterPasaALaSiguienteCasillaSinTocarElTexto)
 {
-    for (int n : { 100, 464 }) {
+    // The box left shows its display format: deduction box 464 in parentheses.
+    for (auto [n, mostrado] : { std::pair { 100, "1,500" }, std::pair { 464, "(1,500)" } }) {
         SCOPED_TRACE(n);
         auto& c = enfocar(n);
         c.setText("1,500");
@@ -93,7 +94,7 @@ TEST_F(TeclasTest, EnterPasaALaSiguienteCasillaSinTocarElTexto)
         QTest::keyClick(&c, Qt::Key_Return);
         ui::DoEvents();
         EXPECT_FALSE(c.hasFocus());
-        EXPECT_EQ(c.Text(), "1,500");
+        EXPECT_EQ(c.Text(), mostrado);
         EXPECT_TRUE(f->AlgunCambio);
     }
 }
