@@ -200,3 +200,42 @@ TEST_F(RectificacionGuardada, AbreConElAlcanceGuardado)
 }
 
 } // namespace
+
+namespace
+{
+
+// Answering "No" after a rectification scope closed the income-tax part reopens it all.
+TEST_F(Rectificacion, NoDespuesDeSiReabreLaRenta)
+{
+    marcar("OptRectifica", 1);
+    f->ChkRenta->setValue(ui::vbChecked);
+    f->ChkRenta->setValue(ui::vbUnchecked);
+    ASSERT_FALSE(f->SSTab1->TabEnabled(2));
+    marcar("OptRectifica", 0);
+    for (int t : { 1, 2, 3, 5 })
+        EXPECT_TRUE(f->SSTab1->TabEnabled(t)) << "tab " << t;
+    for (int t : { 2, 4, 5 })
+        EXPECT_TRUE(f->SSTab2->TabEnabled(t)) << "sub-tab " << t;
+    for (int n : { 141, 144, 145, 180 })
+        EXPECT_TRUE(f->txtValor(n).Enabled()) << "box " << n;
+    EXPECT_TRUE(f->OptActEco(1).Enabled());
+    EXPECT_TRUE(f->OptITF(1).Enabled());
+    EXPECT_FALSE(f->ChkRenta->Enabled());
+}
+
+} // namespace
+
+namespace
+{
+
+// "Si" reminds the user to fill every box, except while a stored answer is replayed.
+TEST_F(Rectificacion, SiRecuerdaLlenarTodasLasCasillas)
+{
+    marcar("OptRectifica", 1);
+    ASSERT_EQ(mensajes.count(), 1u);
+    EXPECT_TRUE(mensajes.last().text.startsWith(
+        QString::fromUtf8("Recuerde que debe consignar información en todas las casillas")));
+    EXPECT_EQ(mensajes.last().icon, win::vbExclamation);
+}
+
+} // namespace

@@ -77,6 +77,8 @@ TEST_F(ValidacionTest, SinContribuyenteSeDetieneEnAmbosModos)
 TEST_F(ValidacionTest, RectificacionDelITFSoloSaltaRentaYLasComprobacionesFinales)
 {
     f->OptRectifica(1).setValue(true);
+    ASSERT_EQ(mensajes.count(), 1u) << "the rectification reminder";
+    mensajes.clear();
     f->ChkITF->setValue(ui::vbChecked);
     f->txtValor(208).setText("1234567890");
     EXPECT_TRUE(f->ValidaDeclaracion("0"));
