@@ -122,14 +122,16 @@ void Colorear(ui::TextBox& t, const QColor& color)
 
 void Frm917::ConectarFoco()
 {
-    // A window being hidden (closing, or being destroyed, its members already gone) moves the
-    // focus out of its box: that is no edit of the box, so it is neither formatted nor recomputed.
-    txtValor.on(&ui::TextBox::GotFocus, [this](int n) {
-        if (!isHidden())
+    // A window being hidden (closing, or being destroyed with its members already gone: hidden
+    // but still marked visible) moves the focus out of its box: that is no edit of the box, so
+    // it is neither formatted nor recomputed.
+    const auto ocultandose = [this] { return isHidden() && isVisible(); };
+    txtValor.on(&ui::TextBox::GotFocus, [this, ocultandose](int n) {
+        if (!ocultandose())
             TxtValor_GotFocus(n);
     });
-    txtValor.on(&ui::TextBox::LostFocus, [this](int n) {
-        if (!isHidden())
+    txtValor.on(&ui::TextBox::LostFocus, [this, ocultandose](int n) {
+        if (!ocultandose())
             TxtValor_LostFocus(n);
     });
     txtValor.on(&ui::TextBox::DblClick, [this](int n) { TxtValor_DblClick(n); });
