@@ -227,8 +227,6 @@ public:
     QString SaldoDeudaTrib();
     // The change chains of one box (everything but the unsaved-changes mark).
     void CambiosCasilla(int n);
-    // Connects the LostFocus of box 113 to its coefficient step.
-    void ConectarCambios();
 
     // Procedures of later steps that the chains call (stand-ins until they are built).
     void Calcular103105(const QString& casilla);

@@ -33,15 +33,6 @@ QString NumeroPlano(double v)
 
 } // namespace
 
-void Frm917::ConectarCambios()
-{
-    txtValor(113).LostFocus = [this] {
-        const ui::TextBox& c = txtValor(113);
-        if (c.Enabled() && !c.Locked())
-            PasoCoeficiente113();
-    };
-}
-
 void Frm917::CambiosCasilla(int n)
 {
     using Pasos = void (*)(Frm917&, int);

@@ -24,7 +24,6 @@ void Frm917::ConectarEventos()
         if (!bCargando)
             AlgunCambio = true;
     };
-    ConectarCambios();
     ConectarEntrada();
     ConectarFoco();
     ConectarApertura();
