@@ -4,11 +4,16 @@
 #include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917.h"
 #include "returnform/Frm917Calculos.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TabStrip.h"
+#include "shared/AbrirDetalle.h"
 #include "shared/core/Globals.h"
 #include "support/ConBaseCompartida.h"
 #include "support/ScriptedMessages.h"
 #include "support/Workspace.h"
 
+#include <QApplication>
+#include <QStringList>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -18,6 +23,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "IdentificacionCompleta.h"
 
@@ -125,6 +132,48 @@ protected:
 
     support::ScriptedMessages mensajes;
     std::unique_ptr<returnform::Frm917> f;
+};
+
+// The new return shown and active, with real focus, for tests of keys and focus. Assistants
+// registered by the test (named in `registrados`) are removed afterwards.
+class VentanaActivaTest : public CalculosTest
+{
+protected:
+    void SetUp() override
+    {
+        CalculosTest::SetUp();
+        f->Show();
+        f->activateWindow();
+        QApplication::setActiveWindow(f.get());
+        ui::DoEvents();
+    }
+    void TearDown() override
+    {
+        for (const QString& n : registrados)
+            shared::QuitarDetalle(n);
+        f->hide();
+        CalculosTest::TearDown();
+    }
+
+    // Brings the tabs that hold box n to the front and puts the focus on it.
+    ui::TextBox& enfocar(int n)
+    {
+        ui::TextBox& c = f->txtValor(n);
+        std::vector<std::pair<ui::TabStrip*, int>> pestanas;
+        for (QWidget* p = c.parentWidget(); p; p = p->parentWidget())
+            if (auto* t = dynamic_cast<ui::TabStrip*>(p))
+                for (int i = 0; i < t->Tabs(); ++i)
+                    if (t->page(i) && t->page(i)->isAncestorOf(&c))
+                        pestanas.insert(pestanas.begin(), { t, i });
+        for (auto [t, i] : pestanas)
+            t->setTab(i);
+        c.setFocus(Qt::TabFocusReason);
+        ui::DoEvents();
+        EXPECT_TRUE(c.hasFocus()) << "box " << n;
+        return c;
+    }
+
+    QStringList registrados;
 };
 
 // Ends the test program when a chain does not settle within the time given.

@@ -14,43 +14,15 @@ namespace
 {
 
 // The new return shown and active, its identification answered so that tabs can change.
-class FocoTest : public CalculosTest
+class FocoTest : public VentanaActivaTest
 {
 protected:
     void SetUp() override
     {
-        CalculosTest::SetUp();
+        VentanaActivaTest::SetUp();
         completarIdentificacion();
-        f->Show();
-        f->activateWindow();
-        QApplication::setActiveWindow(f.get());
-        ui::DoEvents();
-    }
-    void TearDown() override
-    {
-        for (const QString& n : registrados)
-            shared::QuitarDetalle(n);
-        f->hide();
-        CalculosTest::TearDown();
     }
 
-    // Brings the tabs that hold box n to the front and puts the focus on it.
-    ui::TextBox& enfocar(int n)
-    {
-        ui::TextBox& c = f->txtValor(n);
-        std::vector<std::pair<ui::TabStrip*, int>> pestanas;
-        for (QWidget* p = c.parentWidget(); p; p = p->parentWidget())
-            if (auto* t = dynamic_cast<ui::TabStrip*>(p))
-                for (int i = 0; i < t->Tabs(); ++i)
-                    if (t->page(i) && t->page(i)->isAncestorOf(&c))
-                        pestanas.insert(pestanas.begin(), { t, i });
-        for (auto [t, i] : pestanas)
-            t->setTab(i);
-        c.setFocus(Qt::TabFocusReason);
-        ui::DoEvents();
-        EXPECT_TRUE(c.hasFocus()) << "box " << n;
-        return c;
-    }
     std::map<int, QString> cajas() const
     {
         std::map<int, QString> m;
@@ -62,8 +34,6 @@ protected:
     QString linea2() const { return f->TxtAyuda1->Text(); }
     QColor color(const ui::TextBox* t) const { return t->palette().color(QPalette::Text); }
     void mover(int n) { f->txtValor(n).MouseMove(0, 0, 1, 1); }
-
-    QStringList registrados;
 };
 
 TEST_F(FocoTest, SalirMuestraSeparadoresYNoCambiaNingunaOtraCasilla)

@@ -25,24 +25,9 @@ struct Llamada {
 
 // The new return shown and active, with stand-in assistants registered under the names the
 // window opens.
-class TeclasTest : public CalculosTest
+class TeclasTest : public VentanaActivaTest
 {
 protected:
-    void SetUp() override
-    {
-        CalculosTest::SetUp();
-        f->Show();
-        f->activateWindow();
-        QApplication::setActiveWindow(f.get());
-        ui::DoEvents();
-    }
-    void TearDown() override
-    {
-        for (const QString& n : registrados)
-            shared::QuitarDetalle(n);
-        f->hide();
-        CalculosTest::TearDown();
-    }
 
     void asistente(const QString& nombre, basic::Variant resultado)
     {
@@ -54,23 +39,11 @@ protected:
             });
     }
 
-    // Brings the tabs that hold box n to the front and puts the focus on it.
+    // Focuses box n, enabled first: the keys are tried on boxes the load may have closed.
     ui::TextBox& enfocar(int n)
     {
-        ui::TextBox& c = f->txtValor(n);
-        std::vector<std::pair<ui::TabStrip*, int>> pestanas;
-        for (QWidget* p = c.parentWidget(); p; p = p->parentWidget())
-            if (auto* t = dynamic_cast<ui::TabStrip*>(p))
-                for (int i = 0; i < t->Tabs(); ++i)
-                    if (t->page(i) && t->page(i)->isAncestorOf(&c))
-                        pestanas.insert(pestanas.begin(), { t, i });
-        for (auto [t, i] : pestanas)
-            t->setTab(i);
-        c.setEnabled(true);
-        c.setFocus(Qt::TabFocusReason);
-        ui::DoEvents();
-        EXPECT_TRUE(c.hasFocus()) << "box " << n;
-        return c;
+        f->txtValor(n).setEnabled(true);
+        return VentanaActivaTest::enfocar(n);
     }
     // The key handler run as the box runs it; the code it keeps.
     int tecla(int n, int k)
@@ -79,7 +52,6 @@ protected:
         return k;
     }
 
-    QStringList registrados;
     std::vector<Llamada> llamadas;
 };
 
