@@ -2,7 +2,7 @@
 // return's annex tables hold 5,000 rows in all (1,000 in each of five families shown in
 // grids), which every opening copies into the working tables and binds to the grids,
 // besides the trial balance rebuilt over the whole chart of accounts.
-#include "InitWorkspace.h"
+#include "BenchWorkspace.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
 #include "platform/win/MsgBox.h"
@@ -18,12 +18,6 @@ namespace
 {
 
 // Every message box answered with its default button, as a user pressing Enter.
-class SinMensajes : public win::MessagePresenter
-{
-public:
-    int show(const win::MessageRequest& r) override { return r.defaultAnswer(); }
-};
-
 const QString kRuc = QStringLiteral("20100047218");
 constexpr int kPorFamilia = 1000;
 
@@ -75,17 +69,7 @@ void Sembrar(jet::Database& db)
 
 void BM_AbrirDeclaracion(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    hostsim::InitWorkspace(dir.path());
-    const hostsim::RutasWorkspace w(dir.path());
-    qputenv("WINDIR", w.windowsDir().toLocal8Bit());
-    shared::UsarBaseDatos(jet::Database::open(w.dbPath()));
-    shared::gsPeriodo = QStringLiteral("2015");
-    shared::gsFormulario = QStringLiteral("0947");
-    shared::gsSysPath = w.sysPath();
-    shared::gsBaseDatos = w.dbPath();
-    shared::gsUsuario = QStringLiteral("CONTADOR");
-    auto anterior = win::setMessagePresenter(std::make_shared<SinMensajes>());
+    BenchWorkspace espacio;
     jet::Database& db = shared::db();
     Sembrar(db);
 
@@ -103,8 +87,6 @@ void BM_AbrirDeclaracion(benchmark::State& state)
     if (filas != 5 * kPorFamilia)
         state.SkipWithError("the annex rows did not reach the grids");
     state.counters["filas_anexo"] = filas;
-    win::setMessagePresenter(anterior);
-    shared::CerrarBaseDatos();
 }
 BENCHMARK(BM_AbrirDeclaracion)->Unit(benchmark::kMillisecond)->Iterations(3);
 

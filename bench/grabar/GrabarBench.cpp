@@ -1,7 +1,7 @@
 // Times the save command of the return window on a fresh workspace: a new return with every
 // box of the box list filled and 5,000 vehicle annex rows in the working table, saved again
 // each iteration (header, box rows, answers, monthly rows and annex families, one transaction).
-#include "InitWorkspace.h"
+#include "BenchWorkspace.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
 #include "platform/win/MsgBox.h"
@@ -17,27 +17,11 @@ namespace
 {
 
 // Every message box answered with its default button, as a user pressing Enter.
-class SinMensajes : public win::MessagePresenter
-{
-public:
-    int show(const win::MessageRequest& r) override { return r.defaultAnswer(); }
-};
-
 constexpr int kFilasAnexo = 5000;
 
 void BM_GrabarDeclaracion(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    hostsim::InitWorkspace(dir.path());
-    const hostsim::RutasWorkspace w(dir.path());
-    qputenv("WINDIR", w.windowsDir().toLocal8Bit());
-    shared::UsarBaseDatos(jet::Database::open(w.dbPath()));
-    shared::gsPeriodo = QStringLiteral("2015");
-    shared::gsFormulario = QStringLiteral("0947");
-    shared::gsSysPath = w.sysPath();
-    shared::gsBaseDatos = w.dbPath();
-    shared::gsUsuario = QStringLiteral("CONTADOR");
-    auto anterior = win::setMessagePresenter(std::make_shared<SinMensajes>());
+    BenchWorkspace espacio;
 
     {
         returnform::Frm917 f;
@@ -74,8 +58,6 @@ void BM_GrabarDeclaracion(benchmark::State& state)
         state.counters["filas_anexo"] = kFilasAnexo;
         state.counters["casillas"] = double(returnform::Frm917::ListaCasillas().size());
     }
-    win::setMessagePresenter(anterior);
-    shared::CerrarBaseDatos();
 }
 BENCHMARK(BM_GrabarDeclaracion)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -2,6 +2,7 @@
 // hold exactly the return's rows (with the copy's own values), the grids show them through
 // their value lists, the mining and hydrocarbon totals and box 142 follow the rows, and a
 // sent return copies one correlative only and locks its annex commands.
+#include "AbrirDeclaracionPrueba.h"
 #include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917.h"
 
@@ -68,14 +69,7 @@ protected:
 
     std::unique_ptr<Frm917> abrir(bool historico = false, const QString& correl = {})
     {
-        auto f = std::make_unique<Frm917>();
-        f->iAccion = 1;
-        f->sRuc = kRuc;
-        f->sRazon = QStringLiteral("Compañía Minera");
-        f->bHistorico = historico;
-        f->sCorrel = correl;
-        f->Load();
-        return f;
+        return AbrirDeclaracionPrueba(1, kRuc, historico, correl);
     }
 
     void TearDown() override

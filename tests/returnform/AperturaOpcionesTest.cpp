@@ -1,6 +1,7 @@
 // The identification and option states of the opening: stored answers replayed into their
 // questions (a table of cases), the plan and the trial balance rebuilt over its chart, the
 // rectification scope and the new-return set-up.
+#include "AbrirDeclaracionPrueba.h"
 #include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917.h"
 
@@ -56,16 +57,7 @@ protected:
     }
     std::unique_ptr<Frm917> abrir(int16_t accion = 1, bool historico = false, const QString& correl = {})
     {
-        auto f = std::make_unique<Frm917>();
-        f->iAccion = accion;
-        if (accion == 1) {
-            f->sRuc = kRuc;
-            f->sRazon = QStringLiteral("Compañía Minera");
-            f->bHistorico = historico;
-            f->sCorrel = correl;
-        }
-        f->Load();
-        return f;
+        return AbrirDeclaracionPrueba(accion, kRuc, historico, correl);
     }
     // The index of the selected option of an array, -1 when none is.
     static int marcada(Frm917& f, const char* arreglo)

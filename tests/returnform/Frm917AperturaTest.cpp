@@ -1,5 +1,6 @@
 // Opening of the return window on a real workspace: a new return, a stored return made by
 // the test (CAB/DET/ACTA rows), a sent return of one correlative, and the stored-box rules.
+#include "AbrirDeclaracionPrueba.h"
 #include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917.h"
 
@@ -79,16 +80,7 @@ protected:
     // A window opened as its opener does, loaded, then handed back for inspection.
     static std::unique_ptr<Frm917> abrir(int16_t accion, bool historico = false, const QString& correl = {})
     {
-        auto f = std::make_unique<Frm917>();
-        f->iAccion = accion;
-        if (accion == 1) {
-            f->sRuc = kRuc;
-            f->sRazon = QStringLiteral("Compañía Minera");
-            f->bHistorico = historico;
-            f->sCorrel = correl;
-        }
-        f->Load();
-        return f;
+        return AbrirDeclaracionPrueba(accion, kRuc, historico, correl);
     }
 
     support::ScriptedMessages mensajes;
