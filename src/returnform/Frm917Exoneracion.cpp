@@ -9,9 +9,12 @@ namespace returnform
 
 void Frm917::ConectarExoneracion()
 {
-    opcion(QStringLiteral("OptTipoCont")).on(&ui::OptionButton::Click, [this](int i) { OptTipoCont_Click(i); });
-    opcion(QStringLiteral("OptInafectacion"))
-        .on(&ui::OptionButton::Click, [this](int i) { OptInafectacion_Click(i); });
+    opcion(QStringLiteral("OptTipoCont")).on(&ui::OptionButton::Click, [this](int i) {
+        OptTipoCont_Click(i);
+    });
+    opcion(QStringLiteral("OptInafectacion")).on(&ui::OptionButton::Click, [this](int i) {
+        OptInafectacion_Click(i);
+    });
     ConectarMineria();
 }
 

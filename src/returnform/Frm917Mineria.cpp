@@ -32,8 +32,9 @@ const Concesion kHidrocarburos { "OptHidrocarburos", { 275, 276, 277 }, { 40, 42
 void Frm917::ConectarMineria()
 {
     const auto conectar = [this](const char* arreglo, void (Frm917::*handler)(int)) {
-        opcion(QString::fromLatin1(arreglo))
-            .on(&ui::OptionButton::Click, [this, handler](int i) { (this->*handler)(i); });
+        opcion(QString::fromLatin1(arreglo)).on(&ui::OptionButton::Click, [this, handler](int i) {
+            (this->*handler)(i);
+        });
     };
     conectar("OptMineria", &Frm917::OptMineria_Click);
     conectar("OptHidrocarburos", &Frm917::OptHidrocarburos_Click);

@@ -43,7 +43,8 @@ protected:
     // Every regime question of the exoneration sub-tab answered "Si".
     void todoSi()
     {
-        for (const char* p : { "OptDonaciones", "OptConvEstab", "OptBeneficiosTrib", "OptReorganizacion", "OptITF" })
+        for (const char* p :
+            { "OptDonaciones", "OptConvEstab", "OptBeneficiosTrib", "OptReorganizacion", "OptITF" })
             marcar(p, 1);
     }
 };
@@ -208,15 +209,14 @@ TEST_F(Exoneracion, PestanaAmazoniaSoloConTodoNo)
         bool visible;
     };
     const Caso casos[] = {
-        { "todo_no", nullptr, 0, true },
-        { "no_domiciliado", "OptDomiciliado", 0, false },
+        { "todo_no", nullptr, 0, true }, { "no_domiciliado", "OptDomiciliado", 0, false },
         { "beneficio_sin_responder", "OptBeneficiosTrib", -1, false },
         { "convenio_si", "OptConvEstab", 1, false },
         { "otra_si", "", 1, false }, // inafectación for the exoneration, and the reverse
     };
     using Handler = void (Frm917::*)(int);
-    const std::pair<Handler, const char*> handlers[]
-        = { { &Frm917::OptTipoCont_Click, "OptInafectacion" }, { &Frm917::OptInafectacion_Click, "OptTipoCont" } };
+    const std::pair<Handler, const char*> handlers[] = { { &Frm917::OptTipoCont_Click, "OptInafectacion" },
+        { &Frm917::OptInafectacion_Click, "OptTipoCont" } };
     for (auto [h, otra] : handlers) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(otra) + " " + c.nombre);

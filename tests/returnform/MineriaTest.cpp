@@ -55,8 +55,8 @@ struct Anexo {
 
 const Anexo kAnexos[] = {
     { "mineria", "OptMineria", "OptHidrocarburos", { 228, 238 }, { 275, 276, 277 }, { 43 }, 41, 4, 5, true },
-    { "hidrocarburos", "OptHidrocarburos", "OptMineria", { 275, 276, 277 }, { 228, 238 }, { 42, 40, 38 }, 44, 5, 4,
-        false },
+    { "hidrocarburos", "OptHidrocarburos", "OptMineria", { 275, 276, 277 }, { 228, 238 }, { 42, 40, 38 }, 44,
+        5, 4, false },
 };
 
 TEST_F(Mineria, SiAbreSuAnexoYCierraElOtroLosBeneficiosYLaRenta)
