@@ -469,6 +469,58 @@ private:
     void HabilitaPestanasRenta(bool activa);
 // --- end saving ---
 
+    // --- exoneration, unaffected income, mining and hydrocarbons ---
+    // Regime answers of the exoneration and mining sub-tabs (Frm917Exoneracion.cpp,
+    // Frm917Mineria.cpp). Each handler keeps its answer (sRespuesta[803] exoneration, [217]
+    // unaffected income, [880] main carry-forward system, [444] annex carry-forward system) and
+    // opens or closes the questions, tabs and boxes that the answer makes void.
+public:
+    void OptTipoCont_Click(int index);
+    void OptInafectacion_Click(int index);
+    // Mining and hydrocarbons exclude each other; "Si" to either closes the tax-benefit
+    // question and the income-tax tab, and locks box 142 unless an annex has reinvestment.
+    void OptMineria_Click(int index);
+    void OptHidrocarburos_Click(int index);
+    void OptArrastre2005_Click(int index);
+    void optArrastreMin_Click(int index);
+    void optArrastreHid_Click(int index);
+    // Caption of box 238.
+    ui::Label* Label11 = nullptr;
+
+private:
+    void ConectarExoneracion();
+    void ConectarMineria();
+    // Runs the click handler connected to button `indice` of an option array, if any.
+    void EjecutarClick(const char* arreglo, int indice);
+    // Enables or disables both buttons of a yes/no question; CerrarPregunta also clears them.
+    void HabilitarPregunta(const char* arreglo, bool activa);
+    void CerrarPregunta(const char* arreglo);
+    void HabilitarEtiqueta(int n, bool activa);
+    // Shows and enables the Amazon sub-tab when the taxpayer is domiciled and the three
+    // questions given all answer "No".
+    void PestanaAmazoniaSiLibre(std::initializer_list<const char*> preguntas);
+    void ExoneracionNo();
+    void ExoneracionSi();
+    void InafectacionNo();
+    void InafectacionSi();
+    // Under a stability agreement the user types the tax: a "No" outside the load empties it.
+    void VaciarImpuestoConvenio();
+    // After an exoneration or unaffected "No": reopens the donations, agreement (unanswered)
+    // and tax-benefit questions. After a "Si": answers them "No" and closes them.
+    void AbrirPreguntasRegimen();
+    void AnularPreguntasRegimen();
+    // Closes the tax-benefit question under a mining or hydrocarbons "Si".
+    void BloqueoBeneficios();
+    void RespuestaConcesion(bool mineria, int index);
+    // --- end exoneration, unaffected income, mining and hydrocarbons ---
+
+    // --- regime answers (declared early) ---
+    // Stand-ins (Frm917RegimenStandIn.cpp) until the regime handlers are merged.
+public:
+    void OptConvEstab_Click(int index);
+    void OptBeneficiosTrib_Click(int index);
+    // --- end regime answers (declared early) ---
+
     // --- opening: annexes and identification ---
     // Annex working tables (Frm917Anexos.cpp), trial balance at opening (Frm917Balance.cpp),
     // identification and option states (Frm917Identificacion.cpp), the annex grids' columns

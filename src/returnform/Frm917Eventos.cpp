@@ -30,6 +30,7 @@ void Frm917::ConectarEventos()
     ConectarGrabar();
     ConectarValidaPestana();
     ConectarRectificacion();
+    ConectarExoneracion();
 }
 
 // The change chains of the box (Frm917Cambios.cpp), then the unsaved-changes mark, which the

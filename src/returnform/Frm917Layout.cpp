@@ -235,8 +235,7 @@ public:
             int base = col * 3;
             ui::TextBox* t = crearCasilla(c);
             auto* cap = etiqueta(nullptr, u(c.etiqueta));
-            if (c.numero == 216) // "Otros - Especifique :" of the exoneration
-                f.Label1.add(15, cap);
+            registrarEtiqueta(c.numero, cap);
             auto* num = numeroCasilla(QString::number(c.numero));
             if (fila) {
                 // Frame31: a caption row over the boxes.
@@ -259,6 +258,18 @@ public:
         for (int col = 0; col < 3; ++col)
             grid->setColumnStretch(col * 3, 1);
         l->addLayout(grid);
+    }
+
+    // The captions that handlers switch on and off, by their box.
+    void registrarEtiqueta(int caja, ui::Label* cap)
+    {
+        static const std::pair<int, int> kEtiquetas[] = { { 216, 15 }, { 222, 34 }, { 201, 36 }, { 228, 43 },
+            { 275, 42 }, { 276, 40 }, { 277, 38 } };
+        for (auto [n, indice] : kEtiquetas)
+            if (n == caja)
+                f.Label1.add(indice, cap);
+        if (caja == 238)
+            f.Label11 = cap;
     }
 
     ui::TextBox* crearCasilla(const Casilla& c)
@@ -418,16 +429,18 @@ void LayoutFrm917::identificacion(QVBoxLayout* l)
 
     QVBoxLayout* min = hoja(f.SSTab2, 3);
     ui::Frame* f39 = marco(QStringLiteral("Frame39"), u("Minería D.S. 014-92-EM "), min);
-    pregunta(dentro(f39),
-        u("¿Cuenta con Concesiones mineras de labor general , de transporte minero, de beneficio u otras "
-          "actividades mineras? "),
-        QStringLiteral("OptMineria"));
+    f.Label1.add(44,
+        pregunta(dentro(f39),
+            u("¿Cuenta con Concesiones mineras de labor general , de transporte minero, de beneficio u otras "
+              "actividades mineras? "),
+            QStringLiteral("OptMineria")));
     casillas(QStringLiteral("Frame39"), dentro(f39), 60);
     ui::Frame* f38 = marco(QStringLiteral("Frame38"), u("Hidrocarburos Ley 26221"), min);
-    pregunta(dentro(f38),
-        u("¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades relacionadas u otras "
-          "actividades de Hidrocarburos? "),
-        QStringLiteral("OptHidrocarburos"));
+    f.Label1.add(41,
+        pregunta(dentro(f38),
+            u("¿Cuenta con Contratos de exploración y/o explotación, o realiza actividades relacionadas u otras "
+              "actividades de Hidrocarburos? "),
+            QStringLiteral("OptHidrocarburos")));
     casillas(QStringLiteral("Frame38"), dentro(f38), 60);
     for (const char* n : { "OptMineria", "OptHidrocarburos" })
         for (auto& [i, o] : f.opcion(u(n)))
@@ -545,13 +558,17 @@ void LayoutFrm917::exoneraciones(QVBoxLayout* l)
     ui::Frame* f12 = marco(QStringLiteral("Frame12"), u("Exoneración"), colI);
     pregunta(dentro(f12), u("¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?"),
         QStringLiteral("OptTipoCont"), true);
-    combo(dentro(f12), u("Base Legal :"), &f.cboBaseLegalExonera)->setEnabled(false);
+    ui::Label* baseExonera = nullptr;
+    combo(dentro(f12), u("Base Legal :"), &f.cboBaseLegalExonera, {}, &baseExonera)->setEnabled(false);
+    f.Label1.add(28, baseExonera);
     casillas(QStringLiteral("Frame12"), dentro(f12));
 
     ui::Frame* f33 = marco(QStringLiteral("Frame33"), u("Inafectación"), colI);
     pregunta(dentro(f33), u("¿Está Inafecto al Impuesto a la Renta por alguna norma legal?"),
         QStringLiteral("OptInafectacion"), true);
-    combo(dentro(f33), u("Base Legal :"), &f.cboBaseLegalInafecta)->setEnabled(false);
+    ui::Label* baseInafecta = nullptr;
+    combo(dentro(f33), u("Base Legal :"), &f.cboBaseLegalInafecta, {}, &baseInafecta)->setEnabled(false);
+    f.Label1.add(33, baseInafecta);
     casillas(QStringLiteral("Frame33"), dentro(f33));
 
     ui::Frame* f37 = marco(QStringLiteral("Frame37"), u("Donaciones"), colI);

@@ -84,8 +84,8 @@ void Frm917::ChkRenta_Click()
         HabilitaPestanasRenta(false);
         HabilitaPagoRenta(0);
         RepiteRespuestaITF();
-        // The unaffected-income answer (OptInafectacion "Si") has no click handling of its
-        // own in this window yet; nothing is replayed for it.
+        if (OpcionMarcada("OptInafectacion", 1))
+            OptInafectacion_Click(1);
         HabilitaPreguntaBalance(false);
         // Each emptied box runs its own change handling.
         for (int16_t n : { 137, 138, 139, 142, 505, 146, 141, 144, 145, 180 })
@@ -103,6 +103,9 @@ void Frm917::ChkRenta_Click()
         RepiteRespuestaITF();
         if (ChkITF->Value() == ui::vbUnchecked)
             SSTab1->setTabEnabled(6, false);
+        // An unaffected taxpayer keeps the tax, credit and debt tabs closed.
+        if (OpcionMarcada("OptInafectacion", 1))
+            OptInafectacion_Click(1);
         HabilitaPreguntaBalance(true);
         SSTab1->setTabEnabled(5, true);
     }

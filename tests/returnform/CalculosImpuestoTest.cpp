@@ -42,8 +42,9 @@ const Regimen kRegimenes[] = {
         "28,000", "0.0560", "5.60" },
     { "exonerado", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptTipoCont", 1); }, "0", "0",
         Estado113::Calculada, "0", "0", "0" },
+    // The unaffected answer empties the debt boxes; box 113 stays "0", so box 146 stays empty.
     { "inafecto", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptInafectacion", 1); }, "28", "0",
-        Estado113::Calculada, "0", "0.0000", "1.5" },
+        Estado113::Calculada, "", "0.0000", "1.5" },
     // Where the user types the tax, box 113 keeps the "0" the window's load computed and the
     // debt and coefficient boxes keep the load's figures: no write of 113, no chain.
     { "convenio", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptConvEstab", 1); }, "28", "0",

@@ -77,9 +77,10 @@ const Regimen kRegimenes[] = {
     // 1: exonerated. No benefit and no zone: the percentage is "0" as well.
     { "exonerado", [](Camino& t, Frm917&) { t.opcion("OptTipoCont", 1); }, "0", "0", Estado113::Calculada,
         "0", "0", "0" },
-    // 2: unaffected. The coefficient is 0 over sales of 500,000; 1.5 is the minimum.
+    // 2: unaffected. The coefficient is 0 over sales of 500,000; 1.5 is the minimum. The answer
+    // empties the debt boxes and box 113 stays "0", so box 146 stays empty.
     { "inafecto", [](Camino& t, Frm917&) { t.opcion("OptInafectacion", 1); }, "28", "0", Estado113::Calculada,
-        "0", "0.0000", "1.5" },
+        "", "0.0000", "1.5" },
     // 3, 4, 5: the user types the tax; the road stops at box 113, which keeps the load's "0".
     { "convenio", [](Camino& t, Frm917&) { t.opcion("OptConvEstab", 1); }, "28", "0", Estado113::Tecleada,
         "0", "0", "1.5" },
