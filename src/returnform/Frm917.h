@@ -374,8 +374,6 @@ private:
     std::array<int64_t, 16> aSumaBalance {};
     // Financial-statement counterparty check: a detail row of the plan's boxes at or below 3 UIT.
     bool ContraparteMenorA3UIT(bool plan1);
-    // Runs ValidaContForm1 from the Click and GotFocus of SSTab1 before their other handlers.
-    void ConectarValidaPestana();
 
 public:
     // True when the masked dd/mm/yyyy date is complete, its month 1 to 12 and its yyyymmdd key
@@ -549,6 +547,43 @@ private:
     void ColumnasGrillas();
     void ConectarApertura();
     // --- end opening: annexes and identification ---
+
+    // --- identification fields and tabs ---
+    // Key filters, paste guards and Enter moves of the free text fields (Frm917Campos.cpp); the
+    // tab handlers: help topic, plan lock, identification check, recomputations, focus and list
+    // reloads (Frm917Pestanas.cpp); the title-bar close runs the exit command (Frm917Salir.cpp).
+public:
+    void TxtNumOrdenE_KeyPress(int index, int& keyAscii);
+    void TxtNumOrdenE_Change(int index);
+    void SSTab1_Click(int anterior);
+    void SSTab1_GotFocus();
+    void SSTab2_Click(int anterior);
+    void SSTab2_GotFocus();
+    void SSTab3_Click(int anterior);
+    void SSTab3_GotFocus();
+    void SSTab4_Click(int anterior);
+    void SSTab4_GotFocus();
+    void SSTab6_Click(int anterior);
+    void SSTab7_Click(int anterior);
+    // Reload of the non-domiciled list of a sent return (stand-in: refreshes the list).
+    void pCargaNoDomiciliados();
+
+protected:
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+
+private:
+    void ConectarCampos();
+    void ConectarPestanas();
+    // New return with a chart chosen: the chart can no longer change.
+    void BloqueoPlan();
+    bool PlanUno() const;
+    // Rectification that does not cover the income tax.
+    bool RectificaSinRenta() const;
+    void MostrarEstadosFinancieros(bool conPasivo);
+    void RecargarBalance();
+    void DeterminacionDeuda();
+    // --- end identification fields and tabs ---
+
 
 protected:
     void Form_Load() override;

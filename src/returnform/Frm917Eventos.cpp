@@ -28,7 +28,8 @@ void Frm917::ConectarEventos()
     ConectarFoco();
     ConectarApertura();
     ConectarGrabar();
-    ConectarValidaPestana();
+    ConectarCampos();
+    ConectarPestanas();
     ConectarRectificacion();
     ConectarExoneracion();
 }

@@ -1,5 +1,6 @@
-// The exit command: marks a stored return whose box 113 changed on screen, offers to save,
-// and removes what a box assistant stored for a new return that was never saved.
+// The exit command (also run by the title bar's close): marks a stored return whose box 113
+// changed on screen, offers to save, and removes what a box assistant stored for a new return
+// that was never saved.
 #include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917.h"
 
@@ -98,6 +99,17 @@ void Frm917::CmdCancelar_Click()
     shared::gsCodUbigeo.clear();
     BorrarArray();
     Unload();
+}
+
+// Closing by the title bar is the exit command: it asks to save and, when it closes the window,
+// unloads it by code itself (that unload passes through here as vbFormCode and is let be). The
+// title bar's own close is always cancelled, so a refused or failed save keeps the window open.
+void Frm917::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode != ui::vbFormControlMenu)
+        return;
+    cancel = 1;
+    CmdCancelar_Click();
 }
 
 } // namespace returnform

@@ -22,28 +22,6 @@ bool EnBlanco(const QString& t)
 
 } // namespace
 
-// Leaving the identification tab (a Click to another tab, or the tab set getting the focus on
-// a tab other than 0) runs the check first; a failure stops the event's own work.
-void Frm917::ConectarValidaPestana()
-{
-    auto clickPrevio = SSTab1->Click;
-    SSTab1->Click = [this, clickPrevio](int anterior) {
-        if (SSTab1->Tab() != 0 && !ValidaContForm1())
-            return;
-        if (clickPrevio)
-            clickPrevio(anterior);
-    };
-    auto focoPrevio = SSTab1->GotFocus;
-    SSTab1->GotFocus = [this, focoPrevio] {
-        const int tab = SSTab1->Tab();
-        const bool renta = OptRectifica(0).Value() || (OptRectifica(1).Value() && ChkRenta->Value() == ui::vbChecked);
-        if (tab >= 1 && tab <= 6 && renta && !ValidaContForm1())
-            return;
-        if (focoPrevio)
-            focoPrevio();
-    };
-}
-
 bool Frm917::ValidaContForm1()
 {
     const auto op = [this](const char* arreglo, int i) { return opcion(QLatin1String(arreglo))(i).Value(); };
