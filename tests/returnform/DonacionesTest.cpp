@@ -161,4 +161,20 @@ TEST_F(Donaciones, DeclaracionGuardadaReabierta)
     EXPECT_EQ(filasDET().count(kRucPrueba + "/2015/250"), 1);
 }
 
+// Opening a sent return whose donations answer is "No" replays that answer; the stored return of
+// the same key keeps its donation detail boxes.
+TEST_F(Donaciones, EnviadaConNoNoBorraLaDeclaracionGuardada)
+{
+    shared::db().ExecuteRaw(QStringLiteral("DELETE FROM DET"));
+    for (int n : { 819, 250, 510 })
+        det(kRucPrueba, QStringLiteral("2015"), n, QStringLiteral("1"));
+    shared::db().Execute(QStringLiteral("INSERT INTO HDET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CORREL, "
+                                        "CASILLA, I_VALOR) VALUES (6, ?, '2015', '0947', '001', '819', '0')"),
+        { kRucPrueba });
+    auto g = AbrirDeclaracionPrueba(1, kRucPrueba, true, QStringLiteral("001"));
+    ASSERT_TRUE(g->opcion("OptDonaciones")(0).Value());
+    EXPECT_EQ(filasDET(),
+        QStringList({ kRucPrueba + "/2015/250", kRucPrueba + "/2015/510", kRucPrueba + "/2015/819" }));
+}
+
 } // namespace
