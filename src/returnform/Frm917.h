@@ -584,6 +584,43 @@ private:
     void DeterminacionDeuda();
     // --- end identification fields and tabs ---
 
+    // --- ITAN, ITF, donations, reorganisation and other answers ---
+    // The ITAN and ITF questions (Frm917Itan.cpp), the donations and reorganisation questions
+    // (Frm917Donaciones.cpp) and the other identification and complementary answers
+    // (Frm917Respuestas.cpp). A "No" that voids a box removes at once the working rows behind it
+    // (for donations also the stored detail boxes in DET). Any of these answers given outside the
+    // load marks the return changed. OptITF_Click and OptActEco_Click are declared with the
+    // opening's handlers below.
+public:
+    void OptItan_Click(int index);
+    void OptItanAnexo_Click(int index);
+    // "Gasto" (0) or "Crédito" (1): box 126 is open only while "Crédito" is ticked.
+    void chkItanPagos_Click(int index);
+    void OptDonaciones_Click(int index);
+    void OptReorganizacion_Click(int index);
+    void mkeFechaReorganiza_LostFocus() { }
+    void OptContMonExt_Click(int index);
+    void OptPTransaccPaisesNBI_Click(int index);
+    void OptPTransfRealizo_Click(int index);
+    void Optmetodo_Click(int index);
+    void Optmetodo_DblClick(int index);
+    void optServicio_Click(int index);
+    void optIns_Click(int index);
+
+private:
+    void ConectarRespuestas();
+    void ConectarItan();
+    void ConectarDonaciones();
+    // AlgunCambio, except while the load replays the stored answers.
+    void MarcaCambioRespuesta();
+    // Lock: empty, disable, button-face. Open: enable with the given background.
+    void CierraCasillaRespuesta(int16_t n);
+    void AbreCasillaRespuesta(int16_t n, const QColor& fondo);
+    void EtiquetaRespuesta(int n, bool habilitada);
+    // Deletes the TMPACTA rows of the assistant kinds given; a failure is shown and the caller goes on.
+    void BorraActaRespuesta(std::initializer_list<const char*> tipos);
+    void PreguntasPreciosTransferencia(bool abiertas);
+    // --- end ITAN, ITF, donations, reorganisation and other answers ---
 
 protected:
     void Form_Load() override;

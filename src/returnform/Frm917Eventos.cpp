@@ -16,8 +16,6 @@ void Frm917::ConectarEventos()
     TxtRazon->Change = [this] { TxtRazon_Change(); };
     TxtUbigeo->Change = [this] { TxtUbigeo_Change(); };
     OptRectifica.on(&ui::OptionButton::Click, [this](int i) { OptRectifica_Click(i); });
-    OptITF.on(&ui::OptionButton::Click, [this](int i) { OptITF_Click(i); });
-    OptActEco.on(&ui::OptionButton::Click, [this](int i) { OptActEco_Click(i); });
     CmdCancelar->Click = [this] { Unload(); };
     // The payment method is part of the return: a change by the user asks to be saved.
     FormaDePagoQAF1->Change = [this] {
@@ -32,6 +30,7 @@ void Frm917::ConectarEventos()
     ConectarPestanas();
     ConectarRectificacion();
     ConectarExoneracion();
+    ConectarRespuestas();
 }
 
 // The change chains of the box (Frm917Cambios.cpp), then the unsaved-changes mark, which the
@@ -98,16 +97,6 @@ void Frm917::OptRectifica_Click(int index)
     }
     AlgunCambio = true;
     HabilitaPreguntaBalance(true);
-}
-
-void Frm917::OptITF_Click(int index)
-{
-    SSTab1->setTabEnabled(6, index == 1);
-}
-
-void Frm917::OptActEco_Click(int index)
-{
-    SSTab3->setTabVisible(3, index == 1);
 }
 
 } // namespace returnform

@@ -264,7 +264,7 @@ public:
     void registrarEtiqueta(int caja, ui::Label* cap)
     {
         static const std::pair<int, int> kEtiquetas[] = { { 216, 15 }, { 222, 34 }, { 201, 36 }, { 228, 43 },
-            { 275, 42 }, { 276, 40 }, { 277, 38 } };
+            { 275, 42 }, { 276, 40 }, { 277, 38 }, { 227, 37 }, { 278, 65 } };
         for (auto [n, indice] : kEtiquetas)
             if (n == caja)
                 f.Label1.add(indice, cap);
@@ -572,11 +572,12 @@ void LayoutFrm917::exoneraciones(QVBoxLayout* l)
     casillas(QStringLiteral("Frame33"), dentro(f33));
 
     ui::Frame* f37 = marco(QStringLiteral("Frame37"), u("Donaciones"), colI);
-    pregunta(dentro(f37),
+    ui::Label* q39 = pregunta(dentro(f37),
         u("¿Está deduciendo gastos por concepto de donaciones según lo dispuesto en el literal x) del "
           "articulo "
           "37° del TUO de la Ley del Impuesto a la Renta?"),
         QStringLiteral("OptDonaciones"));
+    f.Label1.add(39, q39);
     casillas(QStringLiteral("Frame37"), dentro(f37));
 
     ui::Frame* f14 = marco(QStringLiteral("Frame14"), u("Convenio de Estabilidad"), colD);
@@ -589,11 +590,15 @@ void LayoutFrm917::exoneraciones(QVBoxLayout* l)
     casillas(QStringLiteral("Frame14"), dentro(f14));
     etiqueta(dentro(f14), u("¿ Está autorizado a llevar Contabilidad en Moneda Extranjera ?"))
         ->setEnabled(false);
-    opciones(dentro(f14), QStringLiteral("OptContMonExt"), { { 1, "Si" }, { 0, "No" } })->setEnabled(false);
+    opciones(dentro(f14), QStringLiteral("OptContMonExt"), { { 1, "Si" }, { 0, "No" } });
     etiqueta(dentro(f14), u("La Presente Declaración está expresada en :"))->setEnabled(false);
     opciones(dentro(f14), QStringLiteral("OptDecPagMonExt"),
-        { { 1, "Moneda Nacional" }, { 2, "Moneda Extranjera" } })
-        ->setEnabled(false);
+        { { 1, "Moneda Nacional" }, { 2, "Moneda Extranjera" } });
+    // The buttons themselves start disabled: the checks read a button's own setting, and the
+    // answers that open these questions enable the buttons.
+    for (const char* a : { "OptContMonExt", "OptDecPagMonExt" })
+        for (auto& [i, o] : arreglo(QString::fromLatin1(a)))
+            o->setEnabled(false);
 
     ui::Frame* f15 = marco(QStringLiteral("Frame15"), u("Beneficios Tributarios"), colD);
     pregunta(dentro(f15), u("¿Está acogido a Beneficios Tributarios?"), QStringLiteral("OptBeneficiosTrib"));
@@ -676,29 +681,40 @@ void LayoutFrm917::reorganizacion(QVBoxLayout* l)
         u("¿Ha participado como adquirente en un proceso de reorganización de sociedades durante el "
           "ejercicio? "),
         QStringLiteral("OptReorganizacion"));
-    combo(dentro(f40), u("Tipo de Reorganización :"), &f.cboTipoReorganizacion)->setEnabled(false);
+    ui::Label* l63 = nullptr;
+    combo(dentro(f40), u("Tipo de Reorganización :"), &f.cboTipoReorganizacion, {}, &l63)->setEnabled(false);
+    f.Label1.add(63, l63);
     auto* r = new QHBoxLayout;
-    r->addWidget(etiqueta(nullptr, u("Fecha de Reorganización :"), false));
+    ui::Label* l64 = etiqueta(nullptr, u("Fecha de Reorganización :"), false);
+    f.Label1.add(64, l64);
+    r->addWidget(l64);
     f.mkeFechaReorganiza = new ui::MaskedEdit;
     f.mkeFechaReorganiza->setEnabled(false);
     r->addWidget(f.mkeFechaReorganiza);
     r->addStretch(1);
     dentro(f40)->addLayout(r);
     casillas(QStringLiteral("Frame40"), dentro(f40), 220);
+    for (int i : { 63, 64, 65 })
+        f.Label1(i).setEnabled(false);
 
     ui::Frame* f41 = marco(QStringLiteral("Frame41"), u("Impuesto Temporal a los Activos Netos - ITAN"), l);
     pregunta(dentro(f41),
         u("¿ Ha presentado el Formulario Virtual - QAF 909 del Impuesto Temporal a los Activos Netos - ITAN "
           "?"),
         QStringLiteral("OptItan"));
-    etiqueta(dentro(f41),
+    ui::Label* l68 = etiqueta(dentro(f41),
         u("¿Presentó Anexo aprobado por el Reg. del Impuesto Temporal a los Activos Netos - ITAN ( D.S.N° "
-          "025-2005 EF)?"))
-        ->setEnabled(false);
-    opciones(dentro(f41), QStringLiteral("OptItanAnexo"), { { 1, "Si" }, { 0, "No" } })->setEnabled(false);
-    etiqueta(dentro(f41),
-        u(" Los pagos por concepto de Impuesto Temporal a los Activos Netos - ITAN son utilizados como :"))
-        ->setEnabled(false);
+          "025-2005 EF)?"));
+    l68->setEnabled(false);
+    f.Label1.add(68, l68);
+    // The buttons themselves start disabled (the "Si" of OptItan enables them).
+    opciones(dentro(f41), QStringLiteral("OptItanAnexo"), { { 1, "Si" }, { 0, "No" } });
+    for (auto& [i, o] : arreglo(QStringLiteral("OptItanAnexo")))
+        o->setEnabled(false);
+    ui::Label* l67 = etiqueta(dentro(f41),
+        u(" Los pagos por concepto de Impuesto Temporal a los Activos Netos - ITAN son utilizados como :"));
+    l67->setEnabled(false);
+    f.Label1.add(67, l67);
     auto* rc = new QHBoxLayout;
     for (auto [i, c] : { std::pair { 0, "Gasto" }, std::pair { 1, "Crédito" } }) {
         auto* ch = new ui::CheckBox;

@@ -48,7 +48,8 @@ bool Frm917::ValidaContForm1()
 
     if (iAccion == 0 && EnBlanco(basic::Left(CmbRuc->Text(), 11)))
         return falla(QStringLiteral("Debe seleccionar un Contribuyente."), -1, CmbRuc);
-    if (sinRespuesta("OptITF", 0, 1))
+    // A rectification outside the ITF locks the question: it is not asked then.
+    if (sinRespuesta("OptITF", 0, 1) && (habilitada("OptITF", 0) || habilitada("OptITF", 1)))
         return falla(QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin "
                                     "utilizar dinero en efectivo o Medios de Pago."),
             -1, nullptr);

@@ -44,7 +44,8 @@ void Frm917::CmdValidar_Click()
     };
 
     if (iAccion == 0) {
-        if (!OptITF(0).Value() && !OptITF(1).Value()) {
+        // Not asked while a rectification outside the ITF locks the question.
+        if (!OptITF(0).Value() && !OptITF(1).Value() && (OptITF(0).Enabled() || OptITF(1).Enabled())) {
             parar(0, kPregunta15);
             return;
         }

@@ -235,9 +235,24 @@ TEST_F(ValidaIdentificacionTest, PreguntasDeIdentificacion)
         { "orden de 8", c224("12345678"), convenio, false },
         { "orden de 10", c224("1234567890"), convenio, false },
         { "orden de 11", c224("12345678901"), convenio, true },
-        { "moneda extranjera sin respuesta", [this] { desmarcar("OptContMonExt"); },
+        // The currency questions are asked once opened (by the agreement's "Si", then by the
+        // foreign-currency accounting's "Si"); closed, they are not.
+        { "moneda extranjera cerrada", [this] { desmarcar("OptContMonExt"); },
+            pre + u("Indique si está autorizado a llevar Contabilidad en Moneda Extranjera."), false },
+        { "moneda extranjera sin respuesta",
+            [this] {
+                desmarcar("OptContMonExt");
+                habilitar("OptContMonExt", 0, true);
+            },
             pre + u("Indique si está autorizado a llevar Contabilidad en Moneda Extranjera."), true },
-        { "declaraciones en moneda sin respuesta", [this] { desmarcar("OptDecPagMonExt"); },
+        { "declaraciones en moneda cerrada", [this] { desmarcar("OptDecPagMonExt"); },
+            pre + u("Indique si está autorizado a presentar sus Declaraciones de Tributos en Moneda Extranjera."),
+            false },
+        { "declaraciones en moneda sin respuesta",
+            [this] {
+                marcar("OptContMonExt", 1);
+                desmarcar("OptDecPagMonExt");
+            },
             pre + u("Indique si está autorizado a presentar sus Declaraciones de Tributos en Moneda Extranjera."),
             true },
         { "beneficio sin rubro",

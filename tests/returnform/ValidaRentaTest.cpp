@@ -255,6 +255,9 @@ TEST_F(ValidaRentaTest, ImpuestoPagoYDeuda)
         { "unaffected: no method, 180 blank, 181 still asked",
             [&] {
                 marcar("OptInafectacion", 1);
+                // The unaffected answer settles the ITF question "No", which locks 181; the
+                // check itself must still ask for an open 181.
+                f->txtValor(181).setEnabled(true);
                 f->FormaDePagoQAF1->setFormapago("");
                 caja(180, "");
                 caja(181, "");

@@ -95,9 +95,11 @@ TEST_F(ValidarTest, PasosDelComandoValidar)
         std::vector<QString> mensajes;
         int pestana; // -1: not looked at
         bool lista;
+        bool itfBloqueado = false; // the question locked, as a rectification outside the ITF leaves it
     };
     const Caso casos[] = {
         { "15% unanswered, new return", 0, false, "E", "", "", true, false, { k15 }, 0, false },
+        { "15% unanswered and locked", 0, false, "E", "", "", false, false, { kTodoBien }, -1, false, true },
         { "notice before the 15% message", 0, false, "E", "", "", false, true, { kRenta, k15 }, 0, false },
         { "15% unanswered, stored return", 1, false, "E", "", "", false, false, { kTodoBien }, -1, false },
         { "bank XX", 0, true, "C", "XX", "123", true, false, { kBanco }, 4, false },
@@ -116,6 +118,8 @@ TEST_F(ValidarTest, PasosDelComandoValidar)
         f->iAccion = int16_t(c.accion);
         f->OptITF(0).setValue(false);
         f->OptITF(1).setValue(c.itfContestado);
+        for (int i : { 0, 1 })
+            f->OptITF(i).setEnabled(!c.itfBloqueado);
         f->FormaDePagoQAF1->setFormapago(c.forma);
         f->FormaDePagoQAF1->setCodbanco(c.banco);
         f->FormaDePagoQAF1->setNumcheque(c.cheque);
