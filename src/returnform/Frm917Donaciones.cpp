@@ -43,16 +43,8 @@ void Frm917::OptDonaciones_Click(int index)
         PintarFondo(c, ColorBoton());
         c.setEnabled(false);
         c.setText(QString());
-        // The register's detail boxes of this return go at once, not when the return is saved.
-        // A sent return shown read-only has its boxes in HDET: the DET rows of the same key belong
-        // to the stored return and stay.
-        if (!bHistorico)
-            (void)shared::EjecutarSQL(
-                QStringLiteral(
-                    "DELETE * FROM DET WHERE DOC_ID_D=? AND TIP_DOC_D=6 AND PERIODO=? AND FORMULARIO=? "
-                    "AND ((VAL(CASILLA) >= 250 AND VAL(CASILLA) <= 264) "
-                    "OR (VAL(CASILLA) >= 510 AND VAL(CASILLA) <= 519))"),
-                { sRuc, shared::gsPeriodo, shared::gsFormulario });
+        // The register's detail boxes of the stored return (DET 250-264 and 510-519) go with the
+        // save, in its transaction: leaving without saving keeps the stored return whole.
         EtiquetaRespuesta(37, false);
         // The working table holds the open return only.
         (void)shared::EjecutarSQL(QStringLiteral("DELETE * FROM TMPF929DONAC"));

@@ -201,7 +201,9 @@ bool Frm917::ChequeoFalla(const QString& mensaje, int tab, int tab4, QWidget* fo
 
 bool Frm917::ChequeosGrabar()
 {
-    const bool itfContestada = OptITF(0).Value() || OptITF(1).Value();
+    // A rectification outside the ITF locks the ITF question: it is not demanded then.
+    const bool itfContestada
+        = OptITF(0).Value() || OptITF(1).Value() || (!OptITF(0).Enabled() && !OptITF(1).Enabled());
     if (iAccion == 0) {
         if (basic::Trim(basic::Left(CmbRuc->Text(), 11)).isEmpty())
             return ChequeoFalla(u("Debe seleccionar un Contribuyente."), 0, -1, CmbRuc);
@@ -323,6 +325,9 @@ void Frm917::PurgasGrabar()
         for (int n : { 202, 203, 204 })
             BorrarDET({ { n, n } });
     }
+    // Donations answered "No": the register's detail boxes go with the answer.
+    if (Marcada("OptDonaciones", 0))
+        BorrarDET({ { 250, 264 }, { 510, 519 } });
     if (txtValor(278).Text().isEmpty()) {
         BorrarTrabajo(QStringLiteral("TMPF923REOEMP"), QStringLiteral("278"));
         txtValor(278).setText(QString());

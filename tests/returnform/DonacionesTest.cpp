@@ -1,6 +1,6 @@
 // The donations and reorganisation answers: "Si" opens the box of the register, "No" locks it and
-// removes the register's rows at once (for donations also the stored detail boxes of DET), and a
-// reopened stored return shows its answers with their fields.
+// removes the register's working rows at once (the stored detail boxes of donations go with the
+// save), and a reopened stored return shows its answers with their fields.
 #include "AbrirDeclaracionPrueba.h"
 #include "CalculosFixture.h"
 
@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(Donaciones, NoBorraLasCasillasGuardadasDeEstaDeclaracionYElRegistro)
+TEST_F(Donaciones, NoCierraLaCasillaYVaciaElRegistroDeTrabajo)
 {
     shared::db().ExecuteRaw(QStringLiteral("DELETE FROM DET"));
     const QString otro = QStringLiteral("20999999991");
@@ -78,10 +78,10 @@ TEST_F(Donaciones, NoBorraLasCasillasGuardadasDeEstaDeclaracionYElRegistro)
     teclear(227, QStringLiteral("1000"));
     f->AlgunCambio = false;
 
+    const QStringList antes = filasDET();
     marcar("OptDonaciones", 0);
-    const QStringList quedan { kRucPrueba + "/2014/510", kRucPrueba + "/2015/227", kRucPrueba + "/2015/249",
-        kRucPrueba + "/2015/265", kRucPrueba + "/2015/509", kRucPrueba + "/2015/520", otro + "/2015/250" };
-    EXPECT_EQ(filasDET(), quedan);
+    // The stored detail boxes stay until the return is saved with this answer.
+    EXPECT_EQ(filasDET(), antes);
     EXPECT_EQ(filas(QStringLiteral("TMPF929DONAC")), 0);
     EXPECT_TRUE(cerradaVacia(227));
     EXPECT_FALSE(f->Label1(37).Enabled());
@@ -91,7 +91,7 @@ TEST_F(Donaciones, NoBorraLasCasillasGuardadasDeEstaDeclaracionYElRegistro)
     marcar("OptDonaciones", 1);
     EXPECT_TRUE(cian(227));
     EXPECT_EQ(caja(227), QString());
-    EXPECT_EQ(filasDET(), quedan);
+    EXPECT_EQ(filasDET(), antes);
 }
 
 TEST_F(Donaciones, ReorganizacionSiAbreYNoVaciaSoloLaCasilla278)

@@ -197,6 +197,20 @@ TEST_F(GrabarDeclaracion, ChequeosQueRechazan)
     }
 }
 
+// A rectification of the income tax alone locks the ITF question before it is answered: the
+// save does not demand that answer then.
+TEST_F(GrabarDeclaracion, RectificacionSinITFNoExigeLaPreguntaBloqueada)
+{
+    preparar();
+    desmarcar("OptITF");
+    marcar("OptRectifica", 1);
+    f->ChkRenta->setValue(ui::vbChecked);
+    ASSERT_FALSE(f->OptITF(0).Enabled());
+    EXPECT_TRUE(f->Grabar());
+    for (const QString& t : mensajes.texts())
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Debe contestar si ha efectuado"))) << t.toStdString();
+}
+
 TEST_F(GrabarDeclaracion, GrabarYReabrir)
 {
     preparar();
@@ -230,6 +244,24 @@ TEST_F(GrabarDeclaracion, GrabarYReabrir)
     for (auto it = detAntes.begin(); it != detAntes.end(); ++it)
         if (it.key() != QLatin1String("801"))
             EXPECT_EQ(detDespues.value(it.key()), it.value()) << "box " << it.key().toStdString();
+}
+
+// The donations register keeps its detail boxes in DET: a "No" removes them only when the
+// return is saved with it, so leaving without saving keeps the stored return whole.
+TEST_F(GrabarDeclaracion, DonacionesNoBorraSusCasillasAlGrabar)
+{
+    preparar();
+    for (const char* n : { "250", "264", "510", "519", "520" })
+        db().Execute(QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, I_VALOR) "
+                                    "VALUES (6, ?, '2015', '0947', ?, '1')"),
+            { kRuc, QString::fromLatin1(n) });
+    marcar("OptDonaciones", 1);
+    marcar("OptDonaciones", 0);
+    EXPECT_EQ(valorDET(QStringLiteral("250")), QStringLiteral("1"));
+    ASSERT_TRUE(f->Grabar());
+    for (const char* n : { "250", "264", "510", "519" })
+        EXPECT_EQ(valorDET(QString::fromLatin1(n)), QStringLiteral("<none>")) << n;
+    EXPECT_EQ(valorDET(QStringLiteral("520")), QStringLiteral("1"));
 }
 
 // A database failure half way (a trigger refuses the monthly rows, written after the header
