@@ -175,11 +175,16 @@ public:
         return lb;
     }
 
-    ui::TextBox* texto(QBoxLayout* l, const QString& caption, int largo, ui::TextBox** destino = nullptr)
+    ui::TextBox* texto(QBoxLayout* l, const QString& caption, int largo, ui::TextBox** destino = nullptr,
+        int etiquetaLabel1 = -1)
     {
         auto* row = new QHBoxLayout;
-        if (!caption.isEmpty())
-            row->addWidget(etiqueta(nullptr, caption, false));
+        if (!caption.isEmpty()) {
+            ui::Label* lb = etiqueta(nullptr, caption, false);
+            if (etiquetaLabel1 >= 0)
+                f.Label1.add(etiquetaLabel1, lb);
+            row->addWidget(lb);
+        }
         auto* t = new ui::TextBox;
         t->setMaxLength(largo);
         t->setMinimumWidth(qMin(300, 12 + largo * 8));
@@ -235,8 +240,10 @@ public:
             int base = col * 3;
             ui::TextBox* t = crearCasilla(c);
             auto* cap = etiqueta(nullptr, u(c.etiqueta));
-            if (c.numero == 216) // "Otros - Especifique :" of the exoneration
-                f.Label1.add(15, cap);
+            // Captions that the regime handlers switch with their box.
+            for (auto [caja, label] : { std::pair { 216, 15 }, { 222, 34 }, { 201, 36 }, { 224, 46 } })
+                if (c.numero == caja)
+                    f.Label1.add(label, cap);
             auto* num = numeroCasilla(QString::number(c.numero));
             if (fila) {
                 // Frame31: a caption row over the boxes.
@@ -543,8 +550,9 @@ void LayoutFrm917::exoneraciones(QVBoxLayout* l)
     auto [colI, colD] = dosColumnas(l);
 
     ui::Frame* f12 = marco(QStringLiteral("Frame12"), u("Exoneración"), colI);
-    pregunta(dentro(f12), u("¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?"),
-        QStringLiteral("OptTipoCont"), true);
+    f.Label1.add(7,
+        pregunta(dentro(f12), u("¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?"),
+            QStringLiteral("OptTipoCont"), true));
     combo(dentro(f12), u("Base Legal :"), &f.cboBaseLegalExonera)->setEnabled(false);
     casillas(QStringLiteral("Frame12"), dentro(f12));
 
@@ -563,23 +571,28 @@ void LayoutFrm917::exoneraciones(QVBoxLayout* l)
     casillas(QStringLiteral("Frame37"), dentro(f37));
 
     ui::Frame* f14 = marco(QStringLiteral("Frame14"), u("Convenio de Estabilidad"), colD);
-    etiqueta(dentro(f14),
+    f.Label1.add(4, etiqueta(dentro(f14),
         u("¿Tiene suscrito uno o más de los siguientes convenios?\n- Estabilidad tributaria\n- Garantías y "
           "medidas "
           "de  promoción a la inversión\n- Estabilidad jurídica\n- Contratos de licencia de exploración y/o "
-          "explotación de hidrocarburos"));
+          "explotación de hidrocarburos")));
     opciones(dentro(f14), QStringLiteral("OptConvEstab"), { { 1, "Si" }, { 0, "No" } }, 0);
     casillas(QStringLiteral("Frame14"), dentro(f14));
-    etiqueta(dentro(f14), u("¿ Está autorizado a llevar Contabilidad en Moneda Extranjera ?"))
-        ->setEnabled(false);
-    opciones(dentro(f14), QStringLiteral("OptContMonExt"), { { 1, "Si" }, { 0, "No" } })->setEnabled(false);
-    etiqueta(dentro(f14), u("La Presente Declaración está expresada en :"))->setEnabled(false);
-    opciones(dentro(f14), QStringLiteral("OptDecPagMonExt"),
-        { { 1, "Moneda Nacional" }, { 2, "Moneda Extranjera" } })
-        ->setEnabled(false);
+    // The foreign-currency accounting and currency questions, each in a borderless frame.
+    ui::Label* l30 = etiqueta(dentro(f14), u("¿ Está autorizado a llevar Contabilidad en Moneda Extranjera ?"));
+    ui::Frame* f16 = marco(QStringLiteral("Frame16"), QString(), dentro(f14), false);
+    opciones(dentro(f16), QStringLiteral("OptContMonExt"), { { 1, "Si" }, { 0, "No" } });
+    ui::Label* l31 = etiqueta(dentro(f14), u("La Presente Declaración está expresada en :"));
+    ui::Frame* f32 = marco(QStringLiteral("Frame32"), QString(), dentro(f14), false);
+    opciones(dentro(f32), QStringLiteral("OptDecPagMonExt"), { { 1, "Moneda Nacional" }, { 2, "Moneda Extranjera" } });
+    f.Label1.add(30, l30);
+    f.Label1.add(31, l31);
+    for (QWidget* w : std::initializer_list<QWidget*> { l30, f16, l31, f32 })
+        w->setEnabled(false);
 
     ui::Frame* f15 = marco(QStringLiteral("Frame15"), u("Beneficios Tributarios"), colD);
-    pregunta(dentro(f15), u("¿Está acogido a Beneficios Tributarios?"), QStringLiteral("OptBeneficiosTrib"));
+    f.Label1.add(
+        6, pregunta(dentro(f15), u("¿Está acogido a Beneficios Tributarios?"), QStringLiteral("OptBeneficiosTrib")));
     ui::Label* rubro = nullptr;
     combo(dentro(f15), u("Rubro del Beneficio :"), &f.cboBeneficiosTrib, {}, &rubro)->setEnabled(false);
     f.Label1.add(9, rubro);
@@ -592,14 +605,14 @@ void LayoutFrm917::amazonia(QVBoxLayout* l)
 {
     auto [fi, fd] = dosColumnas(l);
     ui::Frame* f19 = marco(QStringLiteral("Frame19"), u("Acogimiento a la Ley de la Amazonía"), fi);
-    pregunta(dentro(f19),
+    ui::Label* l12 = pregunta(dentro(f19),
         u("¿Realiza principalmente las actividades agropecuaria, acuicultura, pesca, turismo, o actividades "
           "manufactureras vinculadas al procesamiento, transformación y comercialización de productos "
           "primarios "
           "provenientes de estas actividades, o a la transformación o extracción forestal?"),
         QStringLiteral("OptLeyAmazonia"));
     ui::Frame* f21 = marco(QStringLiteral("Frame21"), u("Contribuyentes ubicados en la Amazonía"), fd);
-    pregunta(dentro(f21),
+    ui::Label* l17 = pregunta(dentro(f21),
         u("¿Se dedica a la actividad de comercio y ha reinvertido no menos del 30% de su renta neta en obras "
           "de "
           "infraestructura y/o adquisición de bienes de capital orientadas a incrementar el nivel de "
@@ -614,12 +627,12 @@ void LayoutFrm917::amazonia(QVBoxLayout* l)
     fila2->addLayout(a, 1);
     fila2->addLayout(b, 1);
     ui::Frame* f28 = marco(QStringLiteral("Frame28"), u("Domicilio Fiscal"), a);
-    pregunta(dentro(f28),
+    ui::Label* l13 = pregunta(dentro(f28),
         u("¿Su domicilio fiscal se encuentra ubicado en la Amazonía y coincide con el lugar donde tiene su "
           "administración y contabilidad?"),
         QStringLiteral("OptDomFiscal"));
     ui::Frame* f29 = marco(QStringLiteral("Frame29"), QString(), dentro(f28), false);
-    etiqueta(dentro(f29), u("Señale la Zona a la que corresponde la ubicación de su domicilio"));
+    ui::Label* l14 = etiqueta(dentro(f29), u("Señale la Zona a la que corresponde la ubicación de su domicilio"));
     opciones(dentro(f29), QStringLiteral("OptZona"), { { 0, "Zona 1" }, { 1, "Zona 2" } });
     auto* ru = new QHBoxLayout;
     f.CmdZona1 = new ui::CommandButton;
@@ -634,10 +647,10 @@ void LayoutFrm917::amazonia(QVBoxLayout* l)
     dentro(f29)->addLayout(ru);
 
     ui::Frame* f22 = marco(QStringLiteral("Frame22"), u("Registros Públicos"), b);
-    texto(dentro(f22), u("Oficina Registral"), 15, &f.TxtOfReg);
-    texto(dentro(f22), u("Tomo o Ficha"), 15, &f.TxtFicha);
-    texto(dentro(f22), u("Folio"), 15, &f.TxtFolio);
-    texto(dentro(f22), u("Asiento"), 15, &f.TxtAsiento);
+    texto(dentro(f22), u("Oficina Registral"), 15, &f.TxtOfReg, 20);
+    texto(dentro(f22), u("Tomo o Ficha"), 15, &f.TxtFicha, 18);
+    texto(dentro(f22), u("Folio"), 15, &f.TxtFolio, 19);
+    texto(dentro(f22), u("Asiento"), 15, &f.TxtAsiento, 22);
     ui::Frame* f23 = marco(QStringLiteral("Frame23"), u("Activos Fijos"), dentro(f20));
     auto* r = new QHBoxLayout;
     auto* l24 = etiqueta(nullptr, QString());
@@ -645,10 +658,12 @@ void LayoutFrm917::amazonia(QVBoxLayout* l)
     r->addWidget(l24, 1);
     dentro(f23)->addLayout(r);
     texto(r, {}, 12, &f.TxtActFijAmazonia);
-    etiqueta(dentro(f23),
+    ui::Label* l23 = etiqueta(dentro(f23),
         u("Recuerde que en la amazonía debe encontrarse como minimo el 70% de sus activos fijos. Dentro de "
           "este "
           "porcentaje, debe encontrarse la totalidad de los medios de producción"));
+    for (auto [n, lb] : { std::pair { 12, l12 }, { 17, l17 }, { 13, l13 }, { 14, l14 }, { 23, l23 } })
+        f.Label1.add(n, lb);
     l->addStretch(1);
 }
 

@@ -235,9 +235,19 @@ TEST_F(ValidaIdentificacionTest, PreguntasDeIdentificacion)
         { "orden de 8", c224("12345678"), convenio, false },
         { "orden de 10", c224("1234567890"), convenio, false },
         { "orden de 11", c224("12345678901"), convenio, true },
-        { "moneda extranjera sin respuesta", [this] { desmarcar("OptContMonExt"); },
+        // The currency questions are asked only under a stability agreement.
+        { "moneda extranjera sin respuesta",
+            [this] {
+                marcar("OptConvEstab", 1);
+                desmarcar("OptContMonExt");
+            },
             pre + u("Indique si está autorizado a llevar Contabilidad en Moneda Extranjera."), true },
-        { "declaraciones en moneda sin respuesta", [this] { desmarcar("OptDecPagMonExt"); },
+        { "declaraciones en moneda sin respuesta",
+            [this] {
+                marcar("OptConvEstab", 1);
+                habilitar("OptDecPagMonExt", 2, true);
+                desmarcar("OptDecPagMonExt");
+            },
             pre + u("Indique si está autorizado a presentar sus Declaraciones de Tributos en Moneda Extranjera."),
             true },
         { "beneficio sin rubro",
