@@ -579,20 +579,23 @@ void LayoutFrm917::exoneraciones(QVBoxLayout* l)
     opciones(dentro(f14), QStringLiteral("OptConvEstab"), { { 1, "Si" }, { 0, "No" } }, 0);
     casillas(QStringLiteral("Frame14"), dentro(f14));
     // The foreign-currency accounting and currency questions, each in a borderless frame.
-    ui::Label* l30 = etiqueta(dentro(f14), u("¿ Está autorizado a llevar Contabilidad en Moneda Extranjera ?"));
+    ui::Label* l30
+        = etiqueta(dentro(f14), u("¿ Está autorizado a llevar Contabilidad en Moneda Extranjera ?"));
     ui::Frame* f16 = marco(QStringLiteral("Frame16"), QString(), dentro(f14), false);
     opciones(dentro(f16), QStringLiteral("OptContMonExt"), { { 1, "Si" }, { 0, "No" } });
     ui::Label* l31 = etiqueta(dentro(f14), u("La Presente Declaración está expresada en :"));
     ui::Frame* f32 = marco(QStringLiteral("Frame32"), QString(), dentro(f14), false);
-    opciones(dentro(f32), QStringLiteral("OptDecPagMonExt"), { { 1, "Moneda Nacional" }, { 2, "Moneda Extranjera" } });
+    opciones(dentro(f32), QStringLiteral("OptDecPagMonExt"),
+        { { 1, "Moneda Nacional" }, { 2, "Moneda Extranjera" } });
     f.Label1.add(30, l30);
     f.Label1.add(31, l31);
     for (QWidget* w : std::initializer_list<QWidget*> { l30, f16, l31, f32 })
         w->setEnabled(false);
 
     ui::Frame* f15 = marco(QStringLiteral("Frame15"), u("Beneficios Tributarios"), colD);
-    f.Label1.add(
-        6, pregunta(dentro(f15), u("¿Está acogido a Beneficios Tributarios?"), QStringLiteral("OptBeneficiosTrib")));
+    f.Label1.add(6,
+        pregunta(dentro(f15), u("¿Está acogido a Beneficios Tributarios?"),
+            QStringLiteral("OptBeneficiosTrib")));
     ui::Label* rubro = nullptr;
     combo(dentro(f15), u("Rubro del Beneficio :"), &f.cboBeneficiosTrib, {}, &rubro)->setEnabled(false);
     f.Label1.add(9, rubro);
@@ -632,7 +635,8 @@ void LayoutFrm917::amazonia(QVBoxLayout* l)
           "administración y contabilidad?"),
         QStringLiteral("OptDomFiscal"));
     ui::Frame* f29 = marco(QStringLiteral("Frame29"), QString(), dentro(f28), false);
-    ui::Label* l14 = etiqueta(dentro(f29), u("Señale la Zona a la que corresponde la ubicación de su domicilio"));
+    ui::Label* l14
+        = etiqueta(dentro(f29), u("Señale la Zona a la que corresponde la ubicación de su domicilio"));
     opciones(dentro(f29), QStringLiteral("OptZona"), { { 0, "Zona 1" }, { 1, "Zona 2" } });
     auto* ru = new QHBoxLayout;
     f.CmdZona1 = new ui::CommandButton;

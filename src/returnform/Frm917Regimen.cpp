@@ -33,8 +33,9 @@ void Frm917::ConectarRegimen()
         { "OptDomFiscal", &Frm917::OptDomFiscal_Click },
     };
     for (const auto& [arreglo, manejador] : preguntas)
-        opcion(QString::fromLatin1(arreglo))
-            .on(&ui::OptionButton::Click, [this, m = manejador](int i) { (this->*m)(i); });
+        opcion(QString::fromLatin1(arreglo)).on(&ui::OptionButton::Click, [this, m = manejador](int i) {
+            (this->*m)(i);
+        });
     cboBaseLegalExonera->Click = [this] { cboBaseLegalExonera_Click(); };
     cboBaseLegalInafecta->Click = [this] { cboBaseLegalInafecta_Click(); };
     cboBeneficiosTrib->Click = [this] { cboBeneficiosTrib_Click(); };

@@ -238,7 +238,8 @@ protected:
 
 TEST_F(PreguntasAmazonia, CadaRespuestaAbreCierraYVacia)
 {
-    const QString ofi = QStringLiteral("Iquitos"), act = QStringLiteral("700"), ubi = QStringLiteral("160101");
+    const QString ofi = QStringLiteral("Iquitos"), act = QStringLiteral("700"),
+                  ubi = QStringLiteral("160101");
     using Pasos = std::function<void(OpcionesRegimen&)>;
     struct Caso {
         const char* nombre;
@@ -246,7 +247,8 @@ TEST_F(PreguntasAmazonia, CadaRespuestaAbreCierraYVacia)
         Amazonia espera;
     };
     // A new return starts with both questions "No" and the regime closed.
-    EXPECT_EQ(estadoAmazonia(), (Amazonia { 0, 0, -1, -1, true, true, false, false, false, false, "", "", "" }));
+    EXPECT_EQ(
+        estadoAmazonia(), (Amazonia { 0, 0, -1, -1, true, true, false, false, false, false, "", "", "" }));
     const Caso casos[] = {
         // "Si" opens the regime keeping its data, asks the fiscal domicile again, and drops the code.
         { "ley_si", [](OpcionesRegimen& t) { t.si("OptLeyAmazonia"); },
@@ -287,7 +289,8 @@ TEST_F(PreguntasAmazonia, CadaRespuestaAbreCierraYVacia)
         c.pasos(*this);
         EXPECT_EQ(estadoAmazonia(), c.espera);
         if (!c.espera.regimen)
-            for (ui::TextBox* t : { f->TxtOfReg, f->TxtFicha, f->TxtFolio, f->TxtAsiento, f->TxtActFijAmazonia })
+            for (ui::TextBox* t :
+                { f->TxtOfReg, f->TxtFicha, f->TxtFolio, f->TxtAsiento, f->TxtActFijAmazonia })
                 EXPECT_EQ(Frm917::ColorFondo(*t), Frm917::ColorBoton()) << t->objectName().toStdString();
     }
 }
@@ -390,10 +393,19 @@ TEST_F(OpcionesRegimen, CadaRespuestaQuedaEnSuCasilla)
         int indice;
         int casilla;
     } casos[] = {
-        { "OptConvEstab", 1, 804 }, { "OptConvEstab", 0, 804 }, { "OptRectifica", 1, 805 },
-        { "OptRectifica", 0, 805 }, { "OptDomiciliado", 0, 807 }, { "OptDomiciliado", 1, 807 },
-        { "OptUbicAmazonia", 1, 809 }, { "OptUbicAmazonia", 0, 809 }, { "OptLeyAmazonia", 1, 810 },
-        { "OptDomFiscal", 1, 860 }, { "OptZona", 1, 811 }, { "OptZona", 0, 811 }, { "OptDomFiscal", 0, 860 },
+        { "OptConvEstab", 1, 804 },
+        { "OptConvEstab", 0, 804 },
+        { "OptRectifica", 1, 805 },
+        { "OptRectifica", 0, 805 },
+        { "OptDomiciliado", 0, 807 },
+        { "OptDomiciliado", 1, 807 },
+        { "OptUbicAmazonia", 1, 809 },
+        { "OptUbicAmazonia", 0, 809 },
+        { "OptLeyAmazonia", 1, 810 },
+        { "OptDomFiscal", 1, 860 },
+        { "OptZona", 1, 811 },
+        { "OptZona", 0, 811 },
+        { "OptDomFiscal", 0, 860 },
         { "OptLeyAmazonia", 0, 810 },
     };
     for (const auto& c : casos) {
@@ -410,8 +422,9 @@ class RegimenGuardado : public ConBaseCompartida
 protected:
     static void det(int casilla, const QString& valor)
     {
-        shared::db().Execute(QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, "
-                                            "I_VALOR) VALUES (6, ?, '2015', '0947', ?, ?)"),
+        shared::db().Execute(
+            QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, "
+                           "I_VALOR) VALUES (6, ?, '2015', '0947', ?, ?)"),
             { kRucPrueba, QString::number(casilla), valor });
     }
     support::ScriptedMessages mensajes;
