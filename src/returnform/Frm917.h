@@ -400,6 +400,64 @@ private:
 public:
     // --- end box entry and validation ---
 
+    // --- regime options, benefit combos and domicile ---
+    // The regime questions of the identification tab (Frm917Regimen.cpp): tax benefits,
+    // stability agreement, the two Amazon questions and the Amazon zone; the legal-basis and
+    // benefit combos (Frm917Beneficios.cpp); the domicile, Amazon fiscal-domicile, zone
+    // dialog and professional-body zone (Frm917Domicilio.cpp). Each answer is kept in
+    // sRespuesta by its answer box (804 agreement, 807 domicile, 809/810 Amazon, 811 zone,
+    // 860 fiscal domicile), switches on and off what depends on it and recomputes box 113.
+    // Index 0 is also how other handlers reset a question (they then clear and disable it).
+public:
+    void OptBeneficiosTrib_Click(int index);
+    void OptConvEstab_Click(int index);
+    void OptUbicAmazonia_Click(int index);
+    void OptLeyAmazonia_Click(int index);
+    void OptZona_Click(int index);
+    // The code of each combo is its item's last ten characters, trimmed ("" for the blank
+    // item); "Otros - Especifique" opens the free-text box beside it, any other code closes
+    // and empties it.
+    void cboBaseLegalExonera_Click();
+    void cboBaseLegalInafecta_Click();
+    void cboBeneficiosTrib_Click();
+    void OptDomiciliado_Click(int index);
+    void OptDomFiscal_Click(int index);
+    // Opens the geographic-code dialog for the selected zone; the chosen code comes back into
+    // TxtUbigeo when this window is activated again.
+    void CmdZona1_Click();
+    void CmbZona_Click();
+    void CmbZona_KeyPress(int& keyAscii);
+
+private:
+    void ConectarRegimen();
+    void ConvenioNo();
+    void ConvenioSi();
+    // A free-text box or field opened (enabled, white; text kept) or closed (emptied,
+    // disabled, button-face), in that order.
+    static void AbrirTexto(ui::TextBox& t);
+    static void CerrarTexto(ui::TextBox& t);
+    // Runs the handler connected to button `indice` of an option array (nothing when none is).
+    void ClickRegimen(const char* arreglo, int indice);
+    void EtiquetasRegimen(std::initializer_list<int> indices, bool activas);
+    void MarcosRegimen(std::initializer_list<const char*> marcos, bool activos);
+    // Both buttons of a question: enabled or disabled / deselected.
+    void OpcionesRegimen(const char* arreglo, bool activas);
+    void DesmarcarRegimen(const char* arreglo);
+    // "No" selected and "Si" not.
+    bool SoloNo(const char* arreglo) const;
+    // Domiciled, and "No" to exoneration, unaffected income and stability agreement.
+    bool PestanaAmazoniaLibre() const;
+    void PestanaAmazonia(bool activa);
+    // The Amazon regime frames, the fiscal-domicile question, the zone and the registry and
+    // fixed-asset fields, opened (texts kept) or closed (texts emptied).
+    void AbrirRegimenAmazonia();
+    void CerrarRegimenAmazonia();
+    void CamposAmazonia(bool activos);
+    // Zona 2 is not offered for the border-zone benefit (code "3") under the Amazon law with
+    // an Amazon fiscal domicile.
+    void Zona2SegunBeneficio();
+    // --- end regime options, benefit combos and domicile ---
+
     // --- saving ---
     // Save command, header, box, answer, monthly and annex rows (Frm917Grabar*.cpp) and the
     // taxpayer choice.
@@ -511,13 +569,6 @@ private:
     void BloqueoBeneficios();
     void RespuestaConcesion(bool mineria, int index);
     // --- end exoneration, unaffected income, mining and hydrocarbons ---
-
-    // --- regime answers (declared early) ---
-    // Stand-ins (Frm917RegimenStandIn.cpp) until the regime handlers are merged.
-public:
-    void OptConvEstab_Click(int index);
-    void OptBeneficiosTrib_Click(int index);
-    // --- end regime answers (declared early) ---
 
     // --- opening: annexes and identification ---
     // Annex working tables (Frm917Anexos.cpp), trial balance at opening (Frm917Balance.cpp),

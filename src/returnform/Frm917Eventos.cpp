@@ -31,6 +31,7 @@ void Frm917::ConectarEventos()
     ConectarRectificacion();
     ConectarExoneracion();
     ConectarRespuestas();
+    ConectarRegimen();
 }
 
 // The change chains of the box (Frm917Cambios.cpp), then the unsaved-changes mark, which the
@@ -60,7 +61,7 @@ void Frm917::TxtUbigeo_Change()
 // trial-balance questions; "No" reopens everything a rectification scope may have closed.
 void Frm917::OptRectifica_Click(int index)
 {
-    sRespuesta[5] = index == 1 ? QStringLiteral("1") : QStringLiteral("0");
+    sRespuesta[805] = index == 1 ? QStringLiteral("1") : QStringLiteral("0");
     if (index == 1) {
         if (!bCargando)
             win::MsgBox(QString::fromUtf8("Recuerde que debe consignar información en todas las casillas, inclusive "

@@ -175,11 +175,16 @@ public:
         return lb;
     }
 
-    ui::TextBox* texto(QBoxLayout* l, const QString& caption, int largo, ui::TextBox** destino = nullptr)
+    ui::TextBox* texto(QBoxLayout* l, const QString& caption, int largo, ui::TextBox** destino = nullptr,
+        int etiquetaLabel1 = -1)
     {
         auto* row = new QHBoxLayout;
-        if (!caption.isEmpty())
-            row->addWidget(etiqueta(nullptr, caption, false));
+        if (!caption.isEmpty()) {
+            ui::Label* lb = etiqueta(nullptr, caption, false);
+            if (etiquetaLabel1 >= 0)
+                f.Label1.add(etiquetaLabel1, lb);
+            row->addWidget(lb);
+        }
         auto* t = new ui::TextBox;
         t->setMaxLength(largo);
         t->setMinimumWidth(qMin(300, 12 + largo * 8));
@@ -264,7 +269,7 @@ public:
     void registrarEtiqueta(int caja, ui::Label* cap)
     {
         static const std::pair<int, int> kEtiquetas[] = { { 216, 15 }, { 222, 34 }, { 201, 36 }, { 228, 43 },
-            { 275, 42 }, { 276, 40 }, { 277, 38 }, { 227, 37 }, { 278, 65 } };
+            { 275, 42 }, { 276, 40 }, { 277, 38 }, { 227, 37 }, { 278, 65 }, { 224, 46 } };
         for (auto [n, indice] : kEtiquetas)
             if (n == caja)
                 f.Label1.add(indice, cap);
@@ -556,8 +561,9 @@ void LayoutFrm917::exoneraciones(QVBoxLayout* l)
     auto [colI, colD] = dosColumnas(l);
 
     ui::Frame* f12 = marco(QStringLiteral("Frame12"), u("Exoneración"), colI);
-    pregunta(dentro(f12), u("¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?"),
-        QStringLiteral("OptTipoCont"), true);
+    f.Label1.add(7,
+        pregunta(dentro(f12), u("¿Está exonerado totalmente del Impuesto a la Renta por alguna norma legal?"),
+            QStringLiteral("OptTipoCont"), true));
     ui::Label* baseExonera = nullptr;
     combo(dentro(f12), u("Base Legal :"), &f.cboBaseLegalExonera, {}, &baseExonera)->setEnabled(false);
     f.Label1.add(28, baseExonera);
@@ -581,27 +587,36 @@ void LayoutFrm917::exoneraciones(QVBoxLayout* l)
     casillas(QStringLiteral("Frame37"), dentro(f37));
 
     ui::Frame* f14 = marco(QStringLiteral("Frame14"), u("Convenio de Estabilidad"), colD);
-    etiqueta(dentro(f14),
+    f.Label1.add(4, etiqueta(dentro(f14),
         u("¿Tiene suscrito uno o más de los siguientes convenios?\n- Estabilidad tributaria\n- Garantías y "
           "medidas "
           "de  promoción a la inversión\n- Estabilidad jurídica\n- Contratos de licencia de exploración y/o "
-          "explotación de hidrocarburos"));
+          "explotación de hidrocarburos")));
     opciones(dentro(f14), QStringLiteral("OptConvEstab"), { { 1, "Si" }, { 0, "No" } }, 0);
     casillas(QStringLiteral("Frame14"), dentro(f14));
-    etiqueta(dentro(f14), u("¿ Está autorizado a llevar Contabilidad en Moneda Extranjera ?"))
-        ->setEnabled(false);
-    opciones(dentro(f14), QStringLiteral("OptContMonExt"), { { 1, "Si" }, { 0, "No" } });
-    etiqueta(dentro(f14), u("La Presente Declaración está expresada en :"))->setEnabled(false);
-    opciones(dentro(f14), QStringLiteral("OptDecPagMonExt"),
+    // The foreign-currency accounting and currency questions, each in a borderless frame.
+    ui::Label* l30
+        = etiqueta(dentro(f14), u("¿ Está autorizado a llevar Contabilidad en Moneda Extranjera ?"));
+    ui::Frame* f16 = marco(QStringLiteral("Frame16"), QString(), dentro(f14), false);
+    opciones(dentro(f16), QStringLiteral("OptContMonExt"), { { 1, "Si" }, { 0, "No" } });
+    ui::Label* l31 = etiqueta(dentro(f14), u("La Presente Declaración está expresada en :"));
+    ui::Frame* f32 = marco(QStringLiteral("Frame32"), QString(), dentro(f14), false);
+    opciones(dentro(f32), QStringLiteral("OptDecPagMonExt"),
         { { 1, "Moneda Nacional" }, { 2, "Moneda Extranjera" } });
-    // The buttons themselves start disabled: the checks read a button's own setting, and the
+    f.Label1.add(30, l30);
+    f.Label1.add(31, l31);
+    for (QWidget* w : std::initializer_list<QWidget*> { l30, f16, l31, f32 })
+        w->setEnabled(false);
+    // The buttons themselves start disabled too: the checks read a button's own setting, and the
     // answers that open these questions enable the buttons.
     for (const char* a : { "OptContMonExt", "OptDecPagMonExt" })
         for (auto& [i, o] : arreglo(QString::fromLatin1(a)))
             o->setEnabled(false);
 
     ui::Frame* f15 = marco(QStringLiteral("Frame15"), u("Beneficios Tributarios"), colD);
-    pregunta(dentro(f15), u("¿Está acogido a Beneficios Tributarios?"), QStringLiteral("OptBeneficiosTrib"));
+    f.Label1.add(6,
+        pregunta(dentro(f15), u("¿Está acogido a Beneficios Tributarios?"),
+            QStringLiteral("OptBeneficiosTrib")));
     ui::Label* rubro = nullptr;
     combo(dentro(f15), u("Rubro del Beneficio :"), &f.cboBeneficiosTrib, {}, &rubro)->setEnabled(false);
     f.Label1.add(9, rubro);
@@ -614,14 +629,14 @@ void LayoutFrm917::amazonia(QVBoxLayout* l)
 {
     auto [fi, fd] = dosColumnas(l);
     ui::Frame* f19 = marco(QStringLiteral("Frame19"), u("Acogimiento a la Ley de la Amazonía"), fi);
-    pregunta(dentro(f19),
+    ui::Label* l12 = pregunta(dentro(f19),
         u("¿Realiza principalmente las actividades agropecuaria, acuicultura, pesca, turismo, o actividades "
           "manufactureras vinculadas al procesamiento, transformación y comercialización de productos "
           "primarios "
           "provenientes de estas actividades, o a la transformación o extracción forestal?"),
         QStringLiteral("OptLeyAmazonia"));
     ui::Frame* f21 = marco(QStringLiteral("Frame21"), u("Contribuyentes ubicados en la Amazonía"), fd);
-    pregunta(dentro(f21),
+    ui::Label* l17 = pregunta(dentro(f21),
         u("¿Se dedica a la actividad de comercio y ha reinvertido no menos del 30% de su renta neta en obras "
           "de "
           "infraestructura y/o adquisición de bienes de capital orientadas a incrementar el nivel de "
@@ -636,12 +651,13 @@ void LayoutFrm917::amazonia(QVBoxLayout* l)
     fila2->addLayout(a, 1);
     fila2->addLayout(b, 1);
     ui::Frame* f28 = marco(QStringLiteral("Frame28"), u("Domicilio Fiscal"), a);
-    pregunta(dentro(f28),
+    ui::Label* l13 = pregunta(dentro(f28),
         u("¿Su domicilio fiscal se encuentra ubicado en la Amazonía y coincide con el lugar donde tiene su "
           "administración y contabilidad?"),
         QStringLiteral("OptDomFiscal"));
     ui::Frame* f29 = marco(QStringLiteral("Frame29"), QString(), dentro(f28), false);
-    etiqueta(dentro(f29), u("Señale la Zona a la que corresponde la ubicación de su domicilio"));
+    ui::Label* l14
+        = etiqueta(dentro(f29), u("Señale la Zona a la que corresponde la ubicación de su domicilio"));
     opciones(dentro(f29), QStringLiteral("OptZona"), { { 0, "Zona 1" }, { 1, "Zona 2" } });
     auto* ru = new QHBoxLayout;
     f.CmdZona1 = new ui::CommandButton;
@@ -656,10 +672,10 @@ void LayoutFrm917::amazonia(QVBoxLayout* l)
     dentro(f29)->addLayout(ru);
 
     ui::Frame* f22 = marco(QStringLiteral("Frame22"), u("Registros Públicos"), b);
-    texto(dentro(f22), u("Oficina Registral"), 15, &f.TxtOfReg);
-    texto(dentro(f22), u("Tomo o Ficha"), 15, &f.TxtFicha);
-    texto(dentro(f22), u("Folio"), 15, &f.TxtFolio);
-    texto(dentro(f22), u("Asiento"), 15, &f.TxtAsiento);
+    texto(dentro(f22), u("Oficina Registral"), 15, &f.TxtOfReg, 20);
+    texto(dentro(f22), u("Tomo o Ficha"), 15, &f.TxtFicha, 18);
+    texto(dentro(f22), u("Folio"), 15, &f.TxtFolio, 19);
+    texto(dentro(f22), u("Asiento"), 15, &f.TxtAsiento, 22);
     ui::Frame* f23 = marco(QStringLiteral("Frame23"), u("Activos Fijos"), dentro(f20));
     auto* r = new QHBoxLayout;
     auto* l24 = etiqueta(nullptr, QString());
@@ -667,10 +683,12 @@ void LayoutFrm917::amazonia(QVBoxLayout* l)
     r->addWidget(l24, 1);
     dentro(f23)->addLayout(r);
     texto(r, {}, 12, &f.TxtActFijAmazonia);
-    etiqueta(dentro(f23),
+    ui::Label* l23 = etiqueta(dentro(f23),
         u("Recuerde que en la amazonía debe encontrarse como minimo el 70% de sus activos fijos. Dentro de "
           "este "
           "porcentaje, debe encontrarse la totalidad de los medios de producción"));
+    for (auto [n, lb] : { std::pair { 12, l12 }, { 17, l17 }, { 13, l13 }, { 14, l14 }, { 23, l23 } })
+        f.Label1.add(n, lb);
     l->addStretch(1);
 }
 

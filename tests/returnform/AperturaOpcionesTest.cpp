@@ -85,9 +85,12 @@ TEST_F(AperturaOpciones, RespuestasGuardadasEnSusPreguntas)
         std::initializer_list<std::pair<const char*, int>> esperadas;
     };
     const Caso casos[] = {
+        // Not domiciled: the exoneration and agreement questions are left unanswered.
         { "regimen", { { 803, "0" }, { 804, "0" }, { 813, "1" }, { 816, "2" }, { 807, "0" } },
-            { { "OptTipoCont", 0 }, { "OptConvEstab", 0 }, { "OptContMonExt", 1 }, { "OptDecPagMonExt", 2 },
+            { { "OptTipoCont", -1 }, { "OptConvEstab", -1 }, { "OptContMonExt", 1 }, { "OptDecPagMonExt", 2 },
                 { "OptDomiciliado", 0 } } },
+        { "domiciliado", { { 803, "0" }, { 804, "0" }, { 807, "1" } },
+            { { "OptTipoCont", 0 }, { "OptConvEstab", 0 }, { "OptDomiciliado", 1 } } },
         // Answers are trimmed; an unknown answer leaves the question as designed.
         { "recortes", { { 816, " 1 " }, { 880, "1" }, { 803, "x" }, { 805, "" } },
             { { "OptDecPagMonExt", 1 }, { "OptArrastre2005", 1 }, { "OptTipoCont", 0 }, { "OptRectifica", 0 } } },
@@ -107,8 +110,9 @@ TEST_F(AperturaOpciones, RespuestasGuardadasEnSusPreguntas)
             { { "optAutos", 1 }, { "OptMermas", 1 }, { "OptDesmedros", 0 }, { "OptRegalias", 1 },
                 { "OptPerdidaExtraord", 0 }, { "OptOperFinAdmin", 1 }, { "OptOperAdminFin", 0 },
                 { "OptAlquileres", 1 }, { "Opttecno", 0 } } },
+        // "Si" to the commerce question leaves the Amazon-law question unanswered.
         { "amazonia", { { 811, "1" }, { 860, "1" }, { 810, "0" }, { 809, "1" }, { 821, "1" }, { 824, "1" } },
-            { { "OptZona", 1 }, { "OptDomFiscal", 1 }, { "OptLeyAmazonia", 0 }, { "OptUbicAmazonia", 1 },
+            { { "OptZona", 1 }, { "OptDomFiscal", 1 }, { "OptLeyAmazonia", -1 }, { "OptUbicAmazonia", 1 },
                 { "OptActEco", 1 }, { "OptItan", 1 } } },
     };
     for (const Caso& c : casos) {

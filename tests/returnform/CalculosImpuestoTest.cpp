@@ -40,23 +40,25 @@ void amazonia(Frm917& f, bool visible)
 const Regimen kRegimenes[] = {
     { "general", [](CalculosTest&, Frm917& f) { amazonia(f, false); }, "28", "28,000", Estado113::SinCambio,
         "28,000", "0.0560", "5.60" },
+    // The exoneration resets the agreement question, which empties box 113; the tax computed
+    // again as "0" runs the debt chain, so box 146 shows "0".
     { "exonerado", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptTipoCont", 1); }, "0", "0",
         Estado113::Calculada, "0", "0", "0" },
-    // The unaffected answer empties the debt boxes; box 113 stays "0", so box 146 stays empty.
     { "inafecto", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptInafectacion", 1); }, "28", "0",
         Estado113::Calculada, "", "0.0000", "1.5" },
-    // Where the user types the tax, box 113 keeps the "0" the window's load computed and the
-    // debt and coefficient boxes keep the load's figures: no write of 113, no chain.
-    { "convenio", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptConvEstab", 1); }, "28", "0",
-        Estado113::Tecleada, "0", "0", "1.5" },
+    // Where the user types the tax: the agreement answer empties box 113 and sets box 610 to
+    // "0"; with "Otros" box 113 keeps the load's "0" and the debt chain does not run.
+    { "convenio", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptConvEstab", 1); }, "28", "",
+        Estado113::Tecleada, "0", "0", "0" },
     { "beneficio_otros",
         [](CalculosTest& t, Frm917& f) {
             t.marcarPublico("OptBeneficiosTrib", 1);
             t.beneficioPublico(QStringLiteral("9"));
             f.txtValor(201).setEnabled(true);
         },
-        "28", "0", Estado113::Tecleada, "0", "0.0000", "1.5" },
-    { "no_domiciliado", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptDomiciliado", 0); }, "28", "0",
+        "28", "0", Estado113::Tecleada, "", "0.0000", "1.5" },
+    // Not domiciled: the answer empties box 113 for the user to type.
+    { "no_domiciliado", [](CalculosTest& t, Frm917&) { t.marcarPublico("OptDomiciliado", 0); }, "28", "",
         Estado113::Tecleada, "0", "0", "1.5" },
     { "agrario",
         [](CalculosTest& t, Frm917&) {

@@ -74,37 +74,40 @@ class CaminoRegimen : public Camino, public ::testing::WithParamInterface<Regime
 };
 
 const Regimen kRegimenes[] = {
-    // 1: exonerated. No benefit and no zone: the percentage is "0" as well.
+    // 1: exonerated. No benefit and no zone: the percentage is "0" as well. The answer resets the
+    // agreement question, which empties box 113; computed again as "0" it runs the debt chain,
+    // so box 146 shows "0".
     { "exonerado", [](Camino& t, Frm917&) { t.opcion("OptTipoCont", 1); }, "0", "0", Estado113::Calculada,
         "0", "0", "0" },
-    // 2: unaffected. The coefficient is 0 over sales of 500,000; 1.5 is the minimum. The answer
-    // empties the debt boxes and box 113 stays "0", so box 146 stays empty.
+    // 2: unaffected. The coefficient is 0 over sales of 500,000; 1.5 is the minimum.
     { "inafecto", [](Camino& t, Frm917&) { t.opcion("OptInafectacion", 1); }, "28", "0", Estado113::Calculada,
         "", "0.0000", "1.5" },
-    // 3, 4, 5: the user types the tax; the road stops at box 113, which keeps the load's "0".
-    { "convenio", [](Camino& t, Frm917&) { t.opcion("OptConvEstab", 1); }, "28", "0", Estado113::Tecleada,
-        "0", "0", "1.5" },
+    // 3, 4, 5: the user types the tax; the road stops at box 113. The agreement and the
+    // non-domiciled answers empty it (the agreement also sets box 610 to "0"); "Otros" keeps
+    // the load's "0".
+    { "convenio", [](Camino& t, Frm917&) { t.opcion("OptConvEstab", 1); }, "28", "", Estado113::Tecleada,
+        "0", "0", "0" },
     // On a sent return the agreement leaves box 113 as the load left it; not domiciled opens it.
     { "convenio_enviada",
         [](Camino& t, Frm917& f) {
             f.bHistorico = true;
             t.opcion("OptConvEstab", 1);
         },
-        "28", "0", Estado113::SinCambio, "0", "0", "1.5" },
+        "28", "", Estado113::SinCambio, "0", "0", "0" },
     { "no_domiciliado_enviada",
         [](Camino& t, Frm917& f) {
             f.bHistorico = true;
             t.opcion("OptDomiciliado", 0);
         },
-        "28", "0", Estado113::Tecleada, "0", "0", "1.5" },
+        "28", "", Estado113::Tecleada, "0", "0", "1.5" },
     { "beneficio_otros",
         [](Camino& t, Frm917& f) {
             t.opcion("OptBeneficiosTrib", 1);
             t.conBeneficio(QStringLiteral("9"));
             f.txtValor(201).setEnabled(true);
         },
-        "28", "0", Estado113::Tecleada, "0", "0.0000", "1.5" },
-    { "no_domiciliado", [](Camino& t, Frm917&) { t.opcion("OptDomiciliado", 0); }, "28", "0",
+        "28", "0", Estado113::Tecleada, "", "0.0000", "1.5" },
+    { "no_domiciliado", [](Camino& t, Frm917&) { t.opcion("OptDomiciliado", 0); }, "28", "",
         Estado113::Tecleada, "0", "0", "1.5" },
     // 6, 7: agrarian 15 % (minimum 0.8), frontier 10 % (minimum 0.5).
     { "agrario",
@@ -431,9 +434,10 @@ const Celda kCeldas[] = {
     { "convenio_favor_positivo_aplicacion", kConvenio, { { 127, "(27,700)" } }, "1000",
         { { 137, "2" }, { 113, "28,000" } }, nullptr, "28,000", "300", "300", "0", "0", "0", -1, false,
         false },
-    // Unaffected: no balances; the debt is the update of box 142 alone.
-    { "inafecto", kInafecto, { { 142, "700" } }, "", {}, nullptr, "0", "0", "", "", "700", "700", -1, false,
-        false },
+    // Unaffected: no balances; the debt is the update of box 142 alone. The tax stays at the
+    // load's "0", so box 504 is never computed; the credit box typed computes box 506.
+    { "inafecto", kInafecto, { { 142, "700" }, { 129, "0" } }, "", {}, nullptr, "", "0", "", "", "700", "700",
+        -1, false, false },
 };
 
 } // namespace

@@ -219,6 +219,8 @@ TEST_F(GrabarDeclaracion, GrabarYReabrir)
     teclear(180, QStringLiteral("700"));
     tmpacta("201502", "4", "40", 1);
     tmpacta("201503", "8", "60", 1);
+    // The payments assistant leaves box 128 (and what follows from it) in step with its rows.
+    f->Calcular128(128);
     ASSERT_TRUE(f->Grabar());
     const QStringList actaAntes = volcar(QStringLiteral("TMPACTA"));
     const auto detAntes = filasDET();

@@ -60,6 +60,8 @@ TEST_F(Respuestas, MonedaExtranjeraAbreLaMonedaDeLaDeclaracion)
 {
     for (int i : { 1, 2 })
         EXPECT_FALSE(op("OptDecPagMonExt")(i).Enabled()) << i;
+    // The currency questions open under a stability agreement.
+    marcar("OptConvEstab", 1);
     marcar("OptContMonExt", 1);
     for (int i : { 1, 2 })
         EXPECT_TRUE(op("OptDecPagMonExt")(i).isEnabled()) << i;
@@ -208,6 +210,9 @@ TEST_F(Respuestas, LaPestanaPideSoloPreguntasAbiertas)
     marcar("OptItan", 0);
     EXPECT_EQ(validar(), QString());
 
+    marcar("OptConvEstab", 1);
+    teclear(224, QStringLiteral("12345678"));
+    marcar("OptHidrocarburos", 0);
     marcar("OptContMonExt", 1);
     EXPECT_EQ(validar(),
         QString::fromUtf8("Indique si está autorizado a presentar sus Declaraciones de Tributos en "

@@ -235,14 +235,14 @@ TEST_F(ValidaIdentificacionTest, PreguntasDeIdentificacion)
         { "orden de 8", c224("12345678"), convenio, false },
         { "orden de 10", c224("1234567890"), convenio, false },
         { "orden de 11", c224("12345678901"), convenio, true },
-        // The currency questions are asked once opened (by the agreement's "Si", then by the
-        // foreign-currency accounting's "Si"); closed, they are not.
+        // The currency questions are asked once opened (the agreement's "Si" opens the first, its
+        // own "Si" the second); closed, they are not.
         { "moneda extranjera cerrada", [this] { desmarcar("OptContMonExt"); },
             pre + u("Indique si está autorizado a llevar Contabilidad en Moneda Extranjera."), false },
         { "moneda extranjera sin respuesta",
             [this] {
+                marcar("OptConvEstab", 1);
                 desmarcar("OptContMonExt");
-                habilitar("OptContMonExt", 0, true);
             },
             pre + u("Indique si está autorizado a llevar Contabilidad en Moneda Extranjera."), true },
         { "declaraciones en moneda cerrada", [this] { desmarcar("OptDecPagMonExt"); },
@@ -250,6 +250,7 @@ TEST_F(ValidaIdentificacionTest, PreguntasDeIdentificacion)
             false },
         { "declaraciones en moneda sin respuesta",
             [this] {
+                marcar("OptConvEstab", 1);
                 marcar("OptContMonExt", 1);
                 desmarcar("OptDecPagMonExt");
             },

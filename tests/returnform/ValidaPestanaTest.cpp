@@ -154,6 +154,8 @@ TEST_F(ValidaPestana, NumeroDeOrdenDelConvenioDe8A10Caracteres)
         "Registre correctamente el número de orden del formulario con el que comunicó el Convenio de "
         "Estabilidad.");
     si("OptConvEstab");
+    // The agreement opens the foreign-currency question, asked after the order number.
+    marcar("OptContMonExt", 0);
     f->SSTab2->setTabVisible(3, false);
     const std::pair<const char*, bool> casos[] = { { "1234567", false }, { "12345678", true },
         { "123456789", true }, { "1234567890", true }, { "12345678901", false }, { "        ", false } };
