@@ -13,6 +13,7 @@
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 #include "shell/AperturaDeclaracion.h"
+#include "shell/Arranque.h"
 #include "shell/Dialog_Inicial.h"
 #include "shell/Ayuda.h"
 #include "shell/ErrorComando.h"
@@ -238,6 +239,14 @@ void MDIFrm::Form_Load()
     shared::UbicarForm(*this, 0, 0, 7320, 9720);
     show();
     ui::setMousePointer(ui::vbHourglass);
+    // Settings that cannot work are named before anything is read or written (the database
+    // open would otherwise write SystemDB into a new QZ000.INI and report a file '').
+    if (const QString falta = ConfiguracionFaltante(); !falta.isEmpty()) {
+        ui::setMousePointer(ui::vbDefault);
+        win::MsgBox(falta, win::vbCritical, kTituloConexion);
+        shared::TerminarPrograma(1);
+        return;
+    }
     try {
         shared::LeerIni();
     } catch (const std::exception& e) {
@@ -246,7 +255,7 @@ void MDIFrm::Form_Load()
         ui::setMousePointer(ui::vbDefault);
         const DatosError d = LeerError(e);
         win::MsgBox(d.descripcion + QLatin1Char('\n') + QString::number(d.numero), win::vbCritical,
-            QStringLiteral("Error de Conección"));
+            kTituloConexion);
         shared::TerminarPrograma(1);
         return;
     }
