@@ -179,7 +179,7 @@ bool Usuario::raton(QWidget* w, QPoint punto, Qt::MouseButton boton, bool doble,
     QWidget* ventana = w->window();
     QWidget* debajo = w == ventana ? nullptr : ventana->childAt(w->mapTo(ventana, punto));
     QWidget* destino = debajo ? debajo : w;
-    const QPoint p = destino == w ? punto : w->mapTo(destino, punto);
+    const QPoint p = destino == w ? punto : destino->mapFrom(w, punto);
     QPointer<QWidget> vivo(destino);
     QTest::mousePress(destino, boton, mods, p);
     if (vivo)
@@ -410,7 +410,16 @@ bool Usuario::menu(QWidget* ventana, const QString& item)
         submenu->hide();
         return false;
     }
-    return clicEn(submenu, submenu->actionGeometry(accion).center());
+    // The item is reached with the arrow keys and taken with Enter, as in a combo's list.
+    const int limite = int(submenu->actions().size()) + 1;
+    for (int pasos = 0; pasos <= limite && submenu->activeAction() != accion; ++pasos)
+        tecla(Qt::Key_Down);
+    if (submenu->activeAction() != accion) {
+        fallar(QStringLiteral("could not reach menu item %1").arg(item));
+        submenu->hide();
+        return false;
+    }
+    return tecla(Qt::Key_Return);
 }
 
 } // namespace test

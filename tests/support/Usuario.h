@@ -74,8 +74,9 @@ public:
     // answer, a command of a window.
     bool boton(QWidget* ventana, const QString& caption);
 
-    // Opens a menu command of `ventana`'s menu bar with the mouse: the top-level menu, then
-    // the item (both named by objectName, as the windows name their QActions).
+    // Runs a menu command of `ventana`'s menu bar, named by its QAction's objectName: a click
+    // on the menu's title opens it, the arrow keys reach the item and Enter takes it (an item
+    // of the bar itself is just clicked). A disabled or hidden item fails the test.
     bool menu(QWidget* ventana, const QString& item);
 
     // The text an X11 key event carries for `tecla`.
