@@ -146,6 +146,8 @@ MDIFrm::MDIFrm(QWidget* parent)
     Picture2->setMouseTracking(true);
     BarradeEstadoQAF1 = new controls::BarradeEstadoQAF(this);
     BarradeEstadoQAF1->setFixedHeight(ui::px(360));
+    // A long taxpayer name is cut in its panel; it never widens the window.
+    BarradeEstadoQAF1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     crearMenus();
     crearBarra();

@@ -4,6 +4,7 @@
 #include "platform/win/ProfileString.h"
 
 #include "platform/controls/BarradeEstadoQAF.h"
+#include "platform/ui/Screen.h"
 #include "shared/Ventanas.h"
 #include "shell/Ayuda.h"
 #include "shell/Dialog_Inicial.h"
@@ -215,6 +216,17 @@ TEST_F(MDIFrmTest, AyudaConYSinArchivo)
     EXPECT_EQ(urls[0].fragment(), QString());
     EXPECT_EQ(urls[1].fragment(), QStringLiteral("1039"));
     EXPECT_EQ(cajas.count(), 1u);
+}
+
+TEST_F(MDIFrmTest, UnNombreLargoNoEnsanchaLaVentana)
+{
+    auto w = abrir();
+    ui::DoEvents();
+    const int ancho = w->width();
+    shared::BarraEstado(kRucMinera, QString(200, u'M'), shared::gsPeriodo, shared::gsFormulario);
+    ui::DoEvents();
+    EXPECT_EQ(w->width(), ancho);
+    EXPECT_EQ(w->BarradeEstadoQAF1->razonsocial(), QString(200, u'M'));
 }
 
 TEST_F(MDIFrmTest, F1SobreElAvisoDeAyudaNoAbreOtro)
