@@ -251,7 +251,8 @@ public:
             // An amount box (not the narrow code boxes) shows a 13-digit negative total whole.
             t->setMinimumWidth(anchoCaja < 110
                     ? anchoCaja
-                    : qMax(anchoCaja, t->fontMetrics().horizontalAdvance(QStringLiteral("(9,999,999,999,999)")) + 12));
+                    : qMax(anchoCaja,
+                        t->fontMetrics().horizontalAdvance(QStringLiteral("(9,999,999,999,999)")) + 12));
             if (c.estado == Estado::Oculta || c.estado == Estado::DeshabilitadaOculta) {
                 cap->hide();
                 num->hide();

@@ -38,7 +38,8 @@ QString ConfiguracionFaltante()
                               "Ejecute este módulo desde el Integrador del QAF, que crea ese archivo.")
             .arg(nombre, QDir::toNativeSeparators(win::WindowsFolder()));
     auto clave = [&](const char* c) {
-        return win::GetPrivateProfileString(QStringLiteral("Options"), QString::fromLatin1(c), QString(), nombre)
+        return win::GetPrivateProfileString(
+            QStringLiteral("Options"), QString::fromLatin1(c), QString(), nombre)
             .trimmed();
     };
     const QString sistema = clave("SysPath");
@@ -47,7 +48,8 @@ QString ConfiguracionFaltante()
                               "(clave SysPath de la sección [Options]).")
             .arg(ini);
     if (!QFileInfo(sistema).isDir())
-        return QStringLiteral("No existe la carpeta del sistema %1, que indica la clave SysPath del archivo %2.")
+        return QStringLiteral(
+            "No existe la carpeta del sistema %1, que indica la clave SysPath del archivo %2.")
             .arg(sistema, ini);
     if (clave("DBName").isEmpty())
         return QStringLiteral("El archivo de configuración %1 no indica la base de datos "

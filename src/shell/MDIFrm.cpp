@@ -14,8 +14,8 @@
 #include "shared/core/Globals.h"
 #include "shell/AperturaDeclaracion.h"
 #include "shell/Arranque.h"
-#include "shell/Dialog_Inicial.h"
 #include "shell/Ayuda.h"
+#include "shell/Dialog_Inicial.h"
 #include "shell/ErrorComando.h"
 #include "shell/EstadoMenu.h"
 #include "shell/FrmConsultas.h"
@@ -256,8 +256,8 @@ void MDIFrm::Form_Load()
         // that cannot be opened.
         ui::setMousePointer(ui::vbDefault);
         const DatosError d = LeerError(e);
-        win::MsgBox(d.descripcion + QLatin1Char('\n') + QString::number(d.numero), win::vbCritical,
-            kTituloConexion);
+        win::MsgBox(
+            d.descripcion + QLatin1Char('\n') + QString::number(d.numero), win::vbCritical, kTituloConexion);
         shared::TerminarPrograma(1);
         return;
     }

@@ -30,15 +30,15 @@ TEST_F(FrmAnexo128Screenshot, SavesTheAssistantFull)
     support::ScriptedModal modal;
     modal.expectWindow<assistants::FrmAnexo128>([&](assistants::FrmAnexo128& f) {
         for (int r = 1; r <= assistants::FrmAnexo128::kMeses; ++r)
-            for (auto* c : { &f.TxtUtilSaldo, &f.TxtCompen, &f.TxtCompenItan, &f.TxtCompenLey, &f.TxtOtrosCred,
-                     &f.TxtPagos })
+            for (auto* c : { &f.TxtUtilSaldo, &f.TxtCompen, &f.TxtCompenItan, &f.TxtCompenLey,
+                     &f.TxtOtrosCred, &f.TxtPagos })
                 (*c)(r).setText(QStringLiteral("9999999999"));
         ui::DoEvents();
         EXPECT_TRUE(f.grab().save(QDir(dir).filePath(QStringLiteral("frmanexo128.png"))));
         f.Unload();
     });
-    shared::AbrirDetalle(QStringLiteral("20100000001"), 0, QStringLiteral("frmanexo128"), QString(), QString(),
-        false, QString(), {});
+    shared::AbrirDetalle(QStringLiteral("20100000001"), 0, QStringLiteral("frmanexo128"), QString(),
+        QString(), false, QString(), {});
 }
 
 } // namespace

@@ -104,7 +104,8 @@ TEST_F(VentanaHost, AFailedCheckIsLoggedWithItsStatusAndMessagesApartFromPlatfor
     const qsizetype avisos = log.indexOf("avisos de la plataforma");
     ASSERT_GE(errores, 0) << log.toStdString();
     ASSERT_GE(avisos, errores) << log.toStdString();
-    EXPECT_TRUE(log.mid(errores, avisos - errores).contains("No se pudo completar la revisión")) << log.toStdString();
+    EXPECT_TRUE(log.mid(errores, avisos - errores).contains("No se pudo completar la revisión"))
+        << log.toStdString();
     EXPECT_FALSE(log.mid(errores, avisos - errores).contains("QStandardPaths")) << log.toStdString();
     EXPECT_TRUE(log.mid(avisos).contains("QStandardPaths")) << log.toStdString();
 }
@@ -122,11 +123,11 @@ TEST_F(VentanaHost, DisabledButtonsSayWhy)
 
 TEST(SalidaProgramas, PlatformNoticesAreToldApartFromTheProgramsMessages)
 {
-    const SalidaDeError s = SepararSalidaDeError(
-        "QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-u'\n"
-        "qt.qpa.xcb: could not connect to display\n"
-        "Error en la información a enviar: No se pudo completar la revisión.\n"
-        "  Revisar el archivo /x/TMP/a.ERR\n\n");
+    const SalidaDeError s
+        = SepararSalidaDeError("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-u'\n"
+                               "qt.qpa.xcb: could not connect to display\n"
+                               "Error en la información a enviar: No se pudo completar la revisión.\n"
+                               "  Revisar el archivo /x/TMP/a.ERR\n\n");
     EXPECT_EQ(s.avisos.size(), 2);
     EXPECT_EQ(s.mensajes,
         QStringList({ "Error en la información a enviar: No se pudo completar la revisión.",

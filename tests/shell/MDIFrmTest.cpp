@@ -1,7 +1,7 @@
 #include "EntornoShell.h"
+#include "platform/win/ProfileString.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
-#include "platform/win/ProfileString.h"
 
 #include "platform/controls/BarradeEstadoQAF.h"
 #include "platform/ui/Screen.h"
@@ -260,8 +260,10 @@ TEST_F(MDIFrmTest, SinConfiguracionUsableLoDiceYTermina)
     };
     const std::vector<Caso> casos = {
         { "no QZ000.INI", [&] { QFile::remove(ws.iniPath()); },
-            QStringLiteral("No se encuentra el archivo de configuración QZ000.INI en la carpeta ") + ws.windowsDir() },
-        { "no SysPath", [&] { clave("SysPath", QString()); }, QStringLiteral("(clave SysPath de la sección [Options])") },
+            QStringLiteral("No se encuentra el archivo de configuración QZ000.INI en la carpeta ")
+                + ws.windowsDir() },
+        { "no SysPath", [&] { clave("SysPath", QString()); },
+            QStringLiteral("(clave SysPath de la sección [Options])") },
         { "SysPath missing", [&] { clave("SysPath", ws.root() + QStringLiteral("/no-existe/")); },
             QStringLiteral("No existe la carpeta del sistema ") + ws.root() + QStringLiteral("/no-existe/") },
         { "no DBName", [&] { clave("DBName", QString()); }, QStringLiteral("(claves DBPath y DBName") },

@@ -36,7 +36,8 @@ TEST_F(ShellScreenshot, SavesTheMainWindowAndTheStoredList)
     w.FinPrograma = [] {};
     w.Show();
     shared::BarraEstado(kRucMinera,
-        QStringLiteral("COMPAÑÍA MINERA DE LOS ANDES DEL SUR Y DEL NORTE SOCIEDAD ANÓNIMA ABIERTA CON NOMBRE LARGO"),
+        QStringLiteral(
+            "COMPAÑÍA MINERA DE LOS ANDES DEL SUR Y DEL NORTE SOCIEDAD ANÓNIMA ABIERTA CON NOMBRE LARGO"),
         shared::gsPeriodo, shared::gsFormulario);
     ui::DoEvents();
     EXPECT_TRUE(w.grab().save(QDir(dir).filePath(QStringLiteral("mdifrm.png"))));

@@ -41,7 +41,8 @@ QString nombre(const QWidget* w)
     n += QStringLiteral(" (%1)").arg(QString::fromLatin1(w->metaObject()->className()));
     if (!w->isWindow()) {
         const QWidget* v = w->window();
-        n += QStringLiteral(" in \"%1\"").arg(v->windowTitle().isEmpty() ? v->objectName() : v->windowTitle());
+        n += QStringLiteral(" in \"%1\"")
+                 .arg(v->windowTitle().isEmpty() ? v->objectName() : v->windowTitle());
     }
     return n;
 }
@@ -134,12 +135,16 @@ QString Usuario::inalcanzable(const QWidget* w, QPoint punto)
         return QStringLiteral("%1 has no size (%2 x %3)").arg(nombre(w)).arg(w->width()).arg(w->height());
     if (!w->isEnabled()) {
         for (const QWidget* a = w->parentWidget(); a; a = a->parentWidget())
-            if (!a->isEnabled() && (!a->parentWidget() || a->parentWidget()->isEnabled()) && w->isEnabledTo(a))
+            if (!a->isEnabled() && (!a->parentWidget() || a->parentWidget()->isEnabled())
+                && w->isEnabledTo(a))
                 return QStringLiteral("%1 is inside the disabled %2").arg(nombre(w), nombre(a));
         return QStringLiteral("%1 is disabled").arg(nombre(w));
     }
     if (!w->rect().contains(punto))
-        return QStringLiteral("the point (%1, %2) is outside %3").arg(punto.x()).arg(punto.y()).arg(nombre(w));
+        return QStringLiteral("the point (%1, %2) is outside %3")
+            .arg(punto.x())
+            .arg(punto.y())
+            .arg(nombre(w));
     // Clipped by a container (a scroll area's viewport, a frame too small for it).
     for (const QWidget* a = w->parentWidget(); a; a = a->parentWidget()) {
         if (!a->rect().contains(w->mapTo(a, punto)))
@@ -155,7 +160,8 @@ QString Usuario::inalcanzable(const QWidget* w, QPoint punto)
     }
     if (QWidget* popup = QApplication::activePopupWidget(); popup && popup != ventana)
         return QStringLiteral("%1 is behind the open popup %2").arg(nombre(w), nombre(popup));
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != ventana && ventana->windowType() != Qt::Popup)
+    if (QWidget* modal = QApplication::activeModalWidget();
+        modal && modal != ventana && ventana->windowType() != Qt::Popup)
         return QStringLiteral("%1 is under the modal window \"%2\"").arg(nombre(w), modal->windowTitle());
     return {};
 }

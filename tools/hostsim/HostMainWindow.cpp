@@ -140,11 +140,11 @@ void HostMainWindow::llenarArbol()
                 QStringLiteral("SELECT * FROM CAB WHERE DOC_ID_D=? ORDER BY PERIODO, FORMULARIO"),
                 jet::dbOpenSnapshot, {ruc});
             for (; !cab->IsEOF(); cab->MoveNext()) {
-                auto* h = new QTreeWidgetItem(item, {QStringLiteral("Grabada %1 / %2").arg(texto(*cab, "PERIODO"),
-                                                                                          texto(*cab, "FORMULARIO")),
-                                                     QStringLiteral("%1, cNumero %2")
-                                                         .arg(TextoEstado(texto(*cab, "estado")),
-                                                              texto(*cab, "cNumero"))});
+                auto* h = new QTreeWidgetItem(item,
+                    { QStringLiteral("Grabada %1 / %2")
+                            .arg(texto(*cab, "PERIODO"), texto(*cab, "FORMULARIO")),
+                        QStringLiteral("%1, cNumero %2")
+                            .arg(TextoEstado(texto(*cab, "estado")), texto(*cab, "cNumero")) });
                 h->setData(0, RolTipo, QStringLiteral("cab"));
                 h->setData(0, RolRuc, ruc);
                 h->setData(0, RolPeriodo, texto(*cab, "PERIODO"));
@@ -318,18 +318,20 @@ bool HostMainWindow::iniciar(const QString& programa, const QStringList& argumen
 void HostMainWindow::alTerminar(int codigo, QProcess::ExitStatus estado)
 {
     const QString salida = QString::fromLocal8Bit(m_proceso->readAllStandardOutput()).trimmed();
-    const SalidaDeError errores = SepararSalidaDeError(QString::fromLocal8Bit(m_proceso->readAllStandardError()));
+    const SalidaDeError errores
+        = SepararSalidaDeError(QString::fromLocal8Bit(m_proceso->readAllStandardError()));
     // The exit status as the process ended with it; a crash has none, only its cause.
     anotar(estado == QProcess::CrashExit
-               ? QStringLiteral("%1 terminó de forma anormal: %2").arg(m_programaActual, m_proceso->errorString())
-               : QStringLiteral("%1 terminó con estado %2").arg(m_programaActual).arg(codigo));
+            ? QStringLiteral("%1 terminó de forma anormal: %2")
+                  .arg(m_programaActual, m_proceso->errorString())
+            : QStringLiteral("%1 terminó con estado %2").arg(m_programaActual).arg(codigo));
     if (!salida.isEmpty())
         anotar(QStringLiteral("  salida:\n") + salida);
     if (!errores.mensajes.isEmpty())
         anotar(QStringLiteral("  errores:\n") + errores.mensajes.join(u'\n'));
     if (!errores.avisos.isEmpty())
         anotar(QStringLiteral("  avisos de la plataforma (no son errores del programa):\n")
-               + errores.avisos.join(u'\n'));
+            + errores.avisos.join(u'\n'));
     m_proceso->deleteLater();
     m_proceso = nullptr;
     refrescar();

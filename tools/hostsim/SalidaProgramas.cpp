@@ -2,9 +2,11 @@
 
 #include <QRegularExpression>
 
-namespace hostsim {
+namespace hostsim
+{
 
-namespace {
+namespace
+{
 
 // Lines the platform libraries print on their own account.
 bool esAvisoDePlataforma(const QString& linea)

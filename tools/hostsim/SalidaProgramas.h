@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace hostsim {
+namespace hostsim
+{
 
 // What a started program wrote to its error output, split in two: the notices of the
 // platform libraries (Qt's own warnings, such as the runtime folder it defaulted to), which

@@ -81,8 +81,8 @@ KitTestForm::KitTestForm(QWidget* parent)
     // Named as the controls they stand for, so that failures name them too.
     const std::pair<QWidget*, const char*> nombres[] = { { fraBoxes, "fraBoxes" }, { txtNombre, "txtNombre" },
         { fraRectifica, "fraRectifica" }, { chkAnexos, "chkAnexos" }, { cboBanco, "cboBanco" },
-        { mkeFecha, "mkeFecha" }, { SSTab1, "SSTab1" }, { lblAyuda, "lblAyuda" }, { cmdAceptar, "cmdAceptar" },
-        { cmdCancelar, "cmdCancelar" } };
+        { mkeFecha, "mkeFecha" }, { SSTab1, "SSTab1" }, { lblAyuda, "lblAyuda" },
+        { cmdAceptar, "cmdAceptar" }, { cmdCancelar, "cmdCancelar" } };
     for (auto [w, n] : nombres)
         w->setObjectName(QString::fromLatin1(n));
 

@@ -52,7 +52,12 @@ TEST_F(UsuarioTest, RefusesWhatAUserCannotReach)
         { "disabled", [&] { form.chkAnexos->setEnabled(false); }, form.chkAnexos, "is disabled" },
         { "inside a disabled frame", [&] { form.fraRectifica->setEnabled(false); }, &form.OptRectifica(1),
             "inside the disabled" },
-        { "covered", [&] { tapa->show(); tapa->raise(); }, &form.txtValor(113), "covered by lblTapa" },
+        { "covered",
+            [&] {
+                tapa->show();
+                tapa->raise();
+            },
+            &form.txtValor(113), "covered by lblTapa" },
         { "zero size", [&] { form.cmdAceptar->resize(0, 20); }, form.cmdAceptar, "has no size" },
         { "outside its container", [&] { form.txtValor(103).move(5000, 0); }, &form.txtValor(103),
             "outside the visible part" },
@@ -156,7 +161,8 @@ TEST_F(UsuarioTest, WorksAModalDialogFromItsScriptAndNotTheWindowUnderIt)
     dialogo.setCaption(QStringLiteral("Dialogo"));
     support::ScriptedModal modales;
     modales.expect([&](Form&) {
-        EXPECT_TRUE(test::Usuario::inalcanzable(form.cmdAceptar).contains(QLatin1String("under the modal window")));
+        EXPECT_TRUE(
+            test::Usuario::inalcanzable(form.cmdAceptar).contains(QLatin1String("under the modal window")));
         u.escribir(dialogo.txtNombre, QStringLiteral("Ana"));
         u.boton(&dialogo, QStringLiteral("Aceptar"));
     });
