@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<win::SingleInstance> instancia;
     if (!shell::Arranque(instancia))
-        return 0;
+        return 1; // refused: the message said why
 
     returnform::RegistrarFrm917();
     assistants::RegistrarAsistentes();

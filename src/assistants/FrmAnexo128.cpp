@@ -131,6 +131,8 @@ void FrmAnexo128::construir()
         h->setWordWrap(true);
         h->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         h->setFixedWidth(col == 0 ? ancho * 3 / 4 : ancho);
+        // As tall as its wrapped lines: the heading row must not cut the first of them.
+        h->setMinimumHeight(h->heightForWidth(h->width()));
         lblA131.add(indice, h);
         grid->addWidget(h, 0, col);
     };

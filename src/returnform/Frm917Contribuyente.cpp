@@ -19,7 +19,7 @@ void Frm917::CmbRuc_Click()
     const QString item = CmbRuc->Text();
     // Position 16, not 19: the name box shows the three blanks before the name.
     TxtRazon->setText(basic::Mid(item, 16, 50));
-    CmbRuc->setFixedWidth(1370 / 15);
+    CmbRuc->setFixedWidth(qMax(1370 / 15, CmbRuc->widthToShow(basic::Left(item, 11))));
     shared::AnchoComboFijo(this, *CmbRuc, 65);
     if (iAccion != 0)
         return;

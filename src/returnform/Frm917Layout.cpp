@@ -252,7 +252,11 @@ public:
                 grid->addWidget(num, r, base + 1);
                 grid->addWidget(t, r, base + 2);
             }
-            t->setMinimumWidth(anchoCaja);
+            // An amount box (not the narrow code boxes) shows a 13-digit negative total whole.
+            t->setMinimumWidth(anchoCaja < 110
+                    ? anchoCaja
+                    : qMax(anchoCaja,
+                        t->fontMetrics().horizontalAdvance(QStringLiteral("(9,999,999,999,999)")) + 12));
             if (c.estado == Estado::Oculta || c.estado == Estado::DeshabilitadaOculta) {
                 cap->hide();
                 num->hide();

@@ -18,8 +18,7 @@ FrmConsist::FrmConsist(QWidget* parent)
 {
     setCaption(QStringLiteral("Inconsistencias detectadas"));
     // Fixed border without control box: only "&Aceptar" closes it.
-    setWindowFlags(
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setControlBox(false);
     setFixedSize(ui::px(8250), ui::px(4125));
 
     Label1 = new ui::Label(this);
@@ -45,6 +44,9 @@ FrmConsist::FrmConsist(QWidget* parent)
     CmdGrabar = new ui::CommandButton(this);
     CmdGrabar->setCaption(QStringLiteral("&Aceptar"));
     CmdGrabar->Move(6825, 3570, 1305, 375);
+    // The one way out answers Enter and Escape too; it always leaves "A", however pressed.
+    CmdGrabar->setDefault(true);
+    CmdGrabar->setCancel(true);
     CmdGrabar->Click = [this] {
         gsAccionConsist = QStringLiteral("A");
         m_aceptado = true;

@@ -15,7 +15,8 @@ namespace shared
 // The inconsistencies dialog ("Inconsistencias detectadas"): shows the whole message file
 // named by gsNombreArchivo (Windows-1252) read-only in TxtPreliminar. "&Imprimir" prints it
 // through ImprimirInconsistencias and stays open; "&Aceptar" sets gsAccionConsist to "A" and
-// closes, the only way to close it. A missing file is the runtime error of reading it (53),
+// closes, the only way to close it (it is the Default and the Cancel button, so Enter and
+// Escape press it too). A missing file is the runtime error of reading it (53),
 // raised by the load.
 class FrmConsist : public ui::Form
 {

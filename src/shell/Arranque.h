@@ -25,4 +25,11 @@ inline const QString kTituloIntegrador = QStringLiteral("Zelmora");
 
 bool Arranque(std::unique_ptr<win::SingleInstance>& instancia, const OpcionesArranque& opciones = {});
 
+// What keeps decform from its settings, told so that the user can mend it: QZ000.INI missing
+// from the Windows folder, its SysPath naming no folder, or no database named (DBName). The
+// empty text when the settings are usable; a database file that cannot be opened is left to
+// the database open, whose message names it.
+QString ConfiguracionFaltante();
+inline const QString kTituloConexion = QStringLiteral("Error de Conección");
+
 } // namespace shell

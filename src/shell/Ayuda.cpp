@@ -68,8 +68,16 @@ QString ArchivoAyuda()
 
 void MostrarAyuda(int contexto)
 {
+    // F1 pressed again while the missing-file box is open lands on that box: one is enough.
+    static bool avisando = false;
+    if (avisando)
+        return;
     const QString encontrado = win::FindFileAnyCase(archivoAyuda());
     if (archivoAyuda().isEmpty() || encontrado.isEmpty() || !QFileInfo(encontrado).isFile()) {
+        avisando = true;
+        struct Fin {
+            ~Fin() { avisando = false; }
+        } fin;
         win::MsgBox(QStringLiteral("No se encuentra el archivo de ayuda %1").arg(archivoAyuda()),
             win::vbExclamation, QStringLiteral("Ayuda"));
         return;

@@ -39,8 +39,7 @@ FrmConsultas::FrmConsultas(QWidget* parent)
     : ui::Form(parent)
 {
     // Fixed dialog without control box: "&Salir" is the only way out.
-    setWindowFlags(
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setControlBox(false);
     setCaption(QStringLiteral("Consultas"));
 
     Dta1 = new ui::DataControl(this);
@@ -53,6 +52,7 @@ FrmConsultas::FrmConsultas(QWidget* parent)
     CmdSalir = new ui::CommandButton(this);
     CmdSalir->setCaption(QStringLiteral("&Salir"));
     CmdSalir->Move(5520, 3180, 1305, 375);
+    CmdSalir->setCancel(true); // Escape leaves the viewer
     CmdSalir->Click = [this] { CmdSalir_Click(); };
 }
 

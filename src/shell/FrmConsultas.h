@@ -11,7 +11,7 @@ namespace shell
 // The read-only catalogue viewer. The opener sets giOpcionMenu (1 banks, 2 countries, 3 UIT)
 // and shows it modally; the load builds the mode's query of PARAM into shared::gsSql and lists
 // its rows: code and description (date and value for the UIT). An empty catalogue leaves
-// the grid disabled. "&Salir" is the only way out.
+// the grid disabled. "&Salir" (or Escape, its Cancel key) is the only way out.
 class FrmConsultas : public ui::Form
 {
     Q_OBJECT

@@ -46,7 +46,7 @@ FrmContAbrir::FrmContAbrir(QWidget* parent)
     : ui::Form(parent)
 {
     // Fixed dialog without control box: "&Salir" is the only way out.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setControlBox(false);
     setCaption(QStringLiteral("Declaraciones"));
     resize(ui::px(7635), ui::px(4590));
 

@@ -13,8 +13,9 @@
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 #include "shell/AperturaDeclaracion.h"
-#include "shell/Dialog_Inicial.h"
+#include "shell/Arranque.h"
 #include "shell/Ayuda.h"
+#include "shell/Dialog_Inicial.h"
 #include "shell/ErrorComando.h"
 #include "shell/EstadoMenu.h"
 #include "shell/FrmConsultas.h"
@@ -145,6 +146,8 @@ MDIFrm::MDIFrm(QWidget* parent)
     Picture2->setMouseTracking(true);
     BarradeEstadoQAF1 = new controls::BarradeEstadoQAF(this);
     BarradeEstadoQAF1->setFixedHeight(ui::px(360));
+    // A long taxpayer name is cut in its panel; it never widens the window.
+    BarradeEstadoQAF1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     crearMenus();
     crearBarra();
@@ -238,6 +241,14 @@ void MDIFrm::Form_Load()
     shared::UbicarForm(*this, 0, 0, 7320, 9720);
     show();
     ui::setMousePointer(ui::vbHourglass);
+    // Settings that cannot work are named before anything is read or written (the database
+    // open would otherwise write SystemDB into a new QZ000.INI and report a file '').
+    if (const QString falta = ConfiguracionFaltante(); !falta.isEmpty()) {
+        ui::setMousePointer(ui::vbDefault);
+        win::MsgBox(falta, win::vbCritical, kTituloConexion);
+        shared::TerminarPrograma(1);
+        return;
+    }
     try {
         shared::LeerIni();
     } catch (const std::exception& e) {
@@ -245,8 +256,8 @@ void MDIFrm::Form_Load()
         // that cannot be opened.
         ui::setMousePointer(ui::vbDefault);
         const DatosError d = LeerError(e);
-        win::MsgBox(d.descripcion + QLatin1Char('\n') + QString::number(d.numero), win::vbCritical,
-            QStringLiteral("Error de Conección"));
+        win::MsgBox(
+            d.descripcion + QLatin1Char('\n') + QString::number(d.numero), win::vbCritical, kTituloConexion);
         shared::TerminarPrograma(1);
         return;
     }

@@ -44,8 +44,7 @@ frmAcercade::frmAcercade(QWidget* parent)
     : ui::Form(parent)
 {
     // Fixed dialog without control box: "&Aceptar" closes it.
-    setWindowFlags(
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setControlBox(false);
     setCaption(QStringLiteral("Acerca de Zelmora "));
     setFixedSize(ui::px(5355), ui::px(4320));
     QPalette fondo = palette();

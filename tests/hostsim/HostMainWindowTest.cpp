@@ -1,4 +1,5 @@
 #include "HostMainWindow.h"
+#include "SalidaProgramas.h"
 #include "jet/Database.h"
 #include "support/Workspace.h"
 #include "win/HostWindow.h"
@@ -48,7 +49,8 @@ TEST_F(VentanaHost, IsAnnouncedAsZelmoraAndListsTaxpayersWithTheirReturns)
         auto* arbol = w.findChild<QTreeWidget*>();
         ASSERT_NE(arbol, nullptr);
         EXPECT_EQ(arbol->topLevelItemCount(), 6);
-        EXPECT_NE(buscar(arbol, "Grabada 2015 / 0947"), nullptr);
+        ASSERT_NE(buscar(arbol, "Grabada 2015 / 0947"), nullptr);
+        EXPECT_EQ(buscar(arbol, "Grabada 2015 / 0947")->text(1), "válida, cNumero 123456");
     }
     EXPECT_FALSE(win::cWindows().ExisteVentana("Zelmora"));
 }
@@ -79,4 +81,58 @@ TEST_F(VentanaHost, CommandsThatNeedAStoredReturnRefuseWithoutOne)
     for (auto* b : w.findChildren<QPushButton*>())
         if (b->text().startsWith("Generar") || b->text().startsWith("Verificar"))
             EXPECT_FALSE(b->isEnabled()) << b->text().toStdString();
+}
+
+TEST_F(VentanaHost, AFailedCheckIsLoggedWithItsStatusAndMessagesApartFromPlatformNotices)
+{
+    if (RutaPrograma("deccheck").isEmpty())
+        GTEST_SKIP() << "deccheck is not built";
+    ws.openDb()->Execute("DROP TABLE DET"); // the check cannot run
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qunsetenv("XDG_RUNTIME_DIR"); // Qt then says which folder it took instead
+    HostMainWindow w(ws.root());
+    auto* arbol = w.findChild<QTreeWidget*>();
+    arbol->setCurrentItem(buscar(arbol, "Grabada"));
+    ASSERT_TRUE(w.verificar());
+    QSignalSpy fin(w.procesoActual(), &QProcess::finished);
+    ASSERT_TRUE(fin.wait(30000));
+    if (!runtime.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    const QString log = w.textoBitacora();
+    EXPECT_TRUE(log.contains("deccheck terminó con estado 1")) << log.toStdString();
+    const qsizetype errores = log.indexOf("errores:");
+    const qsizetype avisos = log.indexOf("avisos de la plataforma");
+    ASSERT_GE(errores, 0) << log.toStdString();
+    ASSERT_GE(avisos, errores) << log.toStdString();
+    EXPECT_TRUE(log.mid(errores, avisos - errores).contains("No se pudo completar la revisión"))
+        << log.toStdString();
+    EXPECT_FALSE(log.mid(errores, avisos - errores).contains("QStandardPaths")) << log.toStdString();
+    EXPECT_TRUE(log.mid(avisos).contains("QStandardPaths")) << log.toStdString();
+}
+
+TEST_F(VentanaHost, DisabledButtonsSayWhy)
+{
+    HostMainWindow w(ws.root());
+    for (auto* b : w.findChildren<QPushButton*>())
+        if (!b->isEnabled())
+            EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
+    for (auto* b : w.findChildren<QPushButton*>())
+        if (b->text().startsWith("Verificar") && !RutaPrograma("deccheck").isEmpty())
+            EXPECT_EQ(b->toolTip(), "Elija una declaración grabada en la lista.");
+}
+
+TEST(SalidaProgramas, PlatformNoticesAreToldApartFromTheProgramsMessages)
+{
+    const SalidaDeError s
+        = SepararSalidaDeError("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-u'\n"
+                               "qt.qpa.xcb: could not connect to display\n"
+                               "Error en la información a enviar: No se pudo completar la revisión.\n"
+                               "  Revisar el archivo /x/TMP/a.ERR\n\n");
+    EXPECT_EQ(s.avisos.size(), 2);
+    EXPECT_EQ(s.mensajes,
+        QStringList({ "Error en la información a enviar: No se pudo completar la revisión.",
+            "Revisar el archivo /x/TMP/a.ERR" }));
+    EXPECT_EQ(TextoEstado("0"), "válida");
+    EXPECT_EQ(TextoEstado("9"), "con inconsistencias");
+    EXPECT_EQ(TextoEstado("3"), "estado 3");
 }

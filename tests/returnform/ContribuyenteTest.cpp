@@ -2,6 +2,8 @@
 // refuses it again) and the legal representative's document type.
 #include "GrabarFixture.h"
 
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 
 namespace
@@ -64,6 +66,13 @@ TEST_F(Contribuyente, NombreDesdeLaPosicion16)
     EXPECT_EQ(f->TxtRazon->Text(), item.mid(15, 50));
     EXPECT_EQ(f->TxtRazon->Text().left(3), QStringLiteral("   "));
     EXPECT_NE(f->TxtRazon->Text().at(3), QLatin1Char(' '));
+    // The closed combo narrows to little more than the RUC, which shows whole beside its arrow.
+    QStyleOptionComboBox opt;
+    opt.initFrom(f->CmbRuc);
+    const QRect campo = f->CmbRuc->style()->subControlRect(
+        QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, f->CmbRuc);
+    EXPECT_GE(campo.width(), f->CmbRuc->fontMetrics().horizontalAdvance(kRuc));
+    EXPECT_LT(f->CmbRuc->width(), f->CmbRuc->fontMetrics().horizontalAdvance(item.left(30)));
 }
 
 TEST_F(Contribuyente, TipoDeDocumentoDelRepresentante)

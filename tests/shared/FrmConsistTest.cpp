@@ -8,6 +8,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 #include "support/TempFolderTest.h"
+#include "support/Usuario.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -55,6 +56,40 @@ TEST_F(FrmConsistTest, MuestraElArchivoEnteroImprimeYSoloAceptarCierra)
     shared::FrmConsist d;
     ui::ShowModal(d);
     EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(shared::gsAccionConsist, "A");
+}
+
+TEST_F(FrmConsistTest, EnterYEscapeTambienAceptan)
+{
+    writeFile("Mens.txt", "Una inconsistencia\r\n");
+    test::Usuario u;
+    for (Qt::Key tecla : { Qt::Key_Return, Qt::Key_Escape }) {
+        shared::gsAccionConsist.clear();
+        modal.expectWindow<shared::FrmConsist>([&](shared::FrmConsist& d) {
+            u.clic(d.TxtPreliminar);
+            u.tecla(tecla);
+        });
+        shared::FrmConsist d;
+        ui::ShowModal(d);
+        EXPECT_FALSE(d.isVisible()) << tecla;
+        EXPECT_EQ(shared::gsAccionConsist, "A") << tecla;
+    }
+
+    // Tab leaves the text for the buttons; Enter on "&Imprimir" prints and the list stays.
+    support::RecordingPrinter impresora;
+    shared::gsAccionConsist.clear();
+    modal.expectWindow<shared::FrmConsist>([&](shared::FrmConsist& d) {
+        u.clic(d.TxtPreliminar);
+        u.tecla(Qt::Key_Tab);
+        EXPECT_TRUE(d.cmdImprimir->hasFocus());
+        u.tecla(Qt::Key_Return);
+        EXPECT_EQ(impresora.endedDocs(), 1);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(shared::gsAccionConsist.isEmpty());
+        u.boton(&d, QStringLiteral("&Aceptar"));
+    });
+    shared::FrmConsist d;
+    ui::ShowModal(d);
     EXPECT_EQ(shared::gsAccionConsist, "A");
 }
 

@@ -1,5 +1,6 @@
 #include "EntornoShell.h"
 #include "support/ScriptedModal.h"
+#include "support/Usuario.h"
 
 #include "platform/basic/Conversions.h"
 #include "platform/jet/Recordset.h"
@@ -120,19 +121,27 @@ TEST_F(FrmConsultasTest, MenusDeConsultasAbrenCadaModo)
     w->FinPrograma = [] {};
     w->Show();
     support::ScriptedModal modales;
+    test::Usuario u;
     QStringList titulos;
-    for (int i = 0; i < 3; ++i)
+    // Each viewer is left as a user leaves it: "&Salir", or Escape from the grid.
+    modales.expectWindow<shell::FrmConsultas>([&](shell::FrmConsultas& c) {
+        titulos << c.Caption();
+        u.clic(c.CmdSalir);
+    });
+    for (int i = 0; i < 2; ++i)
         modales.expectWindow<shell::FrmConsultas>([&](shell::FrmConsultas& c) {
             titulos << c.Caption();
-            c.CmdSalir_Click();
+            u.clic(c.grdBancos->viewport());
+            u.tecla(Qt::Key_Escape);
         });
-    w->accion(QStringLiteral("mnuDocIdent"))->trigger();
+    u.menu(w.get(), QStringLiteral("mnuDocIdent"));
     EXPECT_EQ(shell::giOpcionMenu, 1);
-    w->accion(QStringLiteral("mnupais"))->trigger();
+    u.menu(w.get(), QStringLiteral("mnupais"));
     EXPECT_EQ(shell::giOpcionMenu, 2);
-    w->accion(QStringLiteral("mnuUIT"))->trigger();
+    u.menu(w.get(), QStringLiteral("mnuUIT"));
     EXPECT_EQ(shell::giOpcionMenu, 3);
     EXPECT_EQ(titulos, (QStringList { "Bancos", "Paises", "UIT" }));
+    EXPECT_EQ(modales.remaining(), 0u);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "EntornoShell.h"
+#include "platform/win/ProfileString.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 
 #include "platform/controls/BarradeEstadoQAF.h"
+#include "platform/ui/Screen.h"
 #include "shared/Ventanas.h"
 #include "shell/Ayuda.h"
 #include "shell/Dialog_Inicial.h"
@@ -214,6 +216,80 @@ TEST_F(MDIFrmTest, AyudaConYSinArchivo)
     EXPECT_EQ(urls[0].fragment(), QString());
     EXPECT_EQ(urls[1].fragment(), QStringLiteral("1039"));
     EXPECT_EQ(cajas.count(), 1u);
+}
+
+TEST_F(MDIFrmTest, UnNombreLargoNoEnsanchaLaVentana)
+{
+    auto w = abrir();
+    ui::DoEvents();
+    const int ancho = w->width();
+    shared::BarraEstado(kRucMinera, QString(200, u'M'), shared::gsPeriodo, shared::gsFormulario);
+    ui::DoEvents();
+    EXPECT_EQ(w->width(), ancho);
+    EXPECT_EQ(w->BarradeEstadoQAF1->razonsocial(), QString(200, u'M'));
+}
+
+TEST_F(MDIFrmTest, F1SobreElAvisoDeAyudaNoAbreOtro)
+{
+    auto w = abrir();
+    shell::InstalarAyudaF1(qApp);
+    // While the missing-file box is up, F1 again (the box has the keyboard) shows no second one.
+    cajas.answerWith([&](const support::ShownBox&) {
+        QTest::keyClick(w.get(), Qt::Key_F1);
+        return int(win::vbOK);
+    });
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    ASSERT_EQ(cajas.count(), 1u);
+    EXPECT_TRUE(cajas.last().text.contains(QStringLiteral("Qz947.hlp")));
+    // Once it is closed, F1 shows it again.
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    EXPECT_EQ(cajas.count(), 2u);
+}
+
+TEST_F(MDIFrmTest, SinConfiguracionUsableLoDiceYTermina)
+{
+    // Each broken setting is named; the program ends with status 1 before it writes QZ000.INI
+    // or opens a database.
+    struct Caso {
+        const char* que;
+        std::function<void()> romper;
+        QString dice;
+    };
+    const auto clave = [&](const char* k, const QString& v) {
+        win::WritePrivateProfileString(QStringLiteral("Options"), QString::fromLatin1(k), v, ws.iniPath());
+    };
+    const std::vector<Caso> casos = {
+        { "no QZ000.INI", [&] { QFile::remove(ws.iniPath()); },
+            QStringLiteral("No se encuentra el archivo de configuración QZ000.INI en la carpeta ")
+                + ws.windowsDir() },
+        { "no SysPath", [&] { clave("SysPath", QString()); },
+            QStringLiteral("(clave SysPath de la sección [Options])") },
+        { "SysPath missing", [&] { clave("SysPath", ws.root() + QStringLiteral("/no-existe/")); },
+            QStringLiteral("No existe la carpeta del sistema ") + ws.root() + QStringLiteral("/no-existe/") },
+        { "no DBName", [&] { clave("DBName", QString()); }, QStringLiteral("(claves DBPath y DBName") },
+    };
+    QFile::copy(ws.iniPath(), ws.root() + QStringLiteral("/QZ000.bak"));
+    for (const Caso& c : casos) {
+        QFile::remove(ws.iniPath());
+        QFile::copy(ws.root() + QStringLiteral("/QZ000.bak"), ws.iniPath());
+        c.romper();
+        const QByteArray antes = [&] {
+            QFile f(ws.iniPath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)");
+        }();
+        cajas.clear();
+        finPrograma = -1;
+        auto w = abrir();
+        ASSERT_EQ(cajas.count(), 1u) << c.que;
+        EXPECT_TRUE(cajas.last().text.startsWith(c.dice) || cajas.last().text.contains(c.dice))
+            << c.que << ": " << cajas.last().text.toStdString();
+        EXPECT_EQ(cajas.last().title, QString::fromUtf8("Error de Conección")) << c.que;
+        EXPECT_EQ(cajas.last().icon, win::vbCritical) << c.que;
+        EXPECT_EQ(finPrograma, 1) << c.que;
+        EXPECT_FALSE(shared::HayBaseDatos()) << c.que;
+        QFile f(ws.iniPath());
+        EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(none)"), antes) << c.que;
+    }
 }
 
 TEST_F(MDIFrmTest, F1MuestraLaAyudaDeLaVentana)

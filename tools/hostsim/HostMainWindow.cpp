@@ -2,6 +2,7 @@
 
 #include "Generar.h"
 #include "LineaComando.h"
+#include "SalidaProgramas.h"
 #include "jet/Database.h"
 #include "win/HostWindow.h"
 
@@ -139,10 +140,11 @@ void HostMainWindow::llenarArbol()
                 QStringLiteral("SELECT * FROM CAB WHERE DOC_ID_D=? ORDER BY PERIODO, FORMULARIO"),
                 jet::dbOpenSnapshot, {ruc});
             for (; !cab->IsEOF(); cab->MoveNext()) {
-                auto* h = new QTreeWidgetItem(item, {QStringLiteral("Grabada %1 / %2").arg(texto(*cab, "PERIODO"),
-                                                                                          texto(*cab, "FORMULARIO")),
-                                                     QStringLiteral("estado %1, cNumero %2")
-                                                         .arg(texto(*cab, "estado"), texto(*cab, "cNumero"))});
+                auto* h = new QTreeWidgetItem(item,
+                    { QStringLiteral("Grabada %1 / %2")
+                            .arg(texto(*cab, "PERIODO"), texto(*cab, "FORMULARIO")),
+                        QStringLiteral("%1, cNumero %2")
+                            .arg(TextoEstado(texto(*cab, "estado")), texto(*cab, "cNumero")) });
                 h->setData(0, RolTipo, QStringLiteral("cab"));
                 h->setData(0, RolRuc, ruc);
                 h->setData(0, RolPeriodo, texto(*cab, "PERIODO"));
@@ -217,12 +219,18 @@ HostMainWindow::Seleccion HostMainWindow::seleccion() const
 
 void HostMainWindow::actualizarBotones()
 {
-    const bool libre = !m_proceso;
     const bool hayDeclaracion = seleccion().valida;
+    // A disabled button says why in its tool tip.
     auto preparar = [&](QPushButton* b, const char* programa, bool requiereDeclaracion) {
-        const bool existe = !RutaPrograma(QString::fromLatin1(programa)).isEmpty();
-        b->setEnabled(existe && libre && (!requiereDeclaracion || hayDeclaracion));
-        b->setToolTip(existe ? QString() : QStringLiteral("%1 no está compilado").arg(QLatin1String(programa)));
+        QString porque;
+        if (RutaPrograma(QString::fromLatin1(programa)).isEmpty())
+            porque = QStringLiteral("%1 no está compilado.").arg(QLatin1String(programa));
+        else if (m_proceso)
+            porque = QStringLiteral("Espere a que termine %1.").arg(m_programaActual);
+        else if (requiereDeclaracion && !hayDeclaracion)
+            porque = QStringLiteral("Elija una declaración grabada en la lista.");
+        b->setEnabled(porque.isEmpty());
+        b->setToolTip(porque);
     };
     preparar(m_btnDecform, "decform", false);
     preparar(m_btnGenerar, "decsummary", true);
@@ -310,13 +318,20 @@ bool HostMainWindow::iniciar(const QString& programa, const QStringList& argumen
 void HostMainWindow::alTerminar(int codigo, QProcess::ExitStatus estado)
 {
     const QString salida = QString::fromLocal8Bit(m_proceso->readAllStandardOutput()).trimmed();
-    const QString errores = QString::fromLocal8Bit(m_proceso->readAllStandardError()).trimmed();
-    anotar(estado == QProcess::CrashExit ? QStringLiteral("%1 terminó de forma anormal").arg(m_programaActual)
-                                         : QStringLiteral("%1 terminó con estado %2").arg(m_programaActual).arg(codigo));
+    const SalidaDeError errores
+        = SepararSalidaDeError(QString::fromLocal8Bit(m_proceso->readAllStandardError()));
+    // The exit status as the process ended with it; a crash has none, only its cause.
+    anotar(estado == QProcess::CrashExit
+            ? QStringLiteral("%1 terminó de forma anormal: %2")
+                  .arg(m_programaActual, m_proceso->errorString())
+            : QStringLiteral("%1 terminó con estado %2").arg(m_programaActual).arg(codigo));
     if (!salida.isEmpty())
         anotar(QStringLiteral("  salida:\n") + salida);
-    if (!errores.isEmpty())
-        anotar(QStringLiteral("  errores:\n") + errores);
+    if (!errores.mensajes.isEmpty())
+        anotar(QStringLiteral("  errores:\n") + errores.mensajes.join(u'\n'));
+    if (!errores.avisos.isEmpty())
+        anotar(QStringLiteral("  avisos de la plataforma (no son errores del programa):\n")
+            + errores.avisos.join(u'\n'));
     m_proceso->deleteLater();
     m_proceso = nullptr;
     refrescar();

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 namespace ui
@@ -169,6 +170,14 @@ void ComboBox::setText(const QString& t)
 void ComboBox::setDropDownWidth(int pixels)
 {
     m_dropDownWidth = pixels;
+}
+
+int ComboBox::widthToShow(const QString& text) const
+{
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    const QSize contenido(fontMetrics().horizontalAdvance(text), fontMetrics().height());
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contenido, this).width();
 }
 
 void ComboBox::showPopup()

@@ -53,6 +53,10 @@ public:
     int DropDownWidth() const { return m_dropDownWidth; }
     void setDropDownWidth(int pixels);
 
+    // The width in pixels the closed combo needs to show `text` whole beside its arrow, in
+    // its own font and style (a width in twips sized for the original's smaller font may not).
+    int widthToShow(const QString& text) const;
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;

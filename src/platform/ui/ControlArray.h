@@ -25,9 +25,12 @@ public:
     {
     }
 
+    // A control without a name of its own takes the array's, "name(index)".
     void add(int index, T* control)
     {
         control->setIndex(index);
+        if (control->objectName().isEmpty() && !m_name.isEmpty())
+            control->setObjectName(QStringLiteral("%1(%2)").arg(m_name).arg(index));
         m_items[index] = control;
         for (auto& bind : m_binders)
             bind(control, index);

@@ -227,6 +227,7 @@ private:
 
 void GridColumn::changed()
 {
+    m_grid->fitColumn(m_index);
     m_grid->columnChanged(m_index);
 }
 
@@ -250,7 +251,8 @@ int GridColumn::Width() const
 
 void GridColumn::setWidth(int tw)
 {
-    m_grid->setColumnWidth(m_index, px(tw));
+    m_width = px(tw);
+    m_grid->fitColumn(m_index);
 }
 
 void GridColumn::setVisible(bool on)
@@ -425,6 +427,22 @@ int DataGrid::headerHeight() const
     return fontMetrics().lineSpacing() * m_headLines + 8;
 }
 
+void DataGrid::fitColumn(int index)
+{
+    const GridColumn& c = *m_columns[index];
+    if (c.m_width < 0)
+        return;
+    // The original's captions fitted its smaller font; in ours a width in twips can cut them.
+    const QFontMetrics fm = horizontalHeader()->fontMetrics();
+    int caption = 0;
+    if (m_headLines == 1)
+        caption = fm.horizontalAdvance(c.m_caption.trimmed());
+    else
+        for (const QString& word : c.m_caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            caption = qMax(caption, fm.horizontalAdvance(word));
+    setColumnWidth(index, qMax(c.m_width, caption > 0 ? caption + 10 : 0));
+}
+
 void DataGrid::columnChanged(int index)
 {
     if (index < m_model->columnCount()) {
@@ -446,6 +464,8 @@ void DataGrid::setHeadLines(int lines)
 {
     m_headLines = qMax(1, lines);
     applyColumnLayout();
+    for (const auto& col : m_columns)
+        fitColumn(col->m_index);
 }
 
 int DataGrid::RowCount() const

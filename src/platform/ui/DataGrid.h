@@ -16,7 +16,8 @@ class DataGrid;
 class GridModel;
 
 // One column of a DataGrid: the field it shows (DataField), its caption (captions padded with
-// blanks wrap into HeadLines lines), width in twips, visibility, a number format (the
+// blanks wrap into HeadLines lines), width in twips (never narrower than its caption needs in
+// the grid's font: each word whole, the whole caption on a one-line header), visibility, a number format (the
 // runtime's Format patterns; a pattern of "#" only shows zero as blank), alignment, a value
 // list that shows a text in place of a stored code, and a footer text.
 class GridColumn
@@ -67,6 +68,7 @@ private:
     int m_index;
     QString m_caption;
     QString m_dataField;
+    int m_width = -1; // as set, in pixels; -1 while the grid's default applies
     bool m_visible = true;
     QString m_numberFormat;
     int m_alignment = 3;
@@ -142,6 +144,7 @@ private:
     friend class GridModel;
     class Footer;
     void columnChanged(int index);
+    void fitColumn(int index);
     void placeFooter();
     void applyColumnLayout();
     int headerHeight() const;

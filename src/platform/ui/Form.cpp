@@ -57,6 +57,22 @@ bool Form::tryUnload(int mode)
     return true;
 }
 
+bool Form::ControlBox() const
+{
+    return windowFlags() & Qt::WindowCloseButtonHint;
+}
+
+void Form::setControlBox(bool on)
+{
+    constexpr Qt::WindowFlags kBotones = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+        | Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint;
+    Qt::WindowFlags f = windowFlags() & ~kBotones;
+    f |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (on)
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(f);
+}
+
 void Form::Show()
 {
     Load();

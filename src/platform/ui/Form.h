@@ -39,6 +39,12 @@ public:
     QString Caption() const { return windowTitle(); }
     void setCaption(const QString& c) { setWindowTitle(c); }
 
+    // ControlBox = False: a title bar without system menu, close, minimize or maximize
+    // button (the window managers that honour Motif hints then offer no close either).
+    // Closing by the window manager still runs Form_QueryUnload with vbFormControlMenu.
+    bool ControlBox() const;
+    void setControlBox(bool on);
+
     int Left() const { return twips(x()); }
     int Top() const { return twips(y()); }
     int Width() const { return twips(width()); }

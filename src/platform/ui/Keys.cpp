@@ -172,12 +172,14 @@ int KeyAscii(const QKeyEvent* e)
         return 13;
     case Qt::Key_Escape:
         return 27;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 0;
     default:
         break;
     }
+    // Only character keys reach KeyPress: Tab, Delete, the arrows, Home, End, the F-keys and
+    // the other function keys do not, whatever text the desktop gives them (X11 sends Delete
+    // with the character 0x7F).
+    if (e->key() >= Qt::Key_Escape && e->key() <= Qt::Key_unknown)
+        return 0;
     // Ctrl with a letter types the control character (Ctrl+V is 22), as on the original's platform.
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         return 1 + (e->key() - Qt::Key_A);
@@ -185,7 +187,7 @@ int KeyAscii(const QKeyEvent* e)
     if (t.isEmpty())
         return 0;
     const QChar c = t.at(0);
-    if (c.unicode() < 32 && !(e->modifiers() & Qt::ControlModifier))
+    if ((c.unicode() < 32 && !(e->modifiers() & Qt::ControlModifier)) || c.unicode() == 0x7F)
         return 0;
     return AnsiFromChar(c);
 }

@@ -40,7 +40,8 @@ int VirtualKeyCode(const QKeyEvent* e);
 int ShiftState(Qt::KeyboardModifiers m);
 int MouseButtonCode(Qt::MouseButton b);
 // The character code a key press carries (Windows-1252), 0 when the key types nothing.
-// Backspace gives 8, Enter 13, Escape 27, Ctrl with a letter 1 to 26.
+// Backspace gives 8, Enter 13, Escape 27, Ctrl with a letter 1 to 26; Tab, Delete, the
+// arrows, Home, End and the F-keys give 0 (they are not character keys).
 int KeyAscii(const QKeyEvent* e);
 // The character of a Windows-1252 code (used when a handler replaces a typed key).
 QChar CharFromAnsi(int code);

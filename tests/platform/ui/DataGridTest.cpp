@@ -166,3 +166,24 @@ TEST_F(DataGridTest, GridWithoutColumnsTakesTheFields)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(DataGridTest, AColumnIsNeverNarrowerThanItsCaption)
+{
+    // Widths in twips were sized for the original's smaller font: each caption word shows whole
+    // (on a one-line header, the whole caption), and a width that already fits stays.
+    const QFontMetrics fm = grid->horizontalHeader()->fontMetrics();
+    auto& estrecha = grid->addColumn(QStringLiteral("Fecha de constitución"), QStringLiteral("nombre"));
+    estrecha.setWidth(300);
+    EXPECT_GE(grid->columnWidth(5), fm.horizontalAdvance(QString::fromUtf8("constitución")) + 6);
+    EXPECT_LT(grid->columnWidth(5), fm.horizontalAdvance(QString::fromUtf8("Fecha de constitución")));
+    EXPECT_EQ(grid->Columns(2).Width(), 2595) << "wide enough already";
+    grid->setHeadLines(1);
+    EXPECT_GE(grid->columnWidth(5), fm.horizontalAdvance(QString::fromUtf8("Fecha de constitución")) + 6);
+    estrecha.setCaption(QStringLiteral("Fecha"));
+    EXPECT_LT(grid->columnWidth(5), fm.horizontalAdvance(QString::fromUtf8("constitución")));
+}
+
+} // namespace

@@ -46,6 +46,23 @@ TEST(FormTest, QueryUnloadCancelsClosingByTitleBarAndByCode)
         (QStringList { "Load", "Activate", "QueryUnload(0)", "QueryUnload(1)", "QueryUnload(0)", "Unload" }));
 }
 
+TEST(FormTest, WithoutControlBoxTheTitleBarHasNoButtons)
+{
+    // The window managers drop the close button only for a customized title bar that asks
+    // for none of the buttons.
+    constexpr Qt::WindowFlags kBotones = Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+        | Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint;
+    KitTestForm form;
+    EXPECT_TRUE(form.ControlBox());
+    form.setControlBox(false);
+    EXPECT_FALSE(form.ControlBox());
+    EXPECT_EQ(form.windowFlags() & kBotones, Qt::WindowFlags());
+    EXPECT_TRUE(form.windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint));
+    EXPECT_EQ(form.windowType(), Qt::Dialog);
+    form.setControlBox(true);
+    EXPECT_EQ(form.windowFlags() & kBotones, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+}
+
 TEST(FormTest, UnloadInsideLoadShowsNothing)
 {
     support::ScriptedModal modal; // no script: opening a window would fail the test

@@ -78,6 +78,14 @@ KitTestForm::KitTestForm(QWidget* parent)
     cmdCancelar->setCancel(true);
     cmdCancelar->Move(7450, 5900, 1300, 420);
 
+    // Named as the controls they stand for, so that failures name them too.
+    const std::pair<QWidget*, const char*> nombres[] = { { fraBoxes, "fraBoxes" }, { txtNombre, "txtNombre" },
+        { fraRectifica, "fraRectifica" }, { chkAnexos, "chkAnexos" }, { cboBanco, "cboBanco" },
+        { mkeFecha, "mkeFecha" }, { SSTab1, "SSTab1" }, { lblAyuda, "lblAyuda" },
+        { cmdAceptar, "cmdAceptar" }, { cmdCancelar, "cmdCancelar" } };
+    for (auto [w, n] : nombres)
+        w->setObjectName(QString::fromLatin1(n));
+
     // The event log.
     txtValor.on(&TextBox::Change, [this](int i) { log << keyName("txtValor", i) + ".Change"; });
     txtValor.on(&TextBox::GotFocus, [this](int i) { log << keyName("txtValor", i) + ".GotFocus"; });

@@ -118,6 +118,50 @@ TEST_F(TextBoxTest, KeyPressDropsAndReplacesKeysBeforeInsertion)
     EXPECT_EQ(box.Text(), QStringLiteral("AB1Ñ"));
 }
 
+TEST_F(TextBoxTest, OnlyCharacterKeysReachKeyPress)
+{
+    // A digit filter, as the amount boxes have: every key it sees that is not a digit or
+    // Backspace is dropped. Keys that are not characters must never reach it, whatever text the
+    // desktop gives them (X11 sends Delete with 0x7F).
+    TextBox& box = form.txtValor(105);
+    QList<int> seen;
+    box.KeyPress = [&](int& key) {
+        seen << key;
+        if (!((key >= '0' && key <= '9') || key == 8))
+            key = 0;
+    };
+    struct Caso {
+        const char* que;
+        Qt::Key tecla;
+        QString texto;
+        Qt::KeyboardModifiers mods;
+        QString queda;
+    };
+    const Caso casos[] = {
+        { "Delete as X11 sends it", Qt::Key_Delete, QStringLiteral("\x7f"), {}, QStringLiteral("2345") },
+        { "Delete without text", Qt::Key_Delete, QString(), {}, QStringLiteral("345") },
+        { "End", Qt::Key_End, QString(), {}, QStringLiteral("345") },
+        { "Backspace", Qt::Key_Backspace, QStringLiteral("\b"), {}, QStringLiteral("34") },
+        { "Home", Qt::Key_Home, QString(), {}, QStringLiteral("34") },
+        { "Right", Qt::Key_Right, QString(), {}, QStringLiteral("34") },
+        { "Delete after Right", Qt::Key_Delete, QStringLiteral("\x7f"), {}, QStringLiteral("3") },
+        { "F2", Qt::Key_F2, QString(), {}, QStringLiteral("3") },
+        { "Tab", Qt::Key_Tab, QStringLiteral("\t"), {}, QStringLiteral("3") },
+    };
+    box.setText(QStringLiteral("12345"));
+    focus(&box);
+    box.setCursorPosition(0);
+    for (const Caso& c : casos) {
+        if (c.tecla == Qt::Key_Tab)
+            focus(&box);
+        QTest::sendKeyEvent(QTest::Click, &box, c.tecla, c.texto, c.mods);
+        EXPECT_EQ(box.Text(), c.queda) << c.que;
+    }
+    EXPECT_EQ(seen, QList<int> { 8 }) << "only Backspace is a character key here";
+    // What the keys did: Delete took "1" and then "2", End moved to the end, Backspace took
+    // "5", Home and Right moved to after "3", Delete took "4".
+}
+
 TEST_F(TextBoxTest, KeyDownCarriesKeyCodeAndShiftState)
 {
     TextBox& box = form.txtValor(103);
