@@ -32,18 +32,6 @@ template <size_t N> int AyudaDe(const std::array<int, N>& tabla, int tab)
     return tab >= 0 && tab < int(N) ? tabla[size_t(tab)] : kSinAyuda;
 }
 
-// A click on a tab's header gives the tab set the focus once its Click has run, as the
-// original control took the focus when its tab was clicked; not when the Click refused the tab
-// (a failed check brings another tab back and puts the focus on the field in question).
-void FocoAlElegir(ui::TabStrip* tabs)
-{
-    for (int i = 0; i < tabs->Tabs(); ++i)
-        QObject::connect(tabs->tabButton(i), &QAbstractButton::clicked, tabs, [tabs, i] {
-            if (tabs->Tab() == i && !tabs->hasFocus() && tabs->isVisible() && tabs->isActiveWindow())
-                tabs->setFocus(Qt::MouseFocusReason);
-        });
-}
-
 } // namespace
 
 void Frm917::ConectarPestanas()
@@ -58,8 +46,6 @@ void Frm917::ConectarPestanas()
     SSTab4->GotFocus = [this] { SSTab4_GotFocus(); };
     SSTab6->Click = [this](int anterior) { SSTab6_Click(anterior); };
     SSTab7->Click = [this](int anterior) { SSTab7_Click(anterior); };
-    for (ui::TabStrip* t : { SSTab1, SSTab2, SSTab3, SSTab4 })
-        FocoAlElegir(t);
 }
 
 bool Frm917::PlanUno() const

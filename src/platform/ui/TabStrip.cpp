@@ -47,9 +47,14 @@ void TabStrip::setTabs(int n)
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setText(QStringLiteral("Tab %1").arg(index));
+        // A click on a header chooses the tab and, once its Click has run, gives the tab set the
+        // focus, as the original control did; not when the Click refused the tab (a failed check
+        // brings another tab back and puts the focus on the field in question).
         QObject::connect(b, &QToolButton::clicked, b, [this, index, b] {
             b->setChecked(index == m_current);
             setTab(index);
+            if (m_current == index && !hasFocus() && isVisible() && isActiveWindow())
+                setFocus(Qt::MouseFocusReason);
         });
         t.button = b;
         t.page = new QWidget;

@@ -185,3 +185,36 @@ TEST(UsuarioTeclas, CarryTheTextAnX11KeyEventCarries)
 }
 
 } // namespace
+
+namespace
+{
+
+// A click on a tab's header gives the tab set the focus after its Click, unless the Click sent
+// the user back to another tab.
+TEST_F(UsuarioTest, ClickOnATabHeaderGivesTheTabSetTheFocus)
+{
+    auto& tabs = *form.SSTab1;
+    int focos = 0;
+    tabs.GotFocus = [&] { ++focos; };
+    u.clic(form.txtNombre);
+    ASSERT_TRUE(u.pestana(tabs, QStringLiteral("Anexo 3")));
+    EXPECT_TRUE(tabs.hasFocus());
+    EXPECT_EQ(focos, 1);
+
+    u.clic(form.txtNombre);
+    // A check that refuses the tab brings the previous one back (whose own Click does nothing).
+    bool devolviendo = false;
+    tabs.Click = [&](int anterior) {
+        if (devolviendo)
+            return;
+        devolviendo = true;
+        tabs.setTab(anterior);
+        devolviendo = false;
+    };
+    ASSERT_TRUE(u.pestana(tabs, QStringLiteral("Anexo 5")));
+    EXPECT_EQ(tabs.Tab(), 2);
+    EXPECT_FALSE(tabs.hasFocus());
+    EXPECT_EQ(focos, 1);
+}
+
+} // namespace
