@@ -256,7 +256,8 @@ TEST_F(ChoiceControlsTest, TabStripRowsHidingAndClickWithPreviousTab)
     tab.setTab(3);
     tab.setTab(3);
     QTest::mouseClick(tab.tabButton(7), Qt::LeftButton);
-    EXPECT_EQ(form.takeLog(), (QStringList { "SSTab1.Click(0)", "SSTab1.Click(3)" }));
+    // The header click also takes the focus from the box that had it.
+    EXPECT_EQ(form.takeLog(), (QStringList { "SSTab1.Click(0)", "SSTab1.Click(3)", "txtValor(103).LostFocus" }));
     EXPECT_EQ(tab.Tab(), 7);
     EXPECT_TRUE(tab.page(7)->isVisible());
 
