@@ -436,12 +436,9 @@ private:
     // disabled, button-face), in that order.
     static void AbrirTexto(ui::TextBox& t);
     static void CerrarTexto(ui::TextBox& t);
-    // Runs the handler connected to button `indice` of an option array (nothing when none is).
-    void ClickRegimen(const char* arreglo, int indice);
     void EtiquetasRegimen(std::initializer_list<int> indices, bool activas);
     void MarcosRegimen(std::initializer_list<const char*> marcos, bool activos);
-    // Both buttons of a question: enabled or disabled / deselected.
-    void OpcionesRegimen(const char* arreglo, bool activas);
+    // Both buttons of a question deselected.
     void DesmarcarRegimen(const char* arreglo);
     // "No" selected and "Si" not.
     bool SoloNo(const char* arreglo) const;
@@ -546,6 +543,9 @@ public:
 private:
     void ConectarExoneracion();
     void ConectarMineria();
+    // Connects each option array named to its click handler.
+    using ManejadorOpcion = void (Frm917::*)(int);
+    void ConectarOpciones(std::initializer_list<std::pair<const char*, ManejadorOpcion>> opciones);
     // Runs the click handler connected to button `indice` of an option array, if any.
     void EjecutarClick(const char* arreglo, int indice);
     // Enables or disables both buttons of a yes/no question; CerrarPregunta also clears them.
@@ -667,7 +667,6 @@ private:
     // Lock: empty, disable, button-face. Open: enable with the given background.
     void CierraCasillaRespuesta(int16_t n);
     void AbreCasillaRespuesta(int16_t n, const QColor& fondo);
-    void EtiquetaRespuesta(int n, bool habilitada);
     // Deletes the TMPACTA rows of the assistant kinds given; a failure is shown and the caller goes on.
     void BorraActaRespuesta(std::initializer_list<const char*> tipos);
     void PreguntasPreciosTransferencia(bool abiertas);

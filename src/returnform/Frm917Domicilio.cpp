@@ -25,7 +25,7 @@ void Frm917::OptDomiciliado_Click(int index)
 {
     if (index == 0) {
         sRespuesta[807] = QStringLiteral("0");
-        ClickRegimen("OptInafectacion", 0);
+        EjecutarClick("OptInafectacion", 0);
         SSTab2->setTabVisible(4, false);
         MarcosRegimen({ "Frame12", "Frame14", "Frame15" }, false);
         // Each "No" runs its handler (when it was not selected), then the three go blank.
@@ -42,10 +42,10 @@ void Frm917::OptDomiciliado_Click(int index)
         if (!bCargando)
             txtValor(113).setText(QString());
         MarcosRegimen({ "Frame40" }, false);
-        ClickRegimen("OptReorganizacion", 0);
-        OpcionesRegimen("OptReorganizacion", false);
+        EjecutarClick("OptReorganizacion", 0);
+        HabilitarPregunta("OptReorganizacion", false);
         DesmarcarRegimen("OptReorganizacion");
-        OpcionesRegimen("OptInafectacion", false);
+        HabilitarPregunta("OptInafectacion", false);
         PestanaAmazonia(false);
     } else if (index == 1) {
         sRespuesta[807] = QStringLiteral("1");
@@ -54,16 +54,16 @@ void Frm917::OptDomiciliado_Click(int index)
         for (int i : { 0, 1 })
             for (const char* p : kPreguntasDomicilio)
                 opcion(QString::fromLatin1(p))(i).setEnabled(true);
-        OpcionesRegimen("OptInafectacion", true);
+        HabilitarPregunta("OptInafectacion", true);
         // The stability agreement is not part of this test.
         if (SoloNo("OptInafectacion") && SoloNo("OptTipoCont") && SoloNo("OptBeneficiosTrib"))
             PestanaAmazonia(true);
         MarcosRegimen({ "Frame40" }, true);
-        OpcionesRegimen("OptReorganizacion", true);
+        HabilitarPregunta("OptReorganizacion", true);
         if (OpcionMarcada("OptReorganizacion", 0))
-            ClickRegimen("OptReorganizacion", 0);
+            EjecutarClick("OptReorganizacion", 0);
         else if (OpcionMarcada("OptReorganizacion", 1))
-            ClickRegimen("OptReorganizacion", 1);
+            EjecutarClick("OptReorganizacion", 1);
     }
     Calcular113();
     // The domicile is a stored answer (box 807): changing it asks to save on leaving.
@@ -82,7 +82,7 @@ void Frm917::OptDomFiscal_Click(int index)
         EtiquetasRegimen({ 13 }, false);
         DesmarcarRegimen("OptZona");
         CmdZona1->setEnabled(false);
-        OpcionesRegimen("OptZona", false);
+        HabilitarPregunta("OptZona", false);
         CamposAmazonia(false);
         AlgunCambio = true;
     } else if (index == 1) {
@@ -92,7 +92,7 @@ void Frm917::OptDomFiscal_Click(int index)
         EtiquetasRegimen({ 13 }, true);
         DesmarcarRegimen("OptZona");
         CmdZona1->setEnabled(false);
-        OpcionesRegimen("OptZona", true);
+        HabilitarPregunta("OptZona", true);
         CamposAmazonia(true);
         AlgunCambio = true;
         Zona2SegunBeneficio();

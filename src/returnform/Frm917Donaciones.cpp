@@ -37,7 +37,7 @@ void Frm917::OptDonaciones_Click(int index)
 {
     if (index == 1) {
         AbreCasillaRespuesta(227, ColorCian());
-        EtiquetaRespuesta(37, true);
+        HabilitarEtiqueta(37, true);
     } else if (index == 0) {
         ui::TextBox& c = txtValor(227);
         PintarFondo(c, ColorBoton());
@@ -45,7 +45,7 @@ void Frm917::OptDonaciones_Click(int index)
         c.setText(QString());
         // The register's detail boxes of the stored return (DET 250-264 and 510-519) go with the
         // save, in its transaction: leaving without saving keeps the stored return whole.
-        EtiquetaRespuesta(37, false);
+        HabilitarEtiqueta(37, false);
         // The working table holds the open return only.
         (void)shared::EjecutarSQL(QStringLiteral("DELETE * FROM TMPF929DONAC"));
     } else {
@@ -63,7 +63,7 @@ void Frm917::OptReorganizacion_Click(int index)
         cboTipoReorganizacion->setEnabled(true);
         PintarFondo(*cboTipoReorganizacion, Qt::white);
         for (int n : { 63, 64, 65 })
-            EtiquetaRespuesta(n, true);
+            HabilitarEtiqueta(n, true);
     } else if (index == 0) {
         ui::TextBox& c = txtValor(278);
         c.setEnabled(false);
@@ -78,7 +78,7 @@ void Frm917::OptReorganizacion_Click(int index)
         PintarFondo(*cboTipoReorganizacion, ColorBoton());
         cboTipoReorganizacion->setListIndex(-1);
         for (int n : { 63, 64, 65 })
-            EtiquetaRespuesta(n, false);
+            HabilitarEtiqueta(n, false);
     }
     MarcaCambioRespuesta();
 }

@@ -9,13 +9,17 @@ namespace returnform
 
 void Frm917::ConectarExoneracion()
 {
-    opcion(QStringLiteral("OptTipoCont")).on(&ui::OptionButton::Click, [this](int i) {
-        OptTipoCont_Click(i);
-    });
-    opcion(QStringLiteral("OptInafectacion")).on(&ui::OptionButton::Click, [this](int i) {
-        OptInafectacion_Click(i);
-    });
+    ConectarOpciones({ { "OptTipoCont", &Frm917::OptTipoCont_Click },
+        { "OptInafectacion", &Frm917::OptInafectacion_Click } });
     ConectarMineria();
+}
+
+void Frm917::ConectarOpciones(std::initializer_list<std::pair<const char*, ManejadorOpcion>> opciones)
+{
+    for (const auto& [arreglo, manejador] : opciones)
+        opcion(QString::fromLatin1(arreglo)).on(&ui::OptionButton::Click, [this, m = manejador](int i) {
+            (this->*m)(i);
+        });
 }
 
 void Frm917::EjecutarClick(const char* arreglo, int indice)

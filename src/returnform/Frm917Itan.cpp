@@ -50,12 +50,6 @@ void Frm917::AbreCasillaRespuesta(int16_t n, const QColor& fondo)
     PintarFondo(c, fondo);
 }
 
-void Frm917::EtiquetaRespuesta(int n, bool habilitada)
-{
-    if (ui::Label* l = Label1.find(n))
-        l->setEnabled(habilitada);
-}
-
 void Frm917::BorraActaRespuesta(std::initializer_list<const char*> tipos)
 {
     QStringList condicion;
@@ -72,7 +66,7 @@ void Frm917::OptItan_Click(int index)
 {
     auto& anexo = opcion(QStringLiteral("OptItanAnexo"));
     if (index == 0) {
-        EtiquetaRespuesta(68, false);
+        HabilitarEtiqueta(68, false);
         for (int i : { 0, 1 })
             anexo(i).setEnabled(false);
         for (int i : { 0, 1 })
@@ -87,7 +81,7 @@ void Frm917::OptItan_Click(int index)
         CierraCasillaRespuesta(126);
         CierraCasillaRespuesta(131);
     } else if (index == 1) {
-        EtiquetaRespuesta(68, true);
+        HabilitarEtiqueta(68, true);
         for (int i : { 0, 1 })
             anexo(i).setEnabled(true);
         AbreCasillaRespuesta(126, ColorCian());
@@ -102,14 +96,14 @@ void Frm917::OptItanAnexo_Click(int index)
 {
     if (index == 1) {
         CierraCasillaRespuesta(279);
-        EtiquetaRespuesta(67, true);
+        HabilitarEtiqueta(67, true);
         for (int i : { 0, 1 })
             chkItanPagos(i).setEnabled(true);
         BorraActaRespuesta({ kActaItan });
         CierraCasillaRespuesta(131);
     } else if (index == 0) {
         AbreCasillaRespuesta(279, Qt::white);
-        EtiquetaRespuesta(67, false);
+        HabilitarEtiqueta(67, false);
         for (int i : { 0, 1 })
             chkItanPagos(i).setEnabled(false);
         for (int i : { 0, 1 })

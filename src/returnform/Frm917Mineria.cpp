@@ -31,16 +31,11 @@ const Concesion kHidrocarburos { "OptHidrocarburos", { 275, 276, 277 }, { 40, 42
 
 void Frm917::ConectarMineria()
 {
-    const auto conectar = [this](const char* arreglo, void (Frm917::*handler)(int)) {
-        opcion(QString::fromLatin1(arreglo)).on(&ui::OptionButton::Click, [this, handler](int i) {
-            (this->*handler)(i);
-        });
-    };
-    conectar("OptMineria", &Frm917::OptMineria_Click);
-    conectar("OptHidrocarburos", &Frm917::OptHidrocarburos_Click);
-    conectar("OptArrastre2005", &Frm917::OptArrastre2005_Click);
-    conectar("optArrastreMin", &Frm917::optArrastreMin_Click);
-    conectar("optArrastreHid", &Frm917::optArrastreHid_Click);
+    ConectarOpciones({ { "OptMineria", &Frm917::OptMineria_Click },
+        { "OptHidrocarburos", &Frm917::OptHidrocarburos_Click },
+        { "OptArrastre2005", &Frm917::OptArrastre2005_Click },
+        { "optArrastreMin", &Frm917::optArrastreMin_Click },
+        { "optArrastreHid", &Frm917::optArrastreHid_Click } });
 }
 
 void Frm917::BloqueoBeneficios()

@@ -22,8 +22,7 @@ QString Respuesta(int index)
 
 void Frm917::ConectarRegimen()
 {
-    using Manejador = void (Frm917::*)(int);
-    const std::pair<const char*, Manejador> preguntas[] = {
+    ConectarOpciones({
         { "OptBeneficiosTrib", &Frm917::OptBeneficiosTrib_Click },
         { "OptConvEstab", &Frm917::OptConvEstab_Click },
         { "OptUbicAmazonia", &Frm917::OptUbicAmazonia_Click },
@@ -31,11 +30,7 @@ void Frm917::ConectarRegimen()
         { "OptZona", &Frm917::OptZona_Click },
         { "OptDomiciliado", &Frm917::OptDomiciliado_Click },
         { "OptDomFiscal", &Frm917::OptDomFiscal_Click },
-    };
-    for (const auto& [arreglo, manejador] : preguntas)
-        opcion(QString::fromLatin1(arreglo)).on(&ui::OptionButton::Click, [this, m = manejador](int i) {
-            (this->*m)(i);
-        });
+    });
     cboBaseLegalExonera->Click = [this] { cboBaseLegalExonera_Click(); };
     cboBaseLegalInafecta->Click = [this] { cboBaseLegalInafecta_Click(); };
     cboBeneficiosTrib->Click = [this] { cboBeneficiosTrib_Click(); };
@@ -45,12 +40,6 @@ void Frm917::ConectarRegimen()
 }
 
 // --- Small switches shared by the regime handlers.
-
-void Frm917::ClickRegimen(const char* arreglo, int indice)
-{
-    if (ui::OptionButton* o = opcion(QString::fromLatin1(arreglo)).find(indice); o && o->Click)
-        o->Click();
-}
 
 void Frm917::EtiquetasRegimen(std::initializer_list<int> indices, bool activas)
 {
@@ -63,12 +52,6 @@ void Frm917::MarcosRegimen(std::initializer_list<const char*> marcos, bool activ
 {
     for (const char* m : marcos)
         frame(QString::fromLatin1(m)).setEnabled(activos);
-}
-
-void Frm917::OpcionesRegimen(const char* arreglo, bool activas)
-{
-    for (auto& [i, o] : opcion(QString::fromLatin1(arreglo)))
-        o->setEnabled(activas);
 }
 
 void Frm917::DesmarcarRegimen(const char* arreglo)
@@ -126,9 +109,9 @@ void Frm917::AbrirRegimenAmazonia()
     MarcosRegimen({ "Frame20", "Frame28", "Frame22", "Frame23" }, true);
     EtiquetasRegimen({ 13 }, true);
     DesmarcarRegimen("OptDomFiscal");
-    OpcionesRegimen("OptDomFiscal", true);
+    HabilitarPregunta("OptDomFiscal", true);
     DesmarcarRegimen("OptZona");
-    OpcionesRegimen("OptZona", false);
+    HabilitarPregunta("OptZona", false);
     CmdZona1->setEnabled(false);
     if (!bCargando)
         TxtUbigeo->setText(QString());
@@ -140,9 +123,9 @@ void Frm917::CerrarRegimenAmazonia()
     MarcosRegimen({ "Frame20", "Frame28", "Frame22", "Frame23" }, false);
     EtiquetasRegimen({ 13 }, false);
     DesmarcarRegimen("OptDomFiscal");
-    OpcionesRegimen("OptDomFiscal", false);
+    HabilitarPregunta("OptDomFiscal", false);
     DesmarcarRegimen("OptZona");
-    OpcionesRegimen("OptZona", false);
+    HabilitarPregunta("OptZona", false);
     CmdZona1->setEnabled(false);
     CamposAmazonia(false);
 }
@@ -189,23 +172,23 @@ void Frm917::ConvenioNo()
     CerrarTexto(txtValor(224));
     EtiquetasRegimen({ 46, 30 }, false);
     MarcosRegimen({ "Frame16" }, false);
-    OpcionesRegimen("OptContMonExt", false);
+    HabilitarPregunta("OptContMonExt", false);
     DesmarcarRegimen("OptContMonExt");
     EtiquetasRegimen({ 31 }, false);
     MarcosRegimen({ "Frame32" }, false);
-    OpcionesRegimen("OptDecPagMonExt", false);
+    HabilitarPregunta("OptDecPagMonExt", false);
     DesmarcarRegimen("OptDecPagMonExt");
     if (!bCargando)
         Calcular505_138y139();
 
     OptHidrocarburos_Click(0);
     EtiquetasRegimen({ 41 }, false);
-    OpcionesRegimen("OptHidrocarburos", false);
+    HabilitarPregunta("OptHidrocarburos", false);
     DesmarcarRegimen("OptHidrocarburos");
     SSTab3->setTabVisible(5, false);
     OptMineria_Click(0);
     EtiquetasRegimen({ 44 }, false);
-    OpcionesRegimen("OptMineria", false);
+    HabilitarPregunta("OptMineria", false);
     DesmarcarRegimen("OptMineria");
     SSTab3->setTabVisible(4, false);
 
@@ -217,10 +200,10 @@ void Frm917::ConvenioNo()
     EtiquetasRegimen({ 6 }, true);
     OptBeneficiosTrib_Click(0);
     DesmarcarRegimen("OptBeneficiosTrib");
-    OpcionesRegimen("OptBeneficiosTrib", false);
+    HabilitarPregunta("OptBeneficiosTrib", false);
     EtiquetasRegimen({ 9 }, true);
     if (OpcionMarcada("OptDomiciliado", 1)) {
-        OpcionesRegimen("OptBeneficiosTrib", true);
+        HabilitarPregunta("OptBeneficiosTrib", true);
         cboBeneficiosTrib->setEnabled(true);
         PintarFondo(*cboBeneficiosTrib, Qt::white);
         EtiquetasRegimen({ 36 }, true);
@@ -234,7 +217,7 @@ void Frm917::ConvenioSi()
     AbrirTexto(txtValor(224));
     EtiquetasRegimen({ 46, 30, 31 }, true);
     MarcosRegimen({ "Frame16", "Frame32" }, true);
-    OpcionesRegimen("OptContMonExt", true);
+    HabilitarPregunta("OptContMonExt", true);
 
     SSTab2->setTabVisible(4, false);
     if (!bCargando)
@@ -244,11 +227,11 @@ void Frm917::ConvenioSi()
     if (!exonerado && !bCargando)
         txtValor(113).setText(QString());
 
-    OpcionesRegimen("OptHidrocarburos", true);
+    HabilitarPregunta("OptHidrocarburos", true);
     DesmarcarRegimen("OptHidrocarburos");
     SSTab3->setTabVisible(5, false);
     EtiquetasRegimen({ 44 }, false);
-    OpcionesRegimen("OptMineria", false);
+    HabilitarPregunta("OptMineria", false);
     DesmarcarRegimen("OptMineria");
     SSTab3->setTabVisible(4, false);
 
@@ -258,7 +241,7 @@ void Frm917::ConvenioSi()
 
     OptBeneficiosTrib_Click(0);
     DesmarcarRegimen("OptBeneficiosTrib");
-    OpcionesRegimen("OptBeneficiosTrib", false);
+    HabilitarPregunta("OptBeneficiosTrib", false);
     AlgunCambio = true;
     if (!bCargando)
         txtValor(610).setText(QStringLiteral("0"));
@@ -270,14 +253,14 @@ void Frm917::OptUbicAmazonia_Click(int index)
     if (index == 1) {
         sRespuesta[809] = Respuesta(1);
         DesmarcarRegimen("OptLeyAmazonia");
-        OpcionesRegimen("OptLeyAmazonia", false);
+        HabilitarPregunta("OptLeyAmazonia", false);
         EtiquetasRegimen({ 12 }, false);
         MarcosRegimen({ "Frame19" }, false);
         AbrirRegimenAmazonia();
     } else if (index == 0) {
         // The regime frames and their data stay as they are.
         sRespuesta[809] = Respuesta(0);
-        OpcionesRegimen("OptLeyAmazonia", true);
+        HabilitarPregunta("OptLeyAmazonia", true);
         EtiquetasRegimen({ 12 }, true);
         MarcosRegimen({ "Frame19" }, true);
     }
@@ -292,7 +275,7 @@ void Frm917::OptLeyAmazonia_Click(int index)
         sRespuesta[810] = Respuesta(0);
         MarcosRegimen({ "Frame21" }, true);
         EtiquetasRegimen({ 17 }, true);
-        OpcionesRegimen("OptUbicAmazonia", true);
+        HabilitarPregunta("OptUbicAmazonia", true);
         shared::gsCodUbigeo.clear();
         TxtUbigeo->setText(QString());
         CerrarRegimenAmazonia();
@@ -302,14 +285,14 @@ void Frm917::OptLeyAmazonia_Click(int index)
             auto& ubicacion = opcion(QStringLiteral("OptUbicAmazonia"));
             ubicacion(0).setValue(true);
             ubicacion(1).setValue(false);
-            OpcionesRegimen("OptUbicAmazonia", false);
+            HabilitarPregunta("OptUbicAmazonia", false);
         }
     } else if (index == 1) {
         sRespuesta[810] = Respuesta(1);
         MarcosRegimen({ "Frame21" }, false);
         EtiquetasRegimen({ 17 }, false);
         DesmarcarRegimen("OptUbicAmazonia");
-        OpcionesRegimen("OptUbicAmazonia", false);
+        HabilitarPregunta("OptUbicAmazonia", false);
         AbrirRegimenAmazonia();
         AlgunCambio = true;
     }

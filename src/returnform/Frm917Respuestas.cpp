@@ -35,7 +35,7 @@ void Frm917::ConectarRespuestas()
 {
     ConectarItan();
     ConectarDonaciones();
-    const std::pair<const char*, void (Frm917::*)(int)> manejadores[] = {
+    ConectarOpciones({
         { "OptActEco", &Frm917::OptActEco_Click },
         { "OptContMonExt", &Frm917::OptContMonExt_Click },
         { "OptPTransaccPaisesNBI", &Frm917::OptPTransaccPaisesNBI_Click },
@@ -43,11 +43,7 @@ void Frm917::ConectarRespuestas()
         { "Optmetodo", &Frm917::Optmetodo_Click },
         { "optServicio", &Frm917::optServicio_Click },
         { "optIns", &Frm917::optIns_Click },
-    };
-    for (auto [arreglo, manejador] : manejadores)
-        opcion(QString::fromLatin1(arreglo)).on(&ui::OptionButton::Click, [this, m = manejador](int i) {
-            (this->*m)(i);
-        });
+    });
     opcion(QStringLiteral("Optmetodo")).on(&ui::OptionButton::DblClick, [this](int i) {
         Optmetodo_DblClick(i);
     });
@@ -98,7 +94,7 @@ void Frm917::PreguntasPreciosTransferencia(bool abiertas)
         = { { "Frame36", 35, "optPTDesJurInf" }, { "Frame46", 71, "optPTEstudioTec" } };
     for (auto [marco, etiqueta, arreglo] : preguntas) {
         frame(QString::fromLatin1(marco)).setEnabled(abiertas);
-        EtiquetaRespuesta(etiqueta, abiertas);
+        HabilitarEtiqueta(etiqueta, abiertas);
         auto& opciones = opcion(QString::fromLatin1(arreglo));
         for (int i : { 0, 1, 2 }) {
             opciones(i).setEnabled(abiertas);
