@@ -23,12 +23,6 @@ protected:
             }
         FAIL() << "no item with code '" << codigo.toStdString() << "'";
     }
-    void fijar(const char* arreglo, int indice)
-    {
-        ui::OptionButton& o = f->opcion(QString::fromLatin1(arreglo))(indice);
-        const QSignalBlocker sinEvento(&o);
-        o.setValue(true);
-    }
     bool pestanaAmazonia() const { return f->SSTab2->TabVisible(4) && f->SSTab2->TabEnabled(4); }
 };
 

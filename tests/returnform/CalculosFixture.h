@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSignalBlocker>
+
 #include "jet/Database.h"
 #include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917.h"
@@ -65,6 +67,21 @@ protected:
     {
         for (auto& [i, o] : f->opcion(QString::fromLatin1(arreglo)))
             o->setValue(false);
+    }
+    // Selects an option without running its handler: the state another answer left.
+    void fijar(const char* arreglo, int indice)
+    {
+        ui::OptionButton& o = f->opcion(QString::fromLatin1(arreglo))(indice);
+        const QSignalBlocker sinEvento(&o);
+        o.setValue(true);
+    }
+    // Index of the selected option of an array, -1 for none.
+    int marcada(const char* arreglo) const
+    {
+        for (auto& [i, o] : f->opcion(QString::fromLatin1(arreglo)))
+            if (o->Value())
+                return i;
+        return -1;
     }
     // Chooses the benefit whose code (last ten characters, trimmed) is `codigo`.
     void beneficio(const QString& codigo)
@@ -159,6 +176,13 @@ protected:
     ui::TextBox& enfocar(int n)
     {
         ui::TextBox& c = f->txtValor(n);
+        enfocar(c);
+        EXPECT_TRUE(c.hasFocus()) << "box " << n;
+        return c;
+    }
+    // The same for any control of the window.
+    void enfocar(QWidget& c)
+    {
         std::vector<std::pair<ui::TabStrip*, int>> pestanas;
         for (QWidget* p = c.parentWidget(); p; p = p->parentWidget())
             if (auto* t = dynamic_cast<ui::TabStrip*>(p))
@@ -169,8 +193,6 @@ protected:
             t->setTab(i);
         c.setFocus(Qt::TabFocusReason);
         ui::DoEvents();
-        EXPECT_TRUE(c.hasFocus()) << "box " << n;
-        return c;
     }
 
     QStringList registrados;

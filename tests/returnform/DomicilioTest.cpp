@@ -25,19 +25,6 @@ protected:
         teclear(100, QStringLiteral("100000"));
         ASSERT_EQ(caja(113), "28,000");
     }
-    void fijar(const char* arreglo, int indice)
-    {
-        ui::OptionButton& o = f->opcion(QString::fromLatin1(arreglo))(indice);
-        const QSignalBlocker sinEvento(&o);
-        o.setValue(true);
-    }
-    int marcada(const char* arreglo) const
-    {
-        for (auto& [i, o] : f->opcion(QString::fromLatin1(arreglo)))
-            if (o->Value())
-                return i;
-        return -1;
-    }
     bool habilitadas(const char* arreglo, bool si) const
     {
         bool todas = true;
@@ -246,16 +233,7 @@ TEST_F(ZonaVentana, EnterEnLaZonaDelColegioPasaAlSiguienteCampo)
     // Leaving the identification tab checks its answers.
     completarIdentificacion();
     ui::ComboBox& c = *f->CmbZona;
-    std::vector<std::pair<ui::TabStrip*, int>> pestanas;
-    for (QWidget* p = c.parentWidget(); p; p = p->parentWidget())
-        if (auto* t = dynamic_cast<ui::TabStrip*>(p))
-            for (int i = 0; i < t->Tabs(); ++i)
-                if (t->page(i) && t->page(i)->isAncestorOf(&c))
-                    pestanas.insert(pestanas.begin(), { t, i });
-    for (auto [t, i] : pestanas)
-        t->setTab(i);
-    c.setFocus(Qt::TabFocusReason);
-    ui::DoEvents();
+    enfocar(c);
     ASSERT_TRUE(c.hasFocus());
     const int antes = c.ListIndex();
     QTest::keyClick(&c, Qt::Key_Return);

@@ -22,13 +22,6 @@ protected:
         ASSERT_EQ(caja(110), "100,000");
     }
     // The index of the selected option, -1 when none is.
-    int marcada(const char* arreglo) const
-    {
-        for (auto& [i, o] : f->opcion(QString::fromLatin1(arreglo)))
-            if (o->Value())
-                return i;
-        return -1;
-    }
     bool habilitada(const char* arreglo) const
     {
         auto& a = f->opcion(QString::fromLatin1(arreglo));

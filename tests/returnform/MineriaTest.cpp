@@ -28,13 +28,6 @@ protected:
                 o->setEnabled(true);
         }
     }
-    int marcada(const char* arreglo) const
-    {
-        for (auto& [i, o] : f->opcion(QString::fromLatin1(arreglo)))
-            if (o->Value())
-                return i;
-        return -1;
-    }
     bool deshabilitada(const char* arreglo) const
     {
         auto& a = f->opcion(QString::fromLatin1(arreglo));

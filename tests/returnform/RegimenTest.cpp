@@ -33,20 +33,6 @@ protected:
         ASSERT_EQ(caja(110), "100,000");
         ASSERT_EQ(caja(113), "28,000");
     }
-    // Selects an option without running its handler: the state another answer left.
-    void fijar(const char* arreglo, int indice)
-    {
-        ui::OptionButton& o = f->opcion(QString::fromLatin1(arreglo))(indice);
-        const QSignalBlocker sinEvento(&o);
-        o.setValue(true);
-    }
-    int marcada(const char* arreglo) const
-    {
-        for (auto& [i, o] : f->opcion(QString::fromLatin1(arreglo)))
-            if (o->Value())
-                return i;
-        return -1;
-    }
     bool habilitadas(const char* arreglo) const
     {
         bool todas = true;
