@@ -1,4 +1,4 @@
-#include "KitTestForm.h"
+#include "KitFormTest.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,24 +10,14 @@ using namespace ui;
 namespace
 {
 
-class TextBoxTest : public ::testing::Test
+class TextBoxTest : public KitFormTest
 {
 protected:
-    void SetUp() override
-    {
-        form.Show();
-        form.activateWindow();
-        QApplication::setActiveWindow(&form);
-        DoEvents();
-        form.takeLog();
-    }
-    void TearDown() override { form.Unload(); }
     void focus(QWidget* w)
     {
         w->setFocus(Qt::TabFocusReason);
         DoEvents();
     }
-    KitTestForm form;
 };
 
 TEST_F(TextBoxTest, ChangeRunsOnRealChangesOnly)

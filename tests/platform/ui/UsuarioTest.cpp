@@ -1,6 +1,6 @@
 // The user driver of tests/support: it refuses what a user could not reach and works the
 // rest with real key and mouse events.
-#include "KitTestForm.h"
+#include "KitFormTest.h"
 
 #include "support/ScriptedModal.h"
 #include "support/Usuario.h"
@@ -16,20 +16,9 @@ using namespace ui;
 namespace
 {
 
-class UsuarioTest : public ::testing::Test
+class UsuarioTest : public KitFormTest
 {
 protected:
-    void SetUp() override
-    {
-        form.Show();
-        form.activateWindow();
-        QApplication::setActiveWindow(&form);
-        DoEvents();
-        form.takeLog();
-    }
-    void TearDown() override { form.Unload(); }
-
-    KitTestForm form;
     test::Usuario u;
 };
 
