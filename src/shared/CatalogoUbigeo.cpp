@@ -40,7 +40,9 @@ controls::CatalogoUbigeo CargarCatalogoUbigeo()
 {
     controls::CatalogoUbigeo c;
     c.departamentos = lugares(QStringLiteral("030"), 2, 25, 26);
-    c.provincias = lugares(QStringLiteral("031"), 4, 30, 26);
+    // A province row holds its name in positions 1-26 and zone flags from 27 on: the name
+    // shown is cut at 26 so that no flag digits show after it.
+    c.provincias = lugares(QStringLiteral("031"), 4, 26, 26);
     c.distritos = lugares(QStringLiteral("001"), 6, 30, 31);
     return c;
 }

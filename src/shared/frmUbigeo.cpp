@@ -38,9 +38,10 @@ frmUbigeo::frmUbigeo(QWidget* parent)
     // No control box: the dialog closes through its buttons only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     Move(1860, 1665);
-    resize(ui::px(4635), ui::px(3705));
     UbigeoQAF1 = new controls::UbigeoQAF(this);
     UbigeoQAF1->Move(0, 0, 5280, 2985);
+    // Wide enough for the whole geographic control (its lists would be cut at 4635 twips).
+    resize(ui::px(5400), ui::px(3705));
     cmdAccion.add(0, boton(this, QStringLiteral("&Aceptar"), 1800));
     cmdAccion.add(1, boton(this, QStringLiteral("&Cancelar"), 3120));
     cmdAccion.on(&ui::CommandButton::Click, [this](int index) { cmdAccion_Click(index); });

@@ -127,6 +127,10 @@ TEST_F(frmUbigeoTest, DetailModeReturnsTheCodeWithItsText)
         EXPECT_EQ(f.Caption(), " ");
         EXPECT_EQ(f.UbigeoQAF1->codigoubigeo(), "150122");
         elegir(*f.UbigeoQAF1, "230402");
+        // Province names end before the zone flags of their catalogue row.
+        EXPECT_EQ(f.UbigeoQAF1->cboProvincia().Text(), "TARATA");
+        // The dialog shows the whole geographic control.
+        EXPECT_GE(f.width(), f.UbigeoQAF1->width());
         f.cmdAccion(0).click();
     });
     EXPECT_EQ(gsUbigeoDetCodigo, "230402");
