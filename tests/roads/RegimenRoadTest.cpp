@@ -13,6 +13,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/win/MsgBox.h"
 #include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917.h"
 #include "shared/SharedState.h"
@@ -21,9 +22,7 @@
 #include "shared/frmUbigeo.h"
 #include "shell/Dialog_Inicial.h"
 #include "shell/MDIFrm.h"
-#include "platform/win/MsgBox.h"
 
-#include <QApplication>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -47,8 +46,6 @@ const QString kCerrada = QStringLiteral("closed:");
 struct Cifras {
     QString tasa, c113, c686, c610, c146;
 };
-
-class Regimen;
 
 // The user's side of the return window: every change goes through the driver.
 class Camino
@@ -108,7 +105,8 @@ public:
             const char* arreglo;
         };
         const Pregunta preguntas[] = { { 2, "OptTipoCont" }, { 2, "OptInafectacion" }, { 2, "OptConvEstab" },
-            { 2, "OptBeneficiosTrib" }, { 2, "OptDonaciones" }, { 4, "OptUbicAmazonia" }, { 4, "OptLeyAmazonia" } };
+            { 2, "OptBeneficiosTrib" }, { 2, "OptDonaciones" }, { 4, "OptUbicAmazonia" },
+            { 4, "OptLeyAmazonia" } };
         for (bool cambio = true; cambio;) {
             cambio = false;
             for (auto [pestana, arreglo] : preguntas) {
@@ -154,7 +152,8 @@ public:
             return c;
         }
         if (abrir(4, "Determinac. de la Deuda"))
-            EXPECT_EQ(Usuario::inalcanzable(&f.txtValor(146)).toStdString(), "") << "box 146 is shown on the debt tab";
+            EXPECT_EQ(Usuario::inalcanzable(&f.txtValor(146)).toStdString(), "")
+                << "box 146 is shown on the debt tab";
         c.c146 = f.txtValor(146).Text();
         return c;
     }
@@ -184,7 +183,7 @@ protected:
         returnform::RegistrarFrm917();
         assistants::RegistrarAsistentes();
         w = std::make_unique<shell::MDIFrm>();
-        w->FinPrograma = [] { };
+        w->FinPrograma = [] {};
         w->Show();
     }
     void TearDown() override
@@ -285,11 +284,21 @@ std::function<void(Camino&)> amazonia(const char* pregunta, int zona)
         c.u.boton(&c.f, QStringLiteral("Ubigeo"));
         EXPECT_EQ(c.modales.remaining(), 0u);
         EXPECT_EQ(c.f.TxtUbigeo->Text().size(), 6) << "the chosen place is shown";
-        const std::pair<ui::TextBox*, const char*> registro[] = { { c.f.TxtOfReg, "Lima" }, { c.f.TxtFicha, "123" },
-            { c.f.TxtFolio, "45" }, { c.f.TxtAsiento, "6" }, { c.f.TxtActFijAmazonia, "80000" } };
+        const std::pair<ui::TextBox*, const char*> registro[]
+            = { { c.f.TxtOfReg, "Lima" }, { c.f.TxtFicha, "123" }, { c.f.TxtFolio, "45" },
+                  { c.f.TxtAsiento, "6" }, { c.f.TxtActFijAmazonia, "80000" } };
         for (auto [caja, texto] : registro)
             c.u.reemplazar(caja, QString::fromLatin1(texto));
     };
+}
+
+// "Si" to the stability agreement, with the number of the form that reported it and "No" to
+// accounts in foreign currency.
+void convenio(Camino& c)
+{
+    c.responder(kExoneraciones, "OptConvEstab", 1);
+    c.u.reemplazar(&c.f.txtValor(224), QStringLiteral("12345678"));
+    c.responder(kExoneraciones, "OptContMonExt", 0);
 }
 
 const Fila kFilas[] = {
@@ -316,10 +325,11 @@ const Fila kFilas[] = {
             beneficio("9")(c);
             c.u.reemplazar(&c.f.txtValor(201), QStringLiteral("Ley 12345"));
         },
-        { "28", "28,000", "0.0560", "5.60", "28,000" }, "14000", { "28", "14000", "0.0280", "2.80", "14,000" } },
+        { "28", "28,000", "0.0560", "5.60", "28,000" }, "14000",
+        { "28", "14000", "0.0280", "2.80", "14,000" } },
     // The Amazon regime: 10 % in zone 1, 5 % in zone 2, either question.
-    { "amazonia_zona1", amazonia("OptLeyAmazonia", 0), { "10", "10,000", "0.0200", "2.00", "10,000" }, nullptr,
-        {} },
+    { "amazonia_zona1", amazonia("OptLeyAmazonia", 0), { "10", "10,000", "0.0200", "2.00", "10,000" },
+        nullptr, {} },
     { "amazonia_zona2", amazonia("OptUbicAmazonia", 1), { "5", "5,000", "0.0100", "1.00", "5,000" }, nullptr,
         {} },
     // A stability agreement: the tax is emptied for the user to type.
@@ -328,12 +338,32 @@ const Fila kFilas[] = {
     // user leaves the box; the percentage goes to "0").
     { "convenio",
         [](Camino& c) {
-            c.responder(kExoneraciones, "OptConvEstab", 1);
-            c.u.reemplazar(&c.f.txtValor(224), QStringLiteral("12345678"));
-            c.responder(kExoneraciones, "OptContMonExt", 0);
+            convenio(c);
             c.responder(kMineria, "OptHidrocarburos", 0);
         },
         { "28", "", "0.0560", "0", "0" }, "14000", { "28", "14000", "0.0280", "2.80", "14,000" } },
+    // Under the agreement, with the tax typed, mining concessions or hydrocarbon contracts: the
+    // income-tax tab closes and the debt follows the tax of the concessions' or contracts' annex,
+    // which has no rows yet, instead of box 113.
+    { "mineria",
+        [](Camino& c) {
+            convenio(c);
+            c.responder(kMineria, "OptHidrocarburos", 0);
+            c.impuesto(QStringLiteral("14000"));
+            c.responder(kMineria, "OptMineria", 1);
+            c.u.reemplazar(&c.f.txtValor(228), QStringLiteral("1"));
+        },
+        { "28", "14000", "0.0280", "2.80", "0" }, nullptr, {} },
+    { "hidrocarburos",
+        [](Camino& c) {
+            convenio(c);
+            c.responder(kMineria, "OptHidrocarburos", 0);
+            c.impuesto(QStringLiteral("14000"));
+            c.responder(kMineria, "OptHidrocarburos", 1);
+            for (int n : { 275, 276, 277 })
+                c.u.reemplazar(&c.f.txtValor(n), QStringLiteral("1"));
+        },
+        { "28", "14000", "0.0280", "2.80", "0" }, nullptr, {} },
 };
 
 TEST_P(RegimenRoadTabla, ElImpuestoSigueALaRespuestaYVuelveAlGeneral)
@@ -355,6 +385,20 @@ TEST_P(RegimenRoadTabla, ElImpuestoSigueALaRespuestaYVuelveAlGeneral)
         SCOPED_TRACE("back to the general regime");
         c.volverAlGeneral();
         esperar(c.cifras(), kGeneral);
+    });
+}
+
+// The domicile condition is not a question of this return: its frame stays hidden and a new
+// return is domiciled, so the non-domiciled rate (the tax typed by the user) is out of a user's
+// reach here.
+TEST_F(RegimenRoad, LaCondicionDeDomicilioNoSePregunta)
+{
+    nueva([](Camino& c) {
+        general(c);
+        auto& domicilio = c.f.opcion(QStringLiteral("OptDomiciliado"));
+        EXPECT_TRUE(domicilio(1).Value());
+        EXPECT_NE(test::Usuario::inalcanzable(&domicilio(0)), QString());
+        EXPECT_TRUE(c.f.frame(QStringLiteral("Frame8")).isHidden());
     });
 }
 
