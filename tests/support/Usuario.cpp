@@ -336,6 +336,9 @@ bool Usuario::elegir(QComboBox* combo, const QString& texto, bool alInicio)
     }
     if (!raton(combo, punto, Qt::LeftButton, false, {}))
         return false;
+    // A user looks at the open list before choosing: its window's pending activation arrives
+    // now, while it is shown, and not later on top of the window the list returned to.
+    QApplication::processEvents();
     QAbstractItemView* lista = combo->view();
     if (!lista->isVisible()) {
         fallar(QStringLiteral("%1 did not open its list").arg(nombre(combo)));
@@ -348,6 +351,7 @@ bool Usuario::elegir(QComboBox* combo, const QString& texto, bool alInicio)
         return false;
     }
     tecla(Qt::Key_Return);
+    QApplication::processEvents();
     if (combo->currentIndex() != fila) {
         fallar(QStringLiteral("%1 did not take \"%2\"").arg(nombre(combo), texto));
         return false;
