@@ -193,6 +193,12 @@ void Frm917::IdentGuardada()
 
     for (const Respuesta& r : kRespuestasFinales)
         ReplicarRespuesta(r.caja, r.arreglo, { r.valor1, r.valor2 }, { r.indice1, r.indice2 }, 0);
+
+    // The "Otros - Especifique" captions of the exoneration and benefit boxes follow their box:
+    // a replayed "No" that selects nothing new raises no handler to close them.
+    for (auto [etiqueta, caja] : { std::pair { 15, 216 }, std::pair { 36, 201 } })
+        if (ui::Label* l = Label1.find(etiqueta))
+            l->setEnabled(txtValor(caja).Enabled());
 }
 
 // Selects the option of one stored answer (or ticks its check box, or writes box 137); the

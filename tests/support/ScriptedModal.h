@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWindow>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -85,11 +86,15 @@ private:
             }
             Script script = std::move(scripts.front());
             scripts.pop_front();
-            // The script runs inside the window's modal loop, as a user would act; a window that
-            // closes itself while it opens never gets to run it.
+            // The script runs inside the window's modal loop, as a user would act, once the
+            // window is really on screen: a window whose showing yields to the event loop (an
+            // activation handler that lets pending events run) is not yet shown, nor modal,
+            // while it does so. A window that closes itself while it opens never runs it.
             QTimer timer;
-            timer.setSingleShot(true);
-            QObject::connect(&timer, &QTimer::timeout, &form, [&form, script] {
+            QObject::connect(&timer, &QTimer::timeout, &form, [&form, &timer, script] {
+                if (!form.windowHandle() || !form.windowHandle()->isVisible())
+                    return;
+                timer.stop();
                 try {
                     script(form);
                 } catch (const std::exception& e) {

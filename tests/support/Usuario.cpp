@@ -384,6 +384,15 @@ bool Usuario::boton(QWidget* ventana, const QString& caption)
     return false;
 }
 
+bool Usuario::cerrar(QWidget* ventana)
+{
+    if (!alcanzar(ventana, kCentro))
+        return false;
+    activar(ventana);
+    ventana->close();
+    return true;
+}
+
 bool Usuario::menu(QWidget* ventana, const QString& item)
 {
     QAction* accion = ventana->findChild<QAction*>(item);

@@ -79,6 +79,9 @@ public:
     // of the bar itself is just clicked). A disabled or hidden item fails the test.
     bool menu(QWidget* ventana, const QString& item);
 
+    // Closes `ventana` by its title bar's close button (the window decides whether it goes).
+    bool cerrar(QWidget* ventana);
+
     // The text an X11 key event carries for `tecla`.
     static QString textoDeTecla(Qt::Key tecla, Qt::KeyboardModifiers mods = {});
 
