@@ -29,11 +29,12 @@ bool Frm917::ValidaContForm1()
     const auto habilitada = [this](const char* arreglo, int i) {
         return opcion(QLatin1String(arreglo))(i).Enabled();
     };
-    // Brings the tab (and sub-tab) back, shows the message and moves the focus.
+    // Brings the identification tab and the question's sub-tab back (the general data are
+    // sub-tab 0, so that a question asked there is in sight whichever sub-tab the user left
+    // from), shows the message and moves the focus.
     const auto falla = [this](const QString& mensaje, int subPestana, QWidget* foco) {
         SSTab1->setTab(0);
-        if (subPestana >= 0)
-            SSTab2->setTab(subPestana);
+        SSTab2->setTab(subPestana);
         win::MsgBox(mensaje, win::vbCritical | win::vbOKOnly, Caption());
         if (foco)
             foco->setFocus(Qt::OtherFocusReason);
@@ -47,35 +48,35 @@ bool Frm917::ValidaContForm1()
     QWidget* salir = CmdCancelar;
 
     if (iAccion == 0 && EnBlanco(basic::Left(CmbRuc->Text(), 11)))
-        return falla(QStringLiteral("Debe seleccionar un Contribuyente."), -1, CmbRuc);
+        return falla(QStringLiteral("Debe seleccionar un Contribuyente."), 0, CmbRuc);
     // A rectification outside the ITF locks the question: it is not asked then.
     if (sinRespuesta("OptITF", 0, 1) && (habilitada("OptITF", 0) || habilitada("OptITF", 1)))
         return falla(QStringLiteral("Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin "
                                     "utilizar dinero en efectivo o Medios de Pago."),
-            -1, nullptr);
+            0, nullptr);
     const auto largoTelefono = TxtTelefono->Text().size();
     if (largoTelefono >= 1 && largoTelefono <= 5)
-        return falla(QString::fromUtf8("Ingrese su número de teléfono o un número de referencia."), -1, TxtTelefono);
+        return falla(QString::fromUtf8("Ingrese su número de teléfono o un número de referencia."), 0, TxtTelefono);
     const bool renta = OptRectifica(0).Value() || (OptRectifica(1).Value() && ChkRenta->Value() != ui::vbUnchecked);
     if (renta && !OptPlan(1).Value() && !OptPlan(2).Value())
-        return falla(QStringLiteral("Seleccione el Plan Contable utilizado."), -1, salir);
+        return falla(QStringLiteral("Seleccione el Plan Contable utilizado."), 0, salir);
     if (sPuedeRegistrar == QLatin1String("N") && iAccion == 0)
         return falla(QString::fromUtf8("La declaración que desea registrar ya existe, elija la opción modificar "
                                        "declaración o elija otro contribuyente."),
-            -1, CmbRuc);
+            0, CmbRuc);
     if (sinRespuesta("OptRectifica", 0, 1))
-        return falla(QString::fromUtf8("Indique si la presente declaración rectifica o sustituye a otra."), -1, salir);
+        return falla(QString::fromUtf8("Indique si la presente declaración rectifica o sustituye a otra."), 0, salir);
     if (renta && sinRespuesta("OptActEco", 0, 1))
         return falla(QStringLiteral("Indique si ha obtenido ingresos al 31 de diciembre del ") + shared::gsPeriodo
                 + QString::fromUtf8(" iguales o superiores a S/. 1'155,000 (300 UIT) y se encuentra obligado a "
                                     "declarar el Balance de Comprobación según la Resolución de Varendia que "
                                     "aprueba el presente formulario."),
-            -1, salir);
+            0, salir);
     if (!renta)
         return true;
 
     if (sinRespuesta("OptDomiciliado", 0, 1))
-        return falla(QString::fromUtf8("Indique la condición de domicilio."), -1, salir);
+        return falla(QString::fromUtf8("Indique la condición de domicilio."), 0, salir);
     if (sinRespuesta("OptTipoCont", 0, 1) && habilitada("OptTipoCont", 1))
         return falla(QString::fromUtf8("Indique si está exonerado totalmente del Impuesto a la Renta por alguna "
                                        "norma legal."),

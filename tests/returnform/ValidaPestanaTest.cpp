@@ -66,23 +66,28 @@ TEST_F(ValidaPestana, CadaRespuestaQueFaltaDaSuMensajeYSuSubpestana)
     using T = ValidaPestana;
     const std::vector<Caso> casos = {
         { "complete", [](T&) {}, "", -1 },
-        { "no taxpayer", [](T& t) { t.f->CmbRuc->setListIndex(-1); }, "Debe seleccionar un Contribuyente.", -1 },
+        { "no taxpayer", [](T& t) { t.f->CmbRuc->setListIndex(-1); }, "Debe seleccionar un Contribuyente.", 0 },
         { "stored return needs no taxpayer",
             [](T& t) {
                 t.f->CmbRuc->setListIndex(-1);
                 t.f->iAccion = 1;
             },
             "", -1 },
-        { "15% unanswered", [](T& t) { t.desmarcar("OptITF"); },
+        // Asked from another sub-tab, the general data come back with the question.
+        { "15% unanswered",
+            [](T& t) {
+                t.desmarcar("OptITF");
+                t.f->SSTab2->setTab(4);
+            },
             "Debe contestar si ha efectuado el pago de mas del 15% de sus obligaciones sin utilizar dinero en "
             "efectivo o Medios de Pago.",
-            -1 },
+            0 },
         { "telephone of 5", [](T& t) { t.f->TxtTelefono->setText("12345"); },
             "Ingrese su número de teléfono o un número de referencia.", -1 },
         { "telephone of 6", [](T& t) { t.f->TxtTelefono->setText("123456"); }, "", -1 },
         { "no chart", [](T& t) { t.desmarcar("OptPlan"); }, "Seleccione el Plan Contable utilizado.", -1 },
         { "rectification unanswered", [](T& t) { t.desmarcar("OptRectifica"); },
-            "Indique si la presente declaración rectifica o sustituye a otra.", -1 },
+            "Indique si la presente declaración rectifica o sustituye a otra.", 0 },
         { "trial balance unanswered", [](T& t) { t.desmarcar("OptActEco"); },
             "Indique si ha obtenido ingresos al 31 de diciembre del " + kPeriodo
                 + " iguales o superiores a S/. 1'155,000 (300 UIT) y se encuentra obligado a declarar el "
