@@ -590,6 +590,7 @@ private:
     void Reinversion();
     void IdentNueva();
     void IdentGuardada();
+    void EtiquetasOtros();
     void ReplicarRespuesta(int caja, const char* arreglo, std::array<const char*, 2> valores,
         std::array<int, 2> indices, int extra);
     void ListaVehiculosApagada();

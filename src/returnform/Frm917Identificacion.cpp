@@ -139,6 +139,7 @@ void Frm917::IdentNueva()
         if (o.Click)
             o.Click();
     }
+    EtiquetasOtros();
 }
 
 void Frm917::IdentGuardada()
@@ -193,10 +194,14 @@ void Frm917::IdentGuardada()
 
     for (const Respuesta& r : kRespuestasFinales)
         ReplicarRespuesta(r.caja, r.arreglo, { r.valor1, r.valor2 }, { r.indice1, r.indice2 }, 0);
+    EtiquetasOtros();
+}
 
-    // The "Otros - Especifique" captions of the exoneration and benefit boxes follow their box:
-    // a replayed "No" that selects nothing new raises no handler to close them.
-    for (auto [etiqueta, caja] : { std::pair { 15, 216 }, std::pair { 36, 201 } })
+// The "Otros - Especifique" captions of the exoneration, unaffected-income and benefit boxes
+// follow their box: a "No" that the layout already selects raises no handler to close them.
+void Frm917::EtiquetasOtros()
+{
+    for (auto [etiqueta, caja] : { std::pair { 15, 216 }, std::pair { 34, 222 }, std::pair { 36, 201 } })
         if (ui::Label* l = Label1.find(etiqueta))
             l->setEnabled(txtValor(caja).Enabled());
 }
