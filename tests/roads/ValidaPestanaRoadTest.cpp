@@ -1,6 +1,7 @@
 // The identification-tab check met by a user: a new return answered but for one question; a
 // click on another tab's header brings the identification back with that question's message;
-// the user answers it there (it must be open to a click) and the tab is left.
+// the user answers it there (it must be open to a click) and the tab is left, or, where the
+// next question is one a user cannot answer yet, the check moves on to that one.
 #include "IdentificacionRoad.h"
 
 #include "platform/controls/UbigeoQAF.h"
