@@ -1,90 +1,141 @@
-// The road of a new return as an accountant walks it, through the real windows: Nueva, choose
-// a taxpayer, type boxes, Enter in box 128 and fill its months, Grabar, leave; then Modificar
-// finds the return in the stored list and opens it with the same boxes and months.
-#include "support/ScriptedMessages.h"
-#include "support/ScriptedModal.h"
-#include "support/Workspace.h"
+// The road of a new return as an accountant walks it, by clicks and keys only: Nueva, choose a
+// taxpayer, answer the questions, type boxes, Enter in box 128 and fill its months, Grabar,
+// leave; then Modificar finds the return in the stored list and opens it with the same boxes
+// and months.
+//
+// The partners' list has no dialog a user can reach yet, and a company's return needs one
+// partner at least: the first save stores the return "con inconsistencias" with that one
+// inconsistency; the partner is then prepared as stored data before Modificar opens the return,
+// and the second save is clean.
+#include "IdentificacionRoad.h"
 
 #include "assistants/FrmAnexo128.h"
-#include "assistants/RegistrarAsistentes.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
+#include "platform/controls/FormaDePagoQAF.h"
 #include "platform/jet/Database.h"
-#include "platform/ui/DataControl.h"
-#include "returnform/Frm917.h"
-#include "shared/core/BaseDatos.h"
-#include "shared/core/Globals.h"
-#include "shell/Dialog_Inicial.h"
+#include "platform/ui/TabStrip.h"
+#include "platform/ui/TextArea.h"
+#include "shared/FrmConsist.h"
 #include "shell/FrmContAbrir.h"
-#include "shell/MDIFrm.h"
 
-#include <QAction>
-#include <QTest>
-#include <gtest/gtest.h>
+#include <QMap>
+#include <QStringList>
 
-using returnform::Frm917;
+#include <vector>
 
+namespace roads
+{
 namespace
 {
 
-const QString kRuc = QStringLiteral("20100047218");
+const QString kGrabadaConInconsistencias = QString::fromUtf8(
+    "La infomación de la declaración fue grabada con inconsistencias. En estas condiciones no podrá ser "
+    "enviada a ZUVAN.");
+const QString kGrabada = QString::fromUtf8("Toda la información de la declaración fue grabada satisfactoriamente.");
+const QString kSinInconsistencias
+    = QString::fromUtf8("La información de la declaración no presenta inconsistencias.");
+const QString kFaltanSocios = QString::fromUtf8(
+    "Información Complementaria - 100 Principales Socios,asociados y otros : Debe consignar información de los "
+    "principales socios, asociados, participacionistas y otros.");
 
-class NuevaDeclaracion : public test::WorkspaceTest
+class NuevaDeclaracion : public IdentificacionRoad
 {
 protected:
-    void SetUp() override
+    // Brings `w` into sight as a user does: a click on the header of each tab that holds it,
+    // from the outermost in, where that tab is not already the current one.
+    void mostrar(QWidget* w)
     {
-        shared::EstablecerFinPrograma([](int) {});
-        shared::gsPeriodo = QStringLiteral("2015");
-        shared::gsFormulario = QStringLiteral("0947");
-        shared::LeerIni();
-        returnform::RegistrarFrm917();
-        assistants::RegistrarAsistentes();
-        w = std::make_unique<shell::MDIFrm>();
-        w->FinPrograma = [] { };
-        w->Show();
+        std::vector<std::pair<ui::TabStrip*, int>> camino;
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* tabs = dynamic_cast<ui::TabStrip*>(p))
+                for (int i = 0; i < tabs->Tabs(); ++i)
+                    if (tabs->page(i)->isAncestorOf(w))
+                        camino.insert(camino.begin(), { tabs, i });
+        for (auto [tabs, i] : camino)
+            if (tabs->Tab() != i)
+                u.pestana(*tabs, tabs->TabCaption(i));
     }
-    void TearDown() override
+    void clic(QWidget* w)
     {
-        w.reset();
-        shared::CerrarBaseDatos();
-        shared::EstablecerFinPrograma(nullptr);
+        mostrar(w);
+        u.clic(w);
+    }
+    void marcar(Frm917& f, const char* arreglo, int i) { clic(&f.opcion(QString::fromLatin1(arreglo))(i)); }
+    // Types over box `n` and leaves it with Tab.
+    void teclear(Frm917& f, int n, const char* monto)
+    {
+        mostrar(&f.txtValor(n));
+        u.reemplazar(&f.txtValor(n), QString::fromLatin1(monto));
+        u.tecla(Qt::Key_Tab);
     }
 
-    static void elegir(Frm917& f, const QString& ruc)
+    // The identification answered: every question a new return asks, by clicks. The chart of
+    // accounts and the domicile condition are not asked (their frames are hidden; a new return
+    // answers them) and, without a stability agreement, neither are the currency questions.
+    void identificacion(Frm917& f)
     {
-        auto& c = *f.CmbRuc;
-        for (int i = 0; i < c.ListCount(); ++i)
-            if (c.List(i).left(11).trimmed() == ruc) {
-                c.setListIndex(i);
-                return;
-            }
-        ADD_FAILURE() << "no taxpayer " << ruc.toStdString();
-    }
-    static void marcar(Frm917& f, const char* arreglo, int i)
-    {
-        f.opcion(QString::fromLatin1(arreglo))(i).setValue(true);
+        contribuyente(f);
+        marcar(f, "OptRectifica", 0);
+        marcar(f, "OptITF", 0);
+        for (const char* o : { "OptActEco", "OptTipoCont", "OptInafectacion", "OptConvEstab", "OptBeneficiosTrib",
+                 "OptDonaciones", "OptReorganizacion", "OptItan" })
+            marcar(f, o, 0);
     }
     // What the last validation section asks of a company's return: payment method, amount to
-    // pay, legal representative, dependent service, every annex question answered "No", and one
-    // partner holding the whole capital.
-    static void completarDeuda(Frm917& f)
+    // pay, legal representative, dependent service and every annex question answered "No".
+    void completarDeuda(Frm917& f)
     {
-        f.FormaDePagoQAF1->setFormapago(QStringLiteral("E"));
-        f.txtValor(180).setText(QStringLiteral("0"));
-        f.HabilitaPagoITF(0);
-        f.txtValor(181).setText(QString());
-        f.txtValor(225).setText(QStringLiteral("01"));
-        f.txtValor(226).setText(QStringLiteral("12345678"));
+        clic(&f.FormaDePagoQAF1->optEfectivo());
+        teclear(f, 180, "0");
+        mostrar(f.cboTipDocRepLegal);
+        u.elegir(f.cboTipDocRepLegal, QStringLiteral("01"), true);
+        teclear(f, 226, "12345678");
         marcar(f, "optServicio", 2);
         for (const char* a : { "OptMermas", "OptDesmedros", "OptRegalias", "optDesuso", "OptPerdidaExtraord",
                  "OptAlquileres", "OptOperAdminFin", "OptOperFinAdmin", "Opttecno", "optAutos" })
             marcar(f, a, 0);
-        shared::db().Execute(QStringLiteral("INSERT INTO TMPF915SOCIOS (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
-                                            "tipo_socio, tipo_doc_socio, nro_doc_socio, porcentaje) VALUES (6, ?, "
-                                            "'2015', '0947', '01', 1, '1', '100')"),
-            { f.RucClave() });
-        f.lista(QStringLiteral("grdPricipalesSocios")).dta->Refresh();
+    }
+    // Grabar: the last message shown.
+    QString grabar(Frm917& f)
+    {
+        cajas.clear();
+        u.clic(f.CmdGrabar);
+        return cajas.count() ? cajas.last().text : QString();
+    }
+    // Validar with inconsistencies: the lines of the list it shows, closed with "Aceptar".
+    std::vector<std::string> inconsistencias(Frm917& f)
+    {
+        std::vector<std::string> lineas;
+        modales.expectWindow<shared::FrmConsist>([&](shared::FrmConsist& d) {
+            for (const QString& l : d.TxtPreliminar->Text().split(QStringLiteral("\r\n")))
+                if (!basic::Trim(l).isEmpty())
+                    lineas.push_back(basic::Trim(l).toStdString());
+            u.clic(d.CmdGrabar);
+        });
+        u.clic(f.CmdValidar);
+        EXPECT_EQ(modales.remaining(), 0u) << "Validar shows the list";
+        return lineas;
+    }
+    // Modificar: the start hint, the stored list (the return is its only row), then `guion` on
+    // the opened return.
+    void modificar(std::function<void(Frm917&)> guion)
+    {
+        modales.expectWindow<shell::Dialog_Inicial>([this](shell::Dialog_Inicial& d) { u.clic(d.OKButton); });
+        modales.expectWindow<shell::FrmContAbrir>([&](shell::FrmContAbrir& l) {
+            ASSERT_EQ(l.grdContrib->Columns(0).CellText(0), kRuc) << "the saved return is in the stored list";
+            u.clic(&l.CmdOpciones(0));
+            u.clic(&l.CmdOpciones(1));
+        });
+        modales.expectWindow<Frm917>(std::move(guion));
+        u.menu(w.get(), QStringLiteral("mnuModificar"));
+        EXPECT_EQ(modales.remaining(), 0u);
+    }
+
+    static QString estado()
+    {
+        return basic::CStr(
+            shared::db().Lookup(QStringLiteral("SELECT ESTADO FROM CAB WHERE DOC_ID_D=?"), { kRuc }));
     }
     static QStringList meses()
     {
@@ -95,87 +146,67 @@ protected:
                     + basic::Trim(basic::CStr(r[2]));
         return out;
     }
-
-    std::unique_ptr<shell::MDIFrm> w;
-    support::ScriptedMessages cajas;
 };
 
 TEST_F(NuevaDeclaracion, SeGrabaYSeVuelveAAbrirConLasMismasCasillasYMeses)
 {
-    support::ScriptedModal modales;
     QMap<int, QString> tecleadas; // computed boxes as shown when saved
 
-    // Nueva: the return window, then the assistant of box 128 from inside it.
-    // Nueva and Modificar show the start hint first.
-    modales.expectWindow<shell::Dialog_Inicial>([](shell::Dialog_Inicial& d) { QTest::mouseClick(d.OKButton, Qt::LeftButton); });
-    modales.expectWindow<Frm917>([&](Frm917& f) {
-        elegir(f, kRuc);
-        marcar(f, "OptRectifica", 0);
-        marcar(f, "OptITF", 0);
-        marcar(f, "OptPlan", 2);
-        // The identification questions the whole-return validation asks, answered.
-        for (const char* o : { "OptActEco", "OptBeneficiosTrib", "OptTipoCont", "OptInafectacion", "OptDonaciones",
-                 "OptConvEstab", "OptContMonExt", "OptReorganizacion", "OptItan" })
-            marcar(f, o, 0);
-        marcar(f, "OptDecPagMonExt", 1);
-        marcar(f, "OptDomiciliado", 1);
-        marcar(f, "OptItanAnexo", 1);
-        f.chkItanPagos(0).setValue(ui::vbChecked);
+    nueva([&](Frm917& f) {
+        identificacion(f);
         completarDeuda(f);
-        f.txtValor(464).setText(QStringLiteral("400000"));
-        f.txtValor(461).setText(QStringLiteral("500000"));
-        // A balance sheet whose two sides agree.
-        f.txtValor(359).setText(QStringLiteral("100000"));
-        f.txtValor(401).setText(QStringLiteral("60000"));
-        f.txtValor(414).setText(QStringLiteral("40000"));
-        f.txtValor(128).setFocus();
-        QTest::keyClick(&f.txtValor(128), Qt::Key_Return);
+        // The income statement (sales come from their own register: other income is typed),
+        // then a balance sheet whose two sides agree.
+        const std::pair<int, const char*> montos[] = { { 464, "400000" }, { 481, "500000" }, { 359, "100000" },
+            { 401, "60000" }, { 414, "40000" } };
+        for (auto [n, monto] : montos)
+            teclear(f, n, monto);
+
+        // Enter in box 128: its assistant, with the months' amounts typed.
+        modales.expectWindow<assistants::FrmAnexo128>([this](assistants::FrmAnexo128& a) {
+            u.reemplazar(&a.TxtUtilSaldo(1), QStringLiteral("1000"));
+            u.reemplazar(&a.TxtPagos(3), QStringLiteral("234"));
+            u.clic(a.CmdGrabar);
+        });
+        mostrar(&f.txtValor(128));
+        u.clic(&f.txtValor(128));
+        u.tecla(Qt::Key_Return);
+        EXPECT_EQ(modales.remaining(), 0u) << "Enter in box 128 opens its assistant";
         EXPECT_EQ(f.txtValor(128).Text(), QStringLiteral("(1,234)"));
         for (int n : { 100, 110, 113, 128, 146, 610, 686 })
             tecleadas[n] = f.txtValor(n).Text();
         EXPECT_FALSE(tecleadas[113].isEmpty()) << "the tax follows the income statement";
 
-        cajas.clear();
-        QTest::mouseClick(f.CmdGrabar, Qt::LeftButton);
-        ASSERT_GE(cajas.count(), 1u);
-        EXPECT_EQ(cajas.last().text,
-            QString::fromUtf8("Toda la información de la declaración fue grabada satisfactoriamente."));
-        QTest::mouseClick(f.CmdCancelar, Qt::LeftButton);
+        EXPECT_EQ(inconsistencias(f), std::vector<std::string> { kFaltanSocios.toStdString() });
+        EXPECT_EQ(grabar(f), kGrabadaConInconsistencias);
+        u.clic(f.CmdCancelar);
     });
-    modales.expectWindow<assistants::FrmAnexo128>([](assistants::FrmAnexo128& a) {
-        a.TxtUtilSaldo(1).setText(QStringLiteral("1000"));
-        a.TxtPagos(3).setText(QStringLiteral("234"));
-        QTest::mouseClick(a.CmdGrabar, Qt::LeftButton);
-    });
-    w->accion(QStringLiteral("mnuNueva"))->trigger();
     ASSERT_EQ(modales.remaining(), 0u);
-    EXPECT_EQ(basic::CStr(shared::db().Lookup(
-                  QStringLiteral("SELECT ESTADO FROM CAB WHERE DOC_ID_D=?"), { kRuc })),
-        QStringLiteral("0"));
+    EXPECT_EQ(estado(), QStringLiteral("9"));
 
-    // Modificar: the stored list holds the return; it opens with the same boxes and months.
-    modales.expectWindow<shell::Dialog_Inicial>([](shell::Dialog_Inicial& d) { QTest::mouseClick(d.OKButton, Qt::LeftButton); });
-    modales.expectWindow<shell::FrmContAbrir>([&](shell::FrmContAbrir& l) {
-        int fila = -1;
-        for (int i = 0; i < l.grdContrib->RowCount(); ++i)
-            if (l.grdContrib->Columns(0).CellText(i) == kRuc)
-                fila = i;
-        ASSERT_GE(fila, 0) << "the saved return is in the stored list";
-        l.grdContrib->setRow(fila);
-        l.CmdOpciones(0).setValue(true);
-        l.CmdOpciones(1).setValue(true);
-    });
-    modales.expectWindow<Frm917>([&](Frm917& f) {
+    // One partner holding the whole capital, stored with the return.
+    shared::db().Execute(QStringLiteral("INSERT INTO F915SOCIOS (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                                        "tipo_socio, tipo_doc_socio, nro_doc_socio, porcentaje) VALUES (6, ?, "
+                                        "'2015', '0947', '01', 1, '1', '100')"),
+        { kRuc });
+
+    // Modificar: the same boxes and months; saved again, the return is complete.
+    modificar([&](Frm917& f) {
         for (auto it = tecleadas.cbegin(); it != tecleadas.cend(); ++it)
             EXPECT_EQ(f.txtValor(it.key()).Text(), it.value()) << "box " << it.key();
         // Typed amounts come back in the stored display: separators, a cost in parentheses.
-        EXPECT_EQ(f.txtValor(461).Text(), QStringLiteral("500,000"));
+        EXPECT_EQ(f.txtValor(481).Text(), QStringLiteral("500,000"));
         EXPECT_EQ(f.txtValor(464).Text(), QStringLiteral("(400,000)"));
         EXPECT_EQ(meses(), (QStringList { QStringLiteral("201501|1000|"), QStringLiteral("201503||234") }));
-        QTest::mouseClick(f.CmdCancelar, Qt::LeftButton);
+
+        cajas.clear();
+        u.clic(f.CmdValidar);
+        EXPECT_EQ(cajas.count() ? cajas.last().text : QString(), kSinInconsistencias);
+        EXPECT_EQ(grabar(f), kGrabada);
+        u.clic(f.CmdCancelar);
     });
-    w->accion(QStringLiteral("mnuModificar"))->trigger();
-    EXPECT_EQ(modales.remaining(), 0u);
+    EXPECT_EQ(estado(), QStringLiteral("0"));
 }
 
 } // namespace
+} // namespace roads
