@@ -3,6 +3,8 @@
 // typed, and then one regime answer changed, all through clicks and keys. The tax (113), the
 // coefficient (686), the percentage (610) and the debt (146, as the debt tab shows it) follow
 // the answer; answering the general regime again brings back the 28 % tax.
+#include "IdentificacionRoad.h"
+
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 #include "support/Usuario.h"
@@ -171,28 +173,9 @@ void esperar(const Cifras& vistas, const Cifras& esperadas)
 
 const Cifras kGeneral { "28", "28,000", "0.0560", "5.60", "28,000" };
 
-class RegimenRoad : public test::WorkspaceTest
+class RegimenRoad : public roads::IdentificacionRoad
 {
 protected:
-    void SetUp() override
-    {
-        shared::EstablecerFinPrograma([](int) {});
-        shared::gsPeriodo = QStringLiteral("2015");
-        shared::gsFormulario = QStringLiteral("0947");
-        shared::LeerIni();
-        returnform::RegistrarFrm917();
-        assistants::RegistrarAsistentes();
-        w = std::make_unique<shell::MDIFrm>();
-        w->FinPrograma = [] {};
-        w->Show();
-    }
-    void TearDown() override
-    {
-        w.reset();
-        shared::CerrarBaseDatos();
-        shared::EstablecerFinPrograma(nullptr);
-    }
-
     // Nueva, the start hint, then `guion` on the new return window, which it leaves open; the
     // road closes it with "Salir" and "No" to saving.
     void nueva(std::function<void(Camino&)> guion)
@@ -232,10 +215,6 @@ protected:
         c.estado(480, QStringLiteral("400000"));
     }
 
-    std::unique_ptr<shell::MDIFrm> w;
-    support::ScriptedModal modales;
-    support::ScriptedMessages cajas;
-    test::Usuario u;
 };
 
 // --- One row per regime that changes the rate: the answer a user changes on the general
