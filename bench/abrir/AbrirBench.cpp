@@ -1,7 +1,9 @@
 // Times the opening of a stored return in the return window on a fresh workspace: the
-// return's annex tables hold 5,000 rows in all (1,000 in each of five families shown in
-// grids), which every opening copies into the working tables and binds to the grids,
-// besides the trial balance rebuilt over the whole chart of accounts.
+// return's annex tables hold 0, 5,000 or 50,000 rows in all (a fifth in each of five families
+// shown in grids), which every opening copies into the working tables and binds to the grids,
+// besides the trial balance rebuilt over the whole chart of accounts. Beside it, in the same
+// run, its limit: the raw SQLite work of the copies (per family DELETE + INSERT…SELECT +
+// SELECT of the working rows, one transaction), and the ratio of the two.
 #include "BenchWorkspace.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
@@ -11,15 +13,16 @@
 #include "shared/core/Globals.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 
 namespace
 {
 
 // Every message box answered with its default button, as a user pressing Enter.
 const QString kRuc = QStringLiteral("20100047218");
-constexpr int kPorFamilia = 1000;
 
 // One family's rows: the table and its own columns after the return key (i numbers the row).
 struct Familia {
@@ -46,7 +49,7 @@ const Familia kFamilias[] = {
         [](int i) { return QList<basic::Variant> { 1, "C" + n(i), "10", "000001" }; } },
 };
 
-void Sembrar(jet::Database& db)
+void Sembrar(jet::Database& db, int porFamilia)
 {
     db.BeginTrans();
     db.Execute(QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) VALUES (6, ?, '2015', "
@@ -61,20 +64,56 @@ void Sembrar(jet::Database& db)
                                            "(6, ?, '2015', '0947'%3)")
                                 .arg(QLatin1String(f.tabla), QLatin1String(f.columnas),
                                     QStringLiteral(", ?").repeated(propias));
-        for (int i = 0; i < kPorFamilia; ++i)
+        for (int i = 0; i < porFamilia; ++i)
             db.Execute(sql, QList<basic::Variant> { kRuc } + f.valores(i));
     }
     db.CommitTrans();
 }
 
+// The limit: every stored family with a working twin copied raw by the columns they share,
+// each working table then read whole, all in one transaction.
+double LimiteMs(jet::Database& db)
+{
+    QList<QPair<QString, QString>> copias;
+    for (const QString& t : db.TableNames()) {
+        const QString trabajo = QStringLiteral("TMP") + t;
+        if (t.startsWith(QLatin1String("TMP"), Qt::CaseInsensitive) || !db.TableExists(trabajo))
+            continue;
+        const jet::TableDef origen = db.GetTableDef(t);
+        QStringList comunes;
+        for (const jet::FieldDef& f : db.GetTableDef(trabajo).fields)
+            if (origen.indexOf(f.name) >= 0)
+                comunes << QLatin1Char('"') + f.name + QLatin1Char('"');
+        copias << qMakePair(trabajo,
+            QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE TIP_DOC_D = 6 AND DOC_ID_D = ?1 AND "
+                           "PERIODO = '2015' AND FORMULARIO = '0947'")
+                .arg(trabajo, comunes.join(QStringLiteral(", ")), t));
+    }
+    QElapsedTimer reloj;
+    reloj.start();
+    db.ExecuteRaw(QStringLiteral("BEGIN IMMEDIATE"));
+    for (const auto& [trabajo, insertar] : copias) {
+        db.ExecuteRaw(QStringLiteral("DELETE FROM ") + trabajo);
+        db.ExecuteRaw(insertar, { kRuc });
+        benchmark::DoNotOptimize(db.QueryRaw(QStringLiteral("SELECT * FROM ") + trabajo));
+    }
+    db.ExecuteRaw(QStringLiteral("COMMIT"));
+    return reloj.nsecsElapsed() / 1e6;
+}
+
 void BM_AbrirDeclaracion(benchmark::State& state)
 {
+    const int porFamilia = int(state.range(0));
     BenchWorkspace espacio;
     jet::Database& db = shared::db();
-    Sembrar(db);
+    Sembrar(db, porFamilia);
 
     int filas = 0;
+    // The best of the runs on each side, so that a busy machine skews neither.
+    double abrirMs = 1e12;
     for (auto _ : state) {
+        QElapsedTimer reloj;
+        reloj.start();
         returnform::Frm917 f;
         f.iAccion = 1;
         f.sRuc = kRuc;
@@ -83,11 +122,19 @@ void BM_AbrirDeclaracion(benchmark::State& state)
         filas = f.grid(QStringLiteral("grdPricipalesSocios")).RowCount()
             + f.grid(QStringLiteral("grdMermas")).RowCount() + f.grid(QStringLiteral("grdVehiculos")).RowCount()
             + f.grid(QStringLiteral("grdAlquileres")).RowCount() + f.grid(QStringLiteral("grdMineria")).RowCount();
+        abrirMs = std::min(abrirMs, reloj.nsecsElapsed() / 1e6);
     }
-    if (filas != 5 * kPorFamilia)
+    if (filas != 5 * porFamilia)
         state.SkipWithError("the annex rows did not reach the grids");
+    double limiteMs = 1e12;
+    for (int i = 0; i < 5; ++i)
+        limiteMs = std::min(limiteMs, LimiteMs(db));
     state.counters["filas_anexo"] = filas;
+    state.counters["abrir_ms"] = abrirMs;
+    state.counters["limite_ms"] = limiteMs;
+    state.counters["razon"] = abrirMs / limiteMs;
+    state.counters["razon_max"] = 2;
 }
-BENCHMARK(BM_AbrirDeclaracion)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AbrirDeclaracion)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -37,77 +37,58 @@ QString texto(const Variant& v)
     return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
 }
 
-// Display name of a box counterparty: the company name, or "surnames, names" cut to 60.
-Variant NombreContraparte(jet::Recordset& o)
-{
-    if (texto(o.Fields(QStringLiteral("tipo_des")).Value()) == QLatin1String("0"))
-        return o.Fields(QStringLiteral("des_razon")).Value();
-    const QString nombre = texto(o.Fields(QStringLiteral("des_apellido_p")).Value()) + QStringLiteral(" ")
-        + texto(o.Fields(QStringLiteral("des_apellido_m")).Value()) + QStringLiteral(", ")
-        + texto(o.Fields(QStringLiteral("des_nombres")).Value());
-    return Variant(basic::Left(nombre, 60));
-}
+// Display name of a box counterparty: the company name, or "surnames, names" cut to 60
+// (a missing part counts as empty).
+const char* const kNombreContraparte
+    = "IIf((tipo_des & '') = '0', des_razon, Left((des_apellido_p & '') & ' ' & (des_apellido_m & '') & ', ' "
+      "& (des_nombres & ''), 60))";
 
-// The common copy: empty the working table, read the return's rows, add one working row per
-// source row. Columns are matched by name, so the sent table's CORREL (wherever it stands)
-// is never copied and every later column lands where its stored twin would.
+// The witnessing judge is kept only for a destruction witnessed by a judge (2).
+const char* const kJuezDesmedros = "IIf(Val(ind_destruccion & '') = 2, id_juzg_paz, ?)";
+
+// The common copy: empty the working table and fill it from the return's rows in one
+// statement. Columns are matched by name, so the sent table's CORREL (wherever it stands) is
+// never copied and every later column lands where its stored twin would. A family is copied
+// whole or not at all: a failure leaves its working table as it was.
 void CopiaComun(const Frm917& f, const QString& tabla, const QString& ruc, Ajuste ajuste = Ajuste::Ninguno)
 {
     jet::Database& db = shared::db();
-    // One transaction a family: a family is copied whole or not at all, and its rows are
-    // written in one commit instead of one a row.
     jet::Transaction transaccion(db);
     const QString trabajo = QStringLiteral("TMP") + tabla;
+    const QString fuente = (f.bHistorico ? QStringLiteral("H") : QString()) + tabla;
     db.Execute(QStringLiteral("DELETE * FROM ") + trabajo, jet::dbInconsistent);
 
-    QString sql = QStringLiteral("SELECT * FROM ") + (f.bHistorico ? QStringLiteral("H") : QString()) + tabla
-        + QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
-    QList<Variant> parametros { ruc, shared::gsPeriodo, shared::gsFormulario };
+    const jet::TableDef destino = db.GetTableDef(trabajo);
+    const jet::TableDef origen = db.GetTableDef(fuente);
+    const bool cero = ajuste == Ajuste::Casef || ajuste == Ajuste::CNumeroCero;
+    QList<Variant> parametros;
+    QStringList columnas, valores;
+    for (const jet::FieldDef& campo : destino.fields) {
+        const QString& n = campo.name;
+        columnas << QLatin1Char('[') + n + QLatin1Char(']');
+        if (ajuste == Ajuste::Casef && n.compare(QLatin1String("des_nom_razon"), Qt::CaseInsensitive) == 0) {
+            valores << QString::fromLatin1(kNombreContraparte);
+            continue;
+        }
+        if (origen.indexOf(n) < 0)
+            throw basic::RuntimeError(3265, QStringLiteral("Item not found in this collection."));
+        if (cero && n.compare(QLatin1String("cNumero"), Qt::CaseInsensitive) == 0)
+            valores << QStringLiteral("'000000'");
+        else if (ajuste == Ajuste::Desmedros && n.compare(QLatin1String("id_juzg_paz"), Qt::CaseInsensitive) == 0) {
+            valores << QString::fromLatin1(kJuezDesmedros);
+            parametros << Variant(QString());
+        } else
+            valores << QLatin1Char('[') + n + QLatin1Char(']');
+    }
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND "
+                                 "PERIODO = ? AND FORMULARIO = ?")
+                      .arg(trabajo, columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), fuente);
+    parametros << ruc << shared::gsPeriodo << shared::gsFormulario;
     if (f.bHistorico) {
         sql += QStringLiteral(" AND CORREL = ?");
         parametros << f.sCorrel;
     }
-    auto origen = db.OpenRecordset(sql, jet::dbOpenSnapshot, parametros);
-    auto destino = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + trabajo, jet::dbOpenDynaset);
-
-    // Working column -> source column, worked out once for the family.
-    std::vector<std::pair<int, int>> pares;
-    int cNumero = -1, nombre = -1, juez = -1;
-    for (int i = 0; i < destino->FieldCount(); ++i) {
-        const QString n = destino->Fields(i).Name();
-        if (n.compare(QLatin1String("cNumero"), Qt::CaseInsensitive) == 0)
-            cNumero = i;
-        if (ajuste == Ajuste::Casef && n.compare(QLatin1String("des_nom_razon"), Qt::CaseInsensitive) == 0) {
-            nombre = i;
-            continue;
-        }
-        if (ajuste == Ajuste::Desmedros && n.compare(QLatin1String("id_juzg_paz"), Qt::CaseInsensitive) == 0)
-            juez = i;
-        const int o = origen->indexOf(n);
-        if (o < 0)
-            throw basic::RuntimeError(3265, QStringLiteral("Item not found in this collection."));
-        pares.emplace_back(i, o);
-    }
-    const bool cero = ajuste == Ajuste::Casef || ajuste == Ajuste::CNumeroCero;
-
-    while (!origen->IsEOF()) {
-        destino->AddNew();
-        for (const auto& [d, o] : pares)
-            destino->Fields(d) = origen->Fields(o).Value();
-        if (cero && cNumero >= 0)
-            destino->Fields(cNumero) = Variant(QStringLiteral("000000"));
-        if (nombre >= 0)
-            destino->Fields(nombre) = NombreContraparte(*origen);
-        if (juez >= 0) {
-            const Variant ind = origen->Fields(QStringLiteral("ind_destruccion")).Value();
-            if (ind.isNull() || ind.isEmpty() || basic::Val(texto(ind)) != 2)
-                destino->Fields(juez) = Variant(QString());
-        }
-        destino->Update();
-        origen->MoveNext();
-    }
-    origen->Close();
-    destino->Close();
+    db.Execute(sql, parametros);
     transaccion.commit();
 }
 

@@ -51,22 +51,9 @@ void Frm917::ReconstruirBalance(const QString& ruc)
     // The table is rebuilt in one transaction: some 1,300 accounts in one commit.
     jet::Transaction transaccion(db);
     db.Execute(QStringLiteral("DELETE * FROM TMPF947BALANCE"), jet::dbInconsistent);
-    {
-        auto cuentas = db.OpenRecordset(QStringLiteral("SELECT * FROM F925BALCUEN where codigo<>? and plan=? and "
-                                                       "formulario=? order by 3"),
-            jet::dbOpenSnapshot, { resultado, plan, shared::gsFormulario });
-        auto trabajo = db.OpenRecordset(QStringLiteral("SELECT * FROM TMPF947BALANCE"), jet::dbOpenDynaset);
-        for (; !cuentas->IsEOF(); cuentas->MoveNext()) {
-            trabajo->AddNew();
-            trabajo->Fields(QStringLiteral("Codigo")) = cuentas->Fields(QStringLiteral("Codigo")).Value();
-            const Variant d = cuentas->Fields(QStringLiteral("Descrip")).Value();
-            trabajo->Fields(QStringLiteral("Descrip"))
-                = d.isNull() ? d : Variant(basic::Left(basic::Trim(basic::CStr(d)), 80));
-            trabajo->Update();
-        }
-        cuentas->Close();
-        trabajo->Close();
-    }
+    db.Execute(QStringLiteral("INSERT INTO TMPF947BALANCE (Codigo, Descrip) SELECT Codigo, Left(Trim(Descrip), 80) "
+                              "FROM F925BALCUEN where codigo<>? and plan=? and formulario=? order by codigo"),
+        { resultado, plan, shared::gsFormulario });
 
     QString sql;
     QList<Variant> parametros { ruc, shared::gsPeriodo, shared::gsFormulario };

@@ -5,7 +5,7 @@
 #include "platform/basic/RuntimeError.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetTypes.h"
-#include "platform/jet/Recordset.h"
+#include "platform/jet/Transaction.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 
@@ -31,34 +31,33 @@ void ComprobarTabla(const QString& tabla)
                 .arg(tabla));
 }
 
+QString Columna(const QString& nombre)
+{
+    return QLatin1Char('[') + nombre + QLatin1Char(']');
+}
+
 } // namespace
 
 void Frm917::CopiarActa(const QString& ruc)
 {
     jet::Database& db = shared::db();
+    jet::Transaction transaccion(db);
     db.Execute(QStringLiteral("DELETE * FROM TMPACTA"), jet::dbInconsistent);
-    std::unique_ptr<jet::Recordset> origen;
+    QStringList columnas;
+    for (const char* c : kColumnasActa)
+        columnas << Columna(QString::fromLatin1(c));
+    const QString lista = columnas.join(QStringLiteral(", "));
     if (bHistorico)
-        origen = db.OpenRecordset(QStringLiteral("SELECT * FROM HACTA WHERE DOC_ID_D = ? AND PERIODO = ? AND "
-                                                 "FORMULARIO = ? AND CORREL = ?"),
-            jet::dbOpenSnapshot, { ruc, shared::gsPeriodo, shared::gsFormulario, sCorrel });
+        db.Execute(QStringLiteral("INSERT INTO TMPACTA (%1) SELECT %1 FROM HACTA WHERE DOC_ID_D = ? AND PERIODO = ? AND "
+                                  "FORMULARIO = ? AND CORREL = ?")
+                       .arg(lista),
+            { ruc, shared::gsPeriodo, shared::gsFormulario, sCorrel });
     else
-        origen
-            = db.OpenRecordset(QStringLiteral("SELECT * FROM ACTA WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND "
-                                              "PERIODO = ? AND FORMULARIO = ?"),
-                jet::dbOpenSnapshot, { ruc, shared::gsPeriodo, shared::gsFormulario });
-    auto destino = db.OpenRecordset(QStringLiteral("SELECT * FROM TMPACTA"), jet::dbOpenDynaset);
-    while (!origen->IsEOF()) {
-        destino->AddNew();
-        for (const char* c : kColumnasActa) {
-            const QString col = QString::fromLatin1(c);
-            destino->Fields(col) = origen->Fields(col).Value();
-        }
-        destino->Update();
-        origen->MoveNext();
-    }
-    origen->Close();
-    destino->Close();
+        db.Execute(QStringLiteral("INSERT INTO TMPACTA (%1) SELECT %1 FROM ACTA WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? "
+                                  "AND PERIODO = ? AND FORMULARIO = ?")
+                       .arg(lista),
+            { ruc, shared::gsPeriodo, shared::gsFormulario });
+    transaccion.commit();
 }
 
 void Frm917::pCopiaTabla(const QString& tabla, int16_t direccion, const QString& ruc)
@@ -72,32 +71,32 @@ void Frm917::pCopiaTabla(const QString& tabla, int16_t direccion, const QString&
     shared::BorrarDeclaracionTabla(destinoNombre, ruc, shared::gsPeriodo, shared::gsFormulario);
 
     jet::Database& db = shared::db();
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND "
-                                 "FORMULARIO = ?")
-                      .arg(origenNombre);
+    const jet::TableDef destino = db.GetTableDef(destinoNombre);
+    const jet::TableDef origen = db.GetTableDef(origenNombre);
+    // Each working column takes the source column at its own position; a sent table carries
+    // CORREL at some position, and the columns after it move up by one.
+    QStringList columnas, valores;
+    bool pasado = false;
+    for (int i = 0; i < destino.FieldCount(); ++i) {
+        if (bHistorico && !pasado && i < origen.FieldCount()
+            && origen.Fields(i).Name().compare(QLatin1String("CORREL"), Qt::CaseInsensitive) == 0)
+            pasado = true;
+        const int o = pasado ? i + 1 : i;
+        if (o >= origen.FieldCount())
+            throw basic::RuntimeError(3265, QStringLiteral("Item not found in this collection."));
+        columnas << Columna(destino.Fields(i).Name());
+        valores << Columna(origen.Fields(o).Name());
+    }
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4 WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND "
+                                 "PERIODO = ? AND FORMULARIO = ?")
+                      .arg(destinoNombre, columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")),
+                          origenNombre);
     QList<basic::Variant> parametros { ruc, shared::gsPeriodo, shared::gsFormulario };
     if (bHistorico) {
         sql += QStringLiteral(" AND CORREL = ?");
         parametros << sCorrel;
     }
-    auto origen = db.OpenRecordset(sql, jet::dbOpenSnapshot, parametros);
-    auto destino
-        = db.OpenRecordset(QStringLiteral("SELECT * FROM %1").arg(destinoNombre), jet::dbOpenDynaset);
-    const int columnas = destino->FieldCount();
-    while (!origen->IsEOF()) {
-        destino->AddNew();
-        // A sent table carries CORREL at some position: the columns after it move up by one.
-        bool pasado = false;
-        for (int i = 0; i < columnas; ++i) {
-            if (bHistorico && !pasado && origen->Fields(i).Name().toUpper() == QLatin1String("CORREL"))
-                pasado = true;
-            destino->Fields(i) = origen->Fields(pasado ? i + 1 : i).Value();
-        }
-        destino->Update();
-        origen->MoveNext();
-    }
-    origen->Close();
-    destino->Close();
+    db.Execute(sql, parametros);
 }
 
 } // namespace returnform

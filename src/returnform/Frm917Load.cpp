@@ -66,6 +66,32 @@ QString gsIndAnexo108;
 QString gsPlan;
 } // namespace estado
 
+namespace
+{
+
+// Runs the working-table copies of the opening under one commit instead of one a family.
+// Each copy keeps its own nested transaction, so a failure undoes only the copy that failed:
+// the copies done before it are committed before the failure goes on, as when each family
+// committed by itself.
+template <class F> void EnUnaEscritura(F&& copias)
+{
+    jet::Database& db = shared::db();
+    db.BeginTrans();
+    try {
+        copias();
+    } catch (...) {
+        try {
+            db.CommitTrans();
+        } catch (...) {
+            // The engine already ended the transaction; the first failure is the one to report.
+        }
+        throw;
+    }
+    db.CommitTrans();
+}
+
+} // namespace
+
 QString Frm917::RucClave() const
 {
     if (iAccion == 0)
@@ -125,8 +151,10 @@ void Frm917::Form_Load()
         frame(QStringLiteral("fraNOrden")).hide();
 
     // 17.-19.
-    CopiarActa(sRuc);
-    shared::db().Execute(QStringLiteral("DELETE * FROM TMPF915CASEF"));
+    EnUnaEscritura([this] {
+        CopiarActa(sRuc);
+        shared::db().Execute(QStringLiteral("DELETE * FROM TMPF915CASEF"));
+    });
     pCargaIdent(iAccion);
 
     // 20.-23.
@@ -139,11 +167,12 @@ void Frm917::Form_Load()
 
     // 24.-25. Working tables of the key RUC.
     const QString ruc = RucClave();
-    CopiarActa(ruc);
-
     // 26.-30.
-    CargarAnexos();
-    BalanceApertura();
+    EnUnaEscritura([this, &ruc] {
+        CopiarActa(ruc);
+        CargarAnexos();
+        BalanceApertura();
+    });
     EstadosFinales();
 }
 

@@ -229,3 +229,33 @@ TEST_F(AperturaAnexos, EnviadaCopiaUnCorrelativoYBloqueaLasListas)
 }
 
 } // namespace
+
+// A family whose rows break a rule of its working table stops the opening: that working table
+// keeps what it held, the families copied before it stay copied, the later ones are not
+// touched, and no transaction is left open.
+TEST_F(AperturaAnexos, UnaFamiliaQueFallaSoloDeshaceSuPropiaCopia)
+{
+    const Valores merma { { "ind_inf_tecnico", 1 }, { "num_inf_tecnico", "1" }, { "tip_documento", 6 },
+        { "num_documento", "1" } };
+    const Valores mina { { "nro_anexo", 1 }, { "nro_concesion", "C1" } };
+    fila("F915SOCIOS", { { "tipo_socio", "01" }, { "tipo_doc_socio", 1 }, { "nro_doc_socio", "40711234" },
+                           { "cnumero", "000042" } });
+    fila("F915MERMAS", merma);
+    fila("F941MINERIA", mina);
+    // What the working tables held before: a row of another company in each.
+    fila("TMPF915MERMAS",
+        { { "ind_inf_tecnico", 1 }, { "num_inf_tecnico", "1" }, { "tip_documento", 6 }, { "num_documento", "1" },
+            { "mto_merma", "5" } },
+        {}, kOtroRuc);
+    fila("TMPF941MINERIA", mina, {}, kOtroRuc);
+    db().SetFieldRules(QStringLiteral("TMPF915MERMAS"), { { QStringLiteral("mto_merma"), true, std::nullopt } });
+
+    EXPECT_ANY_THROW(abrir());
+
+    EXPECT_EQ(db().TransactionDepth(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT cnumero FROM TMPF915SOCIOS")), QStringLiteral("000042"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT DOC_ID_D FROM TMPF915MERMAS")), kOtroRuc);
+    EXPECT_EQ(filas(QStringLiteral("TMPF915MERMAS")), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT DOC_ID_D FROM TMPF941MINERIA")), kOtroRuc);
+    EXPECT_EQ(filas(QStringLiteral("TMPF941MINERIA")), 1);
+}
