@@ -6,7 +6,6 @@
 
 #include "platform/basic/Strings.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <initializer_list>
 
@@ -14,16 +13,6 @@ namespace returnform
 {
 
 using namespace calculos;
-
-namespace
-{
-
-void EventosPendientes()
-{
-    QApplication::processEvents();
-}
-
-} // namespace
 
 double Frm917::MontoCasilla(int16_t n) const
 {
@@ -118,7 +107,6 @@ void Frm917::Calcular110y111()
         txtValor(111).setText(QString());
     } else {
         txtValor(111).setText(QString());
-        EventosPendientes();
         const double saldo = Monto(TxtTotalSaldo->Text());
         const double g = (!vacia(108) && !vacia(106)) ? Abs(vc(108)) - Abs(vc(106)) : 0;
         if (g < 0) {
@@ -131,8 +119,6 @@ void Frm917::Calcular110y111()
                 txtValor(111).setText(Fmt(Abs(m + vc(107) - Abs(saldo)), kParentesis));
         }
     }
-    EventosPendientes();
-    EventosPendientes();
     Calcular113();
 }
 

@@ -10,7 +10,6 @@
 #include "platform/win/MsgBox.h"
 #include "shared/core/Globals.h"
 
-#include <QApplication>
 
 namespace returnform
 {
@@ -235,13 +234,9 @@ void Frm917::MarcoArrastre()
     if (!existeFrame(QStringLiteral("FrameArrastre2005")))
         return;
     ui::Frame& marco = frame(QStringLiteral("FrameArrastre2005"));
-    const auto ocultar = [&marco] {
-        QApplication::processEvents();
-        marco.hide();
-        QApplication::processEvents();
-    };
+    // Shown or hidden at once; the window paints it once the chain is over.
     if (OpcionMarcada("OptTipoCont", 1) || txtValor(107).Text().isEmpty() || MontoCasilla(107) == 0) {
-        ocultar();
+        marco.hide();
         return;
     }
     marco.show();
@@ -249,7 +244,7 @@ void Frm917::MarcoArrastre()
         opcion(QStringLiteral("OptArrastre2005"))(0).setValue(true);
     for (int caja : { 882, 883, 884, 889, 891, 893, 896, 898 }) {
         if (aPerdidaAnterior.value(caja)) {
-            ocultar();
+            marco.hide();
             return;
         }
     }

@@ -4,8 +4,10 @@
 #include "basic/DateTime.h"
 #include "basic/DecimalText.h"
 
+#include <QHash>
 #include <QStringList>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -315,24 +317,32 @@ QString formatMagnitude(double value, const std::vector<NumToken>& tokens, int s
     return out;
 }
 
-// Singles carry 7 significant digits, everything else 15.
-QString formatNumber(double value, const QStringList& sections, int significantDigits = 15)
+// A numeric pattern's sections, tokenized once: the negative and zero sections only where
+// they are given and not empty (an empty one falls back to the first).
+struct NumberPattern {
+    std::vector<NumToken> positive;
+    std::optional<std::vector<NumToken>> negative;
+    std::optional<std::vector<NumToken>> zero;
+};
+
+NumberPattern parseNumber(const QStringList& sections)
 {
-    // An empty section other than the first falls back to the first.
-    auto section = [&](int k) -> std::optional<QString> {
+    const auto section = [&](int k) -> std::optional<std::vector<NumToken>> {
         if (k < sections.size() && !sections.at(k).isEmpty())
-            return sections.at(k);
+            return tokenizeNumber(sections.at(k));
         return std::nullopt;
     };
-    if (value == 0 && sections.size() >= 3) {
-        if (const auto zero = section(2))
-            return formatMagnitude(0, tokenizeNumber(*zero), significantDigits);
-    }
-    if (value < 0 && sections.size() >= 2) {
-        if (const auto negative = section(1))
-            return formatMagnitude(-value, tokenizeNumber(*negative), significantDigits);
-    }
-    const QString body = formatMagnitude(std::fabs(value), tokenizeNumber(sections.at(0)), significantDigits);
+    return {tokenizeNumber(sections.at(0)), section(1), section(2)};
+}
+
+// Singles carry 7 significant digits, everything else 15.
+QString formatNumber(double value, const NumberPattern& p, int significantDigits = 15)
+{
+    if (value == 0 && p.zero)
+        return formatMagnitude(0, *p.zero, significantDigits);
+    if (value < 0 && p.negative)
+        return formatMagnitude(-value, *p.negative, significantDigits);
+    const QString body = formatMagnitude(std::fabs(value), p.positive, significantDigits);
     return value < 0 ? QLatin1Char('-') + body : body;
 }
 
@@ -421,9 +431,8 @@ std::vector<DateToken> tokenizeDate(const QString& pattern)
     return tokens;
 }
 
-QString formatDate(const QDateTime& value, const QString& pattern)
+QString formatDate(const QDateTime& value, const std::vector<DateToken>& tokens)
 {
-    const auto tokens = tokenizeDate(pattern);
     bool twelveHour = false;
     for (const auto& t : tokens)
         twelveHour = twelveHour || t.code == QLatin1String("am/pm") || t.code == QLatin1String("a/p");
@@ -578,9 +587,9 @@ std::optional<QString> namedPattern(const QString& name)
     return std::nullopt;
 }
 
-std::optional<QString> booleanName(const QString& name, bool value)
+// key: the pattern trimmed and in lower case.
+std::optional<QString> booleanName(const QString& key, bool value)
 {
-    const QString key = name.trimmed().toLower();
     if (key == QLatin1String("yes/no"))
         return value ? QStringLiteral("Yes") : QStringLiteral("No");
     if (key == QLatin1String("true/false"))
@@ -622,47 +631,100 @@ std::optional<QDateTime> dateOf(const Variant& value)
     return std::nullopt;
 }
 
+// ---------------------------------------------------------------- parsed patterns
+
+// Everything Format reads from a pattern, worked out once per pattern text.
+struct ParsedPattern {
+    enum class Kind { Date, Number, Text, Literal };
+    std::optional<NumberPattern> nullSection; // the fourth section, shown for Null
+    QString key;                              // trimmed, lower case: named formats
+    Kind kind = Kind::Literal;
+    std::vector<DateToken> date;
+    NumberPattern number;
+    QString text;
+};
+
+ParsedPattern parsePattern(const QString& pattern)
+{
+    ParsedPattern p;
+    const QStringList raw = splitSections(pattern);
+    if (raw.size() >= 4)
+        p.nullSection = parseNumber(QStringList{raw.at(3)});
+    p.key = pattern.trimmed().toLower();
+    const QString effective = namedPattern(pattern).value_or(pattern);
+    const QString bare = bareCodes(effective);
+    if (isDatePattern(bare)) {
+        p.kind = ParsedPattern::Kind::Date;
+        p.date = tokenizeDate(effective);
+    } else if (isNumericPattern(bare)) {
+        p.kind = ParsedPattern::Kind::Number;
+        p.number = parseNumber(splitSections(effective));
+    } else if (isTextPattern(bare)) {
+        p.kind = ParsedPattern::Kind::Text;
+        p.text = splitSections(effective).at(0);
+    } else {
+        p.number = parseNumber(splitSections(effective));
+    }
+    return p;
+}
+
+// Parsed patterns by their text. The program formats with a few dozen patterns over and
+// over; the cache is per thread and emptied when it grows past its bound, so a program
+// that builds patterns on the fly cannot make it grow without end.
+std::shared_ptr<const ParsedPattern> parsed(const QString& pattern)
+{
+    constexpr qsizetype kMaxPatterns = 256;
+    thread_local QHash<QString, std::shared_ptr<const ParsedPattern>> cache;
+    if (const auto it = cache.constFind(pattern); it != cache.constEnd())
+        return it.value();
+    if (cache.size() >= kMaxPatterns)
+        cache.clear();
+    auto p = std::make_shared<const ParsedPattern>(parsePattern(pattern));
+    cache.insert(pattern, p);
+    return p;
+}
+
 } // namespace
 
 QString Format(const Variant& value, const QString& pattern)
 {
-    if (value.isNull()) {
-        const QStringList sections = splitSections(pattern);
-        return sections.size() >= 4 ? formatNumber(0, QStringList{sections.at(3)}) : QString();
-    }
+    const auto p = parsed(pattern);
+    if (value.isNull())
+        return p->nullSection ? formatNumber(0, *p->nullSection) : QString();
     if (pattern.isEmpty())
         return value.text();
 
-    const QString key = pattern.trimmed().toLower();
-    if (key == QLatin1String("general number")) {
+    if (p->key == QLatin1String("general number")) {
         const auto n = numberOf(value);
         return n ? GeneralNumber(*n) : value.text();
     }
-    if (key == QLatin1String("general date")) {
+    if (p->key == QLatin1String("general date")) {
         const auto d = dateOf(value);
         return d ? DateText(*d) : value.text();
     }
     if (const auto n = numberOf(value)) {
-        if (const auto b = booleanName(pattern, *n != 0))
+        if (const auto b = booleanName(p->key, *n != 0))
             return *b;
     }
-    const QString effective = namedPattern(pattern).value_or(pattern);
-    const QString bare = bareCodes(effective);
 
-    if (isDatePattern(bare)) {
+    switch (p->kind) {
+    case ParsedPattern::Kind::Date: {
         const auto d = dateOf(value);
-        return d ? formatDate(*d, effective) : value.text();
+        return d ? formatDate(*d, p->date) : value.text();
     }
-    if (isNumericPattern(bare)) {
+    case ParsedPattern::Kind::Number: {
         const auto n = numberOf(value);
         const int digits = value.type() == Variant::Type::Single ? 7 : 15;
-        return n ? formatNumber(*n, splitSections(effective), digits) : value.text();
+        return n ? formatNumber(*n, p->number, digits) : value.text();
     }
-    if (isTextPattern(bare))
-        return formatText(value.text(), splitSections(effective).at(0));
+    case ParsedPattern::Kind::Text:
+        return formatText(value.text(), p->text);
+    case ParsedPattern::Kind::Literal:
+        break;
+    }
     // Only literals: a number takes the pattern's text, as a section with no digits.
     if (const auto n = numberOf(value))
-        return formatNumber(*n, splitSections(effective));
+        return formatNumber(*n, p->number);
     return value.text();
 }
 
