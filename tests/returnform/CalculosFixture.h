@@ -183,14 +183,7 @@ protected:
     // The same for any control of the window.
     void enfocar(QWidget& c)
     {
-        std::vector<std::pair<ui::TabStrip*, int>> pestanas;
-        for (QWidget* p = c.parentWidget(); p; p = p->parentWidget())
-            if (auto* t = dynamic_cast<ui::TabStrip*>(p))
-                for (int i = 0; i < t->Tabs(); ++i)
-                    if (t->page(i) && t->page(i)->isAncestorOf(&c))
-                        pestanas.insert(pestanas.begin(), { t, i });
-        for (auto [t, i] : pestanas)
-            t->setTab(i);
+        ui::TraerAlFrente(c);
         c.setFocus(Qt::TabFocusReason);
         ui::DoEvents();
     }

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace ui
 {
@@ -166,6 +167,18 @@ QAbstractButton* TabStrip::tabButton(int index) const
 {
     check(index);
     return m_tabs[index].button;
+}
+
+void TraerAlFrente(QWidget& w)
+{
+    std::vector<std::pair<TabStrip*, int>> pestanas;
+    for (QWidget* p = w.parentWidget(); p; p = p->parentWidget())
+        if (auto* t = dynamic_cast<TabStrip*>(p))
+            for (int i = 0; i < t->Tabs(); ++i)
+                if (t->page(i) && t->page(i)->isAncestorOf(&w))
+                    pestanas.insert(pestanas.begin(), { t, i });
+    for (auto [t, i] : pestanas)
+        t->setTab(i);
 }
 
 } // namespace ui

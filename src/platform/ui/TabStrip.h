@@ -62,4 +62,8 @@ private:
     QStackedWidget* m_pages = nullptr;
 };
 
+// Brings to the front, outermost first, every tab page that holds `w` (by code: each change
+// raises that tab set's Click).
+void TraerAlFrente(QWidget& w);
+
 } // namespace ui
