@@ -43,8 +43,7 @@ struct Casilla;
 // The window is one class in several files, one per subsystem: Frm917Layout (controls, built
 // from the box table of Frm917Casillas), Frm917Load (opening sequence, working-table copies,
 // stored boxes), Frm917Helpers (box value, UIT/RMV, catalogue fillers) and Frm917Eventos
-// (the handlers the opening fires; several are stand-ins until the box-entry, calculation and
-// annex subsystems fill them in).
+// (the handlers the opening fires and the wiring of the others, which live in a file each).
 class Frm917 : public ui::Form
 {
     Q_OBJECT
@@ -598,6 +597,8 @@ private:
     void BloqueoEnviada();
     void ColumnasGrillas();
     void ConectarApertura();
+    // Information box for a command or an assistant whose dialog is not in this version yet.
+    void AvisoNoDisponible();
     // --- end opening: annexes and identification ---
 
     // --- identification fields and tabs ---
@@ -702,7 +703,8 @@ private:
     void pCargaTipoDoc();
     QString ObtenerValorCatalogo(const QString& numero, const QString& anio);
 
-    // Handlers the opening fires, and stand-ins of later subsystems (Frm917Eventos.cpp).
+    // Handlers the opening fires (Frm917Eventos.cpp; the ITF and trial-balance answers in
+    // Frm917Itan.cpp and Frm917Respuestas.cpp).
     void ConectarEventos();
     void TxtValor_Change(int n);
     void TxtRazon_Change();

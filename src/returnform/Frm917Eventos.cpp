@@ -1,5 +1,4 @@
-// The handlers that the opening fires, and the stand-ins of the steps that the box-entry,
-// calculation, annex-list and trial-balance subsystems fill in (each named below).
+// The handlers that the opening fires and the wiring of every handler of the window.
 #include "returnform/Frm917.h"
 #include "returnform/EstadoDeclaracion.h"
 
@@ -16,7 +15,6 @@ void Frm917::ConectarEventos()
     TxtRazon->Change = [this] { TxtRazon_Change(); };
     TxtUbigeo->Change = [this] { TxtUbigeo_Change(); };
     OptRectifica.on(&ui::OptionButton::Click, [this](int i) { OptRectifica_Click(i); });
-    CmdCancelar->Click = [this] { Unload(); };
     // The payment method is part of the return: a change by the user asks to be saved.
     FormaDePagoQAF1->Change = [this] {
         if (!bCargando)

@@ -4,6 +4,8 @@
 // columns by field name.
 #include "returnform/Frm917.h"
 
+#include "shared/AbrirDetalle.h"
+
 #include "platform/basic/Strings.h"
 #include "shared/core/Globals.h"
 
@@ -208,6 +210,23 @@ void Frm917::ColumnasGrillas()
 void Frm917::ConectarApertura()
 {
     OptPlan.on(&ui::OptionButton::Click, [this](int i) { OptPlan_Click(i); });
+    // The commands of the annex lists and of the trial balance whose dialogs are not in this
+    // version yet say so, rather than doing nothing.
+    const auto pendiente = [this](ui::CommandButton& b) {
+        if (!b.Click)
+            b.Click = [this] { AvisoNoDisponible(); };
+    };
+    for (const ListaAnexo& l : std::as_const(m_listas))
+        if (l.cmd)
+            for (auto& [i, b] : *l.cmd)
+                pendiente(*b);
+    for (ui::CommandButton* b : { cmdArchivo, cmdDetalleBalance, CmdImportar, CmdEliminar })
+        pendiente(*b);
+}
+
+void Frm917::AvisoNoDisponible()
+{
+    shared::AvisoNoDisponible(Caption());
 }
 
 } // namespace returnform

@@ -192,15 +192,18 @@ void Frm917::TxtValor_KeyPress(int index, int& keyAscii)
 
 // Opens the box's assistant and writes what it returns into the box (also an empty result
 // when the user left it without saving). A name no dialog has registered yet opens nothing
-// and leaves the box as it was, rather than emptying it. True when an assistant was opened.
+// and leaves the box as it was, rather than emptying it, and says so. True when an assistant
+// was opened.
 bool Frm917::AbrirAsistente(int index)
 {
     const Asistente* a = AsistenteDe(index);
     if (!a)
         return false;
     const QString nombre = QString::fromLatin1(a->nombre);
-    if (!shared::DetalleRegistrado(nombre))
+    if (!shared::DetalleRegistrado(nombre)) {
+        AvisoNoDisponible();
         return false;
+    }
 
     ui::TextBox& caja = txtValor(index);
     const QString numero = QString::number(index);

@@ -1,6 +1,7 @@
 #include "shared/AbrirDetalle.h"
 
 #include "basic/Conversions.h"
+#include "platform/win/MsgBox.h"
 
 #include <QHash>
 
@@ -67,6 +68,11 @@ void RegistrarAbridorDetalle(const QString& nombre, AbridorDetalle abridor)
 void QuitarDetalle(const QString& nombre)
 {
     registro().remove(nombre);
+}
+
+void AvisoNoDisponible(const QString& titulo)
+{
+    win::MsgBox(QString::fromUtf8("Esta opción aún no está disponible en esta versión."), win::vbInformation, titulo);
 }
 
 bool DetalleRegistrado(const QString& nombre)

@@ -55,6 +55,8 @@ void RegistrarAbridorDetalle(const QString& nombre, AbridorDetalle abridor);
 // Removes a name (tests).
 void QuitarDetalle(const QString& nombre);
 bool DetalleRegistrado(const QString& nombre);
+// Information box, titled `titulo`, for a command whose dialog is not in this version yet.
+void AvisoNoDisponible(const QString& titulo);
 
 // Registers dialog class F under `nombre`. `asignar` sets the dialog's members before it
 // loads (AsignarLosCuatro does the four usual ones); `resultado` reads its result member

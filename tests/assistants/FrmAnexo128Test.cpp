@@ -265,4 +265,16 @@ TEST_F(FrmAnexo128Test, AnImportThatRanReloadsTheMonthsAndKeepsWhatWasTypedElsew
     EXPECT_EQ(tmpacta().size(), 2);
 }
 
+// Without the import dialog in this version, Importar says so and changes nothing.
+TEST_F(FrmAnexo128Test, ImportWithoutItsDialogSaysSo)
+{
+    ASSERT_FALSE(shared::DetalleRegistrado(QStringLiteral("frmImportarGastoPresent")));
+    abrir(0, [this](FrmAnexo128& f) {
+        QTest::mouseClick(f.CmdImportar, Qt::LeftButton);
+        ASSERT_EQ(mensajes.count(), 1u);
+        EXPECT_EQ(mensajes.last().text, QString::fromUtf8("Esta opción aún no está disponible en esta versión."));
+        QTest::mouseClick(f.CmdGrabar, Qt::LeftButton);
+    });
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QTest>
 #include <cstring>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -179,6 +180,20 @@ TEST_F(TeclasTest, UnAsistenteSinRegistrarNoAbreNadaYDejaLaCasilla)
     ui::DoEvents();
     EXPECT_EQ(c.Text(), "77");
     EXPECT_TRUE(c.hasFocus());
+    // Each key says that the assistant is not available yet.
+    const auto textos = mensajes.texts();
+    EXPECT_EQ(std::count(textos.begin(), textos.end(), QString::fromUtf8("Esta opción aún no está disponible en esta versión.")), 2);
+    EXPECT_EQ(mensajes.last().icon, win::vbInformation);
+}
+
+// A command of an annex list whose record dialog is not in this version says so.
+TEST_F(TeclasTest, UnComandoDeListaSinDialogoLoDice)
+{
+    mensajes.clear();
+    f->comandos(QStringLiteral("grdMineria"))(0).Click();
+    f->cmdArchivo->Click();
+    const auto textos = mensajes.texts();
+    EXPECT_EQ(std::count(textos.begin(), textos.end(), QString::fromUtf8("Esta opción aún no está disponible en esta versión.")), 2);
 }
 
 TEST_F(TeclasTest, FiltroDeTeclasPorCasilla)
