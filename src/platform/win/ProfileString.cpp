@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
 
 // The Debian header keeps its template bodies behind SI_IMPLEMENTATION; this file
@@ -25,6 +26,44 @@ QByteArray readBytes(const QString& path, bool* exists = nullptr)
     if (exists)
         *exists = ok;
     return ok ? f.readAll() : QByteArray();
+}
+
+// The text of a profile file. Files are Windows-1252; a file that holds characters
+// Windows-1252 cannot write (a path under a Cyrillic or Chinese folder) is kept in
+// UTF-8, and is recognised by being valid UTF-8 with some byte above 127 (text in
+// Windows-1252 with accented letters is practically never valid UTF-8). NUL bytes
+// are dropped: they would end the text for the parser and hide every later key.
+QString decodeProfile(QByteArray bytes)
+{
+    bytes.replace('\0', QByteArray());
+    bool ascii = true;
+    for (char c : std::as_const(bytes))
+        if (static_cast<unsigned char>(c) > 127) {
+            ascii = false;
+            break;
+        }
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return basic::FromWindows1252(bytes);
+}
+
+// Windows-1252 when every character fits, otherwise UTF-8 (see decodeProfile).
+QByteArray encodeProfile(const QString& text)
+{
+    const QByteArray cp1252 = basic::ToWindows1252(text);
+    if (basic::FromWindows1252(cp1252) == text)
+        return cp1252;
+    return text.toUtf8();
+}
+
+// A section, key or value that a line of the file can hold and give back unchanged.
+bool storable(const QString& s)
+{
+    return !s.contains(QChar(0)) && !s.contains(QLatin1Char('\r')) && !s.contains(QLatin1Char('\n'));
 }
 
 QString stripTrailingBlanks(QString s)
@@ -77,8 +116,8 @@ QString GetPrivateProfileString(const QString& section, const QString& key, cons
     bool exists = false;
     const QByteArray bytes = readBytes(ProfileFilePath(fileName), &exists);
     if (exists) {
-        // The file is Windows-1252; SimpleIni works on UTF-8 here.
-        const QByteArray utf8 = basic::FromWindows1252(bytes).toUtf8();
+        // SimpleIni works on UTF-8 here.
+        const QByteArray utf8 = decodeProfile(bytes).toUtf8();
         CSimpleIniA ini;
         ini.SetUnicode(true);
         ini.SetMultiKey(true); // the first of repeated keys counts, as on Windows
@@ -114,8 +153,11 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int default
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& fileName)
 {
+    if (!storable(section) || !storable(key) || !storable(value) || key.contains(QLatin1Char('='))
+        || section.contains(QLatin1Char(']')))
+        return false;
     const QString path = ProfileFilePath(fileName);
-    const QString text = basic::FromWindows1252(readBytes(path));
+    const QString text = decodeProfile(readBytes(path));
 
     // Lines with their own ends, so untouched lines are written back byte for byte.
     QStringList lines;
@@ -176,7 +218,7 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(basic::ToWindows1252(lines.join(QString())));
+    out.write(encodeProfile(lines.join(QString())));
     return out.commit();
 }
 
