@@ -29,8 +29,9 @@ int GetPrivateProfileInt(const QString& section, const QString& key, int default
 // Sets one key, leaving every other line of the file as it was: the key's line is
 // rewritten in place, a new key goes at the end of its section, a new section at
 // the end of the file; a missing file is created. False when the file cannot be
-// written (for example, its folder does not exist) or a line cannot hold the text
-// exactly: a NUL, CR or LF anywhere, "=" in the key or "]" in the section.
+// written (for example, its folder does not exist) or when a read would not give the value
+// back (blanks around it and enclosing quotes aside, which a read removes): a NUL, CR or
+// LF anywhere, "=" in the key, "]" in the section, or a key that an earlier one hides.
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& fileName);
 
