@@ -164,6 +164,13 @@ int resumen(const QStringList& argumentos)
     }
     if (fallas.isEmpty())
         return Hecho;
+    // A failed run leaves no report in RPT that could be taken for a summary; its SPOOL
+    // row stays (the register only grows) and the host's copy is the empty file.
+    for (const QString& hecho : { r.archivoReporte.isEmpty() ? QString() : entorno.rutaReportes + r.archivoReporte,
+             entorno.rutaReportes + nombreFlujo, convertido }) {
+        if (!hecho.isEmpty() && ArchivoPresente(hecho))
+            QFile::remove(win::FindFileAnyCase(hecho));
+    }
     return terminarCon(mensajeCritico(QStringLiteral("No se pudo generar el resumen de la declaración.\n")
         + fallas.join(QLatin1Char('\n'))));
 }

@@ -184,6 +184,13 @@ void CargarListaTablas(SetupDb& s)
         MostrarFalloLista(s, e.number(), e.description(), ruta);
         return;
     }
+    // An empty list (a run killed between creating and writing it) loads no table: the
+    // run must not end as a success.
+    if (lineas.isEmpty() || QuitarBlancos(lineas.first()).isEmpty()) {
+        const basic::RuntimeError vacio(62);
+        MostrarFalloLista(s, vacio.number(), vacio.description(), ruta);
+        return;
+    }
     int numero = 0;
     for (const QString& linea : lineas) {
         ++numero;

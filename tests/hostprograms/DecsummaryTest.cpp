@@ -4,6 +4,7 @@
 #include "support/Workspace.h"
 
 #include "jet/Database.h"
+#include "jet/Transaction.h"
 #include "shared/core/Spool.h"
 #include "win/ProfileString.h"
 #include "win/SingleInstance.h"
@@ -196,8 +197,7 @@ TEST_F(DecsummaryTest, MissingReturnIsReportedAndLeavesAnEmptyCopy)
                                         "documento 20100047218 y el periodo 201500.")))
         << c.error.toStdString();
     EXPECT_EQ(leerArchivo(copia), QByteArray());
-    EXPECT_EQ(leerArchivo(ws.rptDir() + clave() + QStringLiteral(".PRN")), QByteArray());
-    EXPECT_EQ(leerArchivo(ws.rptDir() + QStringLiteral("00000001.PRN")), QByteArray());
+    EXPECT_TRUE(QDir(ws.rptDir()).isEmpty()); // no report of a failed run is left
     EXPECT_EQ(filasSpool().size(), 1); // the register only grows, even for an empty report
 }
 
@@ -224,6 +224,41 @@ TEST_F(DecsummaryTest, SecondCopyIsRefusedWithoutTouchingAnything)
         << c.error.toStdString();
     EXPECT_TRUE(filasSpool().isEmpty());
     EXPECT_TRUE(QDir(ws.rptDir()).isEmpty());
+}
+
+// A database that is empty, damaged or held by another writer: named as such, left as
+// it was, and no report of the failed run left behind.
+TEST_F(DecsummaryTest, ADamagedOrLockedDatabaseLeavesNoReport)
+{
+    grabarDeclaracionCheque(*db);
+    const QString base = ws.dbPath();
+    {
+        // Another program writing: the register cannot take its number.
+        jet::Transaction escritura(*db);
+        db->Execute(QStringLiteral("UPDATE CONT SET Nombre = Nombre WHERE Doc_id_d = '-'"));
+        const Corrida r = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
+        escritura.rollback();
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_TRUE(r.error.contains(QStringLiteral("SPOOL"))) << r.error.toStdString();
+        EXPECT_TRUE(QDir(ws.rptDir()).isEmpty()) << QDir(ws.rptDir()).entryList().join(u' ').toStdString();
+        EXPECT_TRUE(filasSpool().isEmpty());
+    }
+    db.reset();
+    for (const QByteArray& contenido : { QByteArray(), QByteArray(8192, 'x') }) {
+        SCOPED_TRACE(contenido.size());
+        for (const char* archivo : { "", "-wal", "-shm" })
+            QFile::remove(base + QString::fromLatin1(archivo));
+        {
+            QFile f(base);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(contenido);
+        }
+        const Corrida r = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_TRUE(r.error.contains(QStringLiteral("Unrecognized database format"))) << r.error.toStdString();
+        EXPECT_EQ(leerArchivo(base), contenido);
+        EXPECT_TRUE(QDir(ws.rptDir()).isEmpty());
+    }
 }
 
 TEST_F(DecsummaryTest, DatabaseThatCannotBeOpenedEndsTheProgram)

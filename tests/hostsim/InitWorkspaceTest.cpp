@@ -237,3 +237,49 @@ TEST(InitWorkspace, CompletesAWorkspaceThatLostATableWithoutTouchingTheRest)
     EXPECT_TRUE(r.envioEscrito);
     EXPECT_EQ(r.filasSembradas, 1 + int(ClavesIniciales().size())); // the lost taxpayer and the users
 }
+
+// A table list left empty or cut short by a killed run is written again, and the setup
+// that found no tables in it runs again.
+TEST(InitWorkspace, RepairsAnEmptyOrCutTableList)
+{
+    for (const QByteArray& dejado : {QByteArray(), QByteArray("1|CAB|HCAB|CA")}) {
+        QTemporaryDir dir;
+        const RutasWorkspace w(dir.path());
+        QDir().mkpath(w.tmpDir());
+        QFile f(w.tmpDir() + "env947.txt");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(dejado);
+        f.close();
+
+        const auto r = InitWorkspace(dir.path());
+        EXPECT_TRUE(r.envioEscrito);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), TextoEnv947().toLatin1());
+        f.close();
+        EXPECT_EQ(jet::Database::open(w.dbPath())
+                      ->Lookup("SELECT COUNT(*) FROM envio_t WHERE formulario='0947'")
+                      .toLong(),
+                  37);
+    }
+}
+
+// A workspace under folders named in Cyrillic and Chinese: every path the programs read
+// back from QZ000.INI is the folder itself.
+TEST(InitWorkspace, WorkspacesUnderFoldersInAnyLanguage)
+{
+    for (const QString& nombre : {QStringLiteral("Пользователь"), QStringLiteral("用户")}) {
+        QTemporaryDir base;
+        const QString dir = base.path() + u'/' + nombre + QStringLiteral("/ws");
+        InitWorkspace(dir, {.ejecutarSetup = false});
+        const RutasWorkspace w(dir);
+        EXPECT_EQ(win::GetPrivateProfileString("Options", "SysPath", "", w.iniPath()), w.sysPath());
+        EXPECT_EQ(win::GetPrivateProfileString("Options", "DBPath", "", w.iniPath()), w.sysPath());
+        EXPECT_TRUE(win::GetPrivateProfileString("Options", "SystemDB", "", w.iniPath()).startsWith(w.sysPath()));
+    }
+}
+
+TEST(InitWorkspace, AnEmptyFolderNameIsRefused)
+{
+    EXPECT_THROW(InitWorkspace(QString()), std::runtime_error);
+    EXPECT_THROW(InitWorkspace(QStringLiteral("  ")), std::runtime_error);
+}

@@ -287,10 +287,14 @@ TEST_F(CatalogTest, MissingTableListKeepsTheCatalogues)
     EXPECT_EQ(Contar("select count(*) from envio_t"), 0);
 }
 
-TEST_F(CatalogTest, EmptyTableListWritesNothing)
+// An empty list (a run killed before writing it) loads nothing and the run is not a success.
+TEST_F(CatalogTest, EmptyTableListWritesNothingAndIsAFailure)
 {
-    EscribirLista("");
-    Cargar();
-    EXPECT_EQ(setup->fallosMostrados(), 0);
-    EXPECT_EQ(Contar("select count(*) from envio_t"), 0);
+    for (const QByteArray& vacia : {QByteArray(), QByteArray("  \r\n1|CAB|HCAB|CAB|1|1|0|0|0|0|0|0|0|\r\n")}) {
+        EscribirLista(vacia);
+        const int antes = setup->fallosMostrados();
+        Cargar();
+        EXPECT_EQ(setup->fallosMostrados(), antes + 1);
+        EXPECT_EQ(Contar("select count(*) from envio_t"), 0);
+    }
 }

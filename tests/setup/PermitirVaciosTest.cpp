@@ -45,8 +45,9 @@ TEST(PermitirVacios, ChosenColumnsAcceptEmptyTextAfterARun)
         { "F915SOCIOS", "nro_doc_socio", true },
     };
     for (const auto& c : casos) {
-        const jet::FieldDef& f
-            = db->GetTableDef(QString::fromLatin1(c.tabla)).Fields(QString::fromLatin1(c.columna));
+        // The definition is kept: the field is a reference into it.
+        const jet::TableDef def = db->GetTableDef(QString::fromLatin1(c.tabla));
+        const jet::FieldDef& f = def.Fields(QString::fromLatin1(c.columna));
         EXPECT_EQ(f.allowZeroLength, c.aceptaVacio) << c.tabla << "." << c.columna;
     }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <stdexcept>
 
@@ -57,13 +58,23 @@ void enlazarTmp(const RutasWorkspace& w, ResultadoInit& r)
     r.carpetasCreadas += enlace;
 }
 
+// The table list decsetup loads. A file left empty or cut short by an interrupted run
+// is written again; it is written under a temporary name and renamed, so a kill leaves
+// either the old file or the whole new one.
 void escribirEnvio(const RutasWorkspace& w, ResultadoInit& r)
 {
     const QString ruta = w.tmpDir() + QStringLiteral("env947.txt");
-    if (QFileInfo::exists(ruta))
-        return;
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly) || f.write(TextoEnv947().toLatin1()) < 0)
+    const QByteArray esperado = TextoEnv947().toLatin1();
+    QFile actual(ruta);
+    if (actual.open(QIODevice::ReadOnly)) {
+        const QByteArray leido = actual.readAll();
+        actual.close();
+        const bool cortado = leido.size() < esperado.size() && esperado.startsWith(leido);
+        if (!cortado)
+            return;
+    }
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(esperado) != esperado.size() || !f.commit())
         falla(QStringLiteral("no se pudo escribir ") + ruta);
     r.envioEscrito = true;
 }
@@ -102,6 +113,8 @@ QStringList EscribirIni(const RutasWorkspace& w, bool reemplazarRutas)
 
 ResultadoInit InitWorkspace(const QString& dir, const OpcionesInit& opciones)
 {
+    if (dir.trimmed().isEmpty())
+        falla(QStringLiteral("falta la carpeta del workspace"));
     const RutasWorkspace w(dir);
     ResultadoInit r;
     for (const QString& carpeta : {w.raiz, w.windowsDir(), w.sysPath(), w.tmpDir(), w.rptDir()})

@@ -43,6 +43,7 @@ struct ResultadoInit {
 // Makes (or completes) a workspace in dir. Only what is missing is created: existing
 // folders, files, INI keys, tables and seed rows are left as they are. decsetup runs
 // when the database had to be made or its table list for form 0947 is still empty.
+// A table-list file found empty or cut short is written again. An empty dir is refused.
 // Throws std::runtime_error or jet::JetError on a failure.
 ResultadoInit InitWorkspace(const QString& dir, const OpcionesInit& opciones = {});
 

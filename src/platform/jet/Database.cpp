@@ -64,6 +64,10 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenOptions option
 {
     if (!options.create && !QFileInfo::exists(path))
         throw JetError(errFileNotFound, QStringList { path });
+    // SQLite would take an empty file for a new database and write one into it: a database
+    // that must exist and is empty is damaged, and is left as it is.
+    if (!options.create && QFileInfo(path).isFile() && QFileInfo(path).size() == 0)
+        throw JetError(errUnrecognizedFormat, QStringList { path });
     sqlite3* raw = nullptr;
     int flags = options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (options.create && !options.readOnly)

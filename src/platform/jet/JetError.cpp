@@ -57,6 +57,7 @@ const QHash<int, QString>& texts()
         { 3315, "Field '|' cannot be a zero-length string." },
         { 3343, "Unrecognized database format '|'." },
         { 3349, "Numeric field overflow." },
+        { 3360, "Query is too complex." },
         { 3371, "Can't find table or constraint." },
         { 3376, "Table '|' does not exist." },
         { 3380, "Field '|' already exists in table '|'." },

@@ -59,6 +59,7 @@ enum JetErrorNumber {
     errRequired = 3314,
     errZeroLength = 3315,
     errUnrecognizedFormat = 3343,
+    errQueryTooComplex = 3360,
     errNumericOverflow = 3349,
     errNoTableOrConstraint = 3371,
     errTableMissing = 3376,

@@ -129,6 +129,20 @@ private:
     std::vector<Token> m_toks;
     int m_i = 0;
     int m_depth = 0;
+    int m_nest = 0; // recursive descents under way, bounded so that no text exhausts the stack
+
+    // Counts one recursive descent for its scope; past the bound the statement is refused.
+    struct Nest {
+        explicit Nest(Translator& t)
+            : m_t(t)
+        {
+            if (++m_t.m_nest > kMaxNest)
+                throw JetError(errQueryTooComplex);
+        }
+        ~Nest() { --m_t.m_nest; }
+        Translator& m_t;
+    };
+    static constexpr int kMaxNest = 256;
     int m_syntaxError = errSyntaxInExpression;
     JetStatement::Kind m_kind = JetStatement::Kind::Select;
     bool m_topAggregate = false;
@@ -232,6 +246,7 @@ JetStatement Translator::run()
 // rewritten), everything between them is read as an expression.
 QString Translator::walk(bool nested, Level level)
 {
+    const Nest nest(*this);
     QString out;
     while (true) {
         const Token& t = peek();
@@ -380,6 +395,7 @@ QString Translator::name()
 
 QString Translator::orExpr()
 {
+    const Nest nest(*this);
     QString l = andExpr();
     while (atWord("OR")) {
         next();
@@ -401,6 +417,7 @@ QString Translator::andExpr()
 QString Translator::notExpr()
 {
     if (atWord("NOT")) {
+        const Nest nest(*this);
         next();
         return QStringLiteral("(NOT %1)").arg(notExpr());
     }
@@ -524,10 +541,12 @@ QString Translator::mulExpr()
 QString Translator::unaryExpr()
 {
     if (peek().type == Token::Op && peek().text == "-") {
+        const Nest nest(*this);
         next();
         return QStringLiteral("(-%1)").arg(unaryExpr());
     }
     if (peek().type == Token::Op && peek().text == "+") {
+        const Nest nest(*this);
         next();
         return unaryExpr();
     }

@@ -16,8 +16,11 @@ void raiseSqlite(sqlite3* db, int rc, int syntaxError, const QString& path)
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         throw JetError(errLocked,
             QStringList { path.isEmpty() && db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : path });
-    if (primary == SQLITE_NOTADB)
-        throw JetError(errUnrecognizedFormat, QStringList { path });
+    // A file that is not a database, or one whose pages or schema are damaged.
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT
+        || msg.startsWith(QLatin1String("malformed database schema")))
+        throw JetError(errUnrecognizedFormat,
+            QStringList { path.isEmpty() && db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : path });
     if (primary == SQLITE_READONLY)
         throw JetError(errReadOnly);
     static const QRegularExpression runtime(QStringLiteral("jetrt:(\\d+)"));

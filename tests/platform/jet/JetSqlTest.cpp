@@ -156,4 +156,25 @@ TEST(JetSqlTest, RefusesWhatItCannotRead)
     }
 }
 
+// Nesting deep enough to exhaust the stack is refused with the engine's number; a depth
+// any real statement uses still reads.
+TEST(JetSqlTest, RefusesNestingBeyondAFixedDepth)
+{
+    auto anidada = [](const QString& abre, const QString& cierra, int n) {
+        return QStringLiteral("SELECT a FROM T WHERE ") + abre.repeated(n) + QStringLiteral("1") + cierra.repeated(n)
+            + QStringLiteral(" = 1");
+    };
+    EXPECT_NO_THROW(JetSql::translate(anidada("(", ")", 40)));
+    const QString rows[] = { anidada("(", ")", 100000), anidada("-", "", 100000), anidada("NOT ", "", 100000),
+        anidada("(SELECT a FROM T WHERE a = ", ")", 5000) };
+    for (const QString& sql : rows) {
+        try {
+            JetSql::translate(sql);
+            ADD_FAILURE() << "no error";
+        } catch (const jet::JetError& e) {
+            EXPECT_EQ(e.number(), 3360);
+        }
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace
@@ -53,6 +54,27 @@ TEST_F(LockingTest, OpeningFailsWithTheEngineNumbers)
     junk.write(QByteArray(4096, 'x'));
     junk.close();
     EXPECT_EQ(errorOf([&] { jet::Database::open(junk.fileName()); }), 3343);
+
+    // An empty file is damaged too, and stays empty.
+    QFile vacio(dir.filePath(QStringLiteral("vacio.db")));
+    ASSERT_TRUE(vacio.open(QIODevice::WriteOnly));
+    vacio.close();
+    EXPECT_EQ(errorOf([&] { jet::Database::open(vacio.fileName()); }), 3343);
+    EXPECT_EQ(QFileInfo(vacio.fileName()).size(), 0);
+
+    // A schema whose text is not SQL: a damaged database, not a syntax error.
+    {
+        const QByteArray roto = QFile::encodeName(dir.filePath(QStringLiteral("roto.db")));
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(roto.constData(), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h,
+                      "CREATE TABLE t(a); PRAGMA writable_schema=ON;"
+                      " UPDATE sqlite_master SET sql='CREATE TABLE t(a' WHERE name='t';",
+                      nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(h);
+        EXPECT_EQ(errorOf([&] { jet::Database::open(QString::fromUtf8(roto)); }), 3343);
+    }
 
     // A program holding the file exclusively (rollback-journal file with an exclusive lock).
     const QByteArray other = QFile::encodeName(dir.filePath(QStringLiteral("held.db")));

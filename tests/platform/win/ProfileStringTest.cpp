@@ -144,3 +144,46 @@ TEST_F(ProfileStringTest, WritingCreatesAMissingFileButNotAFolder)
     EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("1"),
                                            path(QStringLiteral("no/existe/QZ.INI"))));
 }
+
+// A path under a folder named in a language Windows-1252 cannot write comes back whole;
+// files whose text fits stay Windows-1252 byte for byte.
+TEST_F(ProfileStringTest, PathsInAnyLanguageComeBackWhole)
+{
+    const QString ini = QStringLiteral("QZ000.INI");
+    ASSERT_TRUE(WritePrivateProfileString("Options", "Nombre", QStringLiteral("ñandú"), ini));
+    EXPECT_EQ(readFile(ini), QByteArray("[Options]\r\nNombre=\xF1" "and\xFA" "\r\n"));
+
+    for (const QString& ruta : {QStringLiteral("/home/Пользователь/sys/"), QStringLiteral("/home/用户/sys/")}) {
+        ASSERT_TRUE(WritePrivateProfileString("Options", "SysPath", ruta, ini));
+        EXPECT_EQ(GetPrivateProfileString("Options", "SysPath", "", ini), ruta);
+        EXPECT_EQ(GetPrivateProfileString("Options", "Nombre", "", ini), QStringLiteral("ñandú"));
+    }
+}
+
+TEST_F(ProfileStringTest, AWriteThatCannotBeStoredExactlyFails)
+{
+    const QString ini = QStringLiteral("QZ000.INI");
+    writeFile(ini, "[Options]\r\nA=1\r\n");
+    const struct {
+        QString section, key, value;
+    } cases[] = {
+        {"Options", "B", QStringLiteral("x\r\nC=2")},
+        {"Options", "B", QString(QChar(0)) + "x"},
+        {"Options", "B=C", "x"},
+        {"Opt]ions", "B", "x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_FALSE(WritePrivateProfileString(c.section, c.key, c.value, ini)) << c.key.toStdString();
+    EXPECT_EQ(readFile(ini), QByteArray("[Options]\r\nA=1\r\n"));
+}
+
+// A NUL byte in the file no longer hides the keys after it.
+TEST_F(ProfileStringTest, ANulByteHidesNothing)
+{
+    const QString ini = QStringLiteral("QZ000.INI");
+    writeFile(ini, QByteArray("[Options]\r\nA=1\0\r\nB=2\r\n", 22));
+    EXPECT_EQ(GetPrivateProfileString("Options", "B", "", ini), QStringLiteral("2"));
+    ASSERT_TRUE(WritePrivateProfileString("Options", "C", "3", ini));
+    EXPECT_EQ(GetPrivateProfileString("Options", "C", "", ini), QStringLiteral("3"));
+    EXPECT_EQ(GetPrivateProfileString("Options", "A", "", ini), QStringLiteral("1"));
+}
