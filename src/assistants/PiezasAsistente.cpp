@@ -73,6 +73,11 @@ QString TextoCampo(const basic::Variant& v)
     return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
 }
 
+basic::Variant TextoONulo(const QString& texto)
+{
+    return texto.isEmpty() ? basic::Variant::null() : basic::Variant(texto);
+}
+
 QString SinSigno(const QString& texto)
 {
     const double v = basic::Val(basic::Format(basic::Variant(texto), QStringLiteral("###############0")));

@@ -35,6 +35,9 @@ ui::TextBox* CajaMonto(QWidget* parent);
 
 // A stored text: Null and Empty read as "", anything else as its text.
 QString TextoCampo(const basic::Variant& v);
+// A text for a column that cannot hold an empty text: "" goes in as Null, which every reader
+// takes for "" again (an addition of 0 is stored as no amount).
+basic::Variant TextoONulo(const QString& texto);
 // A number as text without separators and without sign ("###############0").
 QString SinSigno(const QString& texto);
 

@@ -345,8 +345,7 @@ void frmAdicDeduc::GrabaAdicDeduc()
         = ChkElegir(0).Value() == ui::vbChecked ? QStringLiteral("T") : QStringLiteral("P");
     rs->Fields(QStringLiteral("mto_base_cont")) = Plano(TxtMonto(0).Text());
     rs->Fields(QStringLiteral("mto_base_trib")) = Plano(TxtMonto(1).Text());
-    rs->Fields(QStringLiteral("mto_adic_deduc"))
-        = basic::Format(basic::Variant(TxtMonto(2).Text()), QStringLiteral("##########"));
+    rs->Fields(QStringLiteral("mto_adic_deduc")) = TextoONulo(basic::Format(basic::Variant(TxtMonto(2).Text()), QStringLiteral("##########")));
     rs->Fields(QStringLiteral("cNumero")) = QStringLiteral("0");
     rs->Update();
     rs->Close();

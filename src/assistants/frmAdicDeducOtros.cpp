@@ -305,8 +305,7 @@ void frmAdicDeducOtros::Grabar()
                                                                                 : QString();
     rs->Fields(QStringLiteral("mto_base_cont")) = Plano(txtmonto(0).Text());
     rs->Fields(QStringLiteral("mto_base_trib")) = Plano(txtmonto(1).Text());
-    rs->Fields(QStringLiteral("mto_adic_deduc"))
-        = basic::Format(basic::Variant(txtmonto(2).Text()), QStringLiteral("##########"));
+    rs->Fields(QStringLiteral("mto_adic_deduc")) = TextoONulo(basic::Format(basic::Variant(txtmonto(2).Text()), QStringLiteral("##########")));
     rs->Fields(QStringLiteral("cNumero")) = QStringLiteral("0");
     rs->Update();
     rs->Close();
