@@ -20,9 +20,9 @@
 #include "shared/core/Globals.h"
 
 #include <QGridLayout>
-#include <iterator>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace assistants
 {
@@ -180,8 +180,8 @@ void FrmAnexo108::Form_Load()
     lblSaldo->setCaption(QString::fromUtf8(" Saldo de pérdidas  al 31/12/") + shared::gsPeriodo);
 
     QList<basic::Variant> parametros { basic::Trim(sRuc), shared::gsPeriodo, shared::gsFormulario };
-    QString sql = QStringLiteral("SELECT * FROM ") + (bHistorico ? QStringLiteral("HDET") : QStringLiteral("DET"))
-        + kClave;
+    QString sql = QStringLiteral("SELECT * FROM ")
+        + (bHistorico ? QStringLiteral("HDET") : QStringLiteral("DET")) + kClave;
     if (bHistorico) {
         sql += QStringLiteral(" AND CORREL=?");
         parametros << sCorrel;
@@ -311,7 +311,8 @@ bool FrmAnexo108::Valida()
             break;
         }
         if (Monto(a.compensacion) > Monto(a.saldo)) {
-            falla(QString::fromUtf8("La Compensación de pérdidas consignadas para el año ") + QString::number(a.anio)
+            falla(QString::fromUtf8("La Compensación de pérdidas consignadas para el año ")
+                + QString::number(a.anio)
                 + QString::fromUtf8(" no puede ser mayor que el saldo de pérdidas de dicho año "));
             bien = false;
             break;

@@ -86,7 +86,8 @@ void FrmAnexoLineas::construir()
     std::vector<QGridLayout*> rejillas;
     for (int m = 1; m <= nMarcos; ++m) {
         auto* f = new ui::Frame(this);
-        f->setObjectName(nMarcos == 1 ? QStringLiteral("fraDeduccion") : QStringLiteral("fraAdicion0%1").arg(m));
+        f->setObjectName(
+            nMarcos == 1 ? QStringLiteral("fraDeduccion") : QStringLiteral("fraAdicion0%1").arg(m));
         marcos.push_back(f);
         rejillas.push_back(new QGridLayout(f));
         rejillas.back()->setVerticalSpacing(2);
@@ -197,13 +198,14 @@ void FrmAnexoLineas::Form_Unload(int&)
 void FrmAnexoLineas::Cargar()
 {
     QList<basic::Variant> parametros { basic::Trim(sRuc), shared::gsPeriodo, shared::gsFormulario };
-    QString sql = QStringLiteral("SELECT * FROM ") + (bHistorico ? QStringLiteral("HDET") : QStringLiteral("DET"))
-        + QStringLiteral(" WHERE ") + kClave;
+    QString sql = QStringLiteral("SELECT * FROM ")
+        + (bHistorico ? QStringLiteral("HDET") : QStringLiteral("DET")) + QStringLiteral(" WHERE ") + kClave;
     if (bHistorico) {
         sql += QStringLiteral(" AND CORREL=?");
         parametros << sCorrel;
     }
-    auto rs = shared::db().OpenRecordset(sql + QString::fromLatin1(m_anexo.rango), jet::dbOpenSnapshot, parametros);
+    auto rs = shared::db().OpenRecordset(
+        sql + QString::fromLatin1(m_anexo.rango), jet::dbOpenSnapshot, parametros);
     while (!rs->IsEOF()) {
         const int casilla = int(basic::Val(TextoCampo(rs->Fields(QStringLiteral("CASILLA")).Value())));
         const QString valor = TextoCampo(rs->Fields(QStringLiteral("I_VALOR")).Value());
@@ -277,12 +279,10 @@ void FrmAnexoLineas::Respaldar()
     const QString ruc = basic::Trim(sRuc);
     const QString anexo = QString::fromLatin1(m_anexo.numero);
     const QList<basic::Variant> clave { ruc, shared::gsPeriodo, shared::gsFormulario };
-    m_copias.push_back(
-        shared::CopiaFilas::Tomar(QStringLiteral("TMPF925ADICDEDUC"), kClave + QStringLiteral(" AND ANEXO=?"),
-            QList<basic::Variant>(clave) << anexo));
-    m_copias.push_back(
-        shared::CopiaFilas::Tomar(QStringLiteral("TMPF945DETBAS"), kClave + QStringLiteral(" AND CAS_ADI=?"),
-            QList<basic::Variant>(clave) << anexo));
+    m_copias.push_back(shared::CopiaFilas::Tomar(QStringLiteral("TMPF925ADICDEDUC"),
+        kClave + QStringLiteral(" AND ANEXO=?"), QList<basic::Variant>(clave) << anexo));
+    m_copias.push_back(shared::CopiaFilas::Tomar(QStringLiteral("TMPF945DETBAS"),
+        kClave + QStringLiteral(" AND CAS_ADI=?"), QList<basic::Variant>(clave) << anexo));
     for (const LineaAnexo& l : m_anexo.lineas)
         if (l.dialogo == DialogoLinea::Otros && shared::db().TableExists(QStringLiteral("TMPF929CREDITOS")))
             m_copias.push_back(shared::CopiaFilas::Tomar(QStringLiteral("TMPF929CREDITOS"),
@@ -308,8 +308,8 @@ void FrmAnexoLineas::Grabar()
     auto& db = shared::db();
     jet::Transaction t(db);
     shared::RespaldarFilas(
-        QStringLiteral("DET ") + QString::fromLatin1(m_anexo.numero) + QLatin1Char(' ') + ruc, QStringLiteral("DET"),
-        rango, clave);
+        QStringLiteral("DET ") + QString::fromLatin1(m_anexo.numero) + QLatin1Char(' ') + ruc,
+        QStringLiteral("DET"), rango, clave);
     if (iAccion == 0)
         AsegurarCabecera(sRuc);
     db.Execute(QStringLiteral("DELETE FROM DET WHERE ") + rango, clave);

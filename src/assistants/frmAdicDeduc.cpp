@@ -33,8 +33,8 @@ namespace
 {
 
 const QString kPlano = QStringLiteral("#########0");
-const QString kLinea = QStringLiteral(
-    "TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND ANEXO=? AND CASILLA=?");
+const QString kLinea
+    = QStringLiteral("TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND ANEXO=? AND CASILLA=?");
 
 QString Plano(const QString& texto)
 {
@@ -149,8 +149,8 @@ void frmAdicDeduc::Form_Load()
     const QString vistaMensual = QStringLiteral("#,###,###,###");
     const QString vista = QStringLiteral("#,###,###,##0");
     for (int i = 0; i < 3; ++i)
-        PrepararCajaMonto(TxtMonto(i),
-            { kPlano, 10, (i == 0 || (i == 2 && LineaMensual())) ? vistaMensual : vista, 13 });
+        PrepararCajaMonto(
+            TxtMonto(i), { kPlano, 10, (i == 0 || (i == 2 && LineaMensual())) ? vistaMensual : vista, 13 });
     TxtMonto(2).setPasteGuard(true);
     if (LineaMensual()) {
         // Only the monthly bases fill this line's accounting base.
@@ -267,9 +267,11 @@ void frmAdicDeduc::TxtMonto_DblClick(int index)
 
 void frmAdicDeduc::BorraBaseMensual(const QString& tipo)
 {
-    (void)shared::EjecutarSQL(QStringLiteral("DELETE FROM TMPF945DETBAS WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND "
-                                             "PERIODO=? AND FORMULARIO=? AND CAS_ADI=? AND CAS_DET=? AND tipo=?"),
-        { basic::Trim(sRuc), shared::gsPeriodo, shared::gsFormulario, QStringLiteral("103"), sCasilla, tipo });
+    (void)shared::EjecutarSQL(
+        QStringLiteral("DELETE FROM TMPF945DETBAS WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND "
+                       "PERIODO=? AND FORMULARIO=? AND CAS_ADI=? AND CAS_DET=? AND tipo=?"),
+        { basic::Trim(sRuc), shared::gsPeriodo, shared::gsFormulario, QStringLiteral("103"), sCasilla,
+            tipo });
 }
 
 void frmAdicDeduc::Avisar(const QString& texto)
@@ -281,7 +283,7 @@ void frmAdicDeduc::Avisar(const QString& texto)
 bool frmAdicDeduc::Revisar()
 {
     const QString x = basic::Trim(sNumAnexo) == QLatin1String("103") ? QString::fromUtf8("Adición")
-                                                                      : QString::fromUtf8("Deducción");
+                                                                     : QString::fromUtf8("Deducción");
     const QString contable = TxtMonto(0).Text();
     const QString tributaria = TxtMonto(1).Text();
     const QString monto = TxtMonto(2).Text();
@@ -293,7 +295,8 @@ bool frmAdicDeduc::Revisar()
     };
     if (!temporal && !permanente) {
         if (!contable.isEmpty() || !tributaria.isEmpty() || !monto.isEmpty())
-            return refuso(QStringLiteral("Si ha ingresado algun monto debe elegir entre Temporal o Permanente"));
+            return refuso(
+                QStringLiteral("Si ha ingresado algun monto debe elegir entre Temporal o Permanente"));
         return true;
     }
     if (temporal) {
@@ -328,8 +331,8 @@ void frmAdicDeduc::GrabaAdicDeduc()
         t.commit();
         return;
     }
-    auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM TMPF925ADICDEDUC WHERE ") + kLinea, jet::dbOpenDynaset,
-        linea);
+    auto rs = db.OpenRecordset(
+        QStringLiteral("SELECT * FROM TMPF925ADICDEDUC WHERE ") + kLinea, jet::dbOpenDynaset, linea);
     if (rs->IsEOF()) {
         rs->AddNew();
         rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
@@ -345,7 +348,8 @@ void frmAdicDeduc::GrabaAdicDeduc()
         = ChkElegir(0).Value() == ui::vbChecked ? QStringLiteral("T") : QStringLiteral("P");
     rs->Fields(QStringLiteral("mto_base_cont")) = Plano(TxtMonto(0).Text());
     rs->Fields(QStringLiteral("mto_base_trib")) = Plano(TxtMonto(1).Text());
-    rs->Fields(QStringLiteral("mto_adic_deduc")) = TextoONulo(basic::Format(basic::Variant(TxtMonto(2).Text()), QStringLiteral("##########")));
+    rs->Fields(QStringLiteral("mto_adic_deduc"))
+        = TextoONulo(basic::Format(basic::Variant(TxtMonto(2).Text()), QStringLiteral("##########")));
     rs->Fields(QStringLiteral("cNumero")) = QStringLiteral("0");
     rs->Update();
     rs->Close();

@@ -32,8 +32,8 @@ namespace assistants
 namespace
 {
 
-const QString kLinea = QStringLiteral(
-    "TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND ANEXO=? AND CASILLA=?");
+const QString kLinea
+    = QStringLiteral("TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND ANEXO=? AND CASILLA=?");
 const QString kFigura = QStringLiteral("####,###,##0");
 const QString kBase = QStringLiteral("###,###,###,##0");
 
@@ -265,7 +265,8 @@ bool frmAdicDeducOtros::Revisar()
     if (vacia(1))
         return refuso(Modo540() ? "Debe ingresar los gastos brutos" : "Debe ingresar los ingresos brutos");
     if (vacia(2))
-        return refuso(Modo540() ? "Debe ingresar los gastos de representación" : "Debe ingresar los gastos recreativos");
+        return refuso(Modo540() ? "Debe ingresar los gastos de representación"
+                                : "Debe ingresar los gastos recreativos");
     const bool tipo = ChkElegir(0).Value() == ui::vbChecked || ChkElegir(1).Value() == ui::vbChecked;
     bool algunaBase = false;
     for (int i = 0; i < 3; ++i)
@@ -287,8 +288,8 @@ void frmAdicDeducOtros::Grabar()
         t.commit();
         return;
     }
-    auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM TMPF925ADICDEDUC WHERE ") + kLinea, jet::dbOpenDynaset,
-        linea);
+    auto rs = db.OpenRecordset(
+        QStringLiteral("SELECT * FROM TMPF925ADICDEDUC WHERE ") + kLinea, jet::dbOpenDynaset, linea);
     if (rs->IsEOF()) {
         rs->AddNew();
         rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
@@ -301,16 +302,18 @@ void frmAdicDeducOtros::Grabar()
         rs->Edit();
     }
     rs->Fields(QStringLiteral("tipo")) = ChkElegir(0).Value() == ui::vbChecked ? QStringLiteral("T")
-        : ChkElegir(1).Value() == ui::vbChecked                                 ? QStringLiteral("P")
-                                                                                : QString();
+        : ChkElegir(1).Value() == ui::vbChecked                                ? QStringLiteral("P")
+                                                                               : QString();
     rs->Fields(QStringLiteral("mto_base_cont")) = Plano(txtmonto(0).Text());
     rs->Fields(QStringLiteral("mto_base_trib")) = Plano(txtmonto(1).Text());
-    rs->Fields(QStringLiteral("mto_adic_deduc")) = TextoONulo(basic::Format(basic::Variant(txtmonto(2).Text()), QStringLiteral("##########")));
+    rs->Fields(QStringLiteral("mto_adic_deduc"))
+        = TextoONulo(basic::Format(basic::Variant(txtmonto(2).Text()), QStringLiteral("##########")));
     rs->Fields(QStringLiteral("cNumero")) = QStringLiteral("0");
     rs->Update();
     rs->Close();
-    db.Execute(QStringLiteral("UPDATE TMPF945DETBAS SET tipo=? WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? "
-                              "AND FORMULARIO=? AND CAS_ADI=? AND CAS_DET=? AND Semana=0"),
+    db.Execute(
+        QStringLiteral("UPDATE TMPF945DETBAS SET tipo=? WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? "
+                       "AND FORMULARIO=? AND CAS_ADI=? AND CAS_DET=? AND Semana=0"),
         QList<basic::Variant>({ sTipo }) + linea);
     t.commit();
 }

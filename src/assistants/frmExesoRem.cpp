@@ -29,8 +29,8 @@ namespace
 const char* const kMeses[] = { "ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JUNIO", "JULIO", "AGOSTO",
     "SETIEMBRE", "OCTUBRE", "NOVIEMBRE", "DICIEMBRE" };
 
-const QString kLinea = QStringLiteral(
-    "TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CAS_ADI=? AND CAS_DET=?");
+const QString kLinea
+    = QStringLiteral("TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CAS_ADI=? AND CAS_DET=?");
 
 } // namespace
 
@@ -74,9 +74,8 @@ void frmExesoRem::construir()
     l->addLayout(grid);
     l->addLayout(botones);
 
-    TxtMontoBase.on(&ui::TextBox::Change, [this](int m) {
-        TxtTotal->setText(TxtMontoBase(m).Text().isEmpty() ? QString() : CalcularMonto());
-    });
+    TxtMontoBase.on(&ui::TextBox::Change,
+        [this](int m) { TxtTotal->setText(TxtMontoBase(m).Text().isEmpty() ? QString() : CalcularMonto()); });
     TxtMontoBase.on(&ui::TextBox::GotFocus, [this](int) { TxtTotal->setText(CalcularMonto()); });
     TxtMontoBase.on(&ui::TextBox::KeyPress, [this](int m, int& tecla) {
         if (tecla == 13)
@@ -123,7 +122,8 @@ QString frmExesoRem::CalcularMonto() const
 {
     double suma = 0;
     for (int m = 1; m <= 12; ++m)
-        suma += basic::Val(basic::Format(basic::Variant(TxtMontoBase(m).Text()), QStringLiteral("#########0")));
+        suma += basic::Val(
+            basic::Format(basic::Variant(TxtMontoBase(m).Text()), QStringLiteral("#########0")));
     return basic::Format(basic::Variant(std::abs(suma)), QStringLiteral("#,###,###,##0"));
 }
 
@@ -141,7 +141,8 @@ bool frmExesoRem::Valida()
         return true;
     for (int m = 1; m <= 12; ++m)
         if (basic::Trim(TxtMontoBase(m).Text()).isEmpty()) {
-            win::MsgBox(QStringLiteral("Debe ingresar la base contable para todos los meses"), win::vbCritical);
+            win::MsgBox(
+                QStringLiteral("Debe ingresar la base contable para todos los meses"), win::vbCritical);
             return false;
         }
     return true;
@@ -156,7 +157,8 @@ void frmExesoRem::GrabaBaseMensual()
     jet::Transaction t(db);
     // Every month blank: the line has no monthly base of this kind any more.
     if (TodosVacios()) {
-        db.Execute(QStringLiteral("DELETE FROM TMPF945DETBAS WHERE ") + kLinea + QStringLiteral(" AND tipo=?"),
+        db.Execute(
+            QStringLiteral("DELETE FROM TMPF945DETBAS WHERE ") + kLinea + QStringLiteral(" AND tipo=?"),
             QList<basic::Variant>(linea) << sTipo);
         t.commit();
         return;
@@ -181,7 +183,8 @@ void frmExesoRem::GrabaBaseMensual()
             rs->Edit();
         }
         rs->Fields(QStringLiteral("tipo")) = sTipo;
-        rs->Fields(QStringLiteral("mto_base_mes")) = basic::Format(basic::Variant(base), QStringLiteral("#########0"));
+        rs->Fields(QStringLiteral("mto_base_mes"))
+            = basic::Format(basic::Variant(base), QStringLiteral("#########0"));
         rs->Fields(QStringLiteral("mes_base")) = m;
         rs->Fields(QStringLiteral("cNumero")) = QStringLiteral("0");
         rs->Update();

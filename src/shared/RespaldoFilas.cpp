@@ -35,9 +35,9 @@ CopiaFilas CopiaFilas::Tomar(
     c.m_tabla = tabla;
     c.m_condicion = condicion;
     c.m_parametros = parametros;
-    auto rs = db().OpenRecordset(
-        QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") + condicion, jet::dbOpenSnapshot,
-        parametros);
+    auto rs
+        = db().OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE ") + condicion,
+            jet::dbOpenSnapshot, parametros);
     for (int i = 0; i < rs->FieldCount(); ++i)
         c.m_columnas << rs->Fields(i).Name();
     while (!rs->IsEOF()) {
@@ -56,7 +56,8 @@ void CopiaFilas::Reponer() const
     if (m_tabla.isEmpty())
         return;
     jet::Database& base = db();
-    base.Execute(QStringLiteral("DELETE FROM ") + m_tabla + QStringLiteral(" WHERE ") + m_condicion, m_parametros);
+    base.Execute(
+        QStringLiteral("DELETE FROM ") + m_tabla + QStringLiteral(" WHERE ") + m_condicion, m_parametros);
     if (m_filas.isEmpty())
         return;
     QStringList marcas;
@@ -69,8 +70,8 @@ void CopiaFilas::Reponer() const
         base.Execute(insertar, fila);
 }
 
-void RespaldarFilas(
-    const QString& clave, const QString& tabla, const QString& condicion, const QList<basic::Variant>& parametros)
+void RespaldarFilas(const QString& clave, const QString& tabla, const QString& condicion,
+    const QList<basic::Variant>& parametros)
 {
     for (const Respaldo& r : respaldos())
         if (r.clave == clave)

@@ -17,7 +17,8 @@ public:
     CopiaFilas() = default;
     // Reads the rows of `tabla` that match `condicion` (Jet SQL after WHERE, values bound
     // to its "?" from `parametros`) on shared::db(). Failures reach the caller.
-    static CopiaFilas Tomar(const QString& tabla, const QString& condicion, const QList<basic::Variant>& parametros);
+    static CopiaFilas Tomar(
+        const QString& tabla, const QString& condicion, const QList<basic::Variant>& parametros);
     // Deletes the rows that match the condition now and inserts the copies again. Runs in
     // the caller's transaction; failures reach the caller.
     void Reponer() const;
@@ -38,8 +39,8 @@ private:
 //  - The return window's save makes the rewritten rows part of the return: OlvidarRespaldos.
 //  - Leaving the return without saving puts the copies back (ReponerRespaldos), so the
 //    stored return is as it was before the assistants ran.
-void RespaldarFilas(
-    const QString& clave, const QString& tabla, const QString& condicion, const QList<basic::Variant>& parametros);
+void RespaldarFilas(const QString& clave, const QString& tabla, const QString& condicion,
+    const QList<basic::Variant>& parametros);
 // Puts every copy back, the latest first, in one transaction, and forgets them. Failures
 // reach the caller (nothing is put back then, and the copies are kept).
 void ReponerRespaldos();

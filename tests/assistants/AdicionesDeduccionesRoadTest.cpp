@@ -20,11 +20,11 @@
 namespace
 {
 
+using assistants::frmAdicDeduc;
+using assistants::frmAdicDeducOtros;
 using assistants::FrmAnexo103;
 using assistants::FrmAnexo105;
 using assistants::FrmAnexo108;
-using assistants::frmAdicDeduc;
-using assistants::frmAdicDeducOtros;
 using assistants::frmExesoRem;
 using returnform::Frm917;
 
@@ -144,7 +144,8 @@ protected:
     static QStringList foto()
     {
         QStringList out;
-        for (const char* t : { "CAB", "DET", "TMPF925ADICDEDUC", "TMPF945DETBAS", "F925ADICDEDUC", "F945DETBAS" })
+        for (const char* t :
+            { "CAB", "DET", "TMPF925ADICDEDUC", "TMPF945DETBAS", "F925ADICDEDUC", "F945DETBAS" })
             out << QString::fromLatin1(t) + QLatin1Char(':') + filas(t).join(QLatin1Char(';'));
         return out;
     }
@@ -168,9 +169,9 @@ TEST_F(AdicionesDeduccionesRoad, LinesTypedSavedAndReopened)
     EXPECT_EQ(caja(103), "4,238");
     EXPECT_EQ(caja(105), "700");
     const auto det = filasDET();
-    for (auto [casilla, valor] : { std::pair { "521", "1100" }, { "539", "2000" }, { "731", "1138" },
-             { "547", "300" }, { "743", "400" }, { "692", "12345" }, { "693", "1200" }, { "694", "62" },
-             { "695", "1138" } })
+    for (auto [casilla, valor] :
+        { std::pair { "521", "1100" }, { "539", "2000" }, { "731", "1138" }, { "547", "300" },
+            { "743", "400" }, { "692", "12345" }, { "693", "1200" }, { "694", "62" }, { "695", "1138" } })
         EXPECT_EQ(det.value(QString::fromLatin1(casilla)).value(0), QString::fromLatin1(valor)) << casilla;
 
     // The reopened assistant shows the lines; the limits dialog shows its figures.

@@ -51,11 +51,11 @@ protected:
     }
     void fila(const char* tabla, const QString& casilla, const QString& valor)
     {
-        shared::db().ExecuteRaw(QStringLiteral("INSERT INTO %1 (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, %2CASILLA, "
-                                               "I_VALOR) VALUES (6, ?, '2015', '0947', %3?, ?)")
-                                    .arg(QLatin1String(tabla),
-                                        QLatin1String(tabla[0] == 'H' ? "CORREL, " : ""),
-                                        QLatin1String(tabla[0] == 'H' ? "'001', " : "")),
+        shared::db().ExecuteRaw(
+            QStringLiteral("INSERT INTO %1 (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, %2CASILLA, "
+                           "I_VALOR) VALUES (6, ?, '2015', '0947', %3?, ?)")
+                .arg(QLatin1String(tabla), QLatin1String(tabla[0] == 'H' ? "CORREL, " : ""),
+                    QLatin1String(tabla[0] == 'H' ? "'001', " : "")),
             { kRuc, casilla, valor });
     }
     // The return's DET rows: box -> I_VALOR.
@@ -151,12 +151,16 @@ TEST_F(FrmAnexo108Test, MessagesOfTheRowChecks)
         const char* mensaje;
     };
     const Caso casos[] = {
-        { 24, "", "Deberá ingresar información en todas las casillas. En caso no tener información que registrar, "
-                  "consigne cero (0)" },
-        { 17, "5", "La Compensación de pérdidas consignadas para el año 2010 no puede ser mayor que el saldo de "
-                   "pérdidas de dicho año " },
-        { 0, "5", "El saldo de las pérdidas del ejercicio 2002 no puede ser compensado luego de transcurrido cuatro "
-                  "(4) ejercicios posteriores a su generación, consigne 0. " },
+        { 24, "",
+            "Deberá ingresar información en todas las casillas. En caso no tener información que registrar, "
+            "consigne cero (0)" },
+        { 17, "5",
+            "La Compensación de pérdidas consignadas para el año 2010 no puede ser mayor que el saldo de "
+            "pérdidas de dicho año " },
+        { 0, "5",
+            "El saldo de las pérdidas del ejercicio 2002 no puede ser compensado luego de transcurrido "
+            "cuatro "
+            "(4) ejercicios posteriores a su generación, consigne 0. " },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.indice);

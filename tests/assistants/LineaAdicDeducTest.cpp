@@ -41,8 +41,8 @@ protected:
     }
 
     template <class F>
-    QString abrir(const char* nombre, const QString& texto1, const QString& casilla, QList<basic::Variant> extras,
-        std::function<void(F&)> guion)
+    QString abrir(const char* nombre, const QString& texto1, const QString& casilla,
+        QList<basic::Variant> extras, std::function<void(F&)> guion)
     {
         modal.expectWindow<F>(std::move(guion));
         const basic::Variant r = shared::AbrirDetalle(
@@ -60,40 +60,42 @@ protected:
         std::function<void(frmAdicDeducOtros&)> guion)
     {
         return abrir<frmAdicDeducOtros>("frmAdicDeducOtros", QString(), casilla,
-            { basic::Variant(QStringLiteral("103")), basic::Variant(QStringLiteral("Exceso")), basic::Variant(ingreso),
-                basic::Variant(uit) },
+            { basic::Variant(QStringLiteral("103")), basic::Variant(QStringLiteral("Exceso")),
+                basic::Variant(ingreso), basic::Variant(uit) },
             std::move(guion));
     }
     // Rows of TMPF925ADICDEDUC: "anexo|casilla|tipo|contable|tributaria|monto".
     static QStringList lineas()
     {
         QStringList out;
-        for (const auto& r : shared::db().QueryRaw(
-                 QStringLiteral("SELECT anexo, casilla, tipo, mto_base_cont, mto_base_trib, mto_adic_deduc FROM "
-                                "TMPF925ADICDEDUC ORDER BY anexo, casilla")))
+        for (const auto& r : shared::db().QueryRaw(QStringLiteral(
+                 "SELECT anexo, casilla, tipo, mto_base_cont, mto_base_trib, mto_adic_deduc FROM "
+                 "TMPF925ADICDEDUC ORDER BY anexo, casilla")))
             out << [&] {
-                   QStringList c;
-                   for (const auto& v : r)
-                       c << (v.isNull() ? QStringLiteral("<null>") : basic::CStr(v));
-                   return c.join(QLatin1Char('|'));
-               }();
+                QStringList c;
+                for (const auto& v : r)
+                    c << (v.isNull() ? QStringLiteral("<null>") : basic::CStr(v));
+                return c.join(QLatin1Char('|'));
+            }();
         return out;
     }
     // Monthly rows: "cas_det|tipo|mes|monto".
     static QStringList meses()
     {
         QStringList out;
-        for (const auto& r : shared::db().QueryRaw(QStringLiteral(
-                 "SELECT cas_det, tipo, mes_base, mto_base_mes FROM TMPF945DETBAS ORDER BY cas_det, mes_base")))
-            out << QStringLiteral("%1|%2|%3|%4").arg(basic::CStr(r[0]), basic::CStr(r[1]), basic::CStr(r[2]),
-                basic::CStr(r[3]));
+        for (const auto& r :
+            shared::db().QueryRaw(QStringLiteral("SELECT cas_det, tipo, mes_base, mto_base_mes FROM "
+                                                 "TMPF945DETBAS ORDER BY cas_det, mes_base")))
+            out << QStringLiteral("%1|%2|%3|%4")
+                       .arg(basic::CStr(r[0]), basic::CStr(r[1]), basic::CStr(r[2]), basic::CStr(r[3]));
         return out;
     }
     static void mes(const char* casDet, const char* tipo, int m, const char* monto)
     {
-        shared::db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF945DETBAS (tip_doc_d, doc_id_d, Periodo, formulario, "
-                                               "semana, cas_adi, cas_det, tipo, mes_base, mto_base_mes, cnumero) "
-                                               "VALUES (6, ?, '2015', '0947', 0, '103', ?, ?, ?, ?, '0')"),
+        shared::db().ExecuteRaw(
+            QStringLiteral("INSERT INTO TMPF945DETBAS (tip_doc_d, doc_id_d, Periodo, formulario, "
+                           "semana, cas_adi, cas_det, tipo, mes_base, mto_base_mes, cnumero) "
+                           "VALUES (6, ?, '2015', '0947', 0, '103', ?, ?, ?, ?, '0')"),
             { kRuc, QString::fromLatin1(casDet), QString::fromLatin1(tipo), m, QString::fromLatin1(monto) });
     }
 
@@ -114,7 +116,8 @@ TEST_F(LineaTest, TheAmountIsTheDifferenceOfTheBasesOrTheOneBaseGiven)
                       QTest::mouseClick(f.CmdGrabar, Qt::LeftButton);
                   }),
         "1,100");
-    EXPECT_EQ(linea("548", "",
+    EXPECT_EQ(linea(
+                  "548", "",
                   [](frmAdicDeduc& f) {
                       EXPECT_EQ(f.Label1(2).Caption(), "MONTO DEDUCCION");
                       f.ChkElegir(1).setValue(ui::vbChecked);
@@ -136,7 +139,8 @@ TEST_F(LineaTest, TheAmountIsTheDifferenceOfTheBasesOrTheOneBaseGiven)
                           ADD_FAILURE() << mensajes.last().text.toStdString();
                   }),
         "0");
-    EXPECT_EQ(lineas(), QStringList({ "103|521|T|400|1500|1100", "103|522|T|500|500|<null>", "105|548|P||800|800" }));
+    EXPECT_EQ(lineas(),
+        QStringList({ "103|521|T|400|1500|1100", "103|522|T|500|500|<null>", "105|548|P||800|800" }));
     EXPECT_EQ(mensajes.count(), 0u);
 
     // Reopened, the row is shown; nothing ticked and nothing typed deletes it.
@@ -231,8 +235,9 @@ TEST_F(LineaTest, MonthlyBasesOfLine539)
             else
                 QTest::mouseClick(m.cmdCerrar, Qt::LeftButton);
         });
-        EXPECT_EQ(basic::CStr(shared::AbrirDetalle(kRuc, 1, QStringLiteral("frmExesoRem"), QString(),
-                      QStringLiteral("539"), false, QString(), { QStringLiteral("103"), QStringLiteral("T") })),
+        EXPECT_EQ(
+            basic::CStr(shared::AbrirDetalle(kRuc, 1, QStringLiteral("frmExesoRem"), QString(),
+                QStringLiteral("539"), false, QString(), { QStringLiteral("103"), QStringLiteral("T") })),
             "12000");
     }
     EXPECT_EQ(meses(), m);
@@ -292,7 +297,8 @@ TEST_F(LineaTest, TheLimitLineIsStoredWithItsFigures)
         f.ChkElegir(1).setValue(ui::vbUnchecked);
         QTest::mouseClick(f.CmdGrabar, Qt::LeftButton);
         ASSERT_EQ(mensajes.count(), 1u);
-        EXPECT_EQ(mensajes.last().text, "Si ha ingresado algun monto debe elegir entre Temporal o Permanente");
+        EXPECT_EQ(
+            mensajes.last().text, "Si ha ingresado algun monto debe elegir entre Temporal o Permanente");
         f.ChkElegir(1).setValue(ui::vbChecked);
         QTest::mouseClick(f.CmdGrabar, Qt::LeftButton);
     });
