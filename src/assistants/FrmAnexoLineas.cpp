@@ -102,7 +102,9 @@ void FrmAnexoLineas::construir()
                 ui::Frame* f = marcos[size_t(m - 1)];
                 auto* etiqueta = Etiqueta(f, l.Caption());
                 etiqueta->setWordWrap(true);
-                etiqueta->setMinimumWidth(520);
+                // As tall as its wrapped lines: a layout would otherwise cut the legal basis.
+                etiqueta->setFixedWidth(700);
+                etiqueta->setMinimumHeight(etiqueta->heightForWidth(700));
                 etiqueta->Tag = l.Tag();
                 lbl117.add(l.linea, etiqueta);
                 auto* caja = CajaMonto(f);
