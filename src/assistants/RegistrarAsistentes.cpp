@@ -1,10 +1,82 @@
 #include "assistants/RegistrarAsistentes.h"
 
+#include "assistants/FrmAnexo108.h"
 #include "assistants/FrmAnexo128.h"
+#include "assistants/FrmAnexoLineas.h"
+#include "assistants/frmAdicDeduc.h"
+#include "assistants/frmAdicDeducOtros.h"
+#include "assistants/frmExesoRem.h"
 #include "shared/AbrirDetalle.h"
 
 namespace assistants
 {
+
+namespace
+{
+
+// Additions (box 103), deductions (box 105) and their line dialogs, losses (box 108).
+void RegistrarAdicionesPerdidas()
+{
+    shared::RegistrarDetalle<FrmAnexo108>(
+        QStringLiteral("frmAnexo108"),
+        [](FrmAnexo108& f, const shared::ArgumentosDetalle& a) {
+            shared::AsignarLosCuatro(f, a);
+            f.sValor106 = a.extraNumero(0);
+            f.sValor107 = a.extraNumero(1);
+        },
+        [](FrmAnexo108& f) { return basic::Variant(f.dTotal); });
+    shared::RegistrarDetalle<FrmAnexo103>(
+        QStringLiteral("frmAnexo103"),
+        [](FrmAnexo103& f, const shared::ArgumentosDetalle& a) {
+            shared::AsignarLosCuatro(f, a);
+            f.sCasilla481 = a.sTexto1;
+            f.sCasilla483 = a.sTexto2;
+            f.sCas100 = a.extraTexto(0);
+            f.sParcial473 = a.extraTexto(1);
+            f.sParcial473Rep = a.extraTexto(2);
+            f.sCas101 = a.extraTexto(3);
+        },
+        [](FrmAnexo103& f) { return basic::Variant(f.sTotal); });
+    shared::RegistrarDetalle<FrmAnexo105>(
+        QStringLiteral("frmAnexo105"),
+        [](FrmAnexo105& f, const shared::ArgumentosDetalle& a) { shared::AsignarLosCuatro(f, a); },
+        [](FrmAnexo105& f) { return basic::Variant(f.sTotal); });
+    shared::RegistrarDetalle<frmAdicDeduc>(
+        QStringLiteral("frmAdicDeduc"),
+        [](frmAdicDeduc& f, const shared::ArgumentosDetalle& a) {
+            shared::AsignarLosCuatro(f, a);
+            f.TotIni = a.sTexto1;
+            f.sCasilla = a.sTexto2;
+            f.sNumAnexo = a.extraTexto(0);
+            f.sTipoAdicDeduc = a.extraTexto(1);
+        },
+        [](frmAdicDeduc& f) { return basic::Variant(f.sTotal); });
+    shared::RegistrarDetalle<frmAdicDeducOtros>(
+        QStringLiteral("frmAdicDeducOtros"),
+        [](frmAdicDeducOtros& f, const shared::ArgumentosDetalle& a) {
+            shared::AsignarLosCuatro(f, a);
+            f.TotIni = a.sTexto1;
+            f.sCasilla = a.sTexto2;
+            f.sNumAnexo = a.extraTexto(0);
+            f.sEtiqueta = a.extraTexto(1);
+            f.sCas100 = a.extraTexto(2);
+            f.uit = a.extraTexto(3);
+            if (a.sTexto2 == QLatin1String("539"))
+                f.sCas101 = a.extraTexto(4);
+        },
+        [](frmAdicDeducOtros& f) { return basic::Variant(f.sTotal); });
+    shared::RegistrarDetalle<frmExesoRem>(
+        QStringLiteral("frmExesoRem"),
+        [](frmExesoRem& f, const shared::ArgumentosDetalle& a) {
+            shared::AsignarLosCuatro(f, a);
+            f.sCasilla = a.sTexto2;
+            f.sNumAnexo = a.extraTexto(0);
+            f.sTipo = a.extraTexto(1);
+        },
+        [](frmExesoRem& f) { return basic::Variant(f.sTotalBase); });
+}
+
+} // namespace
 
 void RegistrarAsistentes()
 {
@@ -12,6 +84,7 @@ void RegistrarAsistentes()
         QStringLiteral("frmanexo128"),
         [](FrmAnexo128& f, const shared::ArgumentosDetalle& a) { shared::AsignarLosCuatro(f, a); },
         [](FrmAnexo128& f) { return basic::Variant(f.sTotal); });
+    RegistrarAdicionesPerdidas();
 }
 
 } // namespace assistants

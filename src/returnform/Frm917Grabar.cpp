@@ -13,6 +13,7 @@
 #include "platform/jet/JetError.h"
 #include "platform/jet/Transaction.h"
 #include "platform/win/MsgBox.h"
+#include "shared/RespaldoFilas.h"
 #include "shared/SharedState.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Catalogo.h"
@@ -161,7 +162,9 @@ bool Frm917::Grabar()
         return false;
     }
 
-    // Committed: the window's own changes that the stored rows already reflect.
+    // Committed: the window's own changes that the stored rows already reflect, and the box rows
+    // the assistants rewrote are now part of the return.
+    shared::OlvidarRespaldos();
     if (m_amazoniaOculta)
         LimpiarAmazonia();
     setMousePointer(0);

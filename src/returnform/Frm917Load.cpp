@@ -10,6 +10,7 @@
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Application.h"
 #include "shared/Llenadores.h"
+#include "shared/RespaldoFilas.h"
 #include "shared/SharedState.h"
 #include "shared/Ventanas.h"
 #include "shared/core/Globals.h"
@@ -116,6 +117,9 @@ void Frm917::Form_Load()
     shared::gsAccionConsist.clear();
     estado::giEstadoDecl = 0;
     estado::gbReinversion = false;
+    // Box 781 and the assistants' kept copies belong to the return in hand only.
+    estado::gsIndAnexo108.clear();
+    shared::OlvidarRespaldos();
 
     // 3.
     SSTab1->setTab(0);

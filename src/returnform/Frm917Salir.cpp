@@ -12,7 +12,9 @@
 #include "platform/jet/Recordset.h"
 #include "platform/jet/Transaction.h"
 #include "platform/win/MsgBox.h"
+#include "shared/RespaldoFilas.h"
 #include "shared/SharedState.h"
+#include "shared/core/BaseDatos.h"
 #include "shared/Ventanas.h"
 #include "shared/core/CNumero.h"
 #include "shared/core/Globals.h"
@@ -82,6 +84,10 @@ void Frm917::CmdCancelar_Click()
             return;
         }
     }
+
+    // Leaving without saving: the box rows an assistant rewrote go back to what is stored.
+    if (!shared::IntentarSQL([] { shared::ReponerRespaldos(); }))
+        return;
 
     // A header with control code "0" was made by a box assistant for a return never saved:
     // it goes with the box and monthly rows stored for it.
