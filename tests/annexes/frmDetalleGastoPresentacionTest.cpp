@@ -210,6 +210,7 @@ TEST_F(GastoPresentacionTest, KeysEnterEditsAndPaste)
         usuario.escribir(d.txtNumDoc, QStringLiteral("2a0-6"));
         EXPECT_EQ(d.txtNumDoc->Text(), QStringLiteral("206"));
         usuario.tecla(Qt::Key_Return);
+        QApplication::processEvents(); // the move follows the key event
         EXPECT_EQ(QApplication::focusWidget(), d.txtDesNomRazon) << "Enter moves to the next field";
         usuario.teclear(QStringLiteral("acme|"));
         EXPECT_EQ(d.txtDesNomRazon->Text(), QStringLiteral("ACME"));

@@ -74,10 +74,12 @@ protected:
             out << g.Columns(QString::fromLatin1(campo)).CellText(r);
         return out;
     }
+    // The identification answered, so that the other tabs may be reached.
     void identificacion(Frm917& f)
     {
         contribuyente(f);
-        for (const char* o : { "OptRectifica", "OptITF" })
+        for (const char* o : { "OptRectifica", "OptITF", "OptActEco", "OptTipoCont", "OptInafectacion",
+                 "OptConvEstab", "OptBeneficiosTrib", "OptDonaciones", "OptReorganizacion", "OptItan" })
             clic(&f.opcion(QString::fromLatin1(o))(0));
     }
     void grabarYSalir(Frm917& f)
