@@ -1,3 +1,4 @@
+#include "annexes/RegistrarAnexos.h"
 #include "assistants/RegistrarAsistentes.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxPresenter.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
 
     returnform::RegistrarFrm917();
     assistants::RegistrarAsistentes();
+    annexes::RegistrarAnexos();
     shell::InstalarAyudaF1(&app);
 
     shell::MDIFrm principal;

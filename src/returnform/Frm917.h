@@ -674,6 +674,42 @@ private:
     void PreguntasPreciosTransferencia(bool abiertas);
     // --- end ITAN, ITF, donations, reorganisation and other answers ---
 
+    // --- annex lists ---
+    // The annex lists' commands (Frm917ListasAnexos.cpp: Nuevo, Modificar, Eliminar, Importar,
+    // double click and row change, one table for every list), the yes/no questions that open
+    // and empty them (Frm917ListasOpciones.cpp) and the non-domiciled payments
+    // (Frm917ListaNoDomic.cpp). Dialogs open through shared::AbrirDetalle; deletes go by the
+    // current row's keys as bound values.
+public:
+    // The value of a column of the list's current row (Empty without one), by the grid's name.
+    basic::Variant ValorFila(const QString& grd, const QString& campo) const;
+    // Rows of the list as its data control last read them.
+    int FilasLista(const QString& grd) const;
+    // The list has a current row: its first column shows a text there.
+    bool HayFilaActual(const QString& grd) const;
+    // Reads the list again from its record source and repaints its grid.
+    void RefrescarLista(const QString& grd);
+    void cmdNoDomic_Click(int index);
+    void grdGastos_RowColChange();
+
+private:
+    void ConectarListasAnexos();
+    void ConectarOpcionesAnexos();
+    void ConectarNoDomiciliados();
+    // `lista` is an entry of the lists' table; accion 0 Nuevo, 1 Modificar, 2 Eliminar, 3 Importar.
+    void ComandoLista(const void* lista, int accion);
+    // `pregunta` is an entry of the questions' table; index 1 "Si", 0 "No".
+    void OpcionAnexo(const void* pregunta, int index);
+    bool LimiteSocios();
+    QString RucNoDomiciliados() const;
+    // The annex copy of the save (Frm917GrabarAnexos.cpp): every working row (Todas), only those
+    // of the return's key (SoloClave), or every row with the court of a destruction kept only
+    // for a justice of the peace (JuezDesmedros).
+    enum class CopiaAnexo { Todas, SoloClave, JuezDesmedros };
+    void CopiaFamilia(
+        const QString& tabla, int16_t n, bool abierta, const QStringList& sinCopiar, CopiaAnexo regla);
+    // --- end annex lists ---
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;

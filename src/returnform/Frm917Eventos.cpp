@@ -22,6 +22,7 @@ void Frm917::ConectarEventos()
     };
     ConectarEntrada();
     ConectarFoco();
+    ConectarListasAnexos();
     ConectarApertura();
     ConectarGrabar();
     ConectarCampos();

@@ -365,15 +365,4 @@ void Frm917::SSTab7_Click(int)
     HelpContextID = 1075;
 }
 
-// Stand-in until the non-domiciled list has its own handlers: the list shown on its tab is
-// read again from its working table, which the load filled with the sent rows.
-void Frm917::pCargaNoDomiciliados()
-{
-    if (SSTab4->Tab() != 3)
-        return;
-    ui::DataControl& data = *lista(QStringLiteral("grdGastos")).dta;
-    if (!data.RecordSource.isEmpty())
-        data.Refresh();
-}
-
 } // namespace returnform

@@ -3,6 +3,7 @@
 #include "basic/Conversions.h"
 #include "platform/win/MsgBox.h"
 
+#include <QApplication>
 #include <QHash>
 
 namespace shared
@@ -86,8 +87,15 @@ basic::Variant AbrirDetalle(const QString& sRuc, int16_t iAccion, const QString&
 {
     // Copied out of the table: a nested call may register or replace names meanwhile.
     const AbridorDetalle abridor = registro().value(sNombreForm);
-    if (!abridor)
+    if (!abridor) {
+        // A dialog that is not in this version yet: the user is told, titled as the window
+        // that asked for it.
+        const QWidget* ventana = ui::CurrentModalForm();
+        if (!ventana)
+            ventana = QApplication::activeWindow();
+        AvisoNoDisponible(ventana ? ventana->windowTitle() : QString());
         return basic::Variant();
+    }
     const ArgumentosDetalle a { sRuc, iAccion, sNombreForm, sTexto1, sTexto2, bHistorico, sCorrel, aExtras };
     return abridor(a);
 }

@@ -101,8 +101,9 @@ template <class F> void AsignarLosCuatro(F& f, const ArgumentosDetalle& a)
 }
 
 // The dispatcher: opens the dialog registered under `sNombreForm` (exact text, case
-// included) and returns what it leaves for its caller. A name with no entry opens nothing
-// and returns Empty. Calls nest: a dialog may call AbrirDetalle for another name.
+// included) and returns what it leaves for its caller. A name with no entry opens nothing,
+// says so (AvisoNoDisponible, titled as the window that asked) and returns Empty. Calls nest:
+// a dialog may call AbrirDetalle for another name.
 // Failures inside the dialog or in converting an extra reach the caller.
 basic::Variant AbrirDetalle(const QString& sRuc, int16_t iAccion, const QString& sNombreForm,
     const QString& sTexto1, const QString& sTexto2, bool bHistorico, const QString& sCorrel,

@@ -13,5 +13,10 @@ QString gsMensaje;
 int giErrorValida = 0;
 QString gsAccionConsist;
 QString gsCasillaAnexo;
+QString gsNoDomRuc;
+QString gsNoDomTipoDoc;
+QString gsNoDomNroDoc;
+QString gsNoDomTipRenta;
+QString gsNoDomPais;
 
 } // namespace shared

@@ -31,4 +31,13 @@ extern QString gsAccionConsist;
 // the return window just before it opens the assistant, read by the assistant.
 extern QString gsCasillaAnexo;
 
+// The payment to a non-domiciled person that the return window hands to its record dialog
+// (frmNoDomic): the return's RUC, and the document type, number, income type and country of
+// the row to change, written by the list's commands just before the dialog opens.
+extern QString gsNoDomRuc;
+extern QString gsNoDomTipoDoc;
+extern QString gsNoDomNroDoc;
+extern QString gsNoDomTipRenta;
+extern QString gsNoDomPais;
+
 } // namespace shared

@@ -8,6 +8,7 @@
 #include "support/Usuario.h"
 #include "support/Workspace.h"
 
+#include "annexes/RegistrarAnexos.h"
 #include "assistants/RegistrarAsistentes.h"
 #include "returnform/Frm917.h"
 #include "shared/core/BaseDatos.h"
@@ -39,6 +40,7 @@ protected:
         shared::LeerIni();
         returnform::RegistrarFrm917();
         assistants::RegistrarAsistentes();
+        annexes::RegistrarAnexos();
         w = std::make_unique<shell::MDIFrm>();
         w->FinPrograma = [] {};
         w->Show();

@@ -2,6 +2,7 @@
 #include "basic/RuntimeError.h"
 #include "platform/ui/Form.h"
 #include "shared/Abridores.h"
+#include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 
 #include <gtest/gtest.h>
@@ -82,15 +83,18 @@ TEST_F(AbrirDetalleTest, OpensANewInstanceWithItsMembersSetAndReturnsItsResult)
     EXPECT_EQ(frmDetallePrueba::liberados, 1) << "the instance is released after the result is read";
 }
 
-TEST_F(AbrirDetalleTest, NamesMatchExactlyAndAnUnknownNameOpensNothing)
+TEST_F(AbrirDetalleTest, NamesMatchExactlyAndAnUnknownNameOpensNothingButSaysSo)
 {
-    for (const char* nombre :
-        { "frmdetalleprueba", "FrmDetallePrueba", "frmDetallePrueba ", "frmImportarU41", "" }) {
+    support::ScriptedMessages cajas;
+    const char* nombres[] = { "frmdetalleprueba", "FrmDetallePrueba", "frmDetallePrueba ", "frmImportarU41", "" };
+    for (const char* nombre : nombres) {
         const Variant r = AbrirDetalle("20100047218", 1, nombre, "", "", false, "", {});
         EXPECT_TRUE(r.isEmpty()) << nombre;
     }
     EXPECT_EQ(frmDetallePrueba::creados, 0);
     EXPECT_TRUE(modal.opened().empty());
+    ASSERT_EQ(cajas.count(), std::size(nombres)) << "each unknown name tells the user";
+    EXPECT_EQ(cajas.last().text, QString::fromUtf8("Esta opción aún no está disponible en esta versión."));
 }
 
 TEST_F(AbrirDetalleTest, MissingExtrasGiveEmptyValuesInsteadOfFailing)

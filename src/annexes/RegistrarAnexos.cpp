@@ -1,0 +1,20 @@
+#include "annexes/RegistrarAnexos.h"
+
+#include "annexes/frmDetalleGastoPresentacion.h"
+#include "shared/AbrirDetalle.h"
+
+namespace annexes
+{
+
+void RegistrarAnexos()
+{
+    shared::RegistrarDetalle<frmDetalleGastoPresentacion>(QStringLiteral("frmDetalleGastoPresentacion"),
+        [](frmDetalleGastoPresentacion& f, const shared::ArgumentosDetalle& a) {
+            shared::AsignarLosCuatro(f, a);
+            f.sNumDocumento = a.extraTexto(0);
+            f.sTipDocumento = a.extraTexto(1);
+        },
+        [](frmDetalleGastoPresentacion&) { return basic::Variant(QString()); });
+}
+
+} // namespace annexes
