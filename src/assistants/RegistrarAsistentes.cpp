@@ -1,6 +1,7 @@
 #include "assistants/RegistrarAsistentes.h"
 
 #include "assistants/FrmAnexo128.h"
+#include "assistants/frmListDetDonaciones.h"
 #include "shared/AbrirDetalle.h"
 
 namespace assistants
@@ -12,6 +13,7 @@ void RegistrarAsistentes()
         QStringLiteral("frmanexo128"),
         [](FrmAnexo128& f, const shared::ArgumentosDetalle& a) { shared::AsignarLosCuatro(f, a); },
         [](FrmAnexo128& f) { return basic::Variant(f.sTotal); });
+    RegistrarDonaciones();
 }
 
 } // namespace assistants
