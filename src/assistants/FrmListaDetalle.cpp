@@ -101,6 +101,7 @@ void FrmListaDetalle::construir()
     auto* l = new QVBoxLayout(this);
     l->addWidget(Frame1);
     l->addLayout(botones);
+    l->setSizeConstraint(QLayout::SetFixedSize);
 
     cmdAccion.on(&ui::CommandButton::Click, [this](int i) { cmdAccion_Click(i); });
     grdDetalleCasilla->DblClick = [this] {
@@ -129,12 +130,12 @@ void FrmListaDetalle::Form_Load()
     dtaDatos->setDatabase(&shared::db());
     dtaDatos->DatabaseName = shared::gsBaseDatos;
     dtaDatos->Parameters.clear();
-    dtaDatos->RecordSource
-        = QStringLiteral("SELECT * FROM ") + QString::fromLatin1(m_def.tabla) + Condicion(dtaDatos->Parameters);
+    dtaDatos->RecordSource = QStringLiteral("SELECT * FROM ") + QString::fromLatin1(m_def.tabla)
+        + Condicion(dtaDatos->Parameters);
     dtaDatos->Refresh();
     for (const CatalogoColumna& c : m_def.catalogos)
-        shared::CargarParamGrid(*grdDetalleCasilla, QString::fromLatin1(c.campo), QString::fromLatin1(c.numero),
-            c.inicio, c.largo, c.valorNumerico);
+        shared::CargarParamGrid(*grdDetalleCasilla, QString::fromLatin1(c.campo),
+            QString::fromLatin1(c.numero), c.inicio, c.largo, c.valorNumerico);
     CalcularTotal();
     if (bHistorico)
         for (int i = 0; i < 3; ++i)
@@ -206,8 +207,8 @@ QList<basic::Variant> FrmListaDetalle::ExtrasRegistro(bool nuevo) const
 void FrmListaDetalle::Nuevo()
 {
     if (PuedeAgregar()) {
-        shared::AbrirDetalle(sRuc, 1, QString::fromLatin1(m_def.dialogo), sCasilla, QString(), bHistorico, sCorrel,
-            ExtrasRegistro(true));
+        shared::AbrirDetalle(sRuc, 1, QString::fromLatin1(m_def.dialogo), sCasilla, QString(), bHistorico,
+            sCorrel, ExtrasRegistro(true));
     }
     DespuesDeComando(0);
 }
@@ -221,11 +222,12 @@ void FrmListaDetalle::Modificar()
     }
     const int posicion = grdDetalleCasilla->Row();
     if (posicion < 0) {
-        shared::goUtil.MensajeError(u("Tiene que seleccionar el registro a modificar."), QStringLiteral("Error"));
+        shared::goUtil.MensajeError(
+            u("Tiene que seleccionar el registro a modificar."), QStringLiteral("Error"));
         return;
     }
-    shared::AbrirDetalle(sRuc, 2, QString::fromLatin1(m_def.dialogo), sCasilla, QString(), bHistorico, sCorrel,
-        ExtrasRegistro(false));
+    shared::AbrirDetalle(sRuc, 2, QString::fromLatin1(m_def.dialogo), sCasilla, QString(), bHistorico,
+        sCorrel, ExtrasRegistro(false));
     DespuesDeComando(posicion);
 }
 
@@ -276,7 +278,8 @@ void FrmListaDetalle::CalcularTotal()
                             .arg(QString::fromLatin1(m_def.columnaMonto))
         + QString::fromLatin1(m_def.tabla) + Condicion(p);
     const basic::Variant total = shared::db().Lookup(sql, p);
-    txtTotal->setText(total.isNull() || total.isEmpty() ? QString() : basic::Format(total, u(m_def.formatoTotal)));
+    txtTotal->setText(
+        total.isNull() || total.isEmpty() ? QString() : basic::Format(total, u(m_def.formatoTotal)));
 }
 
 } // namespace assistants

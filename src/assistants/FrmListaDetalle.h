@@ -81,7 +81,8 @@ struct DefinicionLista {
 //   public: frmListaDetEmpReorg() : FrmListaDetalle(kLista) { }
 //   };
 //   shared::RegistrarDetalle<frmListaDetEmpReorg>("frmAnexo278",
-//       [](auto& f, const shared::ArgumentosDetalle& a) { shared::AsignarLosCuatro(f, a); f.sCasilla = ...; },
+//       [](auto& f, const shared::ArgumentosDetalle& a) { shared::AsignarLosCuatro(f, a); f.sCasilla = ...;
+//       },
 //       [](auto& f) { return basic::Variant(f.sTotal); });
 //
 // The record dialog (FrmRegistroDetalle) is opened through AbrirDetalle with the register's

@@ -141,21 +141,24 @@ QString frmDetalleDonaciones::Condicion(
     const QString& tipo, const QString& ruc, const QString& fecha, QList<basic::Variant>& parametros) const
 {
     parametros << sRuc << shared::gsPeriodo << shared::gsFormulario << basic::Val(tipo) << ruc << fecha;
-    return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND tip_donacion=? "
-                          "AND tip_documento=6 AND num_documento=? AND Format(fec_donacion,'dd/mm/yyyy')=?");
+    return QStringLiteral(
+        " WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND tip_donacion=? "
+        "AND tip_documento=6 AND num_documento=? AND Format(fec_donacion,'dd/mm/yyyy')=?");
 }
 
 void frmDetalleDonaciones::CargaRegistro()
 {
     QList<basic::Variant> p;
     const QString w = Condicion(sTipoDonacion, sRucDonante, sFecDonacion, p);
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPF929DONAC") + w, jet::dbOpenSnapshot, p);
+    auto rs = shared::db().OpenRecordset(
+        QStringLiteral("SELECT * FROM TMPF929DONAC") + w, jet::dbOpenSnapshot, p);
     if (!rs->IsEOF()) {
         shared::SeleccionarComboDerecha(*cboDonacion, sTipoDonacion, 1);
         txtNumRUC->setText(texto(rs->Fields(QStringLiteral("num_documento")).Value()));
         txtNombres->setText(texto(rs->Fields(QStringLiteral("des_nom_razon")).Value()));
         const basic::Variant fecha = rs->Fields(QStringLiteral("fec_donacion")).Value();
-        mkeFecDonacion->setText(fecha.isNull() ? QString() : basic::Format(fecha, QStringLiteral("dd/mm/yyyy")));
+        mkeFecDonacion->setText(
+            fecha.isNull() ? QString() : basic::Format(fecha, QStringLiteral("dd/mm/yyyy")));
         txtMontoDonacion->setText(texto(rs->Fields(QStringLiteral("mto_donacion")).Value()));
         TxtDonacion->setText(texto(rs->Fields(QStringLiteral("des_donacion")).Value()));
     }
@@ -189,7 +192,8 @@ bool frmDetalleDonaciones::ValidaDatos()
         return Falla(u("La Fecha de Donación No es Válida "));
     if (!basic::IsDate(basic::Variant(fecha)))
         return Falla(u("La Fecha de donación no es Válida "));
-    if (!shared::goUtil.FechaEnRango(fecha, QStringLiteral("01/01/") + periodo, QStringLiteral("31/12/") + periodo))
+    if (!shared::goUtil.FechaEnRango(
+            fecha, QStringLiteral("01/01/") + periodo, QStringLiteral("31/12/") + periodo))
         return Falla(u("La Fecha de Donación Registrada No es Válida"));
     if (monto.isEmpty())
         return Falla(u("Debe registrar el monto de la donación"));
@@ -212,7 +216,8 @@ void frmDetalleDonaciones::GrabaRegistro()
     const QString fecha = mkeFecDonacion->Text();
     QList<basic::Variant> p;
     const QString w = Condicion(codigo, ruc, fecha, p);
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPF929DONAC") + w, jet::dbOpenDynaset, p);
+    auto rs
+        = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPF929DONAC") + w, jet::dbOpenDynaset, p);
     if (rs->IsEOF()) {
         rs->AddNew();
         rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
@@ -222,7 +227,8 @@ void frmDetalleDonaciones::GrabaRegistro()
         rs->Fields(QStringLiteral("tip_donacion")) = int(basic::Val(codigo));
         rs->Fields(QStringLiteral("tip_documento")) = 6;
         rs->Fields(QStringLiteral("num_documento")) = ruc;
-        rs->Fields(QStringLiteral("fec_donacion")) = basic::Variant::fromDate(basic::CDate(basic::Variant(fecha)));
+        rs->Fields(QStringLiteral("fec_donacion"))
+            = basic::Variant::fromDate(basic::CDate(basic::Variant(fecha)));
     } else {
         rs->Edit();
     }

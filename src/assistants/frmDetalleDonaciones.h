@@ -56,8 +56,8 @@ protected:
 private:
     void cboDonacion_Click();
     // " WHERE <return key> AND <donation key>" and its values, for the kind, RUC and date given.
-    QString Condicion(
-        const QString& tipo, const QString& ruc, const QString& fecha, QList<basic::Variant>& parametros) const;
+    QString Condicion(const QString& tipo, const QString& ruc, const QString& fecha,
+        QList<basic::Variant>& parametros) const;
 };
 
 } // namespace assistants

@@ -10,6 +10,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TextBox.h"
 #include "shared/AbrirDetalle.h"
 #include "support/ConBaseCompartida.h"
@@ -55,8 +56,8 @@ protected:
     QString abrir(std::function<void(frmListDetDonaciones&)> script, bool historico = false)
     {
         modal.expectWindow<frmListDetDonaciones>(std::move(script));
-        const basic::Variant r = shared::AbrirDetalle(kRuc, 0, QStringLiteral("frmAnexo227"), QString(), QString(),
-            historico, historico ? QStringLiteral("001") : QString(), {});
+        const basic::Variant r = shared::AbrirDetalle(kRuc, 0, QStringLiteral("frmAnexo227"), QString(),
+            QString(), historico, historico ? QStringLiteral("001") : QString(), {});
         EXPECT_EQ(modal.remaining(), 0u);
         EXPECT_TRUE(r.isString());
         return basic::CStr(r);
@@ -84,12 +85,14 @@ protected:
     }
     static void insertar(const Donacion& x)
     {
-        shared::db().Execute(QStringLiteral("INSERT INTO TMPF929DONAC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
-                                            "tip_donacion, tip_documento, num_documento, des_nom_razon, "
-                                            "fec_donacion, mto_donacion, des_donacion, cnumero) VALUES (6, ?, "
-                                            "'2015', '0947', ?, 6, ?, ?, ?, ?, ?, '000000')"),
+        shared::db().Execute(
+            QStringLiteral("INSERT INTO TMPF929DONAC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                           "tip_donacion, tip_documento, num_documento, des_nom_razon, "
+                           "fec_donacion, mto_donacion, des_donacion, cnumero) VALUES (6, ?, "
+                           "'2015', '0947', ?, 6, ?, ?, ?, ?, ?, '000000')"),
             { kRuc, basic::Val(QString::fromLatin1(x.tipo)), QString::fromLatin1(x.ruc),
-                QString::fromUtf8(x.nombre), basic::Variant::fromDate(basic::CDate(QString::fromLatin1(x.fecha))),
+                QString::fromUtf8(x.nombre),
+                basic::Variant::fromDate(basic::CDate(QString::fromLatin1(x.fecha))),
                 QString::fromLatin1(x.monto),
                 *x.descripcion ? basic::Variant(QString::fromUtf8(x.descripcion)) : basic::Variant::null() });
     }
@@ -97,10 +100,10 @@ protected:
     static QStringList filas()
     {
         QStringList out;
-        for (const auto& r : shared::db().QueryRaw(
-                 QStringLiteral("SELECT tip_donacion, num_documento, des_nom_razon, strftime('%d/%m/%Y', fec_donacion), "
-                                "mto_donacion, "
-                                "des_donacion, cnumero, DOC_ID_D, tip_documento FROM TMPF929DONAC ORDER BY rowid"))) {
+        for (const auto& r : shared::db().QueryRaw(QStringLiteral(
+                 "SELECT tip_donacion, num_documento, des_nom_razon, strftime('%d/%m/%Y', fec_donacion), "
+                 "mto_donacion, "
+                 "des_donacion, cnumero, DOC_ID_D, tip_documento FROM TMPF929DONAC ORDER BY rowid"))) {
             QStringList c;
             for (const auto& v : r)
                 c << (v.isNull() ? QStringLiteral("<null>") : basic::CStr(v));
@@ -122,7 +125,8 @@ TEST_F(Donaciones, AddingTwoStaysOpenAndTheTotalGoesBackToTheBox)
         registro(l, 0, [this](frmDetalleDonaciones& d) {
             EXPECT_EQ(d.Caption(), "Detalle de Donaciones -  Casilla 227");
             EXPECT_EQ(d.cboDonacion->ListCount(), 5);
-            EXPECT_EQ(d.cboDonacion->List(0).size(), 171) << "the description in 170 characters, then the code";
+            EXPECT_EQ(d.cboDonacion->List(0).size(), 171)
+                << "the description in 170 characters, then the code";
             EXPECT_FALSE(d.TxtDonacion->isVisible());
             llenar(d, { "9", "20500123452", "ASOCIACION UNO", "01/01/2015", "1500", "LIBROS" });
             EXPECT_TRUE(d.TxtDonacion->isVisible()) << "kind 9 asks for a description";
@@ -143,7 +147,8 @@ TEST_F(Donaciones, AddingTwoStaysOpenAndTheTotalGoesBackToTheBox)
         EXPECT_EQ(l.grdDetalleCasilla->Row(), 0);
         // The kind shows as the first 19 characters of its description (rows in the key's order).
         EXPECT_EQ(l.grdDetalleCasilla->Columns(QStringLiteral("tip_donacion")).CellText(0), "En Efectivo");
-        EXPECT_EQ(l.grdDetalleCasilla->Columns(QStringLiteral("tip_donacion")).CellText(1), "Otros (Especificar)");
+        EXPECT_EQ(
+            l.grdDetalleCasilla->Columns(QStringLiteral("tip_donacion")).CellText(1), "Otros (Especificar)");
         EXPECT_FALSE(l.grdDetalleCasilla->Columns(QStringLiteral("tip_documento")).Visible());
         u.clic(&l.cmdAccion(3));
     });
@@ -166,7 +171,8 @@ TEST_F(Donaciones, ModificarKeepsTheKeyAndTheRowEliminarAsksFirst)
             EXPECT_EQ(d.mkeFecDonacion->Text(), "11/03/2015");
             EXPECT_EQ(d.CodigoDonacion(), "2");
             EXPECT_EQ(d.txtNombres->Text(), "DOS");
-            for (QWidget* w : std::initializer_list<QWidget*> { d.cboDonacion, d.txtNumRUC, d.mkeFecDonacion })
+            for (QWidget* w :
+                std::initializer_list<QWidget*> { d.cboDonacion, d.txtNumRUC, d.mkeFecDonacion })
                 EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
             EXPECT_FALSE(d.bCambio) << "a freshly loaded donation is clean";
             u.reemplazar(d.txtMontoDonacion, QStringLiteral("2000"));
@@ -211,7 +217,8 @@ TEST_F(Donaciones, AnEmptyListRefusesModificarAndEliminar)
 TEST_F(Donaciones, FiftyDonationsAtMost)
 {
     for (int i = 1; i <= 49; ++i) {
-        const QByteArray fecha = QStringLiteral("%1/01/2015").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).toLatin1();
+        const QByteArray fecha
+            = QStringLiteral("%1/01/2015").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).toLatin1();
         const QByteArray ruc = QByteArray::number(20000000000LL + i);
         insertar({ i % 2 ? "1" : "2", ruc.constData(), "X", fecha.constData(), "1" });
     }
@@ -241,13 +248,15 @@ TEST_F(Donaciones, EachCheckInItsOrder)
         const char* mensaje;
     };
     const Caso casos[] = {
-        { { "", "20500123452", "A", "01/02/2015", "1" }, "Debe seleccionar la modalidad de donación efectuada" },
+        { { "", "20500123452", "A", "01/02/2015", "1" },
+            "Debe seleccionar la modalidad de donación efectuada" },
         { { "9", "20500123452", "A", "01/02/2015", "1", "  " }, "Debe especificar la donación" },
         { { "1", " ", "A", "01/02/2015", "1" }, "Debe registrar el número de RUC " },
         { { "1", "20500123453", "A", "01/02/2015", "1" }, "El  número de RUC registrado no es válido" },
         { { "1", "20100047218", "A", "01/02/2015", "1" },
             "El  número de RUC registrado no debe ser igual al RUC del declarante." },
-        { { "1", "20500123452", " ", "01/02/2015", "1" }, "Debe registrar Apellidos y Nombres, o Razón Social" },
+        { { "1", "20500123452", " ", "01/02/2015", "1" },
+            "Debe registrar Apellidos y Nombres, o Razón Social" },
         { { "1", "20500123452", "A", "", "1" }, "Debe registrar la Fecha de Donación." },
         { { "1", "20500123452", "A", "12/0_/2015", "1" }, "La Fecha de Donación No es Válida " },
         { { "1", "20500123452", "A", "31/02/2015", "1" }, "La Fecha de donación no es Válida " },
@@ -286,7 +295,8 @@ TEST_F(Donaciones, EachCheckInItsOrder)
 TEST_F(Donaciones, ADuplicateIsNeverSavedOverTheStoredOne)
 {
     insertar({ "1", "20500123452", "PRIMERA", "05/05/2015", "100" });
-    const QString duplicado = QString::fromUtf8("Ya existe registrada una donación para ese número de RUC y Fecha");
+    const QString duplicado
+        = QString::fromUtf8("Ya existe registrada una donación para ese número de RUC y Fecha");
     abrir([&](frmListDetDonaciones& l) {
         registro(l, 0, [&](frmDetalleDonaciones& d) {
             llenar(d, { "1", "20500123452", "OTRA", "05/05/2015", "999" });
@@ -330,8 +340,13 @@ TEST_F(Donaciones, SalirAsksOnlyAfterAnEdit)
             EXPECT_EQ(mensajes.last().buttons, win::vbYesNoCancel);
             EXPECT_TRUE(d.isVisible());
             EXPECT_EQ(d.txtNumRUC->Text(), kRucA);
+            // Closing the window by its frame asks the same question.
+            mensajes.clear();
             mensajes.answer(win::vbNo);
-            u.clic(&d.cmdAccion(1));
+            u.cerrar(&d);
+            ui::DoEvents();
+            ASSERT_EQ(mensajes.count(), 1u);
+            EXPECT_EQ(mensajes.last().text, kPregunta);
             EXPECT_FALSE(d.isVisible());
         });
         u.clic(&l.cmdAccion(3));

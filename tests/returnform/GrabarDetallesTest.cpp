@@ -30,11 +30,14 @@ const Detalle kDetalles[] = {
         "0, 'C1', 6, '20600000005', '01', 'SOCIO', '50', '000000'",
         "0, 'C0', 6, '20600000013', '01', 'VIEJO', '10', '000000'" },
     { "F947ALQUILER", "correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, num_mes, cnumero",
-        "1, 6, '20600000005', '1200', 1, '01', 12, '000000'", "7, 6, '20600000013', '1', 1, '01', 1, '000000'" },
+        "1, 6, '20600000005', '1200', 1, '01', 12, '000000'",
+        "7, 6, '20600000013', '1', 1, '01', 1, '000000'" },
     { "F947EXPORTA", "num_dam, num_factura, fec_embarque, mto_dam, mto_factura, cnumero",
         "'D1', 'F1', '2015-03-01', '10', '11', '000000'", "'D0', 'F0', '2015-01-01', '1', '1', '000000'" },
-    { "F947GASINV", "correl_proyecto, tip_proyecto, ind_vinculo, ind_parte, num_ruc, des_razon, mto_total, cnumero",
-        "1, 2, 1, 1, '20600000005', 'CENTRO', '5', '654321'", "9, 1, 1, 1, '20600000013', 'VIEJO', '1', '000000'" },
+    { "F947GASINV",
+        "correl_proyecto, tip_proyecto, ind_vinculo, ind_parte, num_ruc, des_razon, mto_total, cnumero",
+        "1, 2, 1, 1, '20600000005', 'CENTRO', '5', '654321'",
+        "9, 1, 1, 1, '20600000013', 'VIEJO', '1', '000000'" },
     { "F947NODOMIC", "Semana, tipo_doc, nro_doc, tip_renta, cod_pais, mto_no_retencion, cnumero",
         "0, '01', 'X1', '01', '0001', '9', '000000'", "0, '01', 'X0', '01', '0001', '1', '000000'" },
     { "F947RTAFTEEXT", "casilla, tip_doc_ext, doc_id_ext, cod_pais, mto_impuesto, cnumero",
@@ -42,9 +45,10 @@ const Detalle kDetalles[] = {
 };
 
 // The other stored annexes an ITF-only rectification empties.
-const char* const kAnexosRenta[] = { "F915GNDOMRRTA", "F915CASEF", "F915MOV_IME", "F915MOVDA_IME", "F941MINERIA",
-    "F923OPERFIN", "F915PEREXTRA", "F915REGALIAS", "F915SOCIOS", "ACTA", "F921DISLEG", "F925ADICDEDUC",
-    "F941ADMINH", "F941DEMINH", "F923DESUSO", "F923OTRAS", "F923REOEMP", "F947VEHIC", "F947OTRGAS" };
+const char* const kAnexosRenta[]
+    = { "F915GNDOMRRTA", "F915CASEF", "F915MOV_IME", "F915MOVDA_IME", "F941MINERIA", "F923OPERFIN",
+          "F915PEREXTRA", "F915REGALIAS", "F915SOCIOS", "ACTA", "F921DISLEG", "F925ADICDEDUC", "F941ADMINH",
+          "F941DEMINH", "F923DESUSO", "F923OTRAS", "F923REOEMP", "F947VEHIC", "F947OTRGAS" };
 
 class GrabarDetalles : public GrabarTest
 {
@@ -70,8 +74,9 @@ protected:
     static QStringList filas(const QString& tabla, const QString& ruc)
     {
         QStringList out;
-        for (const auto& r : db().QueryRaw(
-                 QStringLiteral("SELECT * FROM \"%1\" WHERE DOC_ID_D = ? ORDER BY rowid").arg(tabla), { ruc })) {
+        for (const auto& r :
+            db().QueryRaw(QStringLiteral("SELECT * FROM \"%1\" WHERE DOC_ID_D = ? ORDER BY rowid").arg(tabla),
+                { ruc })) {
             QStringList campos;
             for (const auto& v : r)
                 campos << (v.isNull() ? QStringLiteral("<null>") : texto(v));
@@ -101,7 +106,8 @@ TEST_F(GrabarDetalles, EachTableIsSavedAndReopenedRowForRow)
     prepararDetalles();
     QMap<QString, QStringList> trabajo;
     for (const Detalle& d : kDetalles)
-        trabajo[QString::fromLatin1(d.tabla)] = filas(QStringLiteral("TMP") + QString::fromLatin1(d.tabla), kRuc);
+        trabajo[QString::fromLatin1(d.tabla)]
+            = filas(QStringLiteral("TMP") + QString::fromLatin1(d.tabla), kRuc);
     ASSERT_TRUE(f->Grabar());
 
     for (const Detalle& d : kDetalles) {
@@ -121,7 +127,8 @@ TEST_F(GrabarDetalles, EachTableIsSavedAndReopenedRowForRow)
     f->Load();
     for (const Detalle& d : kDetalles) {
         SCOPED_TRACE(d.tabla);
-        EXPECT_EQ(filas(QStringLiteral("TMP") + QString::fromLatin1(d.tabla), kRuc), trabajo[QString::fromLatin1(d.tabla)]);
+        EXPECT_EQ(filas(QStringLiteral("TMP") + QString::fromLatin1(d.tabla), kRuc),
+            trabajo[QString::fromLatin1(d.tabla)]);
     }
 }
 
@@ -141,12 +148,13 @@ TEST_F(GrabarDetalles, AnITFOnlyRectificationClearsTheStoredAnnexes)
                 columnas << c;
                 const int tipo = def.Fields(c).Type();
                 valores << (tipo == jet::dbText ? QStringLiteral("'1'")
-                                : tipo == jet::dbDate ? QStringLiteral("'2015-01-01'")
-                                                      : QStringLiteral("1"));
+                        : tipo == jet::dbDate   ? QStringLiteral("'2015-01-01'")
+                                                : QStringLiteral("1"));
             }
         for (const QString& ruc : { kRuc, kOtro })
-            db().ExecuteRaw(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(def.Name(), columnas.join(QLatin1Char(',')), valores.join(QLatin1Char(','))),
+            db().ExecuteRaw(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(def.Name(), columnas.join(QLatin1Char(',')), valores.join(QLatin1Char(','))),
                 { ruc });
     }
     db().ExecuteRaw(QStringLiteral("INSERT INTO TMPACTA (per_pag, tipo_asist, saluti, factor) "
@@ -175,8 +183,10 @@ TEST_F(GrabarDetalles, AFailureLeavesTheDatabaseAsItWas)
         const char* disparador;
     };
     const Caso casos[] = {
-        { "copy", false, "CREATE TRIGGER falla BEFORE INSERT ON F947RTAFTEEXT BEGIN SELECT RAISE(ABORT, 'x'); END" },
-        { "clearing", true, "CREATE TRIGGER falla BEFORE DELETE ON F923REOEMP BEGIN SELECT RAISE(ABORT, 'x'); END" },
+        { "copy", false,
+            "CREATE TRIGGER falla BEFORE INSERT ON F947RTAFTEEXT BEGIN SELECT RAISE(ABORT, 'x'); END" },
+        { "clearing", true,
+            "CREATE TRIGGER falla BEFORE DELETE ON F923REOEMP BEGIN SELECT RAISE(ABORT, 'x'); END" },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -186,8 +196,9 @@ TEST_F(GrabarDetalles, AFailureLeavesTheDatabaseAsItWas)
         else
             preparar();
         prepararDetalles();
-        db().ExecuteRaw(QStringLiteral("INSERT INTO F923REOEMP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, casilla, "
-                                       "nro_ruc) VALUES (6, ?, '2015', '0947', '278', '20600000005')"),
+        db().ExecuteRaw(
+            QStringLiteral("INSERT INTO F923REOEMP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, casilla, "
+                           "nro_ruc) VALUES (6, ?, '2015', '0947', '278', '20600000005')"),
             { kRuc });
         db().ExecuteRaw(QString::fromLatin1(c.disparador));
         const QStringList antes = todo();

@@ -91,9 +91,10 @@ TEST_F(DonacionesRoad, TwoDonationsAddedChangedDeletedSavedAndFoundAgain)
 {
     nueva([&](Frm917& f) {
         contribuyente(f);
-        const std::pair<const char*, int> respuestas[] = { { "OptRectifica", 0 }, { "OptITF", 0 },
-            { "OptActEco", 0 }, { "OptTipoCont", 0 }, { "OptInafectacion", 0 }, { "OptConvEstab", 0 },
-            { "OptBeneficiosTrib", 0 }, { "OptDonaciones", 1 }, { "OptReorganizacion", 0 }, { "OptItan", 0 } };
+        const std::pair<const char*, int> respuestas[]
+            = { { "OptRectifica", 0 }, { "OptITF", 0 }, { "OptActEco", 0 }, { "OptTipoCont", 0 },
+                  { "OptInafectacion", 0 }, { "OptConvEstab", 0 }, { "OptBeneficiosTrib", 0 },
+                  { "OptDonaciones", 1 }, { "OptReorganizacion", 0 }, { "OptItan", 0 } };
         for (auto [arreglo, i] : respuestas) {
             QWidget* o = &f.opcion(QString::fromLatin1(arreglo))(i);
             mostrar(o);
@@ -102,7 +103,8 @@ TEST_F(DonacionesRoad, TwoDonationsAddedChangedDeletedSavedAndFoundAgain)
 
         casilla227(f, [&](frmListDetDonaciones& l) {
             modales.expectWindow<frmDetalleDonaciones>([&](frmDetalleDonaciones& d) {
-                donacion(d, QStringLiteral("En Efectivo"), "20500123452", "ASOCIACION UNO", "10032015", "1500");
+                donacion(
+                    d, QStringLiteral("En Efectivo"), "20500123452", "ASOCIACION UNO", "10032015", "1500");
                 donacion(d, QStringLiteral("En Bienes Inmuebles"), "20600000005", "FUNDACION DOS", "20062015",
                     "250");
                 u.clic(&d.cmdAccion(1));
