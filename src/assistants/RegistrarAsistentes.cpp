@@ -6,6 +6,7 @@
 #include "assistants/frmAdicDeduc.h"
 #include "assistants/frmAdicDeducOtros.h"
 #include "assistants/frmExesoRem.h"
+#include "assistants/frmListDetDonaciones.h"
 #include "shared/AbrirDetalle.h"
 
 namespace assistants
@@ -85,6 +86,7 @@ void RegistrarAsistentes()
         [](FrmAnexo128& f, const shared::ArgumentosDetalle& a) { shared::AsignarLosCuatro(f, a); },
         [](FrmAnexo128& f) { return basic::Variant(f.sTotal); });
     RegistrarAdicionesPerdidas();
+    RegistrarDonaciones();
 }
 
 } // namespace assistants

@@ -521,6 +521,19 @@ private:
     void HabilitaPestanasRenta(bool activa);
 // --- end saving ---
 
+    // --- detail tables of the save ---
+    // The seven detail tables and the annex clearing of an ITF-only rectification
+    // (Frm917GrabarDetalles.cpp), run by the save inside its transaction; a failure reaches it.
+private:
+    // pGrabaTablasDetalle, then BorrarAnexosDeclaracion when ChkITF is ticked and ChkRenta not.
+    void pGrabaDetalles();
+    // The seven tables: the stored rows of the return become those of their working twins
+    // (column by column, cnumero kept) when the income tax is in scope; otherwise they go.
+    void pGrabaTablasDetalle();
+    // Deletes the return's stored rows of the 25 annex tables and ACTA.
+    void BorrarAnexosDeclaracion(const QString& ruc);
+    // --- end detail tables of the save ---
+
     // --- exoneration, unaffected income, mining and hydrocarbons ---
     // Regime answers of the exoneration and mining sub-tabs (Frm917Exoneracion.cpp,
     // Frm917Mineria.cpp). Each handler keeps its answer (sRespuesta[803] exoneration, [217]
