@@ -1,0 +1,25 @@
+#pragma once
+
+namespace reports
+{
+
+// The print job: writes the report file gsRutaRpt/gsNombreArchivo of the return that the job
+// state names, from its font tag to its page-count and colour tags, and keeps the page count
+// in giNroHojasRep. The file and its register row stay whatever happens.
+//
+// What the caller may do with the file afterwards:
+//  - Completo: every section written.
+//  - Incompleto: a section failed (the driver told the user which); the file carries its
+//    closing tags and an "<!Incompleto!>" tag that names the section, so the viewer never
+//    shows or prints it as a whole report.
+//  - Fallido: the job itself failed (shown as the job's message, or a silent case of its
+//    table); the file is closed as far as it was written, marked incomplete when it could
+//    be, and giNroHojasRep keeps the previous job's count: it is not to be shown.
+enum class ResultadoImpresion { Completo, Incompleto, Fallido };
+
+ResultadoImpresion pImprimirReporte();
+
+// Run only by pImprimirReporte; throws what fails.
+void pGenerarArchivoReporte(bool& incompleto);
+
+} // namespace reports
