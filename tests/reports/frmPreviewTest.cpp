@@ -9,6 +9,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TempFolderTest.h"
 
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -203,6 +204,28 @@ TEST_F(frmPreviewTest, PrintsToAPdfFileWithPortraitAndLandscapeSheets)
         ++vistas;
     }
     EXPECT_EQ(vistas, 10);
+}
+
+// With no printer installed, "Imprimir" asks for a PDF file and prints into it; cancelling
+// that choice is a cancelled print.
+TEST_F(frmPreviewTest, WithoutAPrinterThePrintGoesToAPdfFileTheUserNames)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    support::ScriptedMessages mensajes;
+    auto anterior = ui::ThePrinter().setBackend(std::make_unique<ui::QtPrinterBackend>(ui::QtPrinterBackend::Mode::Dialog));
+    QString respuesta;
+    auto eleccion = ui::QtPrinterBackend::setPdfChooser([&] { return respuesta; });
+    auto f = abrir();
+    f->tlbPrevia_ButtonClick(4);
+    ASSERT_EQ(mensajes.boxes().size(), 1u);
+    EXPECT_EQ(mensajes.boxes()[0].text, "La Impresión ha sido Cancelada.");
+    respuesta = path("elegido");
+    f->tlbPrevia_ButtonClick(4);
+    ui::QtPrinterBackend::setPdfChooser(eleccion);
+    ui::ThePrinter().setBackend(std::move(anterior));
+    EXPECT_EQ(mensajes.boxes().back().text, "Reporte se imprimió satisfactoriamente.");
+    EXPECT_TRUE(readFile("elegido.pdf").startsWith("%PDF"));
 }
 
 } // namespace
