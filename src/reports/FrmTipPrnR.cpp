@@ -32,7 +32,7 @@ struct Columna {
 };
 
 const Columna kColumnas[] = {
-    { "RUC", "DOC_ID_D", 1300 },
+    { "RUC", "DOC_ID_D", 1500 },
     { "Razón Social", "NOMBRE", 2800 },
     { "Periodo", "PERIODO", 700 },
     { "Formulario", "FORMULARIO", 1000 },

@@ -44,7 +44,7 @@ frmImpxPag::frmImpxPag(QWidget* parent)
     : ui::Form(parent)
 {
     setControlBox(false);
-    setFixedSize(ui::px(6300), ui::px(3600));
+    setFixedSize(ui::px(7200), ui::px(3600));
 
     lblExplicacion = new ui::Label(this);
     lblExplicacion->setObjectName(QStringLiteral("lblExplicacion"));
@@ -52,7 +52,7 @@ frmImpxPag::frmImpxPag(QWidget* parent)
     negrita.setBold(true);
     lblExplicacion->setFont(negrita);
     lblExplicacion->setCaption(kExplicacion);
-    lblExplicacion->setGeometry(ui::px(150), ui::px(150), ui::px(6000), ui::px(1650));
+    lblExplicacion->setGeometry(ui::px(150), ui::px(150), ui::px(6900), ui::px(1650));
 
     // The count stands over the blanks of the first sentence, so it reads as part of it.
     txtTotPaginas = new ui::TextBox(this);
@@ -90,7 +90,7 @@ frmImpxPag::frmImpxPag(QWidget* parent)
     for (int i = 0; i < 2; ++i) {
         auto* b = new ui::CommandButton(this);
         b->setCaption(QString::fromUtf8(captions[i]));
-        b->setGeometry(ui::px(4400), ui::px(2000 + i * 500), ui::px(1500), ui::px(400));
+        b->setGeometry(ui::px(5300), ui::px(2000 + i * 500), ui::px(1500), ui::px(400));
         cmdAccion.add(i, b);
     }
     cmdAccion(0).setDefault(true);
