@@ -170,6 +170,16 @@ TEST_F(DialogosImpresionTest, StoredReturnPreviewedAndPrintedFromTheMenu)
         EXPECT_EQ(lineas.last(), "<!Color!>&H00FFFFC0&<!/Color!>");
     }
     EXPECT_TRUE(mensajes.boxes().empty()) << mensajes.boxes().front();
+
+    // The sent returns' menu opens the same dialog over the sent returns.
+    modales.expectWindow<FrmTipPrnR>([&](FrmTipPrnR& d) {
+        EXPECT_TRUE(d.bHistorico);
+        EXPECT_EQ(d.Caption(), "Imprimir Declaraciones Enviadas");
+        EXPECT_FALSE(d.grdContrib->isEnabled());
+        u.boton(&d, QStringLiteral("&Salir"));
+    });
+    u.menu(w.get(), QStringLiteral("mnuImprimir1"));
+    EXPECT_TRUE(shell::gbImpEnviadas);
     w->mnuSalir_Click();
 }
 
