@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/win/SingleInstance.h"
+#include "reports/FrmTipPrnR.h"
 #include "returnform/Frm917.h"
 #include "shell/Arranque.h"
 #include "shell/Ayuda.h"
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     returnform::RegistrarFrm917();
     assistants::RegistrarAsistentes();
     annexes::RegistrarAnexos();
+    reports::RegistrarReportes();
     shell::InstalarAyudaF1(&app);
 
     shell::MDIFrm principal;
