@@ -36,6 +36,10 @@ QString Izq(const QString& texto, int ancho)
 
 QString Der(const QString& texto, int ancho)
 {
+    // A text longer than its column is printed whole: keeping only its last characters
+    // would leave a name or a description without its beginning.
+    if (texto.size() > ancho)
+        return texto;
     return shared::goUtil.CompletarIzquierda(texto, ancho);
 }
 

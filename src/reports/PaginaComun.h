@@ -44,7 +44,7 @@ QString SiNo(const QString& valor);
 
 // Fitting to a column of characters through the utility component.
 QString Izq(const QString& texto, int ancho);   // left-aligned, blanks on the right
-QString Der(const QString& texto, int ancho);   // right-aligned, blanks on the left
+QString Der(const QString& texto, int ancho);   // right-aligned, blanks on the left; a longer text whole
 QString Relleno(const QString& texto, int ancho); // completed with blanks on the right
 
 // One text and one rectangle on a page, not bold and size 8 unless told.
