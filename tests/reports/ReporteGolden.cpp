@@ -2,6 +2,7 @@
 
 #include "basic/Strings.h"
 #include "jet/Database.h"
+#include "jet/Transaction.h"
 #include "reports/TrabajoImpresion.h"
 
 #include <QDir>
@@ -106,8 +107,12 @@ QByteArray ReporteGolden::imprimir(const QString& caso)
         ADD_FAILURE() << "cannot read " << entrada.fileName().toStdString();
         return {};
     }
-    for (const QString& linea : QString::fromUtf8(entrada.readAll()).split(u'\n'))
-        instruccion(linea.trimmed());
+    {
+        jet::Transaction filas(shared::db());
+        for (const QString& linea : QString::fromUtf8(entrada.readAll()).split(u'\n'))
+            instruccion(linea.trimmed());
+        filas.commit();
+    }
     const reports::ResultadoImpresion r = reports::pImprimirReporte();
     EXPECT_EQ(r, reports::ResultadoImpresion::Completo) << caso.toStdString();
     QFile f(rutaReporte());
