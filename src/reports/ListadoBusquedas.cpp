@@ -11,9 +11,11 @@
 #include <initializer_list>
 #include <utility>
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 
 using Par = std::pair<const char*, const char*>;
 
@@ -34,8 +36,9 @@ QString DosDigitos(const QString& codigo)
 // for a "1" at that position of Funcion.
 QString BuscarCatalogo(const char* numero, const QString& codigo, int inicio, int largo, int marca)
 {
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT Argumento, Funcion FROM PARAM WHERE Numero=?"),
-                                         jet::dbOpenSnapshot, { QString::fromLatin1(numero) });
+    auto rs
+        = shared::db().OpenRecordset(QStringLiteral("SELECT Argumento, Funcion FROM PARAM WHERE Numero=?"),
+            jet::dbOpenSnapshot, { QString::fromLatin1(numero) });
     const QString buscado = DosDigitos(codigo);
     QString resultado;
     for (; !rs->IsEOF(); rs->MoveNext()) {
@@ -53,8 +56,9 @@ QString BuscarCatalogo(const char* numero, const QString& codigo, int inicio, in
 
 QString Abreviatura(const char* numero, const QString& codigo)
 {
-    const basic::Variant funcion = shared::db().Lookup(
-        QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero=? AND Argumento=?"), { QString::fromLatin1(numero), codigo });
+    const basic::Variant funcion
+        = shared::db().Lookup(QStringLiteral("SELECT Funcion FROM PARAM WHERE Numero=? AND Argumento=?"),
+            { QString::fromLatin1(numero), codigo });
     return funcion.isNull() ? QString() : basic::Trim(basic::Left(funcion.text(), 3));
 }
 
@@ -86,7 +90,8 @@ QString NombreContrato(const QString& codigo)
 
 QString TextoCategoriaVehiculo(const QString& codigo)
 {
-    const QString rango = Buscar(codigo, { { "A2", "1051 a 1500 cc" }, { "A3", "1501 a 2000 cc" }, { "A4", "más de 2000 cc" } });
+    const QString rango = Buscar(
+        codigo, { { "A2", "1051 a 1500 cc" }, { "A3", "1501 a 2000 cc" }, { "A4", "más de 2000 cc" } });
     if (!rango.isEmpty())
         return codigo + QStringLiteral(" : ") + rango;
     return codigo == QLatin1String("B.13") || codigo == QLatin1String("B.14") ? codigo : QString();
@@ -105,7 +110,8 @@ QString TextoTipoBien(const QString& codigo)
 QString TextoClaseBien(const QString& clase, const QString& tipo)
 {
     if (tipo == QLatin1String("1"))
-        return Buscar(clase, { { "1", "Vehículos" }, { "2", "Naves" }, { "3", "Aeronaves" }, { "4", "Otros" } });
+        return Buscar(
+            clase, { { "1", "Vehículos" }, { "2", "Naves" }, { "3", "Aeronaves" }, { "4", "Otros" } });
     if (tipo == QLatin1String("3"))
         return Buscar(clase, { { "1", "Concesión mínera" }, { "2", "Otros" } });
     return QString();

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace reports {
+namespace reports
+{
 
 // Codes of the annex rows turned into the words the listings print. None fails on a
 // code it does not know: the result is then an empty text.

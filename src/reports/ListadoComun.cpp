@@ -8,9 +8,11 @@
 #include "basic/Strings.h"
 #include "jet/Recordset.h"
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 
 void CabeceraListado(const Posicion& p, const DefListado& def)
 {
@@ -23,7 +25,7 @@ void CabeceraListado(const Posicion& p, const DefListado& def)
         Texto(c.x, p.y + 270 * c.linea, QString::fromUtf8(c.texto), p.pagina);
 }
 
-void HojaListado(Posicion& p, const DefListado& def)
+void HojaListado(Posicion& p)
 {
     ++p.pagina;
     p.inicioHoja();
@@ -50,7 +52,7 @@ void ImprimirListado(Posicion& p, const DefListado& def)
 {
     if (!def.hay())
         return;
-    HojaListado(p, def);
+    HojaListado(p);
     Etiqueta(def.horizontal);
     CabeceraListado(p, def);
     p.avanzar();
@@ -58,7 +60,7 @@ void ImprimirListado(Posicion& p, const DefListado& def)
     int filas = 0;
     for (; !rs->IsEOF(); rs->MoveNext()) {
         if (++filas > def.limite) {
-            HojaListado(p, def);
+            HojaListado(p);
             CabeceraListado(p, def);
             filas = 1;
             p.avanzar();
@@ -105,10 +107,12 @@ QString TextoDireccion(jet::Recordset& rs, bool abreviar)
     if (lleno("tip_via"))
         direccion += (abreviar ? AbrevTipoVia(valor("tip_via")) + u' ' : QString()) + valor("des_via") + u' ';
     if (lleno("tip_zona"))
-        direccion += (abreviar ? AbrevTipoZona(valor("tip_zona")) + u' ' : QString()) + valor("des_zona") + u' ';
+        direccion
+            += (abreviar ? AbrevTipoZona(valor("tip_zona")) + u' ' : QString()) + valor("des_zona") + u' ';
     for (const char* campo : { "numero", "kilometro", "manzana", "interior", "departamento", "lote" })
         if (lleno(campo))
-            direccion += basic::UCase(QString::fromLatin1(campo).left(3)) + QStringLiteral(". ") + valor(campo) + u' ';
+            direccion += basic::UCase(QString::fromLatin1(campo).left(3)) + QStringLiteral(". ")
+                + valor(campo) + u' ';
     return direccion;
 }
 

@@ -11,9 +11,11 @@
 #include "basic/Strings.h"
 #include "jet/Recordset.h"
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 
 constexpr int kTamano = 7;
 
@@ -106,7 +108,10 @@ void pImprimeFilaAnexo(int pagina, int y, jet::Recordset& rs, const QString& tab
         for (const auto& [x, campo] : montos)
             col(x, Importe(rs, campo));
     } else if (tabla == kInvestigacion) {
-        col(300, Relleno(EsUno(T(rs, "tip_proyecto")) ? QStringLiteral("Directo") : QStringLiteral("Través de CIT"), 17));
+        col(300,
+            Relleno(
+                EsUno(T(rs, "tip_proyecto")) ? QStringLiteral("Directo") : QStringLiteral("Través de CIT"),
+                17));
         col(1800, Relleno(EsUno(T(rs, "ind_vinculo")) ? QStringLiteral("Si") : QStringLiteral("No"), 20));
         col(2300, T(rs, "num_ruc"));
         col(3300, basic::Left(T(rs, "des_razon"), 10));

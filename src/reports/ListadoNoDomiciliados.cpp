@@ -11,9 +11,11 @@
 #include "jet/Recordset.h"
 #include "shared/core/Catalogo.h"
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 
 void Cabecera(Posicion& p)
 {
@@ -64,8 +66,10 @@ double Fila(Posicion& p, jet::Recordset& rs)
     Columna(p, 3200, Izq(T(rs, "nro_doc"), 15));
     Columna(p, 5000, Izq(basic::Left(T(rs, "referencia"), 25), 25));
     Columna(p, 7500, Der(CampoFormato(rs, QStringLiteral("mto_tasa"), QStringLiteral("##0.#0")), 6));
-    Columna(p, 9000, Der(CampoFormato(rs, QStringLiteral("mto_no_retencion"), QStringLiteral("###,###,###,###")), 15));
-    return basic::Val(CampoFormato(rs, QStringLiteral("mto_no_retencion"), QStringLiteral("##############0")));
+    Columna(p, 9000,
+        Der(CampoFormato(rs, QStringLiteral("mto_no_retencion"), QStringLiteral("###,###,###,###")), 15));
+    return basic::Val(
+        CampoFormato(rs, QStringLiteral("mto_no_retencion"), QStringLiteral("##############0")));
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 #include <functional>
 #include <vector>
 
-namespace jet {
+namespace jet
+{
 class Recordset;
 }
 
-namespace reports {
+namespace reports
+{
 
 // The annex listings that close the form part of the return report. Each listing starts
 // a new page of its own and is written only when the return holds rows for it (the
@@ -20,12 +22,12 @@ void ImprimirListadosAnexos(Posicion& p);
 
 // Rows a page of the listings.
 constexpr int kFilasNoDomiciliados = 24; // a break before every 24th row; the first page holds 23
-constexpr int kFilasDesuso = 38;         // landscape: as many as the rentals listing fits on a sheet
-constexpr int kFilasPorHoja = 50;        // portrait listings
+constexpr int kFilasDesuso = 38; // landscape: as many as the rentals listing fits on a sheet
+constexpr int kFilasPorHoja = 50; // portrait listings
 constexpr int kFilasOperFin = 30;
 constexpr int kFilasAlquiler = 38;
 constexpr int kFilasExportacion = 40;
-constexpr int kFilasGenerico = 24;      // the generic listing breaks when its count reaches 24
+constexpr int kFilasGenerico = 24; // the generic listing breaks when its count reaches 24
 
 // One caption of a listing's column header: line 0 at the text y, line 1 270 below.
 struct CaptionListado {
@@ -37,23 +39,23 @@ struct CaptionListado {
 // A listing of the common layout: its title and column header, its query and its row.
 struct DefListado {
     std::function<bool()> hay; // the has-rows flag
-    QString tabla;             // stored table; the sent twin is "H" and the name
-    QString extra;             // fixed extra condition of the query
+    QString tabla; // stored table; the sent twin is "H" and the name
+    QString extra; // fixed extra condition of the query
     bool horizontal;
     int limite;
     QString titulo;
     std::vector<std::pair<int, int>> cuadros; // column-header rectangles, x1 and x2
     std::vector<CaptionListado> captions;
-    bool etiquetaEnCabecera = false;          // the header itself writes the landscape tag
+    bool etiquetaEnCabecera = false; // the header itself writes the landscape tag
     std::function<void(const Posicion&, jet::Recordset&)> fila;
-    std::function<void(Posicion&)> pie;       // lines after the last row
+    std::function<void(Posicion&)> pie; // lines after the last row
 };
 
 void ImprimirListado(Posicion& p, const DefListado& def);
 
 // The listings of assets and losses and of operations, in the order they print.
-std::vector<DefListado> ListadosActivos();      // disuse, extraordinary losses, partners, shrinkage
-std::vector<DefListado> ListadosOperaciones();  // destroyed goods .. reorganised companies
+std::vector<DefListado> ListadosActivos(); // disuse, extraordinary losses, partners, shrinkage
+std::vector<DefListado> ListadosOperaciones(); // destroyed goods .. reorganised companies
 DefListado ListadoExportaciones();
 
 // The non-domiciled expenses listing, with its own header, two lines a row and totals.

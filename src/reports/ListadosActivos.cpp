@@ -10,9 +10,11 @@
 #include "jet/Recordset.h"
 #include "shared/core/Catalogo.h"
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 
 QString T(jet::Recordset& rs, const char* campo)
 {
@@ -92,8 +94,9 @@ void FilaSocios(const Posicion& p, jet::Recordset& rs)
     Columna(p, 2700, Izq(T(rs, "nro_doc_socio"), 15));
     Columna(p, 4200, Izq(basic::Left(T(rs, "des_nom_razon"), 25), 25));
     Columna(p, 6700, Izq(Fecha(rs, "fec_nac_socio"), 11));
-    const QString pais = Nulo(rs, "cod_pais") ? QString()
-                                              : shared::FuncionParam(QStringLiteral("976"), T(rs, "cod_pais"), 35, 1);
+    const QString pais = Nulo(rs, "cod_pais")
+        ? QString()
+        : shared::FuncionParam(QStringLiteral("976"), T(rs, "cod_pais"), 35, 1);
     Columna(p, 8000, Izq(basic::Left(pais, 17), 17));
     Columna(p, 9500, Der(T(rs, "porcentaje"), 5));
     Columna(p, 10050, Der(Fecha(rs, "fec_cosnt_socio"), 11));
@@ -131,16 +134,17 @@ std::vector<DefListado> ListadosActivos()
     std::vector<DefListado> v;
     v.push_back(DefListado { [] { return bool(gbHayDesuso); }, QStringLiteral("F923DESUSO"), QString(), true,
         kFilasDesuso, QStringLiteral("DESUSO U OBSOLESCENCIA"),
-        { { 200, 12200 }, { 200, 3450 }, { 200, 4800 }, { 200, 6350 }, { 200, 7500 }, { 200, 9200 }, { 200, 13500 },
-            { 200, 14600 }, { 200, 15700 } },
+        { { 200, 12200 }, { 200, 3450 }, { 200, 4800 }, { 200, 6350 }, { 200, 7500 }, { 200, 9200 },
+            { 200, 13500 }, { 200, 14600 }, { 200, 15700 } },
         { { 1600, 0, "Tipo" }, { 1550, 1, "Activo" }, { 3500, 0, "Nro. Informe" }, { 3800, 1, "Técnico" },
-            { 4900, 0, "Fecha Informe" }, { 5000, 1, "Técnico" }, { 6400, 0, "Tipo" }, { 6400, 1, "Documento" },
-            { 8000, 0, "Número" }, { 8000, 1, "Documento" }, { 9500, 0, "Apellidos y Nombres " },
-            { 9500, 1, " o Razón Social " }, { 12300, 0, "Número de" }, { 12300, 1, "Colegiatura" },
-            { 13600, 0, "Valor del" }, { 13600, 1, " Bien" }, { 14700, 0, "Fecha de" }, { 14700, 1, "Desuso" } },
+            { 4900, 0, "Fecha Informe" }, { 5000, 1, "Técnico" }, { 6400, 0, "Tipo" },
+            { 6400, 1, "Documento" }, { 8000, 0, "Número" }, { 8000, 1, "Documento" },
+            { 9500, 0, "Apellidos y Nombres " }, { 9500, 1, " o Razón Social " }, { 12300, 0, "Número de" },
+            { 12300, 1, "Colegiatura" }, { 13600, 0, "Valor del" }, { 13600, 1, " Bien" },
+            { 14700, 0, "Fecha de" }, { 14700, 1, "Desuso" } },
         false, FilaDesuso, nullptr });
-    v.push_back(DefListado { [] { return bool(gbHayPerExtra); }, QStringLiteral("F915PEREXTRA"), QString(), false,
-        kFilasPorHoja, QStringLiteral("DETALLE DE PERDIDAS EXTRAORDINARIAS"),
+    v.push_back(DefListado { [] { return bool(gbHayPerExtra); }, QStringLiteral("F915PEREXTRA"), QString(),
+        false, kFilasPorHoja, QStringLiteral("DETALLE DE PERDIDAS EXTRAORDINARIAS"),
         { { 200, 11200 }, { 200, 1250 }, { 1250, 2200 }, { 2200, 3200 }, { 3200, 4300 }, { 4300, 5700 },
             { 5700, 7400 }, { 7400, 9600 } },
         { { 500, 0, "Fecha" }, { 250, 1, "Perd. Ext." }, { 1350, 0, "Perd." }, { 1350, 1, "Indem.S." },
@@ -151,8 +155,8 @@ std::vector<DefListado> ListadosActivos()
         false, FilaPerExtra, nullptr });
     v.push_back(DefListado { [] { return bool(gbHaySocios); }, QStringLiteral("F915SOCIOS"), QString(), false,
         kFilasPorHoja, QStringLiteral("REGISTRO DE PRINCIPALES SOCIOS"),
-        { { 200, 11200 }, { 200, 1250 }, { 200, 2500 }, { 200, 4150 }, { 200, 6700 }, { 200, 7800 }, { 200, 9550 },
-            { 200, 10100 } },
+        { { 200, 11200 }, { 200, 1250 }, { 200, 2500 }, { 200, 4150 }, { 200, 6700 }, { 200, 7800 },
+            { 200, 9550 }, { 200, 10100 } },
         { { 250, 0, "Tipo de" }, { 250, 1, "Socio" }, { 1350, 0, "Tipo" }, { 1350, 1, "Documento" },
             { 2600, 0, "Nro. Documento" }, { 4200, 0, "Nombre o Razon Social" }, { 6800, 0, "Fecha Nac." },
             { 7900, 0, "Pais Resid." }, { 9650, 0, "Porc." }, { 9650, 1, "Part." }, { 10200, 0, "Fecha" },
@@ -160,16 +164,16 @@ std::vector<DefListado> ListadosActivos()
         false, FilaSocios, nullptr });
     v.push_back(DefListado { [] { return bool(gbHayMermas); }, QStringLiteral("F915MERMAS"), QString(), false,
         kFilasPorHoja, QStringLiteral("DETALLE DE MERMAS"),
-        { { 200, 11200 }, { 200, 800 }, { 200, 2000 }, { 200, 3000 }, { 200, 4250 }, { 200, 5750 }, { 200, 8000 },
-            { 200, 9600 } },
+        { { 200, 11200 }, { 200, 800 }, { 200, 2000 }, { 200, 3000 }, { 200, 4250 }, { 200, 5750 },
+            { 200, 8000 }, { 200, 9600 } },
         { { 250, 0, "Inf." }, { 250, 1, "Elab." }, { 900, 0, "Nro. Inf." }, { 2100, 0, "Fecha" },
             { 2100, 1, "Informe" }, { 3100, 0, "Tipo" }, { 3100, 1, "Documento" }, { 4350, 0, "Número de " },
-            { 4350, 1, "Documento" }, { 5850, 0, "Nombre o " }, { 5850, 1, "Razón Social" }, { 8100, 0, "Número de" },
-            { 8100, 1, "Colegiatura" }, { 9700, 0, "Monto Merma" } },
+            { 4350, 1, "Documento" }, { 5850, 0, "Nombre o " }, { 5850, 1, "Razón Social" },
+            { 8100, 0, "Número de" }, { 8100, 1, "Colegiatura" }, { 9700, 0, "Monto Merma" } },
         false, FilaMermas,
         [](Posicion& p) {
             Leyenda(p, "Informe Técnico Elaborado por :", "Profesional Independiente competente y colegiado",
-                    "Organismo Técnico Competente");
+                "Organismo Técnico Competente");
         } });
     return v;
 }

@@ -11,9 +11,11 @@
 #include "jet/Recordset.h"
 #include "shared/core/Catalogo.h"
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 
 QString T(jet::Recordset& rs, const char* campo)
 {
@@ -73,7 +75,8 @@ void FilaAlquiler(const Posicion& p, jet::Recordset& rs)
     Columna(p, 5200, Relleno(TextoTipoBien(tipo), 20));
     if (basic::Trim(tipo) == QLatin1String("2")) {
         Columna(p, 5200,
-                TextoTipoBien(tipo) + u' ' + basic::Left(shared::TextoUbigeo(basic::Trim(T(rs, "cod_ubigeo"))), 26));
+            TextoTipoBien(tipo) + u' '
+                + basic::Left(shared::TextoUbigeo(basic::Trim(T(rs, "cod_ubigeo"))), 26));
         Columna(p, 9200, basic::Trim(TextoDireccion(rs, false)));
     } else {
         Columna(p, 7500, Relleno(TextoClaseBien(T(rs, "des_bien"), tipo), 25));
@@ -115,8 +118,8 @@ DefListado OperacionesFinancieras(int tipo)
         { { 200, 1250 }, { 200, 3000 }, { 200, 6050 }, { 200, 9050 }, { 200, 11500 }, { 200, 14500 } },
         { { 500, 0, "Tipo" }, { 250, 1, "Documento" }, { 1350, 0, "Nro. Documento" },
             { 3100, 0, "Nombre o Razon Social" }, { 6050, 0, "     ¿Plazo de " },
-            { 6050, 1, "    duración indefinido ?" }, { 9050, 0, " Fecha Inicial del" }, { 9200, 1, "  Contrato" },
-            { 11650, 0, " Fecha Final del " }, { 11450, 1, "     Contrato" } },
+            { 6050, 1, "    duración indefinido ?" }, { 9050, 0, " Fecha Inicial del" },
+            { 9200, 1, "  Contrato" }, { 11650, 0, " Fecha Final del " }, { 11450, 1, "     Contrato" } },
         false, FilaOperFin, nullptr };
 }
 
@@ -125,18 +128,18 @@ DefListado OperacionesFinancieras(int tipo)
 std::vector<DefListado> ListadosOperaciones()
 {
     std::vector<DefListado> v;
-    v.push_back(DefListado { [] { return bool(gbHayDesmedros); }, QStringLiteral("F915DESMEDROS"), QString(), false,
-        kFilasPorHoja, QStringLiteral("DETALLE DE DESMEDROS"),
-        { { 200, 11200 }, { 200, 800 }, { 200, 2000 }, { 200, 3500 }, { 200, 5700 }, { 200, 7350 }, { 200, 8500 },
-            { 200, 9600 } },
+    v.push_back(DefListado { [] { return bool(gbHayDesmedros); }, QStringLiteral("F915DESMEDROS"), QString(),
+        false, kFilasPorHoja, QStringLiteral("DETALLE DE DESMEDROS"),
+        { { 200, 11200 }, { 200, 800 }, { 200, 2000 }, { 200, 3500 }, { 200, 5700 }, { 200, 7350 },
+            { 200, 8500 }, { 200, 9600 } },
         { { 250, 0, "Dest." }, { 250, 1, "Ante" }, { 900, 0, "Tipo" }, { 900, 1, "Documento" },
             { 2050, 0, "Nro.Documento" }, { 3600, 0, "Nombre o" }, { 3600, 1, "Razón social" },
             { 5800, 0, "Juzgado Paz" }, { 7450, 0, "Fecha" }, { 7450, 1, "ZUVAN" }, { 8600, 0, "Fecha" },
             { 8600, 1, "Destruc." }, { 9700, 0, "Imp.Desmedro" } },
         false, FilaDesmedros,
         [](Posicion& p) { Leyenda(p, "Destrucción efectuada ante :", "Notario Publico", "Juez de Paz"); } });
-    v.push_back(DefListado { [] { return bool(gbHayRegalias); }, QStringLiteral("F915REGALIAS"), QString(), false,
-        kFilasPorHoja, QStringLiteral("REGALIAS A BENEFICIARIOS DOMICILIADOS"),
+    v.push_back(DefListado { [] { return bool(gbHayRegalias); }, QStringLiteral("F915REGALIAS"), QString(),
+        false, kFilasPorHoja, QStringLiteral("REGALIAS A BENEFICIARIOS DOMICILIADOS"),
         { { 200, 11200 }, { 200, 1800 }, { 200, 3200 }, { 200, 5700 }, { 200, 9000 } },
         { { 250, 0, "Fecha" }, { 250, 1, "Contrato" }, { 1900, 0, "Tipo" }, { 1900, 1, "Documento" },
             { 3300, 0, "Nro.Documento" }, { 5800, 0, "Nombre Beneficiario" }, { 5800, 1, "Domiciliado" },
@@ -144,15 +147,15 @@ std::vector<DefListado> ListadosOperaciones()
         false, FilaRegalias, nullptr });
     v.push_back(OperacionesFinancieras(1));
     v.push_back(OperacionesFinancieras(2));
-    v.push_back(DefListado { [] { return bool(gbHayAlquiler); }, QStringLiteral("F947ALQUILER"), QString(), true,
-        kFilasAlquiler, QStringLiteral("ALQUILERES PAGADOS"), { { 200, 13700 } },
+    v.push_back(DefListado { [] { return bool(gbHayAlquiler); }, QStringLiteral("F947ALQUILER"), QString(),
+        true, kFilasAlquiler, QStringLiteral("ALQUILERES PAGADOS"), { { 200, 13700 } },
         { { 250, 0, "Tipo de" }, { 250, 1, "Documento" }, { 1500, 0, "Número de" }, { 1500, 1, "Documento" },
             { 3300, 0, " Monto anual de" }, { 3300, 1, " alquiler(S/.)" },
             { 5250, 0, "Dirección del Predio ó descripción e identificación del bien " } },
         true, FilaAlquiler, nullptr });
     v.push_back(DefListado { [] { return bool(gbHayReoEmp); }, QStringLiteral("F923REOEMP"),
-        QStringLiteral(" AND Casilla='278'"), false, kFilasPorHoja, QStringLiteral("REORGANIZACIÓN DE SOCIEDADES"),
-        { { 200, 10500 }, { 200, 1600 }, { 1600, 10500 } },
+        QStringLiteral(" AND Casilla='278'"), false, kFilasPorHoja,
+        QStringLiteral("REORGANIZACIÓN DE SOCIEDADES"), { { 200, 10500 }, { 200, 1600 }, { 1600, 10500 } },
         { { 250, 0, "Número de RUC" }, { 5350, 0, "Apellidos y Nombres / Razón social" } }, false,
         FilaReorganizacion, nullptr });
     return v;

@@ -12,9 +12,11 @@
 
 #include <span>
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 
 struct FilaBalance {
     const char* caption;
@@ -79,8 +81,8 @@ void FilasCasilla(Posicion& p, std::span<const FilaBalance> filas, bool avanzarU
     }
 }
 
-void FilasConsecutivas(Posicion& p, std::span<const char* const> captions, int primera,
-                       bool avanzarUltima = true)
+void FilasConsecutivas(
+    Posicion& p, std::span<const char* const> captions, int primera, bool avanzarUltima = true)
 {
     for (size_t i = 0; i < captions.size(); ++i) {
         pImprimeCasilla(8, p.pagina, p.y, p.top, QString::fromUtf8(captions[i]), primera + int(i));

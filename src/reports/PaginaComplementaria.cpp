@@ -14,9 +14,11 @@
 
 #include <algorithm>
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 
 using F = FilaFormulario;
 
@@ -79,8 +81,8 @@ std::vector<F> FilasMineria()
         Casilla("Cantidad de otras actividades relacionadas", 277),
         Encabezado("REORGANIZACION DE SOCIEDADES"),
         Respuesta(QStringLiteral("¿Ha participado en un proceso de reorganización de sociedades durante el ")
-                      + shared::gsPeriodo + u'?',
-                  SiNo(ValorCasilla(823))),
+                + shared::gsPeriodo + u'?',
+            SiNo(ValorCasilla(823))),
         Casilla("Tipo de reorganización", 233),
         Casilla("Fecha de reorganización", 239, FechaReorganizacion()),
         Casilla("Empresas participantes", 278),
@@ -111,18 +113,17 @@ std::vector<F> FilasComplementaria()
         Nombre("Nombres", 814),
         Casilla("DNI", 207),
         Casilla("Código de zona de la colegiatura o registro", 209,
-                Der(basic::Format(basic::Variant(ValorCasilla(209)), QStringLiteral("0#")), 16)),
+            Der(basic::Format(basic::Variant(ValorCasilla(209)), QStringLiteral("0#")), 16)),
         Casilla("RUC", 208),
         Casilla("C. P. C.  Nro.", 211),
         Casilla("¿El servicio fue prestado en relación de dependencia(Rta.de quinta categoría)?", 215,
-                Der(Mapa(ValorCasilla(215), "SI", "NO", "0"), 16)),
+            Der(Mapa(ValorCasilla(215), "SI", "NO", "0"), 16)),
     };
     if (ValorCasilla(215) == QLatin1String("0")) {
         filas.push_back(Casilla("Categoría de Renta pagada", 289,
-                                Der(Mapa(ValorCasilla(289), "Tercera categor.", "Cuarta categoría", "2"), 16)));
+            Der(Mapa(ValorCasilla(289), "Tercera categor.", "Cuarta categoría", "2"), 16)));
         filas.push_back(Casilla("RUC del  prestador del servicio", 290));
-        filas.push_back(Casilla(
-            "Monto de Renta Anual pagada", 291,
+        filas.push_back(Casilla("Monto de Renta Anual pagada", 291,
             Der(basic::Format(basic::Variant(ValorCasilla(291)), QStringLiteral("###,###,###,###")), 15)));
     }
     const std::vector<F> resto {
@@ -133,10 +134,11 @@ std::vector<F> FilasComplementaria()
         Nombre("Nombres", 818),
         Encabezado("Instrumentos financieros derivados"),
         SiNoFila("Pérdida del ejerc. por inst. finan. deriv. con fines distintos a los de cobertura", 661),
-        Respuesta(QStringLiteral("Arrastre de pérdidas del ejercicio ") + shared::gsPeriodo, ValorCasilla(662)),
+        Respuesta(
+            QStringLiteral("Arrastre de pérdidas del ejercicio ") + shared::gsPeriodo, ValorCasilla(662)),
         Encabezado("Empresa Constructora con Opciones - Art. 63 del Impuesto a la Renta"),
         Respuesta("Empresas Constructoras con opciones Metodo de Determinacion de la Renta Bruta ",
-                  ValorCasilla(293)),
+            ValorCasilla(293)),
     };
     filas.insert(filas.end(), resto.begin(), resto.end());
     return filas;

@@ -10,7 +10,8 @@
 #include "jet/Recordset.h"
 #include "shared/core/Globals.h"
 
-namespace reports {
+namespace reports
+{
 
 QString gsChequeRep;
 
@@ -140,8 +141,8 @@ QString CampoFecha(jet::Recordset& rs, const QString& campo)
     return CampoFormato(rs, campo, QStringLiteral("dd/mm/yyyy"));
 }
 
-std::unique_ptr<jet::Recordset> AbrirFilasDeclaracion(const QString& tabla, const QString& extra,
-                                                      const QString& orden)
+std::unique_ptr<jet::Recordset> AbrirFilasDeclaracion(
+    const QString& tabla, const QString& extra, const QString& orden)
 {
     const QString sql = QStringLiteral("SELECT * FROM ") + TablaRep(tabla) + CondicionRep() + extra + orden;
     shared::gsSql = sql;

@@ -8,11 +8,13 @@
 #include <optional>
 #include <vector>
 
-namespace jet {
+namespace jet
+{
 class Recordset;
 }
 
-namespace reports {
+namespace reports
+{
 
 // Small pieces shared by the form pages and the annex listings of the return report.
 // Every text goes through the report writer; the pages never open the file themselves.
@@ -43,8 +45,8 @@ QString TextoMonto(const QString& valor);
 QString SiNo(const QString& valor);
 
 // Fitting to a column of characters through the utility component.
-QString Izq(const QString& texto, int ancho);   // left-aligned, blanks on the right
-QString Der(const QString& texto, int ancho);   // right-aligned, blanks on the left; a longer text whole
+QString Izq(const QString& texto, int ancho); // left-aligned, blanks on the right
+QString Der(const QString& texto, int ancho); // right-aligned, blanks on the left; a longer text whole
 QString Relleno(const QString& texto, int ancho); // completed with blanks on the right
 
 // One text and one rectangle on a page, not bold and size 8 unless told.
@@ -85,9 +87,9 @@ struct FilaFormulario {
     enum Clase { Encabezado, Respuesta, Casilla, Nombre, Descripcion };
     Clase clase;
     QString caption;
-    int casilla = 0;            // Casilla: the number printed at 8550
+    int casilla = 0; // Casilla: the number printed at 8550
     std::optional<QString> valor; // the value text as printed; none writes no value text
-    bool negrita = false;       // Encabezado
+    bool negrita = false; // Encabezado
     int tamano = 8;
 };
 // Writes each row at the position and advances 270 after it.
@@ -105,7 +107,7 @@ QString CampoFecha(jet::Recordset& rs, const QString& campo);
 // the name) with the correlative when the report is of a sent return. The return key
 // and the correlative are bound parameters; `extra` is a fixed condition of the caller
 // (no values of the user).
-std::unique_ptr<jet::Recordset> AbrirFilasDeclaracion(const QString& tabla, const QString& extra = QString(),
-                                                      const QString& orden = QString());
+std::unique_ptr<jet::Recordset> AbrirFilasDeclaracion(
+    const QString& tabla, const QString& extra = QString(), const QString& orden = QString());
 
 } // namespace reports

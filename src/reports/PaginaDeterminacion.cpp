@@ -12,9 +12,11 @@
 #include "shared/core/Globals.h"
 #include "shell/EstadoMenu.h"
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 
 constexpr int kPagina = 2;
 

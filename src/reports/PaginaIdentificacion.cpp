@@ -11,9 +11,11 @@
 #include "shared/core/Catalogo.h"
 #include "shared/core/Globals.h"
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 
 constexpr int kPagina = 3;
 
@@ -30,7 +32,8 @@ F Encabezado(const char* caption, int tamano = 8)
 
 F Respuesta(const QString& caption, const std::optional<QString>& respuesta)
 {
-    return F { F::Respuesta, caption, 0, respuesta ? std::optional<QString>(Der(*respuesta, 16)) : std::nullopt };
+    return F { F::Respuesta, caption, 0,
+        respuesta ? std::optional<QString>(Der(*respuesta, 16)) : std::nullopt };
 }
 
 F Respuesta(const char* caption, const QString& respuesta)
@@ -103,7 +106,8 @@ std::vector<F> FilasIdentificacion()
     return {
         Encabezado("6.-  IDENTIFICACION", 9),
         Encabezado("DATOS GENERALES"),
-        Respuesta("Está exonerado totalmente del Impuesto a la Renta por alguna norma legal", SiNoCasilla(803)),
+        Respuesta(
+            "Está exonerado totalmente del Impuesto a la Renta por alguna norma legal", SiNoCasilla(803)),
         Casilla("Base Legal de la Exoneración", 210),
         Casilla("Otros-Especifique", 216),
         Respuesta("¿Está inafecto al Impuesto a la Renta por alguna norma legal?", SiNoCasilla(217)),
@@ -122,7 +126,7 @@ std::vector<F> FilasIdentificacion()
         Respuesta("Contribuyente Ubicado en la Amazonía", TresVias(809)),
         Encabezado("Domicilio Fiscal"),
         Respuesta("Domicilio Fiscal ubicado en la Amazonía junto con su Administración y Contabilidad",
-                  TresVias(860)),
+            TresVias(860)),
         Respuesta("Zona a la que corresponde la ubicación de su domicilio", Zona()),
         Casilla("Ubicación Geográfica de su Domicilio Fiscal", 812),
         F { F::Descripcion, QStringLiteral("Descripción de Ubicación Geográfica de su Domicilio Fiscal"), 0,
@@ -133,8 +137,9 @@ std::vector<F> FilasIdentificacion()
         Casilla("Folio", 282),
         Casilla("Asiento", 283),
         Encabezado("Activos Fijos"),
-        Casilla(QStringLiteral("Monto de Activos Fijos al 31/12/") + periodo + QStringLiteral(" ubicados en la Amazonía"),
-                223),
+        Casilla(QStringLiteral("Monto de Activos Fijos al 31/12/") + periodo
+                + QStringLiteral(" ubicados en la Amazonía"),
+            223),
         Encabezado("BENEFICIOS TRIBUTARIOS"),
         Respuesta("Está acogido a Beneficios Tributarios", SiNoCasilla(802)),
         Casilla("Rubro del beneficio", 199),
@@ -160,7 +165,8 @@ void CabeceraDonaciones(Posicion& p)
     Texto(8600, 890, QStringLiteral("Donación"), pg);
     Texto(10100, 620, QStringLiteral("Monto de"), pg);
     Texto(10100, 890, QStringLiteral("Donación"), pg);
-    for (const auto& [x1, x2] : { std::pair { 2150, 4100 }, { 4100, 8500 }, { 8500, 10000 }, { 10000, 11500 } })
+    for (const auto& [x1, x2] :
+        { std::pair { 2150, 4100 }, { 4100, 8500 }, { 8500, 10000 }, { 10000, 11500 } })
         Cuadro(x1, 570, x2, 1380, pg);
     p.y = 1160;
     p.top = 1110;
@@ -172,8 +178,9 @@ void FilaDonacion(const Posicion& p, jet::Recordset& rs)
     const int pg = p.pagina;
     // The kind's name is printed whole: fitting it into one character would leave a
     // single letter of it.
-    Texto(250, p.y, shared::FuncionParam(QStringLiteral("860"), CampoTexto(rs, QStringLiteral("tip_donacion")), 20, 1),
-          pg);
+    Texto(250, p.y,
+        shared::FuncionParam(QStringLiteral("860"), CampoTexto(rs, QStringLiteral("tip_donacion")), 20, 1),
+        pg);
     Cuadro(150, r, 2150, r + 270, pg);
     Texto(2250, p.y, Der(CampoTexto(rs, QStringLiteral("num_documento")), 12), pg);
     Cuadro(2150, r, 4100, r + 270, pg);

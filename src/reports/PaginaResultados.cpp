@@ -8,9 +8,11 @@
 
 #include "shared/core/Globals.h"
 
-namespace reports {
+namespace reports
+{
 
-namespace {
+namespace
+{
 
 constexpr int kPagina = 1;
 

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace reports;
 
@@ -22,10 +23,17 @@ class BusquedasCatalogo : public ConBaseCompartida
 TEST_F(BusquedasCatalogo, TipoDeDocumentoPorSuFormaDeDosDigitos)
 {
     const Caso casos[] = {
-        { "6", "RUC" }, { "06", "RUC" }, { " 6", "RUC" }, { "1", "DNI" }, { "7", "PASAPORTE" },
-        { "5", "" },            // in the catalogue, not marked for the listings
-        { "99", "CONSOLIDADO" }, { "0", "OTROS" }, // neither is marked: fixed answers
-        { "00", "" }, { "", "" }, { "X", "" },
+        { "6", "RUC" },
+        { "06", "RUC" },
+        { " 6", "RUC" },
+        { "1", "DNI" },
+        { "7", "PASAPORTE" },
+        { "5", "" }, // in the catalogue, not marked for the listings
+        { "99", "CONSOLIDADO" },
+        { "0", "OTROS" }, // neither is marked: fixed answers
+        { "00", "" },
+        { "", "" },
+        { "X", "" },
     };
     for (const Caso& c : casos)
         EXPECT_EQ(AbrevTipoDoc(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.esperado)) << c.entrada;
@@ -41,12 +49,13 @@ TEST_F(BusquedasCatalogo, ClaseDeActivoCortadaA30)
 TEST_F(BusquedasCatalogo, ContratoDeLaDeclaracionImpresa)
 {
     auto& db = shared::db();
-    const QString sql = QStringLiteral("INSERT INTO %1 (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, %2semana, "
-                                       "cod_contrato, des_contrato) VALUES (6, ?, '2015', '0947', %3 1, ?, ?)");
+    const QString sql
+        = QStringLiteral("INSERT INTO %1 (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, %2semana, "
+                         "cod_contrato, des_contrato) VALUES (6, ?, '2015', '0947', %3 1, ?, ?)");
     db.Execute(sql.arg(QStringLiteral("F947COLCAB"), QString(), QString()),
-               { QStringLiteral("20100047218"), QStringLiteral("C1"), QStringLiteral("  CONSORCIO NORTE ") });
+        { QStringLiteral("20100047218"), QStringLiteral("C1"), QStringLiteral("  CONSORCIO NORTE ") });
     db.Execute(sql.arg(QStringLiteral("HF947COLCAB"), QStringLiteral("CORREL, "), QStringLiteral("'002',")),
-               { QStringLiteral("20100047218"), QStringLiteral("C1"), QStringLiteral("CONSORCIO ENVIADO") });
+        { QStringLiteral("20100047218"), QStringLiteral("C1"), QStringLiteral("CONSORCIO ENVIADO") });
     gsRuc = QStringLiteral("20100047218");
     gbHistRep = false;
     EXPECT_EQ(NombreContrato(QStringLiteral("C1")), QStringLiteral("CONSORCIO NORTE"));
@@ -104,8 +113,14 @@ TEST(BusquedasFijas, TextosPorCodigoExacto)
 TEST(BusquedasFijas, ClaseDeBienSegunSuTipo)
 {
     const char* casos[][3] = {
-        { "1", "1", "Vehículos" }, { "2", "1", "Naves" }, { "3", "1", "Aeronaves" }, { "4", "1", "Otros" },
-        { "5", "1", "" }, { "1", "3", "Concesión mínera" }, { "2", "3", "Otros" }, { "3", "3", "" },
+        { "1", "1", "Vehículos" },
+        { "2", "1", "Naves" },
+        { "3", "1", "Aeronaves" },
+        { "4", "1", "Otros" },
+        { "5", "1", "" },
+        { "1", "3", "Concesión mínera" },
+        { "2", "3", "Otros" },
+        { "3", "3", "" },
         { "1", "2", "" },
     };
     for (const auto& c : casos)

@@ -4,7 +4,8 @@
 
 #include "support/ScriptedMessages.h"
 
-namespace {
+namespace
+{
 
 class PaginasGolden : public ReporteGolden, public ::testing::WithParamInterface<const char*>
 {
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, PaginasGolden, ::testing::Values(
 
 #include "reports/core/LectorReporte.h"
 
-namespace {
+namespace
+{
 
 // Every drawing of the report lies on its sheet, A4 in the orientation that the last
 // orientation tag before it chose, inside a quarter-inch margin that printers cannot
@@ -70,7 +72,8 @@ TEST_P(HojaListados, NingunDibujoSaleDeLaHoja)
         const int ancho = (apaisada ? 16838 : 11906) - kMargen;
         const int alto = (apaisada ? 11906 : 16838) - kMargen;
         // A text reaches about its size in points times 20 twips below its top.
-        const int abajo = l.tipo == reports::LineaReporte::Tipo::Cuadro ? std::max(l.y, l.y2) : l.y + l.tamano * 20;
+        const int abajo
+            = l.tipo == reports::LineaReporte::Tipo::Cuadro ? std::max(l.y, l.y2) : l.y + l.tamano * 20;
         const int derecha = l.tipo == reports::LineaReporte::Tipo::Cuadro ? std::max(l.x, l.x2) : l.x;
         EXPECT_LE(abajo, alto) << "page " << l.pagina << ": " << l.texto.toStdString() << " at y " << l.y;
         EXPECT_LT(derecha, ancho) << "page " << l.pagina << ": " << l.texto.toStdString() << " at x " << l.x;
@@ -80,6 +83,6 @@ TEST_P(HojaListados, NingunDibujoSaleDeLaHoja)
 }
 
 INSTANTIATE_TEST_SUITE_P(Listados, HojaListados,
-                         ::testing::Values("listados-pasado-el-limite", "desuso-50-y-socios", "donaciones-varias-hojas"));
+    ::testing::Values("listados-pasado-el-limite", "desuso-50-y-socios", "donaciones-varias-hojas"));
 
 } // namespace

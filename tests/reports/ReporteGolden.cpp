@@ -10,7 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace {
+namespace
+{
 
 QString carpetaGolden(const QString& caso)
 {
@@ -45,9 +46,8 @@ void insertar(const QString& tabla, const QList<QPair<QString, QString>>& column
         marcas += QStringLiteral(", ?");
         valores << valorDe(val);
     }
-    shared::db().Execute(
-        QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + nombres + QStringLiteral(") VALUES (") + marcas
-            + u')',
+    shared::db().Execute(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + nombres
+            + QStringLiteral(") VALUES (") + marcas + u')',
         valores);
 }
 
@@ -67,8 +67,9 @@ void ReporteGolden::instruccion(const QString& linea)
     if (m.hasMatch()) {
         const int n = m.captured(1).toInt();
         for (int i = 1; i <= n; ++i)
-            instruccion(QString(m.captured(2)).replace(QStringLiteral("{n}"),
-                                                       QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'))));
+            instruccion(
+                QString(m.captured(2))
+                    .replace(QStringLiteral("{n}"), QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'))));
         return;
     }
     const QStringList campos = linea.split(u'|');
@@ -133,8 +134,8 @@ void ReporteGolden::compararConGolden(const QString& caso, const QByteArray& rea
         return;
     }
     QFile f(ruta);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly))
-        << "golden file missing: " << ruta.toStdString() << " (create it on purpose with DEC_UPDATE_GOLDEN=1)";
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "golden file missing: " << ruta.toStdString()
+                                             << " (create it on purpose with DEC_UPDATE_GOLDEN=1)";
     const QByteArray esperado = f.readAll();
     if (esperado == real)
         return;
@@ -145,9 +146,9 @@ void ReporteGolden::compararConGolden(const QString& caso, const QByteArray& rea
         const QByteArray x = i < a.size() ? a[i] : QByteArray("<end>");
         const QByteArray y = i < b.size() ? b[i] : QByteArray("<end>");
         if (x != y) {
-            ADD_FAILURE() << caso.toStdString() << ": line " << i + 1 << " differs\n expected: "
-                          << basic::FromWindows1252(x).toStdString() << "\n actual:   "
-                          << basic::FromWindows1252(y).toStdString();
+            ADD_FAILURE() << caso.toStdString() << ": line " << i + 1
+                          << " differs\n expected: " << basic::FromWindows1252(x).toStdString()
+                          << "\n actual:   " << basic::FromWindows1252(y).toStdString();
             return;
         }
     }
