@@ -2,6 +2,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/win/SingleInstance.h"
+#include "reports/FrmTipPrnR.h"
 #include "returnform/Frm917.h"
 #include "shell/Arranque.h"
 #include "shell/Ayuda.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
 
     returnform::RegistrarFrm917();
     assistants::RegistrarAsistentes();
+    reports::RegistrarReportes();
     shell::InstalarAyudaF1(&app);
 
     shell::MDIFrm principal;

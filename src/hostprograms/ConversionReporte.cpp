@@ -6,6 +6,7 @@
 
 #include "basic/Conversions.h"
 #include "basic/RuntimeError.h"
+#include "reports/core/DialectoReporte.h"
 
 namespace hostprograms
 {
@@ -42,7 +43,10 @@ void convertirLinea(const QString& linea, SalidaTexto& salida)
 {
     const int inicio = linea.indexOf(QLatin1String("<!"));
     if (inicio < 0) {
-        salida.escribirLinea(linea);
+        // A text line as the flow's writer protected it; a line break it carried stays on its line.
+        QString texto = reports::RestaurarTexto(linea);
+        texto.replace(u'\r', u' ').replace(u'\n', u' ');
+        salida.escribirLinea(texto);
         return;
     }
     const QString tag = etiqueta(linea, inicio);

@@ -19,7 +19,8 @@ struct ResultadoConversion {
 
 // ConvertirReporte: turns the flow-text file rutaReportes & nombre into plain text,
 // written to rutaReportes & (nombre up to its first period) & ".txt". Text lines go
-// through the output's line rules unchanged; a control line (one holding "<!") is
+// through the output's line rules as their writer gave them (the character references of
+// reports::ProtegerTexto turned back, a line break carried inside a text as a blank); a control line (one holding "<!") is
 // dropped, and its first tag acts: "<!np!>" asks for a page break (character 15)
 // before the next line written, "<!font!>"/"<!fontsize!>" need their closing tag on
 // the line, the style tags and any other tag do nothing. The output file is created

@@ -1,9 +1,9 @@
 #include "hostprograms/TextoResumen.h"
 
-#include "hostprograms/LineaPosicionada.h"
 #include "hostprograms/SalidaTexto.h"
 
 #include "basic/Format.h"
+#include "reports/core/DialectoReporte.h"
 
 namespace hostprograms
 {
@@ -126,10 +126,10 @@ QStringList CabeceraResumen(const QDateTime& ahora)
         QStringLiteral("<!nHojas!>1<!/nHojas!>"),
         QStringLiteral("<!Orientacion!>V<!/Orientacion!>"),
         QStringLiteral("<!Color!>&H80000005&<!/Color!>"),
-        LineaPosicionada(300, 350, fecha(ahora), QStringLiteral("False"), 10, 0),
-        LineaPosicionada(5500, 350, QStringLiteral("Pag. 01/01"), QStringLiteral("False"), 10, 0),
-        LineaPosicionada(300, 600, hora(ahora), QStringLiteral("false"), 10, 0),
-        LineaPosicionada(1300, 1100, Titulo, QStringLiteral("false"), 10, 0),
+        reports::LineaPos(300, 350, fecha(ahora), QStringLiteral("False"), 10, 0),
+        reports::LineaPos(5500, 350, QStringLiteral("Pag. 01/01"), QStringLiteral("False"), 10, 0),
+        reports::LineaPos(300, 600, hora(ahora), QStringLiteral("false"), 10, 0),
+        reports::LineaPos(1300, 1100, Titulo, QStringLiteral("false"), 10, 0),
     };
 }
 
@@ -139,7 +139,7 @@ QStringList CuerpoPosicionado(const LineaComando& linea, const DatosResumen& dat
     QStringList lineas;
     for (const Renglon& r : renglones(linea, datos, ahora, m)) {
         if (!r.texto.isEmpty())
-            lineas << LineaPosicionada(300, r.y, r.texto, QStringLiteral("False"), 10, 0);
+            lineas << reports::LineaPos(300, r.y, r.texto, QStringLiteral("False"), 10, 0);
     }
     return lineas;
 }
@@ -148,8 +148,9 @@ QStringList LineasFlujo(const LineaComando& linea, const DatosResumen& datos, co
 {
     const Medidas m { 15, 17, 16, QStringLiteral("TRIBUTO    IMP.RESULT.     MONTO PAGO") };
     QStringList lineas;
+    // Protected as text lines: a "<!" in a name never turns a line into a tag line.
     for (const Renglon& r : renglones(linea, datos, ahora, m))
-        lineas << r.texto;
+        lineas << reports::ProtegerTexto(r.texto);
     return lineas;
 }
 

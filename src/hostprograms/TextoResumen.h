@@ -46,7 +46,8 @@ QStringList CabeceraResumen(const QDateTime& ahora);
 // The body lines of the positioned summary for one header row, from y 1500 to y 5000.
 QStringList CuerpoPosicionado(const LineaComando& linea, const DatosResumen& datos, const QDateTime& ahora);
 
-// The lines of the flow-text summary.
+// The lines of the flow-text summary, each protected as a text line (reports::ProtegerTexto),
+// so that no name turns one into a tag line.
 QStringList LineasFlujo(const LineaComando& linea, const DatosResumen& datos, const QDateTime& ahora);
 
 // The text of the header query as the trace file records it. The query itself runs

@@ -23,6 +23,10 @@ bool gbHistRep = false;
 QString gsOrdenRep;
 QString gsBancoRep;
 
+bool gbRangoHojas = false;
+int16_t giHojaDesde = 0;
+int16_t giHojaHasta = 0;
+
 bool gbHayNoDomic = false;
 bool gbHayDesuso = false;
 bool gbHayPerExtra = false;

@@ -36,6 +36,12 @@ extern bool gbHistRep; // the printed return is a sent one: pages read the H tab
 extern QString gsOrdenRep; // the order number of the printed sent return (NORDEN of HCAB)
 extern QString gsBancoRep; // the payment's bank code, for the debt and payment page
 
+// The range of pages of a viewer opened by the page-range dialog (numbered from 1); every
+// other viewer shows and prints the whole file (gbRangoHojas false).
+extern bool gbRangoHojas;
+extern int16_t giHojaDesde;
+extern int16_t giHojaHasta;
+
 // One flag per listing of the complementary information: true when the printed return has
 // rows in the listing's table (set by pPrepararReporte before any page is written).
 extern bool gbHayNoDomic;

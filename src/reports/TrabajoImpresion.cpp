@@ -17,8 +17,6 @@ namespace reports
 namespace
 {
 
-const QString kTitulo = QStringLiteral("Impresión");
-
 // The job's message for an error number; "" for the cases that close without one.
 QString mensajeDe(const shell::DatosError& d)
 {
@@ -57,6 +55,11 @@ void cerrarIncompleto()
 
 } // namespace
 
+QString MensajeFalloImpresion(const std::exception& e)
+{
+    return mensajeDe(shell::LeerError(e));
+}
+
 void pGenerarArchivoReporte(bool& incompleto)
 {
     giPagina = 0;
@@ -84,10 +87,10 @@ ResultadoImpresion pImprimirReporte()
         ui::setMousePointer(ui::vbDefault);
         return incompleto ? ResultadoImpresion::Incompleto : ResultadoImpresion::Completo;
     } catch (const std::exception& e) {
-        const QString mensaje = mensajeDe(shell::LeerError(e));
+        const QString mensaje = MensajeFalloImpresion(e);
         ui::setMousePointer(ui::vbDefault);
         if (!mensaje.isEmpty())
-            win::MsgBox(mensaje, win::vbCritical, kTitulo);
+            win::MsgBox(mensaje, win::vbCritical, kTituloImpresion);
         cerrarIncompleto();
         return ResultadoImpresion::Fallido;
     }

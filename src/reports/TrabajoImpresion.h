@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <exception>
+
 namespace reports
 {
 
@@ -18,6 +21,12 @@ namespace reports
 enum class ResultadoImpresion { Completo, Incompleto, Fallido };
 
 ResultadoImpresion pImprimirReporte();
+
+// The message of a failed print ("Impresión" box, critical icon) for a caught failure: the
+// cancelled print, no printer, no information, or "Error Técnico : (n) description"; "" for
+// the failures that close without a message (53, 55, 2055).
+QString MensajeFalloImpresion(const std::exception& e);
+inline const QString kTituloImpresion = QStringLiteral("Impresión");
 
 // Run only by pImprimirReporte; throws what fails.
 void pGenerarArchivoReporte(bool& incompleto);

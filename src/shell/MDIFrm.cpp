@@ -59,7 +59,7 @@ const ItemMenu kMenu[] = {
     { "mnuModificar", "&Modificar", false, &MDIFrm::mnuModificar_Click },
     { "mnuEliminar", "&Eliminar", false, &MDIFrm::mnuEliminar_Click },
     { "rayita1", "-", false, nullptr },
-    { "mnuImprimir", "&Imprimir", false, nullptr }, // no print-choice window yet: mnuImprimir_Click
+    { "mnuImprimir", "&Imprimir", false, &MDIFrm::mnuImprimir_Click },
     { "rayita", "-", false, nullptr },
     { "mnuSalir", "&Salir", false, &MDIFrm::mnuSalir_Click },
     { "mnuDeclarEnv", "Declaraciones &Enviadas", true, nullptr },
@@ -68,7 +68,7 @@ const ItemMenu kMenu[] = {
     { "Raya1", "-", false, nullptr },
     { "Recuperar", "&Recuperar Declaración", false, nullptr },
     { "Raya2", "-", false, nullptr },
-    { "mnuImprimir1", "&Imprimir", false, nullptr },
+    { "mnuImprimir1", "&Imprimir", false, &MDIFrm::mnuImprimir1_Click },
     { "mnuConsultas", "&Consultas", true, nullptr },
     { "mnuDocIdent", "&Bancos", false, &MDIFrm::mnuDocIdent_Click },
     { "mnupais", "&Paises", false, &MDIFrm::mnupais_Click },
@@ -343,6 +343,13 @@ void MDIFrm::mnuImprimir_Click()
     borrarNombre();
     gbImpEnviadas = false;
     shared::AbrirImpresion(false);
+}
+
+void MDIFrm::mnuImprimir1_Click()
+{
+    borrarNombre();
+    gbImpEnviadas = true;
+    shared::AbrirImpresion(true);
 }
 
 void MDIFrm::mostrarConsulta(int16_t opcion)

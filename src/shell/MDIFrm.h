@@ -57,6 +57,7 @@ public:
     void mnuModificar_Click();
     void mnuEliminar_Click();
     void mnuImprimir_Click();
+    void mnuImprimir1_Click();
     void mnuSalir_Click();
     void mnuDocIdent_Click();
     void mnupais_Click();

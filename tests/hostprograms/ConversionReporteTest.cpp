@@ -1,6 +1,8 @@
 // The flow-text conversion on real files in a temporary report folder.
 #include "hostprograms/ConversionReporte.h"
 #include "hostprograms/SalidaTexto.h"
+#include "hostprograms/TextoResumen.h"
+#include "reports/core/DialectoReporte.h"
 
 #include "basic/Strings.h"
 
@@ -110,6 +112,34 @@ TEST(AlinearDerecha, PadsOnTheLeftUpToTheWidthAndAtMostEightyBlanks)
     EXPECT_EQ(AlinearDerecha(QStringLiteral("abc"), 6), QStringLiteral("   abc"));
     EXPECT_EQ(AlinearDerecha(QStringLiteral("1234567"), 5), QStringLiteral("1234567"));
     EXPECT_EQ(AlinearDerecha(QString(), 100), QString(80, u' '));
+}
+
+// A taxpayer's name is written into both summaries as it is: it never turns a line into a tag
+// line or breaks the fields of a positioned line, and the plain text shows it unchanged.
+TEST_F(ConversionReporteTest, NamesKeepTheirCharactersThroughBothSummaries)
+{
+    const QString nombre = QStringLiteral("Sur <!np!> & Cía | Hnos. &#33;");
+    DatosResumen d;
+    d.nombre = nombre;
+    const LineaComando l = LineaComando::cortar(QStringLiteral("0620100047218    09472015001NC000123"));
+    const QDateTime ahora(QDate(2016, 3, 15), QTime(9, 5, 7));
+    for (const QString& linea : CuerpoPosicionado(l, d, ahora)) {
+        const reports::LineaReporte leida = reports::LeerLineaReporte(linea);
+        ASSERT_EQ(leida.tipo, reports::LineaReporte::Tipo::Pos) << linea.toStdString();
+        if (leida.y == 1750)
+            EXPECT_EQ(leida.texto, QStringLiteral("RAZON SOCIAL    : ") + nombre);
+    }
+    {
+        SalidaTexto salida;
+        salida.abrir(rpt() + QStringLiteral("FLUJO.PRN"));
+        for (const QString& linea : LineasFlujo(l, d, ahora))
+            salida.escribirLinea(linea);
+        salida.cerrar();
+        ASSERT_TRUE(ConvertirReporte(rpt(), QStringLiteral("FLUJO.PRN"), salida).ok());
+    }
+    const QByteArray texto = leer(QStringLiteral("FLUJO.txt"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("RAZON SOCIAL   : ").toLatin1() + nombre.toLatin1() + "\r\n"))
+        << texto.toStdString();
 }
 
 } // namespace

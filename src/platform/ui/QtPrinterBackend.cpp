@@ -2,14 +2,41 @@
 
 #include "platform/basic/RuntimeError.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QApplication>
 
 namespace ui
 {
+
+namespace
+{
+
+QString elegirPdfConDialogo()
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Imprimir en archivo PDF"),
+        QDir::homePath() + QStringLiteral("/reporte.pdf"), QStringLiteral("PDF (*.pdf)"));
+}
+
+QtPrinterBackend::ElegirPdf& elegirPdf()
+{
+    static QtPrinterBackend::ElegirPdf f = elegirPdfConDialogo;
+    return f;
+}
+
+} // namespace
+
+QtPrinterBackend::ElegirPdf QtPrinterBackend::setPdfChooser(ElegirPdf chooser)
+{
+    ElegirPdf anterior = elegirPdf();
+    elegirPdf() = chooser ? std::move(chooser) : ElegirPdf(elegirPdfConDialogo);
+    return anterior;
+}
 
 QtPrinterBackend::QtPrinterBackend(Mode mode, const QString& pdfFile)
     : m_mode(mode)
@@ -34,9 +61,21 @@ void QtPrinterBackend::startDoc()
     m_firstPage = true;
     if (m_mode == Mode::Pdf)
         return;
-    if (QPrinterInfo::availablePrinters().isEmpty())
-        throw basic::RuntimeError(482, QStringLiteral("Printer error"));
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        if (m_mode != Mode::Dialog)
+            throw basic::RuntimeError(482, QStringLiteral("Printer error"));
+        // No printer: the print goes into a PDF file the user names.
+        QString archivo = elegirPdf()();
+        if (archivo.isEmpty())
+            throw basic::RuntimeError(20545, QStringLiteral("Printing cancelled"));
+        if (!archivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            archivo += QStringLiteral(".pdf");
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(archivo);
+        return;
+    }
     if (m_mode == Mode::Dialog) {
+        m_printer->setOutputFormat(QPrinter::NativeFormat);
         QPrintDialog dialog(m_printer.get());
         if (dialog.exec() != QDialog::Accepted)
             throw basic::RuntimeError(20545, QStringLiteral("Printing cancelled"));

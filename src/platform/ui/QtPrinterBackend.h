@@ -3,6 +3,7 @@
 #include "platform/ui/PrinterBackend.h"
 
 #include <QPainter>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -12,6 +13,8 @@ namespace ui
 
 // The printer object's backend on Qt's printing: a real printer (through the print dialog,
 // or the system's default printer without one) or a PDF file. The page size is A4.
+// In Dialog mode on a machine with no printer the user picks a PDF file to print into
+// (cancelling is error 20545, as cancelling the print dialog); the chooser can be replaced.
 class QtPrinterBackend : public PrinterBackend
 {
 public:
@@ -24,6 +27,10 @@ public:
     {
         return std::make_unique<QtPrinterBackend>(Mode::Pdf, file);
     }
+
+    // Asks for the PDF file of a print on a machine without printers; "" when cancelled.
+    using ElegirPdf = std::function<QString()>;
+    static ElegirPdf setPdfChooser(ElegirPdf chooser);
 
     void startDoc() override;
     void startPage(int orientation) override;

@@ -116,6 +116,8 @@ QString ProtegerTexto(const QString& texto)
             r += QStringLiteral("&#10;");
         else if (c == u'&' && i + 1 < texto.size() && texto.at(i + 1) == u'#')
             r += QStringLiteral("&#38;");
+        else if (c == u'!' && i > 0 && texto.at(i - 1) == u'<')
+            r += QStringLiteral("&#33;");
         else
             r += c;
     }

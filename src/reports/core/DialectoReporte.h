@@ -15,10 +15,11 @@ namespace reports
 //   <!font!>…<!/font!>, <!nHojas!>…<!/nHojas!>, <!Color!>&H00BBGGRR&<!/Color!>,
 //   <!Orientacion!>H|V<!/Orientacion!>   tags
 //
-// Text fields carry any text: "|", CR, LF and a "&#" are written as the character
-// references "&#124;", "&#13;", "&#10;" and "&#38;#", which the reader turns back. Any
-// other text is written unchanged, so files whose texts hold none of them read and
-// compare as before.
+// Text fields carry any text: "|", CR, LF, the "!" of a "<!" and the "&" of a "&#" are
+// written as the character references "&#124;", "&#13;", "&#10;", "&#33;" and "&#38;",
+// which the reader turns back. Any other text is written unchanged, so files whose texts
+// hold none of them read and compare as before. The same protection keeps a text line of
+// a flow-text file (decsummary) from being taken for a tag line.
 
 inline const QString kNuevaHoja = QStringLiteral("pNuevaHoja");
 
