@@ -6,6 +6,7 @@
 #include "shell/Arranque.h"
 #include "shell/Ayuda.h"
 #include "shell/MDIFrm.h"
+#include "trialbalance/RegistrarBalance.h"
 
 #include <memory>
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
 
     returnform::RegistrarFrm917();
     assistants::RegistrarAsistentes();
+    trialbalance::RegistrarBalance();
     shell::InstalarAyudaF1(&app);
 
     shell::MDIFrm principal;
