@@ -28,9 +28,9 @@ namespace
 {
 
 // The sixteen amount columns, S1 to S16 in this order.
-const char* const kImportes[] = { "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d",
-    "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h", "cuenta_bal_a",
-    "cuenta_bal_p", "result_nat_p", "result_nat_g", "impli_niif_d", "impli_niif_h" };
+const char* const kImportes[] = { "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h",
+    "suma_mayor_d", "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h",
+    "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g", "impli_niif_d", "impli_niif_h" };
 
 const QString kGrilla = QStringLiteral("grdBalanceAPP");
 const QString kFuente = QStringLiteral("SELECT * FROM TMPF947BALANCE ");
@@ -69,8 +69,9 @@ void Frm917::CargaBalancePlan()
     const QString resultado = plan1 ? QStringLiteral("891") : QStringLiteral("89");
     const QString plan = plan1 ? QStringLiteral("1") : QStringLiteral("2");
     db.Execute(QStringLiteral("DELETE * FROM TMPF947BALANCE"), jet::dbInconsistent);
-    db.Execute(QStringLiteral("INSERT INTO TMPF947BALANCE (Codigo, Descrip) SELECT Codigo, Left(Trim(Descrip), 80) "
-                              "FROM F925BALCUEN where codigo<>? and plan=? and formulario=? order by codigo"),
+    db.Execute(
+        QStringLiteral("INSERT INTO TMPF947BALANCE (Codigo, Descrip) SELECT Codigo, Left(Trim(Descrip), 80) "
+                       "FROM F925BALCUEN where codigo<>? and plan=? and formulario=? order by codigo"),
         { resultado, plan, shared::gsFormulario });
 }
 
@@ -86,12 +87,14 @@ void Frm917::ReconstruirBalance(const QString& ruc)
     QString sql;
     QList<Variant> parametros { ruc, shared::gsPeriodo, shared::gsFormulario };
     if (bHistorico) {
-        sql = QStringLiteral("SELECT * FROM HF947BALANCE WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND "
-                             "FORMULARIO = ? AND CORREL = ?");
+        sql = QStringLiteral(
+            "SELECT * FROM HF947BALANCE WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND "
+            "FORMULARIO = ? AND CORREL = ?");
         parametros << sCorrel;
     } else {
-        sql = QStringLiteral("SELECT * FROM F947BALANCE WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND "
-                             "FORMULARIO = ?");
+        sql = QStringLiteral(
+            "SELECT * FROM F947BALANCE WHERE TIP_DOC_D=6 and DOC_ID_D = ? AND PERIODO = ? AND "
+            "FORMULARIO = ?");
     }
     sql += QStringLiteral(" and Codigo<>?");
     parametros << resultado;
@@ -124,7 +127,8 @@ void Frm917::TotalizaBalance()
 {
     QStringList sumas;
     for (const char* c : kImportes)
-        sumas << QStringLiteral("sum(val(%1 & '')) as S").arg(QLatin1String(c)) + QString::number(sumas.size() + 1);
+        sumas << QStringLiteral("sum(val(%1 & '')) as S").arg(QLatin1String(c))
+                + QString::number(sumas.size() + 1);
     auto rs = shared::db().OpenRecordset(
         QStringLiteral("Select ") + sumas.join(QStringLiteral(", ")) + QStringLiteral(" From TMPF947BALANCE"),
         jet::dbOpenSnapshot);
@@ -177,12 +181,14 @@ void Frm917::cmdDetalleBalance_Click()
     const QString codigo
         = fila < 0 ? QString() : basic::Trim(l.grd->Columns(QStringLiteral("codigo")).Text());
     if (codigo.isEmpty()) {
-        shared::goUtil.MensajeError(u("Tiene que seleccionar el registro a modificar."), QStringLiteral("Error"));
+        shared::goUtil.MensajeError(
+            u("Tiene que seleccionar el registro a modificar."), QStringLiteral("Error"));
         return;
     }
     if (!DialogoBalance(QStringLiteral("frmDetalleBalance")))
         return;
-    shared::AbrirDetalle(sRuc, iAccion, QStringLiteral("frmDetalleBalance"), codigo, QString(), bHistorico, sCorrel);
+    shared::AbrirDetalle(
+        sRuc, iAccion, QStringLiteral("frmDetalleBalance"), codigo, QString(), bHistorico, sCorrel);
     TotalizaBalance();
     ui::setMousePointer(ui::vbDefault);
     l.dta->Refresh();
@@ -202,15 +208,16 @@ void Frm917::cmdImportar_Click()
     if (ExisteBalance())
         bHayBalance = true;
     if (bHayBalance
-        && win::MsgBox(u("La información del balance de comprobación se modificará. ¿Desea procesar el archivo?"),
+        && win::MsgBox(
+               u("La información del balance de comprobación se modificará. ¿Desea procesar el archivo?"),
                win::vbYesNo | win::vbQuestion | win::vbDefaultButton2, QStringLiteral("Confirmar"))
             != win::vbYes)
         return;
     if (!DialogoBalance(QStringLiteral("frmTransferencia")))
         return;
     // The file is the open return's: its RUC and taxpayer, whatever the status bar shows.
-    shared::AbrirDetalle(RucClave(), iAccion, QStringLiteral("frmTransferencia"), basic::Trim(TxtRazon->Text()),
-        QString(), bHistorico, sCorrel);
+    shared::AbrirDetalle(RucClave(), iAccion, QStringLiteral("frmTransferencia"),
+        basic::Trim(TxtRazon->Text()), QString(), bHistorico, sCorrel);
     ui::setMousePointer(ui::vbDefault);
     const ListaAnexo& l = lista(kGrilla);
     shared::RefrescarGrid(*l.dta, kFuente, *l.grd);

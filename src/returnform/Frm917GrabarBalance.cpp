@@ -15,9 +15,9 @@ namespace returnform
 namespace
 {
 
-const char* const kImportes[] = { "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d",
-    "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h", "cuenta_bal_a",
-    "cuenta_bal_p", "result_nat_p", "result_nat_g", "impli_niif_d", "impli_niif_h" };
+const char* const kImportes[] = { "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h",
+    "suma_mayor_d", "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h",
+    "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g", "impli_niif_d", "impli_niif_h" };
 
 } // namespace
 
@@ -40,7 +40,8 @@ void Frm917::GrabaBalance()
 
     // Every working row, also those without amounts; the description and kind stay behind.
     auto origen = db.OpenRecordset(QStringLiteral("SELECT * FROM TMPF947BALANCE"), jet::dbOpenSnapshot);
-    auto destino = db.OpenRecordset(QStringLiteral("SELECT * FROM F947BALANCE") + donde, jet::dbOpenDynaset, clave);
+    auto destino
+        = db.OpenRecordset(QStringLiteral("SELECT * FROM F947BALANCE") + donde, jet::dbOpenDynaset, clave);
     for (; !origen->IsEOF(); origen->MoveNext()) {
         destino->AddNew();
         ponerClave(*destino);
@@ -60,8 +61,8 @@ void Frm917::GrabaBalance()
     QList<basic::Variant> claveResultado = clave;
     claveResultado << resultado;
     auto fila = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM F947BALANCE") + donde + QStringLiteral(" and codigo = ?"), jet::dbOpenDynaset,
-        claveResultado);
+        QStringLiteral("SELECT * FROM F947BALANCE") + donde + QStringLiteral(" and codigo = ?"),
+        jet::dbOpenDynaset, claveResultado);
     if (fila->IsEOF()) {
         fila->AddNew();
         ponerClave(*fila);

@@ -12,9 +12,10 @@
 namespace trialbalance
 {
 
-const std::array<const char*, 16> kColumnas = { "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h",
-    "suma_mayor_d", "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h", "cuenta_bal_a",
-    "cuenta_bal_p", "result_nat_p", "result_nat_g", "impli_niif_d", "impli_niif_h" };
+const std::array<const char*, 16> kColumnas
+    = { "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d", "suma_mayor_h",
+          "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h", "cuenta_bal_a", "cuenta_bal_p",
+          "result_nat_p", "result_nat_g", "impli_niif_d", "impli_niif_h" };
 
 QString gsCuentaBalance;
 
@@ -69,8 +70,9 @@ void ReconstruirBalancePlan()
 {
     jet::Database& db = shared::db();
     db.Execute(QStringLiteral("DELETE * FROM TMPF947BALANCE"));
-    db.Execute(QStringLiteral("INSERT INTO TMPF947BALANCE (Codigo, Descrip) SELECT Codigo, Left(Trim(Descrip), 80) "
-                              "FROM F925BALCUEN where formulario = ? and plan = ? order by codigo"),
+    db.Execute(
+        QStringLiteral("INSERT INTO TMPF947BALANCE (Codigo, Descrip) SELECT Codigo, Left(Trim(Descrip), 80) "
+                       "FROM F925BALCUEN where formulario = ? and plan = ? order by codigo"),
         { shared::gsFormulario, returnform::estado::gsPlan });
 }
 

@@ -28,7 +28,8 @@ const QHash<QString, QString>& Textos()
         { QStringLiteral("0983"), QStringLiteral("Los valores ingresados deben ser positivos") },
         { QStringLiteral("0980"), QString::fromUtf8("Se debe ingresar números enteros sin decimales") },
         { QStringLiteral("0984"),
-            QString::fromUtf8("El ingreso de los valores deben tener como máximo trece(13) números enteros") },
+            QString::fromUtf8(
+                "El ingreso de los valores deben tener como máximo trece(13) números enteros") },
         { QStringLiteral("0981"), QString::fromUtf8("Solo considere las cuentas con información") },
     };
     return t;

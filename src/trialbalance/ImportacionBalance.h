@@ -32,9 +32,9 @@ public:
     // The outcome of one line's test.
     struct Prueba {
         bool aceptada = false;
-        QString sCodError;   // the code of the failing test ("0876", "0881", ...)
-        QString sDesError;   // its text in the error report
-        QString cuenta;      // the account code the report names
+        QString sCodError; // the code of the failing test ("0876", "0881", ...)
+        QString sDesError; // its text in the error report
+        QString cuenta; // the account code the report names
     };
     // Tests line i field by field; the first failing field rejects the line. An accepted line
     // is kept for Aplicar.
@@ -43,9 +43,9 @@ public:
     static QString TextoError(const QString& codigo);
 
     // Rebuilds the working table and writes the accepted lines, in file order (a later line of
-    // the same account wins), in one transaction. A failure (a field too long for its column,
-    // an amount beyond the currency range, a database error) rolls everything back and is
-    // thrown to the caller.
+    // the same account wins), in one transaction; an empty field is written as no value. A failure (a field
+    // too long for its column, an amount beyond the currency range, a database error) rolls everything back
+    // and is thrown to the caller.
     void Aplicar() const;
 
 private:

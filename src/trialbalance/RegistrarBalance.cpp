@@ -13,8 +13,8 @@ void RegistrarBalance()
 {
     shared::RegistrarDetalle<frmDetalleBalance>(QStringLiteral("frmDetalleBalance"),
         [](frmDetalleBalance&, const shared::ArgumentosDetalle& a) { gsCuentaBalance = a.sTexto1; });
-    shared::RegistrarDetalle<frmTransferencia>(QStringLiteral("frmTransferencia"),
-        [](frmTransferencia& f, const shared::ArgumentosDetalle& a) {
+    shared::RegistrarDetalle<frmTransferencia>(
+        QStringLiteral("frmTransferencia"), [](frmTransferencia& f, const shared::ArgumentosDetalle& a) {
             f.sRuc = a.sRuc;
             f.sRazon = a.sTexto1;
         });

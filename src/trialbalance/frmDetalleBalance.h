@@ -27,7 +27,8 @@ namespace trialbalance
 // account as a fixed-width item (code 7, description 81, sixteen amounts of 20 right-aligned,
 // kind 10). Typing changes only the fields; Aceptar writes the sixteen amounts of the chosen
 // account into its item and its row, and moves on to the next account; choosing another
-// account or Salir drops unconfirmed amounts.
+// account or Salir drops unconfirmed amounts. An empty field is stored as no value (the
+// amount columns take no zero-length text).
 class frmDetalleBalance : public ui::Form
 {
     Q_OBJECT

@@ -59,8 +59,10 @@ public:
             const QDateTime ahora = basic::Now();
             m_archivo.writeLine(QStringLiteral("QAF Renta ") + shared::gsPeriodo);
             m_archivo.writeLine(QStringLiteral("ERRORES DE IMPORTACION - BALANCE DE COMPROBACION"));
-            m_archivo.writeLine(QStringLiteral("Fecha : ") + basic::Format(basic::Variant::fromDate(ahora), QStringLiteral("dd/mm/yyyy")));
-            m_archivo.writeLine(QStringLiteral("Hora  : ") + basic::Format(basic::Variant::fromDate(ahora), QStringLiteral("hh:mm:ss")));
+            m_archivo.writeLine(QStringLiteral("Fecha : ")
+                + basic::Format(basic::Variant::fromDate(ahora), QStringLiteral("dd/mm/yyyy")));
+            m_archivo.writeLine(QStringLiteral("Hora  : ")
+                + basic::Format(basic::Variant::fromDate(ahora), QStringLiteral("hh:mm:ss")));
             m_archivo.writeLine(QStringLiteral("CONTRIBUYENTE:  ") + ruc + QStringLiteral(" - ") + razon);
             m_archivo.writeLine();
             m_archivo.writeLine(QStringLiteral("Cuenta   Descripcion del Error"));
@@ -255,8 +257,8 @@ void frmTransferencia::Correr()
     }
     ReporteErrores reporte(sArcErr);
     if (!imp.TerminanEnSeparador()) {
-        win::MsgBox(QString::fromUtf8("Cada línea del archivo debe terminar con el separador |"), win::vbCritical,
-            QStringLiteral("Error en archivo a cargar"));
+        win::MsgBox(QString::fromUtf8("Cada línea del archivo debe terminar con el separador |"),
+            win::vbCritical, QStringLiteral("Error en archivo a cargar"));
         return;
     }
     for (int i = 0; i < imp.Lineas(); ++i) {
@@ -276,8 +278,8 @@ void frmTransferencia::Correr()
     m_completa = true;
     reporte.Cerrar();
     if (m_rechazados >= 1)
-        win::MsgBox(QStringLiteral("El archivo ") + archivo + QStringLiteral(" tiene errores. Verifique los errores en: ")
-                + sArcErr,
+        win::MsgBox(QStringLiteral("El archivo ") + archivo
+                + QStringLiteral(" tiene errores. Verifique los errores en: ") + sArcErr,
             win::vbCritical, kTitulo);
 }
 
@@ -298,15 +300,17 @@ void frmTransferencia::Errores_Transferencia(int numero, const QString& descripc
     case 76:
     case 3011:
     case 3024:
-        win::MsgBox(QStringLiteral("En la ruta indicada, no se encuentra el archivo a transferir, verifique la ruta"),
+        win::MsgBox(
+            QStringLiteral("En la ruta indicada, no se encuentra el archivo a transferir, verifique la ruta"),
             win::vbCritical, QStringLiteral("Error"));
         break;
     case 3051:
-        win::MsgBox(QStringLiteral("El archivo se encuentra abierto!!\nIntente nuevamente por favor."), win::vbCritical,
-            QStringLiteral("Error"));
+        win::MsgBox(QStringLiteral("El archivo se encuentra abierto!!\nIntente nuevamente por favor."),
+            win::vbCritical, QStringLiteral("Error"));
         break;
     default:
-        win::MsgBox(QStringLiteral("Error Tecnico: ") + QString::number(numero) + QLatin1Char(' ') + descripcion,
+        win::MsgBox(
+            QStringLiteral("Error Tecnico: ") + QString::number(numero) + QLatin1Char(' ') + descripcion,
             win::vbCritical, QStringLiteral("Error"));
         break;
     }

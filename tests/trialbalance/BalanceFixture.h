@@ -6,10 +6,10 @@
 #include "platform/basic/Strings.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextBox.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/FileLists.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
 #include "support/ScriptedModal.h"
 #include "trialbalance/RegistrarBalance.h"
 #include "trialbalance/frmDetalleBalance.h"
@@ -44,13 +44,14 @@ protected:
     static QStringList fila(const QString& codigo, const QString& tabla = QStringLiteral("TMPF947BALANCE"))
     {
         QStringList out;
-        const auto filas = db().QueryRaw(QStringLiteral("SELECT saldos_ini_d, saldos_ini_h, mov_ejerci_d, mov_ejerci_h, "
-                                                        "suma_mayor_d, suma_mayor_h, saldo_deudor, saldo_acreed, "
-                                                        "tran_cance_d, tran_cance_h, cuenta_bal_a, cuenta_bal_p, "
-                                                        "result_nat_p, result_nat_g, impli_niif_d, impli_niif_h FROM %1 "
-                                                        "WHERE codigo = ?")
-                                             .arg(tabla),
-            { codigo });
+        const auto filas
+            = db().QueryRaw(QStringLiteral("SELECT saldos_ini_d, saldos_ini_h, mov_ejerci_d, mov_ejerci_h, "
+                                           "suma_mayor_d, suma_mayor_h, saldo_deudor, saldo_acreed, "
+                                           "tran_cance_d, tran_cance_h, cuenta_bal_a, cuenta_bal_p, "
+                                           "result_nat_p, result_nat_g, impli_niif_d, impli_niif_h FROM %1 "
+                                           "WHERE codigo = ?")
+                                .arg(tabla),
+                { codigo });
         if (filas.isEmpty())
             return { QStringLiteral("<no row>") };
         for (const auto& v : filas.first())
@@ -65,7 +66,8 @@ protected:
     }
     QString boxes() const
     {
-        return caja(240) + QLatin1Char('/') + caja(241) + QLatin1Char('/') + caja(242) + QLatin1Char('/') + caja(243);
+        return caja(240) + QLatin1Char('/') + caja(241) + QLatin1Char('/') + caja(242) + QLatin1Char('/')
+            + caja(243);
     }
 
     // The import file of kRuc in `carpeta`, lines joined with CR LF (Windows-1252).
@@ -80,7 +82,10 @@ protected:
         f.write(b);
         return ruta;
     }
-    QString errPath() const { return ws.rptDir() + QStringLiteral("0947") + kRuc + QStringLiteral("2015.Err"); }
+    QString errPath() const
+    {
+        return ws.rptDir() + QStringLiteral("0947") + kRuc + QStringLiteral("2015.Err");
+    }
 
     // "&Importar" of the tab: the import dialog is pointed at `carpeta`, `durante` may act
     // before Aceptar, Aceptar runs, and Salir closes it (unless the run already closed it).

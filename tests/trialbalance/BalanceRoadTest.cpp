@@ -3,6 +3,7 @@
 // import dialog.
 #include "roads/IdentificacionRoad.h"
 
+#include "jet/Database.h"
 #include "platform/basic/Strings.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
-#include "jet/Database.h"
 #include "trialbalance/RegistrarBalance.h"
 #include "trialbalance/frmDetalleBalance.h"
 #include "trialbalance/frmTransferencia.h"
@@ -51,7 +51,8 @@ protected:
     static QString monto(const QString& codigo, const char* columna)
     {
         const auto r = shared::db().QueryRaw(
-            QStringLiteral("SELECT %1 FROM TMPF947BALANCE WHERE codigo = ?").arg(QLatin1String(columna)), { codigo });
+            QStringLiteral("SELECT %1 FROM TMPF947BALANCE WHERE codigo = ?").arg(QLatin1String(columna)),
+            { codigo });
         return r.isEmpty() || r[0][0].isNull() ? QString() : r[0][0].toString();
     }
 };

@@ -38,20 +38,24 @@ protected:
         modales.expectWindow<frmDetalleBalance>(std::move(guion));
         f->cmdDetalleBalance_Click();
     }
-    static QString unidos(const QStringList& l) { return l.join(QLatin1Char('|')).replace(QStringLiteral("<null>"), QString()); }
+    static QString unidos(const QStringList& l)
+    {
+        return l.join(QLatin1Char('|')).replace(QStringLiteral("<null>"), QString());
+    }
 };
 
 TEST_F(DetalleBalanceTest, LosCamposDerivadosSiguenElTipoDeCuenta)
 {
     // A chart-less account has no kind: only the IFRS pair is open.
-    db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF947BALANCE (codigo, descrip) VALUES ('ZZZ', 'Sin plan')"));
+    db().ExecuteRaw(
+        QStringLiteral("INSERT INTO TMPF947BALANCE (codigo, descrip) VALUES ('ZZZ', 'Sin plan')"));
     f->lista(QStringLiteral("grdBalanceAPP")).dta->Refresh();
 
     struct Caso {
         const char* codigo;
         std::vector<std::pair<int, const char*>> tecleado; // field n (0-15), text
-        const char* campos;                                // the sixteen fields after typing
-        std::vector<int> cerrados;                         // fields left disabled
+        const char* campos; // the sixteen fields after typing
+        std::vector<int> cerrados; // fields left disabled
     };
     const Caso casos[] = {
         { "101", { { 0, "100" }, { 2, "50" }, { 3, "30" } }, "100||50|30|150|30|120|0|||120|0||||",
@@ -105,7 +109,8 @@ TEST_F(DetalleBalanceTest, SinAceptarNadaSeGuarda)
 
 TEST_F(DetalleBalanceTest, AceptarEnLaUltimaCuentaSeQuedaEnElla)
 {
-    const QString ultima = texto(db().QueryRaw(QStringLiteral("SELECT max(codigo) FROM TMPF947BALANCE"))[0][0]);
+    const QString ultima
+        = texto(db().QueryRaw(QStringLiteral("SELECT max(codigo) FROM TMPF947BALANCE"))[0][0]);
     detalle(ultima, [&](frmDetalleBalance& d) {
         ASSERT_EQ(d.cboCuentas->ListIndex(), d.iNumCuentas() - 1);
         d.Campo(14).setText(QStringLiteral("5"));

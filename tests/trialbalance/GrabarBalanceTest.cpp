@@ -18,13 +18,15 @@ TEST_F(BalanceTest, SeGuardaConSuFilaDeResultadoYVuelveAlReabrir)
     const auto cuenta = [](const char* sql) {
         return int(basic::CDbl(db().QueryRaw(QString::fromLatin1(sql), { kRuc })[0][0]));
     };
-    const int trabajo = int(basic::CDbl(db().QueryRaw(QStringLiteral("SELECT count(*) FROM TMPF947BALANCE"))[0][0]));
+    const int trabajo
+        = int(basic::CDbl(db().QueryRaw(QStringLiteral("SELECT count(*) FROM TMPF947BALANCE"))[0][0]));
     EXPECT_EQ(cuenta("SELECT count(*) FROM F947BALANCE WHERE DOC_ID_D = ?"), trabajo + 1);
     EXPECT_EQ(fila(QStringLiteral("101"), QStringLiteral("F947BALANCE")), fila(QStringLiteral("101")));
-    const auto resultado = db().QueryRaw(QStringLiteral("SELECT cuenta_bal_a, cuenta_bal_p, result_nat_p, result_nat_g, "
-                                                        "saldos_ini_d, indica, cnumero, TIP_DOC_D, PERIODO, FORMULARIO "
-                                                        "FROM F947BALANCE WHERE DOC_ID_D = ? AND codigo = '89'"),
-        { kRuc });
+    const auto resultado
+        = db().QueryRaw(QStringLiteral("SELECT cuenta_bal_a, cuenta_bal_p, result_nat_p, result_nat_g, "
+                                       "saldos_ini_d, indica, cnumero, TIP_DOC_D, PERIODO, FORMULARIO "
+                                       "FROM F947BALANCE WHERE DOC_ID_D = ? AND codigo = '89'"),
+            { kRuc });
     ASSERT_EQ(resultado.size(), 1);
     EXPECT_EQ(texto(resultado[0][0]) + u'/' + texto(resultado[0][1]) + u'/' + texto(resultado[0][2]) + u'/'
             + texto(resultado[0][3]),
@@ -32,8 +34,11 @@ TEST_F(BalanceTest, SeGuardaConSuFilaDeResultadoYVuelveAlReabrir)
     EXPECT_TRUE(resultado[0][4].isNull());
     EXPECT_TRUE(resultado[0][5].isNull());
     EXPECT_EQ(texto(resultado[0][6]).size(), 6);
-    EXPECT_EQ(texto(resultado[0][7]) + texto(resultado[0][8]) + texto(resultado[0][9]), QStringLiteral("620150947"));
-    EXPECT_EQ(cuenta("SELECT count(*) FROM F947BALANCE WHERE DOC_ID_D = ? AND (cnumero IS NULL OR cnumero = '')"), 0);
+    EXPECT_EQ(texto(resultado[0][7]) + texto(resultado[0][8]) + texto(resultado[0][9]),
+        QStringLiteral("620150947"));
+    EXPECT_EQ(
+        cuenta("SELECT count(*) FROM F947BALANCE WHERE DOC_ID_D = ? AND (cnumero IS NULL OR cnumero = '')"),
+        0);
 
     // Reopened: the stored amounts over the chart, the result row left out.
     f.reset();

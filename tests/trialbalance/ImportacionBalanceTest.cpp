@@ -38,10 +38,10 @@ TEST_F(ImportacionBalanceTest, LineasBuenasYMalasDejanSuReporteYLasBuenasEnLaTab
 {
     archivo(dir(),
         {
-            linea({ "101", "1000", "", "500", "200", "", "", "", "" }),        // kind 1
-            linea({ "6011", "", "", "300", "100", "", "50", "", "" }),        // kind 2
-            linea({ " 102 ", "000123", "", "", "", "", "", "abc", "" }),      // leading zeros, IFRS text
-            linea({ "1041", "1234567890123", "", "1", "", "", "", "", "" }),  // thirteen digits
+            linea({ "101", "1000", "", "500", "200", "", "", "", "" }), // kind 1
+            linea({ "6011", "", "", "300", "100", "", "50", "", "" }), // kind 2
+            linea({ " 102 ", "000123", "", "", "", "", "", "abc", "" }), // leading zeros, IFRS text
+            linea({ "1041", "1234567890123", "", "1", "", "", "", "", "" }), // thirteen digits
             linea({ "abc", "1", "", "2", "", "", "", "", "" }),
             linea({ "6012", "5", "", "10", "", "", "", "", "" }),
             linea({ "103", "12.50", "", "1", "", "", "", "", "" }),
@@ -50,9 +50,9 @@ TEST_F(ImportacionBalanceTest, LineasBuenasYMalasDejanSuReporteYLasBuenasEnLaTab
             linea({ "1061", "12A", "", "1", "", "", "", "", "" }),
             linea({ "1062", "-1.5", "", "1", "", "", "", "", "" }),
             linea({ "1071", "12345678901234", "", "1", "", "", "", "", "" }),
-            linea({ "11111", "100", "200", "", "", "", "", "", "" }),         // nothing after the opening pair
+            linea({ "11111", "100", "200", "", "", "", "", "", "" }), // nothing after the opening pair
             linea({ "11112", "100", "200", "", "", "", "", "", "" }) + QStringLiteral(" "),
-            linea({ "11121", "7A", "", "1", "X", "", "", "", "" }),           // two bad fields: the first counts
+            linea({ "11121", "7A", "", "1", "X", "", "", "", "" }), // two bad fields: the first counts
         });
     importar(dir());
 
@@ -61,14 +61,17 @@ TEST_F(ImportacionBalanceTest, LineasBuenasYMalasDejanSuReporteYLasBuenasEnLaTab
     EXPECT_EQ(ultima.lblTransferidos, QStringLiteral("5 Transferidos"));
     EXPECT_EQ(ultima.lblRechazados, QStringLiteral("10 Rechazados"));
     ASSERT_EQ(mensajes.count(), 1u);
-    EXPECT_EQ(mensajes.last().text, QStringLiteral("El archivo ") + dir() + QStringLiteral("/0947") + kRuc
+    EXPECT_EQ(mensajes.last().text,
+        QStringLiteral("El archivo ") + dir() + QStringLiteral("/0947") + kRuc
             + QStringLiteral("2015.TXT tiene errores. Verifique los errores en: ") + shared::gsRutaRpt
             + QStringLiteral("/0947") + kRuc + QStringLiteral("2015.Err"));
     EXPECT_EQ(mensajes.last().icon, win::vbCritical);
     EXPECT_EQ(mensajes.last().title, QStringLiteral("Importar"));
     CompararGolden(QStringLiteral("importacion"), QStringLiteral("errores.Err"), LeerBytes(errPath()));
 
-    const auto u = [](const QStringList& l) { return l.join(QLatin1Char('|')).replace(QStringLiteral("<null>"), QString()); };
+    const auto u = [](const QStringList& l) {
+        return l.join(QLatin1Char('|')).replace(QStringLiteral("<null>"), QString());
+    };
     EXPECT_EQ(u(fila(QStringLiteral("101"))), QStringLiteral("1000||500|200|1500|200|1300|0|||1300|0||||"));
     EXPECT_EQ(u(fila(QStringLiteral("6011"))), QStringLiteral("||300|100|300|100|200|0||50|||150|0||"));
     EXPECT_EQ(u(fila(QStringLiteral("102"))), QStringLiteral("000123||||123|0|123|0|||123|0|||ABC|"));
@@ -84,7 +87,9 @@ TEST_F(ImportacionBalanceTest, LineasBuenasYMalasDejanSuReporteYLasBuenasEnLaTab
 TEST_F(ImportacionBalanceTest, SinRechazosDiceQueFueSatisfactoriaYNoDejaReporte)
 {
     QFile::remove(errPath());
-    archivo(dir(), { linea({ "101", "10", "", "5", "", "", "", "", "" }), linea({ "6011", "", "", "8", "", "", "", "", "" }) });
+    archivo(dir(),
+        { linea({ "101", "10", "", "5", "", "", "", "", "" }),
+            linea({ "6011", "", "", "8", "", "", "", "", "" }) });
     importar(dir());
     ASSERT_EQ(mensajes.count(), 1u);
     EXPECT_EQ(mensajes.last().text, QString::fromUtf8("La importación fue satisfactoria."));
@@ -104,12 +109,14 @@ TEST_F(ImportacionBalanceTest, UnArchivoRechazadoOFallidoDejaLaTablaComoEstaba)
     };
     const QString bien = linea({ "101", "10", "", "5", "", "", "", "", "" });
     const Caso casos[] = {
-        { "empty line", { bien, QString(), bien }, true, "El archivo de importación no tiene el número de campos correctos" },
+        { "empty line", { bien, QString(), bien }, true,
+            "El archivo de importación no tiene el número de campos correctos" },
         { "ten separators", { bien + QStringLiteral("|") }, true,
             "El archivo de importación no tiene el número de campos correctos" },
         { "text after the last separator", { bien + QStringLiteral("x") }, true,
             "Cada línea del archivo debe terminar con el separador |" },
-        { "no file", {}, false, "En la ruta indicada, no se encuentra el archivo a transferir, verifique la ruta" },
+        { "no file", {}, false,
+            "En la ruta indicada, no se encuentra el archivo a transferir, verifique la ruta" },
         { "IFRS amount too long for its column",
             { bien, linea({ "102", "1", "", "1", "", "", "", "123456789012345678901", "" }) }, true,
             "Error Tecnico: 3163 " },
@@ -166,11 +173,13 @@ TEST_F(ImportacionBalanceTest, UnaCuentaConComillaSeImportaSeDetallaYSeElimina)
     db().ExecuteRaw(QStringLiteral("INSERT INTO F925BALCUEN (formulario, plan, codigo, descrip, indica) "
                                    "VALUES ('0947', '2', '10''X', 'Cuenta con comilla', '1')"));
     archivo(dir(),
-        { linea({ "10'x", "10", "", "5", "", "", "", "", "" }), linea({ "x' OR '1'='1", "1", "", "1", "", "", "", "", "" }) });
+        { linea({ "10'x", "10", "", "5", "", "", "", "", "" }),
+            linea({ "x' OR '1'='1", "1", "", "1", "", "", "", "", "" }) });
     importar(dir());
     EXPECT_EQ(ultima.transferidos, 1);
     EXPECT_EQ(fila(QStringLiteral("10'X")).at(10), QStringLiteral("15"));
-    EXPECT_TRUE(QString::fromLatin1(LeerBytes(errPath())).contains(QStringLiteral("X' OR '1'='1      El codigo")));
+    EXPECT_TRUE(
+        QString::fromLatin1(LeerBytes(errPath())).contains(QStringLiteral("X' OR '1'='1      El codigo")));
 
     // The account dialog writes the row by its code.
     ui::DataGrid& g = f->grid(QStringLiteral("grdBalanceAPP"));

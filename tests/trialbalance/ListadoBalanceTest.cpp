@@ -6,7 +6,7 @@ TEST_F(BalanceTest, ElListadoEscribeLasCuentasConMontos)
 {
     poner(QStringLiteral("101"), QStringLiteral("saldos_ini_d"), QStringLiteral("1500"));
     poner(QStringLiteral("101"), QStringLiteral("cuenta_bal_a"), QStringLiteral("1500"));
-    poner(QStringLiteral("102"), QStringLiteral("mov_ejerci_h"), QStringLiteral("0"));      // a lone "0" counts
+    poner(QStringLiteral("102"), QStringLiteral("mov_ejerci_h"), QStringLiteral("0")); // a lone "0" counts
     poner(QStringLiteral("6011"), QStringLiteral("impli_niif_h"), QStringLiteral("25"));
     poner(QStringLiteral("6011"), QStringLiteral("result_nat_g"), QStringLiteral("25"));
     poner(QStringLiteral("1041"), QStringLiteral("saldos_ini_d"), QStringLiteral("1234567890123456789"));
@@ -19,7 +19,8 @@ TEST_F(BalanceTest, ElListadoEscribeLasCuentasConMontos)
         CompararGolden(QStringLiteral("listado"), QStringLiteral("QAF0947_20100047218.txt"), LeerBytes(ruta));
     }
     ASSERT_EQ(mensajes.count(), 2u);
-    EXPECT_EQ(mensajes.last().text, QString::fromUtf8("La declaración se encuentra en el directorio ") + ws.tmpDir()
+    EXPECT_EQ(mensajes.last().text,
+        QString::fromUtf8("La declaración se encuentra en el directorio ") + ws.tmpDir()
             + QStringLiteral(" con el nombre: QAF0947_") + kRuc + QStringLiteral(".txt"));
     EXPECT_EQ(mensajes.last().icon, win::vbInformation);
     EXPECT_EQ(g.Row(), 3);

@@ -54,7 +54,8 @@ TEST_F(BalanceTest, LasCasillasDelResultadoSalenDeLasSumasDeCadaPar)
         poner(QStringLiteral("6012"), QStringLiteral("result_nat_g"), QString::fromLatin1(c.ganancias));
         f->TotalizaBalance();
         EXPECT_EQ(boxes(), QString::fromLatin1(c.casillas)) << c.activo << " " << c.pasivo;
-        EXPECT_EQ(f->grid(QStringLiteral("grdBalanceAPP")).Columns(QStringLiteral("cuenta_bal_a")).FooterText(),
+        EXPECT_EQ(
+            f->grid(QStringLiteral("grdBalanceAPP")).Columns(QStringLiteral("cuenta_bal_a")).FooterText(),
             QString::fromLatin1(c.activo));
     }
 }
@@ -94,7 +95,8 @@ TEST_F(BalanceTest, ImportarPreguntaSoloCuandoYaHayBalance)
     f->cmdImportar_Click();
     ASSERT_EQ(mensajes.count(), 1u);
     EXPECT_EQ(mensajes.last().text,
-        QString::fromUtf8("La información del balance de comprobación se modificará. ¿Desea procesar el archivo?"));
+        QString::fromUtf8(
+            "La información del balance de comprobación se modificará. ¿Desea procesar el archivo?"));
     EXPECT_EQ(mensajes.last().title, QStringLiteral("Confirmar"));
     EXPECT_EQ(mensajes.last().defaultAnswer, win::vbNo);
     EXPECT_EQ(modales.opened().size(), 1u);
