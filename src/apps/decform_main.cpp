@@ -8,6 +8,7 @@
 #include "shell/Arranque.h"
 #include "shell/Ayuda.h"
 #include "shell/MDIFrm.h"
+#include "trialbalance/RegistrarBalance.h"
 
 #include <memory>
 
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     assistants::RegistrarAsistentes();
     annexes::RegistrarAnexos();
     reports::RegistrarReportes();
+    trialbalance::RegistrarBalance();
     shell::InstalarAyudaF1(&app);
 
     shell::MDIFrm principal;

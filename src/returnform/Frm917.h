@@ -614,6 +614,35 @@ private:
     void AvisoNoDisponible();
     // --- end opening: annexes and identification ---
 
+    // --- trial balance ---
+    // The trial-balance tab (Frm917Balance.cpp): the working rows of the chart, the column
+    // sums in the grid's footers and boxes 240 to 243, the account dialog ("&Detalle", a double
+    // click), the import ("&Importar") and the clearing ("&Eliminar"); the listing file
+    // (Frm917BalanceArchivo.cpp); the save of the balance with its result row
+    // (Frm917GrabarBalance.cpp). The dialogs open by name through shared::AbrirDetalle
+    // ("frmDetalleBalance", "frmTransferencia"); a name nobody registered says so.
+    // bHayBalance: the balance holds amounts or was imported into since the window opened or
+    // since the last "&Eliminar"; it decides whether "&Importar" asks first.
+public:
+    // Empties TMPF947BALANCE and adds the accounts of the selected plan option, the plan's
+    // result account left out, in code order, with no amounts.
+    void CargaBalancePlan();
+    // The sixteen column sums into the footers and boxes 240 to 243 from them.
+    void TotalizaBalance();
+    void cmdDetalleBalance_Click();
+    void grdBalanceAPP_DblClick();
+    void cmdImportar_Click();
+    void CmdEliminar_Click();
+    // Listing file gsRutaTmp + "QAF0947_<RUC>.txt": six heading lines, then one line per
+    // account holding any amount.
+    void cmdArchivo_Click();
+
+private:
+    void ConectarBalance();
+    bool DialogoBalance(const QString& nombre);
+    void GrabaBalance();
+    // --- end trial balance ---
+
     // --- identification fields and tabs ---
     // Key filters, paste guards and Enter moves of the free text fields (Frm917Campos.cpp); the
     // tab handlers: help topic, plan lock, identification check, recomputations, focus and list

@@ -31,6 +31,7 @@ void Frm917::ConectarEventos()
     ConectarExoneracion();
     ConectarRespuestas();
     ConectarRegimen();
+    ConectarBalance();
 }
 
 // The change chains of the box (Frm917Cambios.cpp), then the unsaved-changes mark, which the

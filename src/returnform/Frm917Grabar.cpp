@@ -135,6 +135,7 @@ bool Frm917::Grabar()
         GrabaRespuestas();
         GrabaActa();
         pGrabaAnexos();
+        GrabaBalance();
         pGrabaDetalles();
         // Box 108 goes with the mining answer when the income-tax tab is off.
         if (!SSTab1->TabEnabled(2) && Marcada("OptMineria", 1)) {

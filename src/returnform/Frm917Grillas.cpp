@@ -210,8 +210,8 @@ void Frm917::ColumnasGrillas()
 void Frm917::ConectarApertura()
 {
     OptPlan.on(&ui::OptionButton::Click, [this](int i) { OptPlan_Click(i); });
-    // The commands of the annex lists and of the trial balance whose dialogs are not in this
-    // version yet say so, rather than doing nothing.
+    // The commands of the annex lists whose dialogs are not in this version yet say so, rather
+    // than doing nothing.
     const auto pendiente = [this](ui::CommandButton& b) {
         if (!b.Click)
             b.Click = [this] { AvisoNoDisponible(); };
@@ -220,8 +220,6 @@ void Frm917::ConectarApertura()
         if (l.cmd)
             for (auto& [i, b] : *l.cmd)
                 pendiente(*b);
-    for (ui::CommandButton* b : { cmdArchivo, cmdDetalleBalance, CmdImportar, CmdEliminar })
-        pendiente(*b);
 }
 
 void Frm917::AvisoNoDisponible()

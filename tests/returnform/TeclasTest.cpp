@@ -191,7 +191,7 @@ TEST_F(TeclasTest, UnComandoDeListaSinDialogoLoDice)
 {
     mensajes.clear();
     f->comandos(QStringLiteral("grdMineria"))(0).Click();
-    f->cmdArchivo->Click();
+    f->CmdImportar->Click(); // the import dialog is not registered in this program
     const auto textos = mensajes.texts();
     EXPECT_EQ(std::count(textos.begin(), textos.end(), QString::fromUtf8("Esta opción aún no está disponible en esta versión.")), 2);
 }
