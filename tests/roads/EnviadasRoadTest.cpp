@@ -286,6 +286,26 @@ TEST_F(Enviadas, RecuperarDevuelveLaGuardadaFilaPorFila)
     EXPECT_EQ(filasDe(QStringLiteral("HDET"), QStringLiteral("001")), 2) << "the send stays";
 }
 
+TEST_F(Enviadas, VisualizarSoloMuestraLaEnviada)
+{
+    enviar(0);
+    modales.expectWindow<FrmContAbrirEnv>([&](FrmContAbrirEnv& l) {
+        elegirFila(l, 0);
+        u.clic(&l.CmdOpciones(2));
+        u.clic(&l.CmdOpciones(1));
+    });
+    modales.expectWindow<Frm917>([&](Frm917& f) {
+        EXPECT_TRUE(f.bHistorico);
+        EXPECT_FALSE(f.CmdGrabar->isEnabled());
+        EXPECT_FALSE(f.CmdValidar->isEnabled());
+        EXPECT_FALSE(f.TxtNumOrdenE(0).isEnabled());
+        u.clic(f.CmdCancelar);
+    });
+    u.menu(w.get(), QStringLiteral("Recuperar"));
+    EXPECT_EQ(modales.remaining(), 0u);
+    EXPECT_TRUE(db().Lookup(QStringLiteral("SELECT NORDEN FROM HCAB")).isNull());
+}
+
 TEST_F(Enviadas, UnaFallaAMitadDejaAmbasComoEstaban)
 {
     enviar(0);
