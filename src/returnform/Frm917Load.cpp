@@ -62,7 +62,6 @@ namespace estado
 QString gsTasaRenta;
 int giEstadoDecl = 0;
 bool gbReinversion = false;
-bool gbRecuperar = false;
 QString gsIndAnexo108;
 QString gsPlan;
 } // namespace estado

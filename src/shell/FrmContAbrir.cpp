@@ -11,6 +11,7 @@
 #include "shell/AperturaDeclaracion.h"
 #include "shell/EliminarDeclaracion.h"
 #include "shell/ErrorComando.h"
+#include "shell/ListaDeclaraciones.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -21,12 +22,6 @@ namespace shell
 
 namespace
 {
-
-// The hourglass for the length of a command, the default pointer after it, also on failure.
-struct RelojArena {
-    RelojArena() { ui::setMousePointer(ui::vbHourglass); }
-    ~RelojArena() { ui::setMousePointer(ui::vbDefault); }
-};
 
 struct TextosModo {
     int16_t opcion;
@@ -115,30 +110,13 @@ void FrmContAbrir::Form_Activate()
 
 void FrmContAbrir::pCargadatos()
 {
-    QString sql = QStringLiteral(
-        "SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.ESTADO FROM CAB AS A, CONT AS B"
-        " WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND"
-        " A.PERIODO=? AND A.FORMULARIO=? ");
-    QList<basic::Variant> valores { shared::gsPeriodo, shared::gsFormulario };
     try {
-        if (shared::TipoUsuario() != QLatin1String("0")) {
-            sql += QStringLiteral(" AND B.USUARIO=?");
-            valores << basic::Variant(shared::gsUsuario);
-        }
-        sql += QStringLiteral(" ORDER BY A.DOC_ID_D ASC");
-        shared::gsSql = sql;
-        DtaNew->setDatabase(&shared::db());
-        DtaNew->DatabaseName = shared::gsBaseDatos;
-        DtaNew->RecordSource = sql;
-        DtaNew->Parameters = valores;
-        DtaNew->Refresh();
-        if (!hayFilas())
-            return;
-        // After a deletion the kept position may lie past the end: the last row then.
-        const int filas = DtaNew->Recordset().RecordCount();
-        const int fila = std::clamp(int(lPosicionLista), 0, filas - 1);
-        grdContrib->setRow(fila);
-        DtaNew->Recordset().setAbsolutePosition(fila);
+        LlenarListaDeclaraciones(*DtaNew, *grdContrib,
+            QStringLiteral("SELECT A.DOC_ID_D, B.NOMBRE, A.PERIODO, A.FORMULARIO, A.ESTADO FROM CAB AS A, CONT AS B"
+                           " WHERE A.DOC_ID_D=B.DOC_ID_D AND A.TIP_DOC_D=6 AND B.TIP_DOC_D=6 AND"
+                           " A.PERIODO=? AND A.FORMULARIO=? "),
+            { shared::gsPeriodo, shared::gsFormulario }, QStringLiteral(" ORDER BY A.DOC_ID_D ASC"),
+            lPosicionLista);
     } catch (const std::exception& e) {
         // Shown once: retrying a fill that keeps failing would trap the user in the box.
         ui::setMousePointer(ui::vbDefault);
@@ -148,13 +126,12 @@ void FrmContAbrir::pCargadatos()
 
 bool FrmContAbrir::hayFilas() const
 {
-    return DtaNew->hasRecordset() && DtaNew->Recordset().RecordCount() > 0;
+    return ListaConFilas(*DtaNew);
 }
 
 QString FrmContAbrir::columna(int indice) const
 {
-    const basic::Variant v = grdContrib->Columns(indice).Value();
-    return v.isNull() ? QString() : basic::Trim(v.text());
+    return ColumnaActual(*grdContrib, indice);
 }
 
 void FrmContAbrir::CmdOpciones_Click(int index)

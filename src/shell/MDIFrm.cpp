@@ -20,6 +20,7 @@
 #include "shell/EstadoMenu.h"
 #include "shell/FrmConsultas.h"
 #include "shell/FrmContAbrir.h"
+#include "shell/FrmContAbrirEnv.h"
 #include "shell/frmAcercade.h"
 
 #include <QApplication>
@@ -63,10 +64,10 @@ const ItemMenu kMenu[] = {
     { "rayita", "-", false, nullptr },
     { "mnuSalir", "&Salir", false, &MDIFrm::mnuSalir_Click },
     { "mnuDeclarEnv", "Declaraciones &Enviadas", true, nullptr },
-    { "mnuRegistrar", "&Registrar número de orden", false, nullptr },
-    { "mnuEliminar1", "&Eliminar", false, nullptr },
+    { "mnuRegistrar", "&Registrar número de orden", false, &MDIFrm::mnuRegistrar_Click },
+    { "mnuEliminar1", "&Eliminar", false, &MDIFrm::mnuEliminar1_Click },
     { "Raya1", "-", false, nullptr },
-    { "Recuperar", "&Recuperar Declaración", false, nullptr },
+    { "Recuperar", "&Recuperar Declaración", false, &MDIFrm::Recuperar_Click },
     { "Raya2", "-", false, nullptr },
     { "mnuImprimir1", "&Imprimir", false, &MDIFrm::mnuImprimir1_Click },
     { "mnuConsultas", "&Consultas", true, nullptr },
@@ -336,6 +337,36 @@ void MDIFrm::mnuEliminar_Click()
 {
     borrarNombre();
     mostrarLista(3);
+}
+
+void MDIFrm::mostrarEnviadas(int16_t opcion)
+{
+    giOpcionMenu = opcion;
+    RelojArena reloj;
+    auto lista = std::make_unique<FrmContAbrirEnv>(this);
+    ui::ShowModal(*lista, this);
+}
+
+void MDIFrm::mnuRegistrar_Click()
+{
+    borrarNombre();
+    mostrarEnviadas(1);
+}
+
+void MDIFrm::mnuEliminar1_Click()
+{
+    borrarNombre();
+    mostrarEnviadas(3);
+}
+
+void MDIFrm::Recuperar_Click()
+{
+    // The name stays on the status bar; the flag holds only while the list is open.
+    shared::gbRecuperar = true;
+    struct Bajar {
+        ~Bajar() { shared::gbRecuperar = false; }
+    } bajar;
+    mostrarEnviadas(1);
 }
 
 void MDIFrm::mnuImprimir_Click()

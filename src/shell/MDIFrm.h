@@ -58,6 +58,9 @@ public:
     void mnuEliminar_Click();
     void mnuImprimir_Click();
     void mnuImprimir1_Click();
+    void mnuRegistrar_Click();
+    void mnuEliminar1_Click();
+    void Recuperar_Click();
     void mnuSalir_Click();
     void mnuDocIdent_Click();
     void mnupais_Click();
@@ -79,6 +82,7 @@ private:
     void borrarNombre();
     void mostrarLista(int16_t opcion);
     void mostrarConsulta(int16_t opcion);
+    void mostrarEnviadas(int16_t opcion);
     void mostrarSugerencia();
     void tlbMenu_MouseMove(int x);
     static void FormLoaded(QWidget* principal);

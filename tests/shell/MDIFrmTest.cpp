@@ -5,11 +5,13 @@
 
 #include "platform/controls/BarradeEstadoQAF.h"
 #include "platform/ui/Screen.h"
+#include "shared/Abridores.h"
 #include "shared/Ventanas.h"
 #include "shell/Ayuda.h"
 #include "shell/Dialog_Inicial.h"
 #include "shell/EstadoMenu.h"
 #include "shell/FrmContAbrir.h"
+#include "shell/FrmContAbrirEnv.h"
 #include "shell/MDIFrm.h"
 
 #include <QAction>
@@ -93,10 +95,10 @@ TEST_F(MDIFrmTest, MenusEnOrden)
         "  rayita|-|1",
         "  mnuSalir|&Salir|1",
         "mnuDeclarEnv|Declaraciones &Enviadas|1",
-        QString::fromUtf8("  mnuRegistrar|&Registrar número de orden|0"),
-        "  mnuEliminar1|&Eliminar|0",
+        QString::fromUtf8("  mnuRegistrar|&Registrar número de orden|1"),
+        "  mnuEliminar1|&Eliminar|1",
         "  Raya1|-|1",
-        QString::fromUtf8("  Recuperar|&Recuperar Declaración|0"),
+        QString::fromUtf8("  Recuperar|&Recuperar Declaración|1"),
         "  Raya2|-|1",
         "  mnuImprimir1|&Imprimir|1",
         "mnuConsultas|&Consultas|1",
@@ -164,6 +166,56 @@ TEST_F(MDIFrmTest, ListasDeDeclaracionesYModoDelMenu)
     w->accion(QStringLiteral("mnuModificar"))->trigger();
     EXPECT_EQ(shell::giOpcionMenu, 1);
     EXPECT_EQ(titulos, (QStringList { "Eliminar Declaraciones", "Modificar Declaraciones" }));
+}
+
+TEST_F(MDIFrmTest, ListaDeEnviadasSegunElComando)
+{
+    auto w = abrir();
+    support::ScriptedModal modales;
+    struct Visto {
+        QString titulo;
+        int16_t opcion;
+        bool recuperar;
+        QString nombre; // the status bar's name while the list is open
+    };
+    QList<Visto> vistos;
+    bool abierta = false;
+    shared::EstablecerAbridorDeclaracion([&](int16_t, const QList<basic::Variant>&) { abierta = true; });
+    // No send yet: the grid is disabled and every action does nothing.
+    auto cerrar = [&](shell::FrmContAbrirEnv& f) {
+        vistos.append({ f.Caption(), shell::giOpcionMenu, shared::gbRecuperar, w->BarradeEstadoQAF1->razonsocial() });
+        EXPECT_FALSE(f.grdContrib->isEnabled());
+        f.CmdOpciones(0).setValue(true);
+        f.CmdOpciones(2).setValue(true);
+        f.CmdOpciones(1).setValue(true);
+    };
+    const std::pair<const char*, const char*> comandos[] = { { "mnuEliminar1", "Eliminar Declaraciones Enviadas" },
+        { "mnuRegistrar", "Registrar número de orden" }, { "Recuperar", "Recuperar Declaraciones Enviadas" } };
+    for (const auto& [item, titulo] : comandos) {
+        shared::BarraEstado(kRucMinera, QStringLiteral("Minera"), QStringLiteral("2015"), QStringLiteral("0947"));
+        modales.expectWindow<shell::FrmContAbrirEnv>(cerrar);
+        w->accion(QString::fromLatin1(item))->trigger();
+    }
+    // The toolbar's "Num. Orden" (button 7) is the register command.
+    modales.expectWindow<shell::FrmContAbrirEnv>(cerrar);
+    w->tlbMenu->actions().at(6)->trigger();
+    shared::EstablecerAbridorDeclaracion(nullptr);
+
+    ASSERT_EQ(vistos.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(vistos[i].titulo, QString::fromUtf8(comandos[i].second));
+    EXPECT_EQ(vistos[3].titulo, QString::fromUtf8("Registrar número de orden"));
+    EXPECT_EQ(vistos[0].opcion, 3);
+    EXPECT_EQ(vistos[1].opcion, 1);
+    EXPECT_EQ(vistos[2].opcion, 1);
+    EXPECT_TRUE(vistos[2].recuperar);
+    EXPECT_FALSE(vistos[0].recuperar || vistos[1].recuperar);
+    EXPECT_FALSE(shared::gbRecuperar);
+    // Recovery alone keeps the taxpayer's name on the status bar.
+    EXPECT_EQ(vistos[0].nombre, QString());
+    EXPECT_EQ(vistos[2].nombre, QStringLiteral("Minera"));
+    EXPECT_FALSE(abierta);
+    EXPECT_EQ(cajas.count(), 0u);
 }
 
 TEST_F(MDIFrmTest, PasarElPunteroBorraElNombreYDejaElRuc)

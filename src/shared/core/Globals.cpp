@@ -16,6 +16,7 @@ QString gsBaseDatos;
 QString gsRutaRpt;
 QString gsUsuario;
 QString gsSql;
+bool gbRecuperar = false;
 
 cUtilitario goUtil;
 

@@ -21,6 +21,9 @@ extern QString gsBaseDatos;  // DBPath + DBName: the database file
 extern QString gsRutaRpt;    // gsSysPath + "RPT" (no trailing separator)
 extern QString gsUsuario;    // SysUser, trimmed; empty when missing
 extern QString gsSql;        // a buffer callers may build statements in; nothing here writes it
+// True only while the recovery command's sent-returns list is open (set by the main window);
+// the return window opened from it then only shows the return.
+extern bool gbRecuperar;
 
 // The utility component, alive from start to exit.
 extern cUtilitario goUtil;

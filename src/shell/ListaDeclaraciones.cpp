@@ -1,0 +1,60 @@
+#include "shell/ListaDeclaraciones.h"
+
+#include "platform/basic/Strings.h"
+#include "platform/jet/Recordset.h"
+#include "platform/ui/DataControl.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/Screen.h"
+#include "shared/core/BaseDatos.h"
+#include "shared/core/Globals.h"
+
+#include <algorithm>
+
+namespace shell
+{
+
+bool LlenarListaDeclaraciones(ui::DataControl& datos, ui::DataGrid& grid, QString consulta,
+    QList<basic::Variant> valores, const QString& orden, long posicion)
+{
+    if (shared::TipoUsuario() != QLatin1String("0")) {
+        consulta += QStringLiteral(" AND B.USUARIO=?");
+        valores << basic::Variant(shared::gsUsuario);
+    }
+    consulta += orden;
+    shared::gsSql = consulta;
+    datos.setDatabase(&shared::db());
+    datos.DatabaseName = shared::gsBaseDatos;
+    datos.RecordSource = consulta;
+    datos.Parameters = valores;
+    datos.Refresh();
+    if (!ListaConFilas(datos))
+        return false;
+    const int filas = datos.Recordset().RecordCount();
+    const int fila = std::clamp(int(posicion), 0, filas - 1);
+    grid.setRow(fila);
+    datos.Recordset().setAbsolutePosition(fila);
+    return true;
+}
+
+bool ListaConFilas(const ui::DataControl& datos)
+{
+    return datos.hasRecordset() && datos.Recordset().RecordCount() > 0;
+}
+
+QString ColumnaActual(const ui::DataGrid& grid, int indice)
+{
+    const basic::Variant v = grid.Columns(indice).Value();
+    return v.isNull() ? QString() : basic::Trim(v.text());
+}
+
+RelojArena::RelojArena()
+{
+    ui::setMousePointer(ui::vbHourglass);
+}
+
+RelojArena::~RelojArena()
+{
+    ui::setMousePointer(ui::vbDefault);
+}
+
+} // namespace shell
