@@ -4,7 +4,10 @@ namespace assistants
 {
 
 // Registers the box assistants with the dialog dispatcher (shared::AbrirDetalle), each
-// under the name its opener passes: "frmanexo128" the payments-on-account assistant.
+// under the name its opener passes: "frmanexo128" the payments on account, "frmAnexo130"
+// the withholdings, "frmAnexo126" and "frmAnexo131" the net-assets-tax payments,
+// "frmAnexo127" the prior-year credit, "frmanexo317A" and "frmanexo328B" the fixed assets
+// and their depreciation, "frmpergan2015" and "frmpergan" the income details.
 // Called once at start-up.
 void RegistrarAsistentes();
 

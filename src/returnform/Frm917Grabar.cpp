@@ -17,6 +17,7 @@
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Catalogo.h"
 #include "shared/core/Globals.h"
+#include "shared/core/RespaldoDeclaracion.h"
 #include "shared/core/cUtilitario.h"
 
 #include <functional>
@@ -161,7 +162,9 @@ bool Frm917::Grabar()
         return false;
     }
 
-    // Committed: the window's own changes that the stored rows already reflect.
+    // Committed: the window's own changes that the stored rows already reflect, and what the
+    // assistants wrote is now part of the saved return.
+    shared::OlvidarRespaldos();
     if (m_amazoniaOculta)
         LimpiarAmazonia();
     setMousePointer(0);

@@ -12,6 +12,7 @@
 #include "shared/Llenadores.h"
 #include "shared/SharedState.h"
 #include "shared/Ventanas.h"
+#include "shared/core/RespaldoDeclaracion.h"
 #include "shared/core/Globals.h"
 
 #include <QApplication>
@@ -116,6 +117,8 @@ void Frm917::Form_Load()
     shared::gsAccionConsist.clear();
     estado::giEstadoDecl = 0;
     estado::gbReinversion = false;
+    // Nothing an assistant wrote is pending for a return just opened.
+    shared::OlvidarRespaldos();
 
     // 3.
     SSTab1->setTab(0);

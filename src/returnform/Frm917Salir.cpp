@@ -15,7 +15,9 @@
 #include "shared/SharedState.h"
 #include "shared/Ventanas.h"
 #include "shared/core/CNumero.h"
+#include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
+#include "shared/core/RespaldoDeclaracion.h"
 
 namespace returnform
 {
@@ -82,6 +84,11 @@ void Frm917::CmdCancelar_Click()
             return;
         }
     }
+
+    // Leaving without saving: the stored rows that the assistants rewrote go back to what the
+    // stored return held (a failure is shown and the window still closes).
+    if (shared::HayRespaldos())
+        (void)shared::IntentarSQL([] { shared::DeshacerRespaldos(); });
 
     // A header with control code "0" was made by a box assistant for a return never saved:
     // it goes with the box and monthly rows stored for it.

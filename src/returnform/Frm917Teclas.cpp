@@ -177,8 +177,9 @@ void Frm917::TxtValor_KeyPress(int index, int& keyAscii)
     } else if (index == 464 && keyAscii == kEnter) {
         shared::EnviarTab(QStringLiteral("TAB"), &txtValor(index));
     } else if (keyAscii == kEnter || keyAscii == kRetroceso || EsDigito(keyAscii)) {
-        if (index != 113)
-            AbrirAsistente(index);
+        // The key that opened an assistant is spent: it must not land in the result.
+        if (index != 113 && AbrirAsistente(index))
+            keyAscii = 0;
     }
 
     keyAscii = FiltrarTecla(index, keyAscii);
