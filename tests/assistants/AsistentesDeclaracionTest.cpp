@@ -242,3 +242,31 @@ TEST_F(AsistentesDeclaracionTest, AnAbandonedNewReturnLeavesNoRows)
 }
 
 } // namespace
+
+namespace
+{
+
+// The net-assets-tax boxes, open once the ITAN question is answered "Si".
+TEST_F(AsistentesDeclaracionTest, ItanPaymentsFromTheirBoxes)
+{
+    preparar();
+    marcar("OptItan", 1);
+    enCasilla<FrmAnexo131>(*f, 131, Qt::Key_3, [this](FrmAnexo131& a) {
+        u.reemplazar(&a.TxtUtilSaldo(4), QStringLiteral("600"));
+        u.reemplazar(&a.TxtUtilSaldo(16), QStringLiteral("400"));
+        u.clic(a.CmdGrabar);
+    });
+    EXPECT_EQ(valor(*f, 131), 1000);
+    enCasilla<FrmAnexo126>(*f, 126, Qt::Key_Return, [this](FrmAnexo126& a) {
+        u.reemplazar(&a.TxtUtilSaldo(1), QStringLiteral("250"));
+        u.clic(a.CmdGrabar);
+    });
+    EXPECT_EQ(valor(*f, 126), 250);
+    enCasilla<FrmAnexo131>(*f, 131, Qt::Key_Backspace, [this](FrmAnexo131& a) {
+        u.reemplazar(&a.TxtUtilSaldo(5), QStringLiteral("9"));
+        u.clic(a.cmdCerrar);
+    });
+    EXPECT_EQ(valor(*f, 131), 1000) << "Cancel leaves the box";
+}
+
+} // namespace
