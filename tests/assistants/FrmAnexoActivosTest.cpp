@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/TextBox.h"
+#include "shared/DetalleAsistentes.h"
 #include "shared/SharedState.h"
 #include "shared/core/RespaldoDeclaracion.h"
 
@@ -251,6 +252,35 @@ TEST_F(FrmAnexoActivosTest, ASentReturnShowsItsSentRowsReadOnly)
             f.cmdCerrar->click();
         },
         1, true);
+}
+
+// An accepted import replaces every cell of the grid, classes missing from the file included;
+// nothing is stored until Aceptar.
+TEST_F(FrmAnexoActivosTest, AnImportFillsTheWholeGrid)
+{
+    shared::RegistrarAbridorDetalle(
+        QStringLiteral("frmImportarGastoPresent"), [](const shared::ArgumentosDetalle& a) {
+            EXPECT_EQ(a.sTexto1, "317");
+            EXPECT_EQ(a.extraTexto(1), "6");
+            for (int k = 1; k <= 9; ++k)
+                for (int c = 1; c <= 9; ++c)
+                    shared::gaImporta(k, c) = QString();
+            shared::gaImporta(3, 1) = QStringLiteral("900");
+            shared::gaImporta(3, 2) = QStringLiteral("100");
+            shared::gaImporta(3, 8) = QStringLiteral("(50)");
+            return basic::Variant(true);
+        });
+    abrirCaja<FrmAnexo317A>("317", [](FrmAnexo317A& f) {
+        f.Celdas("txtSaldoIni")(1).setText("5");
+        f.cmdImportar->click();
+        EXPECT_EQ(f.Celdas("txtSaldoIni")(1).Text(), "") << "a class missing from the file is emptied";
+        EXPECT_EQ(f.Celdas("TxtRetVentas")(3).Text(), "(50)");
+        EXPECT_EQ(f.Celdas("TxtTotal")(3).Text(), "950");
+        EXPECT_EQ(f.TxtTotalCas->Text(), "950");
+        f.cmdCerrar->click();
+    });
+    shared::QuitarDetalle(QStringLiteral("frmImportarGastoPresent"));
+    EXPECT_TRUE(clases("F915MOV_IME", "saldoini").isEmpty());
 }
 
 } // namespace
