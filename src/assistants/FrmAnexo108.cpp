@@ -335,7 +335,7 @@ void FrmAnexo108::Grabar()
     const QList<basic::Variant> clave { ruc, shared::gsPeriodo, shared::gsFormulario };
     auto& db = shared::db();
     jet::Transaction t(db);
-    shared::RespaldarFilas(QStringLiteral("DET 108 ") + ruc, QStringLiteral("DET"),
+    shared::RespaldarFilas(QStringLiteral("DET"),
         kCondicion + kRango + QStringLiteral(" OR VAL(CASILLA) = 781)"), clave);
     if (iAccion == 0)
         AsegurarCabecera(sRuc);

@@ -1,19 +1,14 @@
 #include "assistants/FrmAnexo128.h"
 
 #include "assistants/CajaMonto.h"
-#include "assistants/CasillasAsistente.h"
+#include "assistants/ControlesAsistente.h"
+#include "assistants/MesesActa.h"
 #include "basic/Conversions.h"
 #include "basic/Format.h"
-#include "basic/RuntimeError.h"
 #include "basic/Strings.h"
-#include "jet/Database.h"
-#include "jet/JetError.h"
-#include "jet/Recordset.h"
-#include "jet/Transaction.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
-#include "platform/win/MsgBox.h"
 #include "shared/AbrirDetalle.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
@@ -48,45 +43,6 @@ const Columna kColumnas[] = {
     { &FrmAnexo128::TxtPagos, 19, "       Monto       Pagado", "pago_r" },
 };
 
-ui::Label* etiqueta(QWidget* parent, const QString& texto)
-{
-    auto* l = new ui::Label(parent);
-    l->setCaption(texto);
-    return l;
-}
-
-// A button that is never the window's implicit default: Qt would otherwise make the first
-// one the default when the dialog shows, and Enter in an amount box would click it instead
-// of moving to the next field. Enter on the focused button still clicks it.
-ui::CommandButton* boton(QWidget* parent, const QString& texto)
-{
-    auto* b = new ui::CommandButton(parent);
-    b->setCaption(texto);
-    b->setAutoDefault(false);
-    b->KeyDown = [b](int& tecla, int shift) {
-        if (tecla == ui::vbKeyReturn && shift == 0) {
-            tecla = 0;
-            b->click();
-        }
-    };
-    return b;
-}
-
-// The button-face background; the text keeps its colour, so a disabled total stays legible.
-void PintarBoton(QWidget& w)
-{
-    QPalette p = w.palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Button));
-    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Button));
-    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
-    w.setPalette(p);
-}
-
-QString TextoDe(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::Trim(basic::CStr(v));
-}
-
 } // namespace
 
 FrmAnexo128::FrmAnexo128(QWidget* parent)
@@ -106,15 +62,12 @@ FrmAnexo128::FrmAnexo128(QWidget* parent)
 
 QString FrmAnexo128::PerPag(int r)
 {
-    const int anio = int(basic::Val(shared::gsPeriodo)) + (r > 12 ? 1 : 0);
-    const int mes = r > 12 ? r - 12 : r;
-    return QStringLiteral("%1%2").arg(anio, 4, 10, QLatin1Char('0')).arg(mes, 2, 10, QLatin1Char('0'));
+    return assistants::PerPag(r);
 }
 
 QString FrmAnexo128::EtiquetaMes(int r)
 {
-    const QString clave = PerPag(r);
-    return clave.right(2) + QStringLiteral(" - ") + clave.left(4);
+    return assistants::EtiquetaMes(r);
 }
 
 void FrmAnexo128::construir()
@@ -123,11 +76,11 @@ void FrmAnexo128::construir()
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(2);
 
-    Label1.add(5, etiqueta(this, QStringLiteral("Pagos a cuenta mensuales del ejercicio :")));
+    Label1.add(5, Etiqueta(this, QStringLiteral("Pagos a cuenta mensuales del ejercicio :")));
     // Every amount column as wide as the largest amount it can show.
     const int ancho = fontMetrics().horizontalAdvance(QStringLiteral("99,999,999,999")) + 16;
     const auto encabezado = [&](int indice, const QString& texto, int col) {
-        auto* h = etiqueta(this, texto);
+        auto* h = Etiqueta(this, texto);
         h->setWordWrap(true);
         h->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         h->setFixedWidth(col == 0 ? ancho * 3 / 4 : ancho);
@@ -143,7 +96,7 @@ void FrmAnexo128::construir()
 
     // Created row by row, left to right, so the tab order runs through the months that way.
     for (int r = 1; r <= kMeses; ++r) {
-        lblA131.add(r - 1, etiqueta(this, QString()));
+        lblA131.add(r - 1, Etiqueta(this, QString()));
         lblA131(r - 1).setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         grid->addWidget(&lblA131(r - 1), r, 0);
         for (int c = 0; c < 6; ++c) {
@@ -154,27 +107,19 @@ void FrmAnexo128::construir()
             (this->*kColumnas[c].cajas).add(r, t);
             grid->addWidget(t, r, c + 1);
         }
-        auto* total = new ui::TextBox(this);
-        total->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        total->setFixedWidth(ancho);
-        total->setEnabled(false);
-        PintarBoton(*total);
+        auto* total = CajaTotal(this, ancho);
         TxtTotal.add(r, total);
         grid->addWidget(total, r, 7);
     }
-    TxtTotalImp = new ui::TextBox(this);
-    TxtTotalImp->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TxtTotalImp->setFixedWidth(ancho);
-    TxtTotalImp->setEnabled(false);
-    PintarBoton(*TxtTotalImp);
-    Label1.add(0, etiqueta(this, QStringLiteral("Total importe :")));
+    TxtTotalImp = CajaTotal(this, ancho);
+    Label1.add(0, Etiqueta(this, QStringLiteral("Total importe :")));
     Label1(0).setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(&Label1(0), kMeses + 1, 5, 1, 2);
     grid->addWidget(TxtTotalImp, kMeses + 1, 7);
 
-    CmdImportar = boton(this, QStringLiteral("&Importar"));
-    CmdGrabar = boton(this, QStringLiteral("&Aceptar"));
-    cmdCerrar = boton(this, QStringLiteral("&Cancelar"));
+    CmdImportar = Boton(this, QStringLiteral("&Importar"));
+    CmdGrabar = Boton(this, QStringLiteral("&Aceptar"));
+    cmdCerrar = Boton(this, QStringLiteral("&Cancelar"));
     cmdCerrar->setCancel(true);
     auto* botones = new QHBoxLayout;
     botones->addWidget(CmdImportar);
@@ -223,18 +168,14 @@ void FrmAnexo128::Form_Activate()
 // Months with a kind "4" row show it; the boxes of other months keep what they hold.
 void FrmAnexo128::Cargar()
 {
-    auto& db = shared::db();
-    for (int r = 1; r <= kMeses; ++r) {
-        auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM TMPACTA WHERE PER_PAG=? AND TIPO_ASIST='4'"),
-            jet::dbOpenSnapshot, { PerPag(r) });
-        if (!rs->IsEOF())
-            for (const Columna& c : kColumnas) {
+    QStringList campos;
+    for (const Columna& c : kColumnas)
+        campos << QString::fromLatin1(c.campo);
+    for (int r = 1; r <= kMeses; ++r)
+        if (const auto fila = LeerMesActa(QStringLiteral("4"), r, campos))
+            for (const Columna& c : kColumnas)
                 // A blank column means no amount: the box shows nothing.
-                const QString v = TextoDe(rs->Fields(QString::fromLatin1(c.campo)).Value());
-                (this->*c.cajas)(r).setText(basic::Format(v, kVista));
-            }
-        rs->Close();
-    }
+                (this->*c.cajas)(r).setText(basic::Format(fila->value(QString::fromLatin1(c.campo)), kVista));
 }
 
 bool FrmAnexo128::FilaVacia(int r, bool recortada) const
@@ -277,32 +218,19 @@ void FrmAnexo128::CalcularTotalImp()
 
 void FrmAnexo128::GrabarMeses()
 {
-    auto& db = shared::db();
-    jet::Transaction t(db);
-    if (iAccion == 0)
-        AsegurarCabecera(sRuc);
-    db.Execute(QStringLiteral("DELETE * FROM TMPACTA WHERE TIPO_ASIST='4'"));
+    QList<MesActa> meses;
     for (int r = 1; r <= kMeses; ++r) {
         if (FilaVacia(r, true))
             continue;
-        auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM TMPACTA WHERE PER_PAG=? AND TIPO_ASIST='4'"),
-            jet::dbOpenDynaset, { PerPag(r) });
-        if (rs->IsEOF())
-            rs->AddNew();
-        else
-            rs->Edit();
-        rs->Fields(QStringLiteral("per_pag")) = PerPag(r);
+        MesActa m { r, {} };
         for (const Columna& c : kColumnas) {
             const QString texto = (this->*c.cajas)(r).Text();
-            rs->Fields(QString::fromLatin1(c.campo))
-                = basic::Trim(texto).isEmpty() ? QStringLiteral(" ") : basic::Format(texto, kEdicion);
+            m.valores.append({ QString::fromLatin1(c.campo),
+                basic::Trim(texto).isEmpty() ? QStringLiteral(" ") : basic::Format(texto, kEdicion) });
         }
-        rs->Fields(QStringLiteral("tipo_asist")) = QStringLiteral("4");
-        rs->Fields(QStringLiteral("factor")) = 1;
-        rs->Update();
-        rs->Close();
+        meses << m;
     }
-    t.commit();
+    GrabarMesesActa(QStringLiteral("4"), iAccion == 0, sRuc, meses);
 }
 
 void FrmAnexo128::CmdGrabar_Click()

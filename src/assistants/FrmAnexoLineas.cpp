@@ -309,9 +309,7 @@ void FrmAnexoLineas::Grabar()
     const QString rango = kClave + QString::fromLatin1(m_anexo.rango);
     auto& db = shared::db();
     jet::Transaction t(db);
-    shared::RespaldarFilas(
-        QStringLiteral("DET ") + QString::fromLatin1(m_anexo.numero) + QLatin1Char(' ') + ruc,
-        QStringLiteral("DET"), rango, clave);
+    shared::RespaldarFilas(QStringLiteral("DET"), rango, clave);
     if (iAccion == 0)
         AsegurarCabecera(sRuc);
     db.Execute(QStringLiteral("DELETE FROM DET WHERE ") + rango, clave);

@@ -2,24 +2,12 @@
 
 #include "platform/basic/RuntimeError.h"
 #include "shared/Abridores.h"
+#include "shared/DetalleAsistentes.h"
 
 #include <QPalette>
 
 namespace returnform
 {
-
-namespace
-{
-constexpr int kD1Fila0 = 473, kD1Filas = 651 - 473 + 1, kD1Col0 = 430, kD1Cols = 651 - 430 + 1;
-constexpr int kD2Fila0 = 461, kD2Filas = 731 - 461 + 1, kD2Col0 = 464, kD2Cols = 731 - 464 + 1;
-
-// A cell outside the declared bounds is error 9, as an array subscript out of range.
-void comprobar(int i, int j, int f0, int nf, int c0, int nc)
-{
-    if (i < f0 || i >= f0 + nf || j < c0 || j >= c0 + nc)
-        throw basic::RuntimeError(9, QStringLiteral("Subscript out of range"));
-}
-} // namespace
 
 Frm917::Frm917(QWidget* parent)
     : ui::Form(parent)
@@ -34,8 +22,6 @@ Frm917::Frm917(QWidget* parent)
     , OptITF(QStringLiteral("OptITF"))
     , OptActEco(QStringLiteral("OptActEco"))
     , OptPlan(QStringLiteral("OptPlan"))
-    , m_detalle1(size_t(kD1Filas) * kD1Cols)
-    , m_detalle2(size_t(kD2Filas) * kD2Cols)
 {
     m_opciones.insert(QStringLiteral("OptRectifica"), &OptRectifica);
     m_opciones.insert(QStringLiteral("OptITF"), &OptITF);
@@ -79,24 +65,20 @@ ui::ControlArray<ui::CommandButton>& Frm917::comandos(const QString& nombre) con
     return *l.cmd;
 }
 
+// The detail tables are the program's, shared with the assistants that fill them.
 QString& Frm917::gaDetalle1(int i, int j)
 {
-    comprobar(i, j, kD1Fila0, kD1Filas, kD1Col0, kD1Cols);
-    return m_detalle1[size_t(i - kD1Fila0) * kD1Cols + size_t(j - kD1Col0)];
+    return shared::gaDetalle1(i, j);
 }
 
 QString& Frm917::gaDetalle2(int i, int j)
 {
-    comprobar(i, j, kD2Fila0, kD2Filas, kD2Col0, kD2Cols);
-    return m_detalle2[size_t(i - kD2Fila0) * kD2Cols + size_t(j - kD2Col0)];
+    return shared::gaDetalle2(i, j);
 }
 
 void Frm917::BorrarArray()
 {
-    for (QString& s : m_detalle1)
-        s.clear();
-    for (QString& s : m_detalle2)
-        s.clear();
+    shared::BorrarDetalles();
 }
 
 QColor Frm917::ColorCian()

@@ -807,8 +807,6 @@ private:
     std::vector<std::unique_ptr<ui::ControlArray<ui::OptionButton>>> m_opcionesPropias;
     std::vector<std::unique_ptr<ui::ControlArray<ui::CommandButton>>> m_comandos;
     QHash<QString, ListaAnexo> m_listas;
-    std::vector<QString> m_detalle1;
-    std::vector<QString> m_detalle2;
 };
 
 // Registers Frm917 as the window that shared::AbrirDeclaracion opens.

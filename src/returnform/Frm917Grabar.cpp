@@ -164,8 +164,8 @@ bool Frm917::Grabar()
         return false;
     }
 
-    // Committed: the window's own changes that the stored rows already reflect, and the box rows
-    // the assistants rewrote are now part of the return.
+    // Committed: the window's own changes that the stored rows already reflect, and what the
+    // assistants wrote is now part of the saved return.
     shared::OlvidarRespaldos();
     if (m_amazoniaOculta)
         LimpiarAmazonia();

@@ -116,7 +116,7 @@ void Frm917::Form_Load()
     shared::gsAccionConsist.clear();
     estado::giEstadoDecl = 0;
     estado::gbReinversion = false;
-    // Box 781 and the assistants' kept copies belong to the return in hand only.
+    // Box 781 and what an assistant wrote belong to the return in hand only.
     estado::gsIndAnexo108.clear();
     shared::OlvidarRespaldos();
 

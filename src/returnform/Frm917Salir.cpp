@@ -17,6 +17,7 @@
 #include "shared/core/BaseDatos.h"
 #include "shared/Ventanas.h"
 #include "shared/core/CNumero.h"
+#include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 
 namespace returnform
@@ -85,8 +86,10 @@ void Frm917::CmdCancelar_Click()
         }
     }
 
-    // Leaving without saving: the box rows an assistant rewrote go back to what is stored.
-    if (!shared::IntentarSQL([] { shared::ReponerRespaldos(); }))
+    // Leaving without saving: the stored rows that the assistants rewrote go back to what the
+    // stored return held. If that fails the failure is shown and the window stays open, so the
+    // user can save or try again.
+    if (!shared::IntentarSQL([] { shared::DeshacerRespaldos(); }))
         return;
 
     // A header with control code "0" was made by a box assistant for a return never saved:

@@ -70,16 +70,19 @@ void CopiaFilas::Reponer() const
         base.Execute(insertar, fila);
 }
 
-void RespaldarFilas(const QString& clave, const QString& tabla, const QString& condicion,
-    const QList<basic::Variant>& parametros)
+void RespaldarFilas(const QString& tabla, const QString& condicion, const QList<basic::Variant>& parametros)
 {
+    // The same rows are known by their table, their condition and its values.
+    QString clave = tabla + QChar(0x1f) + condicion;
+    for (const basic::Variant& v : parametros)
+        clave += QChar(0x1f) + (v.isNull() ? QStringLiteral("<null>") : v.text());
     for (const Respaldo& r : respaldos())
         if (r.clave == clave)
             return;
     respaldos().push_back({ clave, CopiaFilas::Tomar(tabla, condicion, parametros) });
 }
 
-void ReponerRespaldos()
+void DeshacerRespaldos()
 {
     if (respaldos().empty())
         return;

@@ -32,18 +32,22 @@ private:
     QList<QList<basic::Variant>> m_filas;
 };
 
-// Stored rows that the box assistants rewrite while the return is open (the box rows of
-// their detail in DET, which have no working twin). The first rewrite of a range under a
-// given `clave` since the return window opened the return or last saved it keeps a copy of
-// the stored rows; later rewrites of the same range keep the first copy.
-//  - The return window's save makes the rewritten rows part of the return: OlvidarRespaldos.
-//  - Leaving the return without saving puts the copies back (ReponerRespaldos), so the
-//    stored return is as it was before the assistants ran.
-void RespaldarFilas(const QString& clave, const QString& tabla, const QString& condicion,
-    const QList<basic::Variant>& parametros);
-// Puts every copy back, the latest first, in one transaction, and forgets them. Failures
-// reach the caller (nothing is put back then, and the copies are kept).
-void ReponerRespaldos();
+// What the box assistants change in the stored tables of the open return (box rows of DET,
+// the class rows of the fixed-asset tables) belongs to the return only once the return is
+// saved. Before an assistant rewrites such rows it keeps them as they stand with
+// RespaldarFilas; the return window's exit without saving puts every kept set back
+// (DeshacerRespaldos), and its save, once committed, forgets them (OlvidarRespaldos).
+
+// Keeps the rows of `tabla` that `condicion` (Jet SQL after WHERE, "?" markers bound to
+// `parametros`) selects, unless the same table and condition with the same values are
+// already kept since the return was opened or last saved: the first picture is the one the
+// stored return had. A failing read reaches the caller.
+void RespaldarFilas(const QString& tabla, const QString& condicion, const QList<basic::Variant>& parametros);
+// Puts every kept set back, the latest first (so overlapping sets end as the earliest
+// picture had them), in one transaction, and forgets them. Failures reach the caller
+// (nothing is put back then, and the sets are kept).
+void DeshacerRespaldos();
+// Forgets every kept set: what the assistants wrote is now part of the saved return.
 void OlvidarRespaldos();
 bool HayRespaldos();
 

@@ -1,0 +1,67 @@
+#include "assistants/ControlesAsistente.h"
+
+#include "basic/Conversions.h"
+#include "basic/Strings.h"
+#include "platform/ui/CommandButton.h"
+#include "platform/ui/Keys.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextBox.h"
+
+#include <QPalette>
+
+namespace assistants
+{
+
+ui::Label* Etiqueta(QWidget* parent, const QString& texto)
+{
+    auto* l = new ui::Label(parent);
+    l->setCaption(texto);
+    return l;
+}
+
+ui::CommandButton* Boton(QWidget* parent, const QString& texto)
+{
+    auto* b = new ui::CommandButton(parent);
+    b->setCaption(texto);
+    b->setAutoDefault(false);
+    b->KeyDown = [b](int& tecla, int shift) {
+        if (tecla == ui::vbKeyReturn && shift == 0) {
+            tecla = 0;
+            b->click();
+        }
+    };
+    return b;
+}
+
+void PintarBoton(QWidget& w)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Button));
+    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Button));
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    w.setPalette(p);
+}
+
+void PintarBlanco(QWidget& w)
+{
+    QPalette p = w.palette();
+    p.setColor(QPalette::Base, Qt::white);
+    w.setPalette(p);
+}
+
+ui::TextBox* CajaTotal(QWidget* parent, int ancho)
+{
+    auto* t = new ui::TextBox(parent);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->setFixedWidth(ancho);
+    t->setEnabled(false);
+    PintarBoton(*t);
+    return t;
+}
+
+QString TextoDe(const basic::Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : basic::Trim(basic::CStr(v));
+}
+
+} // namespace assistants

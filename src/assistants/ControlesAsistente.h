@@ -1,0 +1,40 @@
+#pragma once
+
+#include "basic/Variant.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace ui
+{
+class CommandButton;
+class Label;
+class TextBox;
+} // namespace ui
+
+namespace assistants
+{
+
+// Small pieces the assistant dialogs build their windows from.
+
+// A label showing `texto`.
+ui::Label* Etiqueta(QWidget* parent, const QString& texto);
+
+// A button that is never the window's implicit default: Qt would otherwise make the first
+// one the default when the dialog shows, and Enter in an amount box would click it instead
+// of moving to the next field. Enter on the focused button still clicks it.
+ui::CommandButton* Boton(QWidget* parent, const QString& texto);
+
+// The button-face background; the text keeps its colour, so a disabled total stays legible.
+void PintarBoton(QWidget& w);
+// Back to the white background of an editable box.
+void PintarBlanco(QWidget& w);
+
+// A box computed by the dialog alone: right-aligned, disabled, on the button face.
+ui::TextBox* CajaTotal(QWidget* parent, int ancho);
+
+// A stored column as text: Null and Empty give "", anything else its text trimmed.
+QString TextoDe(const basic::Variant& v);
+
+} // namespace assistants
