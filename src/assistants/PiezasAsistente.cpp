@@ -39,27 +39,6 @@ void Pintar(QWidget& w, const QColor& fondo)
     w.setPalette(p);
 }
 
-ui::Label* Etiqueta(QWidget* parent, const QString& texto)
-{
-    auto* l = new ui::Label(parent);
-    l->setCaption(texto);
-    return l;
-}
-
-ui::CommandButton* Boton(QWidget* parent, const QString& texto)
-{
-    auto* b = new ui::CommandButton(parent);
-    b->setCaption(texto);
-    b->setAutoDefault(false);
-    b->KeyDown = [b](int& tecla, int shift) {
-        if (tecla == ui::vbKeyReturn && shift == 0) {
-            tecla = 0;
-            b->click();
-        }
-    };
-    return b;
-}
-
 ui::TextBox* CajaMonto(QWidget* parent)
 {
     auto* t = new ui::TextBox(parent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "assistants/ControlesAsistente.h"
 #include "basic/Variant.h"
 
 #include <QColor>
@@ -17,7 +18,8 @@ class TextBox;
 namespace assistants
 {
 
-// Small pieces the additions, deductions and losses assistants share.
+// Small pieces the additions, deductions and losses assistants share (labels and buttons
+// come from ControlesAsistente, with the other assistants).
 
 // Background colours that carry meaning in these dialogs: white a box the user types in,
 // cyan a box filled only from its sub-dialog, button face a box that does not apply.
@@ -27,9 +29,6 @@ QColor ColorBoton();
 // Paints the box's background (the text keeps its colour, also when disabled).
 void Pintar(QWidget& w, const QColor& fondo);
 
-ui::Label* Etiqueta(QWidget* parent, const QString& texto);
-// A button that never becomes the implicit default, so that Enter in a box moves on.
-ui::CommandButton* Boton(QWidget* parent, const QString& texto);
 // An amount box: right-aligned, wide enough for the largest amount.
 ui::TextBox* CajaMonto(QWidget* parent);
 

@@ -81,6 +81,8 @@ void RegistrarAdicionesPerdidas()
             f.sTipo = a.extraTexto(1);
         },
         [](frmExesoRem& f) { return basic::Variant(f.sTotalBase); });
+}
+
 template <class F>
 void RegistrarTexto(const char* nombre, std::function<void(F&, const shared::ArgumentosDetalle&)> asignar)
 {

@@ -5,6 +5,7 @@
 #include "IdentificacionRoad.h"
 
 #include "Generar.h"
+#include "assistants/frmListDetDonaciones.h"
 #include "platform/basic/Conversions.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/TableDef.h"
@@ -207,6 +208,12 @@ TEST_F(Enviadas, DosEnviosSeListanYUnoSeAbreSoloParaElNumeroDeOrden)
                 if (!test::Usuario::inalcanzable(&caja).isEmpty())
                     continue;
                 const QString antes = caja.Text();
+                // The donations box opens its register, read-only for a sent return.
+                if (n == 227)
+                    modales.expectWindow<assistants::frmListDetDonaciones>([&](assistants::frmListDetDonaciones& l) {
+                        EXPECT_TRUE(l.bHistorico);
+                        u.cerrar(&l);
+                    });
                 u.escribir(&caja, QStringLiteral("9"));
                 EXPECT_EQ(caja.Text(), antes) << "box " << n;
                 ++probadas;
