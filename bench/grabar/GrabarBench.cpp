@@ -3,7 +3,9 @@
 // each iteration (header, box rows, answers, monthly rows and annex families, one transaction).
 // Beside it, in the same run, its two limits: the very rows the save stored, deleted and
 // inserted again raw (one transaction, one prepared statement a table) into the same tables,
-// and into plain tables of the same columns and key; and the ratio to each.
+// and into plain tables of the same columns and key; and the ratio to each. Each is timed by
+// the clock and by the thread's processor time (the ratios "_cpu"), which a machine busy with
+// other work does not skew.
 #include "BenchWorkspace.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
@@ -17,6 +19,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <sqlite3.h>
 #include <vector>
 
@@ -33,6 +36,38 @@ struct Filas {
     int cuenta = 0;
     std::vector<sqlite3_value*> valores; // row after row
 };
+
+// Wall and thread processor time of one piece of work, in ms.
+struct Tiempo {
+    double pared = 0, cpu = 0;
+};
+
+class Reloj
+{
+public:
+    Reloj()
+    {
+        m_pared.start();
+        m_cpu = Cpu();
+    }
+    Tiempo medir() const { return { m_pared.nsecsElapsed() / 1e6, Cpu() - m_cpu }; }
+
+private:
+    static double Cpu()
+    {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+    QElapsedTimer m_pared;
+    double m_cpu;
+};
+
+void Mejor(Tiempo& mejor, const Tiempo& t)
+{
+    mejor.pared = std::min(mejor.pared, t.pared);
+    mejor.cpu = std::min(mejor.cpu, t.cpu);
+}
 
 sqlite3_stmt* Preparar(sqlite3* db, const QByteArray& sql)
 {
@@ -82,10 +117,9 @@ std::vector<Filas> FilasGrabadas(jet::Database& jdb, const QString& ruc)
 }
 
 // The raw work: each table's rows of the return deleted and inserted again, one transaction.
-double LimiteMs(sqlite3* db, const std::vector<Filas>& todas, const QByteArray& ruc, const QByteArray& prefijo)
+Tiempo Limite(sqlite3* db, const std::vector<Filas>& todas, const QByteArray& ruc, const QByteArray& prefijo)
 {
-    QElapsedTimer reloj;
-    reloj.start();
+    const Reloj reloj;
     Correr(db, "BEGIN IMMEDIATE");
     for (const Filas& f : todas) {
         const QByteArray tabla = "\"" + prefijo + f.tabla + "\"";
@@ -108,7 +142,7 @@ double LimiteMs(sqlite3* db, const std::vector<Filas>& todas, const QByteArray& 
         sqlite3_finalize(ins);
     }
     Correr(db, "COMMIT");
-    return reloj.nsecsElapsed() / 1e6;
+    return reloj.medir();
 }
 
 // Plain twins: the same columns and key, no types, rules, collation or triggers.
@@ -156,13 +190,12 @@ void BM_GrabarDeclaracion(benchmark::State& state)
     db.CommitTrans();
 
     // The best of the runs on each side, so that a busy machine skews neither.
-    double grabarMs = 1e12;
+    Tiempo grabar { 1e12, 1e12 };
     for (auto _ : state) {
-        QElapsedTimer reloj;
-        reloj.start();
+        const Reloj reloj;
         if (!f.Grabar())
             state.SkipWithError("the save did not go through");
-        grabarMs = std::min(grabarMs, reloj.nsecsElapsed() / 1e6);
+        Mejor(grabar, reloj.medir());
     }
     if (basic::CStr(db.Lookup(QStringLiteral("SELECT COUNT(*) FROM F947VEHIC"))).toInt() != kFilasAnexo)
         state.SkipWithError("the annex rows were not stored");
@@ -173,10 +206,10 @@ void BM_GrabarDeclaracion(benchmark::State& state)
     for (const Filas& t : todas)
         filas += t.cuenta;
     CrearPlanas(db, todas);
-    double propiasMs = 1e12, planasMs = 1e12;
+    Tiempo propias { 1e12, 1e12 }, planas { 1e12, 1e12 };
     for (int i = 0; i < 5; ++i) {
-        propiasMs = std::min(propiasMs, LimiteMs(db.handle(), todas, ruc, QByteArray()));
-        planasMs = std::min(planasMs, LimiteMs(db.handle(), todas, ruc, "plain_"));
+        Mejor(propias, Limite(db.handle(), todas, ruc, QByteArray()));
+        Mejor(planas, Limite(db.handle(), todas, ruc, "plain_"));
     }
     for (Filas& t : todas)
         for (sqlite3_value* v : t.valores)
@@ -184,12 +217,14 @@ void BM_GrabarDeclaracion(benchmark::State& state)
 
     state.counters["filas"] = filas;
     state.counters["casillas"] = double(returnform::Frm917::ListaCasillas().size());
-    state.counters["grabar_ms"] = grabarMs;
-    state.counters["propias_ms"] = propiasMs;
-    state.counters["planas_ms"] = planasMs;
-    state.counters["razon_propias"] = grabarMs / propiasMs;
+    state.counters["grabar_ms"] = grabar.pared;
+    state.counters["propias_ms"] = propias.pared;
+    state.counters["planas_ms"] = planas.pared;
+    state.counters["razon_propias"] = grabar.pared / propias.pared;
+    state.counters["razon_propias_cpu"] = grabar.cpu / propias.cpu;
     state.counters["razon_propias_max"] = 1.5;
-    state.counters["razon_planas"] = grabarMs / planasMs;
+    state.counters["razon_planas"] = grabar.pared / planas.pared;
+    state.counters["razon_planas_cpu"] = grabar.cpu / planas.cpu;
     state.counters["razon_planas_max"] = 3;
 }
 BENCHMARK(BM_GrabarDeclaracion)->Unit(benchmark::kMillisecond)->Iterations(5);
