@@ -14,11 +14,15 @@ namespace jet::codec
 
 using basic::Variant;
 
+// Written by hand: it runs for every date value written.
 QString isoText(const QDateTime& d)
 {
-    if (d.time() == QTime(0, 0))
-        return d.date().toString(QStringLiteral("yyyy-MM-dd"));
-    return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDate day = d.date();
+    const QTime time = d.time();
+    QString out = QString::asprintf("%04d-%02d-%02d", day.year(), day.month(), day.day());
+    if (time != QTime(0, 0))
+        out += QString::asprintf(" %02d:%02d:%02d", time.hour(), time.minute(), time.second());
+    return out;
 }
 
 namespace
