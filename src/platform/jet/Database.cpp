@@ -188,9 +188,16 @@ QString Database::Translate(const QString& jetSql)
 
 void Database::checkDefCache()
 {
-    const qint64 version = QueryRaw(QStringLiteral("PRAGMA schema_version")).value(0).value(0).rawInt();
+    qint64 version = 0;
+    {
+        StmtHandle h(*this, QStringLiteral("PRAGMA schema_version"));
+        if (h.step())
+            version = sqlite3_column_int64(h.get(), 0);
+    }
     if (version != m_defsVersion) {
         m_defs.clear();
+        m_physicalNames.clear();
+        m_asWritten.clear();
         m_defsVersion = version;
     }
 }
@@ -206,6 +213,57 @@ const TableDef* Database::cachedDef(const QString& table)
         it = m_defs.insert(key, def);
     }
     return &it.value();
+}
+
+QString Database::cachedPhysicalName(const QString& table)
+{
+    const QString key = table.toLower();
+    auto it = m_physicalNames.constFind(key);
+    if (it == m_physicalNames.cend())
+        it = m_physicalNames.insert(key, Schema::physicalName(*this, table));
+    return *it;
+}
+
+bool Database::storesAsWritten(const QString& physicalTable)
+{
+    const QString key = physicalTable.toLower();
+    auto it = m_asWritten.constFind(key);
+    if (it != m_asWritten.cend())
+        return *it;
+    bool ok = false;
+    if (const TableDef* def = cachedDef(physicalTable)) {
+        ok = true;
+        int keys = 0;
+        bool integerKey = false;
+        const auto columns = QueryRaw(
+            QStringLiteral("SELECT name, type, dflt_value, pk, hidden FROM pragma_table_xinfo(?)"), { def->name });
+        for (const auto& c : columns) {
+            const int at = def->indexOf(c.at(0).rawString());
+            const QString declared = c.at(1).isNull() ? QString() : c.at(1).rawString().toUpper();
+            const int type = at >= 0 ? def->fields.at(at).type : 0;
+            const QString expected = (type == dbByte || type == dbInteger || type == dbLong || type == dbBoolean)
+                ? QStringLiteral("INTEGER")
+                : (type == dbSingle || type == dbDouble || type == dbCurrency) ? QStringLiteral("REAL")
+                                                                               : QStringLiteral("TEXT");
+            ok = ok && at >= 0 && declared == expected && c.at(2).isNull() && c.at(4).rawInt() == 0;
+            if (c.at(3).rawInt() > 0) {
+                ++keys;
+                integerKey = declared == QLatin1String("INTEGER");
+            }
+        }
+        ok = ok && !(keys == 1 && integerKey);
+        const auto triggers = QueryRaw(
+            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? COLLATE NOCASE"),
+            { def->name });
+        for (const auto& t : triggers) {
+            const QString name = t.at(0).rawString();
+            ok = ok
+                && (name.compare(QLatin1String("__jet_i_") + def->name, Qt::CaseInsensitive) == 0
+                    || name.compare(QLatin1String("__jet_u_") + def->name, Qt::CaseInsensitive) == 0);
+        }
+    }
+    m_asWritten.insert(key, ok);
+    return ok;
 }
 
 void Database::Execute(const QString& jetSql, int options)
@@ -356,9 +414,12 @@ std::unique_ptr<Recordset> Database::OpenRecordset(
         const QString alias = QString(st.baseAlias).replace(QLatin1Char('"'), QLatin1String("\"\""));
         rs->m_sql = st.sql.left(st.selectListEnd)
             + QStringLiteral(", \"%1\".rowid AS __jet_rowid ").arg(alias) + st.sql.mid(st.selectListEnd);
-        rs->m_baseTable = Schema::physicalName(*this, st.baseTable);
+        checkDefCache();
+        rs->m_baseTable = cachedPhysicalName(st.baseTable);
+        rs->load(true);
+    } else {
+        rs->load();
     }
-    rs->load();
     return rs;
 }
 

@@ -124,6 +124,12 @@ private:
     // checkDefCache() drops them when it changed, once per query that needs them.
     void checkDefCache();
     const TableDef* cachedDef(const QString& table);
+    // The physical name of a table (empty when absent), cached like the definitions.
+    QString cachedPhysicalName(const QString& table);
+    // True when the table is one of ours as Schema makes it (each column declared after its
+    // Jet type, no defaults, no row id alias, no triggers but the date and Yes/No ones), so
+    // that what a row stores follows from the values written (codec::stored).
+    bool storesAsWritten(const QString& physicalTable);
     void runAction(const JetStatement& st, const QList<basic::Variant>& params, int options);
     void runDdl(const JetStatement& st);
     void runSelectInto(const JetStatement& st, const QList<basic::Variant>& params);
@@ -135,6 +141,8 @@ private:
     QHash<QString, sqlite3_stmt*> m_cache;
     QHash<QString, std::shared_ptr<JetStatement>> m_translations;
     QHash<QString, TableDef> m_defs;
+    QHash<QString, QString> m_physicalNames;
+    QHash<QString, bool> m_asWritten;
     qint64 m_defsVersion = -1;
 };
 

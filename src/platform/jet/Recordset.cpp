@@ -89,14 +89,16 @@ Recordset::Recordset(Database& db, int type)
 
 Recordset::~Recordset() = default;
 
-void Recordset::load()
+void Recordset::load(bool schemaChecked)
 {
     m_rows.clear();
     m_defs.clear();
     m_sourceNames.clear();
     m_fields.clear();
     m_rowidColumn = -1;
-    m_db->checkDefCache();
+    m_writeSql.clear();
+    if (!schemaChecked)
+        m_db->checkDefCache();
     StmtHandle h(*m_db, m_sql);
     h.bind(m_params);
     sqlite3_stmt* s = h.get();
@@ -433,29 +435,62 @@ void Recordset::refreshRow(Row& row)
         row.values[at[k]] = codec::column(h.get(), k, m_defs.at(at[k]).type);
 }
 
+const QString& Recordset::writeSql()
+{
+    QByteArray key(1, m_editMode == dbEditAdd ? 'a' : 'e');
+    for (bool t : std::as_const(m_touched))
+        key += t ? '1' : '0';
+    auto it = m_writeSql.constFind(key);
+    if (it != m_writeSql.cend())
+        return *it;
+    QStringList cols;
+    for (int i = 0; i < m_defs.size(); ++i)
+        if (m_touched.at(i))
+            cols << q(m_sourceNames.at(i));
+    QString sql;
+    if (m_editMode == dbEditAdd) {
+        sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(q(m_baseTable))
+                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(q(m_baseTable), cols.join(QStringLiteral(", ")),
+                                       QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+    } else {
+        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                  .arg(q(m_baseTable), cols.join(QStringLiteral(" = ?, ")));
+    }
+    return *m_writeSql.insert(key, sql);
+}
+
+bool Recordset::settleRow(Row& row) const
+{
+    if (!m_db->storesAsWritten(m_baseTable))
+        return false;
+    QList<Variant> values = m_buffer;
+    for (int i = 0; i < m_defs.size(); ++i) {
+        if (!m_touched.at(i))
+            continue;
+        const auto v = codec::stored(m_buffer.at(i), m_defs.at(i).type);
+        if (!v)
+            return false;
+        values[i] = *v;
+    }
+    row.values = std::move(values);
+    return true;
+}
+
+// The set shows what was stored (ISO dates, -1 for Yes, text of numbers written to text
+// columns): told from the values written on our own tables, read back from others.
 void Recordset::Update()
 {
     checkOpen();
     if (m_editMode == dbEditNone)
         throw JetError(errUpdateWithoutEdit);
-    QStringList cols;
     QList<Variant> values;
-    for (int i = 0; i < m_defs.size(); ++i) {
-        if (m_touched.at(i)) {
-            cols << q(m_sourceNames.at(i));
+    for (int i = 0; i < m_defs.size(); ++i)
+        if (m_touched.at(i))
             values << m_buffer.at(i);
-        }
-    }
     if (m_editMode == dbEditAdd) {
-        QStringList marks;
-        for (int i = 0; i < cols.size(); ++i)
-            marks << QStringLiteral("?");
-        const QString sql = cols.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(q(m_baseTable))
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(q(m_baseTable), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         {
-            StmtHandle h(*m_db, sql, errSyntaxInsert);
+            StmtHandle h(*m_db, writeSql(), errSyntaxInsert);
             h.bind(values);
             while (h.step()) { }
         }
@@ -463,7 +498,8 @@ void Recordset::Update()
         Row row;
         row.rowid = sqlite3_last_insert_rowid(m_db->handle());
         row.values = m_buffer;
-        refreshRow(row);
+        if (!settleRow(row))
+            refreshRow(row);
         m_rows.push_back(std::move(row));
         ++m_live;
         m_lastModified = int(m_rows.size()) - 1;
@@ -471,19 +507,15 @@ void Recordset::Update()
             m_pos = int(m_rows.size()); // still past the end, as before AddNew
     } else {
         Row& row = m_rows[m_pos];
-        if (!cols.isEmpty()) {
-            QStringList sets;
-            for (const QString& c : cols)
-                sets << c + QStringLiteral(" = ?");
+        if (!values.isEmpty()) {
             values << Variant(double(row.rowid));
-            StmtHandle h(*m_db,
-                QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                    .arg(q(m_baseTable), sets.join(QStringLiteral(", "))),
-                errSyntaxUpdate);
+            StmtHandle h(*m_db, writeSql(), errSyntaxUpdate);
             h.bind(values);
             while (h.step()) { }
-            row.values = m_buffer;
-            refreshRow(row);
+            if (!settleRow(row)) {
+                row.values = m_buffer;
+                refreshRow(row);
+            }
         }
         m_lastModified = m_pos;
     }

@@ -5,6 +5,7 @@
 #include "jet/JetTypes.h"
 #include "jet/TableDef.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -92,7 +93,9 @@ private:
     };
 
     Recordset(Database& db, int type);
-    void load();
+    void load(bool schemaChecked = false);
+    const QString& writeSql(); // the INSERT or UPDATE of the fields touched in the buffer
+    bool settleRow(Row& row) const; // the row as stored, told from the buffer
     const Row& currentRow() const;
     void checkOpen() const;
     void checkUpdatable() const;
@@ -120,6 +123,7 @@ private:
     QList<basic::Variant> m_buffer;
     QList<bool> m_touched;
     Bookmark m_lastModified = -1;
+    QHash<QByteArray, QString> m_writeSql; // by edit mode and touched fields
 };
 
 } // namespace jet

@@ -217,19 +217,28 @@ QString Schema::createSql(const TableDef& def, const QString& physical)
 }
 
 // Dates written as text of another form ("31/12/2015") are stored as ISO text, and Yes/No
-// values as -1/0, after each insert and update.
+// values as -1/0, after each insert and update. A row whose values are already in that form
+// (the usual case) is left alone without running the update.
 QStringList Schema::triggerSql(const TableDef& def)
 {
-    QStringList sets, changed, cols;
+    static const QString d = QStringLiteral("[0-9][0-9]");
+    static const QString day = d + d + QLatin1Char('-') + d + QLatin1Char('-') + d;
+    static const QString dayTime = day + QLatin1Char(' ') + d + QLatin1Char(':') + d + QLatin1Char(':') + d;
+    QStringList sets, changed, cols, stored;
     for (const FieldDef& f : def.fields) {
         const QString c = q(f.name);
+        const QString n = QStringLiteral("NEW.") + c;
         QString norm;
-        if (f.type == dbDate)
+        if (f.type == dbDate) {
             norm = QStringLiteral("jet_isodate(%1)").arg(c);
-        else if (f.type == dbBoolean)
+            stored << QStringLiteral("(%1 IS NULL OR %1 GLOB '%2' OR (%1 GLOB '%3' AND substr(%1, 12) <> '00:00:00'))")
+                          .arg(n, day, dayTime);
+        } else if (f.type == dbBoolean) {
             norm = QStringLiteral("(CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END)").arg(c);
-        else
+            stored << QStringLiteral("(%1 IS NULL OR %1 IN (0, -1))").arg(n);
+        } else {
             continue;
+        }
         sets << QStringLiteral("%1 = %2").arg(c, norm);
         changed << QStringLiteral("%1 IS NOT %2").arg(c, norm);
         cols << c;
@@ -237,8 +246,9 @@ QStringList Schema::triggerSql(const TableDef& def)
     if (sets.isEmpty())
         return {};
     const QString t = q(def.name);
-    const QString body = QStringLiteral("BEGIN UPDATE %1 SET %2 WHERE rowid = NEW.rowid AND (%3); END")
-                             .arg(t, sets.join(QStringLiteral(", ")), changed.join(QStringLiteral(" OR ")));
+    const QString body = QStringLiteral("WHEN NOT (%1) BEGIN UPDATE %2 SET %3 WHERE rowid = NEW.rowid AND (%4); END")
+                             .arg(stored.join(QStringLiteral(" AND ")), t, sets.join(QStringLiteral(", ")),
+                                 changed.join(QStringLiteral(" OR ")));
     return { QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3")
                  .arg(q(QStringLiteral("__jet_i_") + def.name), t, body),
         QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4")

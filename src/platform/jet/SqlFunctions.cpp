@@ -302,8 +302,8 @@ Variant fIsoDate(const Args& a)
     if (a[0].isNull())
         return Variant::null();
     if (a[0].isString()) {
-        if (const auto iso = codec::parseIso(a[0].rawString()))
-            return Variant(codec::isoText(*iso));
+        if (const auto iso = codec::normalIso(a[0].rawString()))
+            return Variant(*iso);
         const auto parsed = basic::ParseDateText(a[0].rawString());
         return parsed ? Variant(codec::isoText(*parsed)) : Variant::null();
     }

@@ -5,6 +5,7 @@
 #include "basic/RuntimeError.h"
 #include "jet/JetError.h"
 
+#include <QHash>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -13,19 +14,26 @@ namespace jet::codec
 
 using basic::Variant;
 
+// Written by hand: it runs for every date value written.
 QString isoText(const QDateTime& d)
 {
-    if (d.time() == QTime(0, 0))
-        return d.date().toString(QStringLiteral("yyyy-MM-dd"));
-    return d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QDate day = d.date();
+    const QTime time = d.time();
+    QString out = QString::asprintf("%04d-%02d-%02d", day.year(), day.month(), day.day());
+    if (time != QTime(0, 0))
+        out += QString::asprintf(" %02d:%02d:%02d", time.hour(), time.minute(), time.second());
+    return out;
 }
 
+namespace
+{
+
 // Read by hand: it runs for every date value read or written.
-std::optional<QDateTime> parseIso(const QString& text)
+bool parseIsoParts(const QString& text, QDate& date, QTime& time)
 {
     const int n = int(text.size());
     if (n != 10 && n != 16 && n != 19)
-        return std::nullopt;
+        return false;
     auto digits = [&](int at, int count, int& out) {
         out = 0;
         for (int i = at; i < at + count; ++i) {
@@ -39,19 +47,48 @@ std::optional<QDateTime> parseIso(const QString& text)
     int y, mo, d, h = 0, mi = 0, se = 0;
     if (!digits(0, 4, y) || text[4] != QLatin1Char('-') || !digits(5, 2, mo) || text[7] != QLatin1Char('-')
         || !digits(8, 2, d))
-        return std::nullopt;
+        return false;
     if (n > 10) {
         if ((text[10] != QLatin1Char(' ') && text[10] != QLatin1Char('T')) || !digits(11, 2, h)
             || text[13] != QLatin1Char(':') || !digits(14, 2, mi))
-            return std::nullopt;
+            return false;
         if (n == 19 && (text[16] != QLatin1Char(':') || !digits(17, 2, se)))
-            return std::nullopt;
+            return false;
     }
-    const QDate date(y, mo, d);
-    const QTime time(h, mi, se);
-    if (!date.isValid() || !time.isValid())
+    date = QDate(y, mo, d);
+    time = QTime(h, mi, se);
+    return date.isValid() && time.isValid();
+}
+
+} // namespace
+
+std::optional<QDateTime> parseIso(const QString& text)
+{
+    // A local time costs the C library a look at the time-zone file: the few distinct
+    // texts a table holds are made once.
+    thread_local QHash<QString, QDateTime> made;
+    const auto it = made.constFind(text);
+    if (it != made.cend())
+        return *it;
+    QDate date;
+    QTime time;
+    if (!parseIsoParts(text, date, time))
         return std::nullopt;
-    return QDateTime(date, time);
+    if (made.size() >= 4096)
+        made.clear();
+    return *made.insert(text, QDateTime(date, time));
+}
+
+std::optional<QString> normalIso(const QString& text)
+{
+    QDate date;
+    QTime time;
+    if (!parseIsoParts(text, date, time))
+        return std::nullopt;
+    QString out = QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
+    if (time != QTime(0, 0))
+        out += QString::asprintf(" %02d:%02d:%02d", time.hour(), time.minute(), time.second());
+    return out;
 }
 
 void bind(sqlite3_stmt* stmt, int index, const Variant& v)
@@ -265,6 +302,60 @@ Variant forField(const Variant& v, const FieldDef& f)
         }
     } catch (const basic::RuntimeError&) {
         throw JetError(errDataConversion);
+    }
+}
+
+std::optional<Variant> stored(const Variant& v, int jetType)
+{
+    if (v.isNull() || v.isEmpty())
+        return Variant::null();
+    double num = 0;
+    switch (v.type()) {
+    case Variant::Type::Boolean:
+        num = v.rawBool() ? -1 : 0;
+        break;
+    case Variant::Type::Byte:
+    case Variant::Type::Integer:
+    case Variant::Type::Long:
+        num = double(v.rawInt());
+        break;
+    case Variant::Type::Currency:
+        num = double(v.rawInt()) / 10000.0;
+        break;
+    case Variant::Type::Single:
+    case Variant::Type::Double:
+        num = v.rawDouble();
+        break;
+    default:
+        break;
+    }
+    const bool isNumber = v.type() != Variant::Type::String && v.type() != Variant::Type::Date;
+    switch (jetType) {
+    case dbByte:
+    case dbInteger:
+    case dbLong:
+    case dbBoolean:
+        // Integer affinity keeps a whole number as an integer.
+        if (!isNumber || num != std::trunc(num) || std::fabs(num) > 9e15)
+            return std::nullopt;
+        return typed(SQLITE_INTEGER, qint64(num), num, QString(), jetType);
+    case dbSingle:
+    case dbDouble:
+    case dbCurrency:
+        if (!isNumber)
+            return std::nullopt;
+        return typed(SQLITE_FLOAT, 0, num, QString(), jetType);
+    case dbDate:
+        if (v.type() != Variant::Type::Date)
+            return std::nullopt;
+        return typed(SQLITE_TEXT, 0, 0, isoText(v.rawDate()), jetType);
+    case dbText:
+    case dbMemo:
+        if (v.type() != Variant::Type::String)
+            return std::nullopt;
+        return v;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -22,6 +22,9 @@ namespace codec
 
 QString isoText(const QDateTime& d);
 std::optional<QDateTime> parseIso(const QString& text);
+// ISO date text in its stored form ("T" to a blank, a midnight time dropped), without
+// making a local time; nullopt when the text is not an ISO date.
+std::optional<QString> normalIso(const QString& text);
 
 void bind(sqlite3_stmt* stmt, int index, const basic::Variant& v);
 // jetType 0: an expression column (integer -> Long or Double, real -> Double, ISO text -> Date).
@@ -33,6 +36,11 @@ void result(sqlite3_context* ctx, const basic::Variant& v);
 // A value as a record-set field of the given definition takes it (DAO's assignment):
 // 3421 when it cannot be converted, 3163 when a text is longer than the field.
 basic::Variant forField(const basic::Variant& v, const FieldDef& f);
+
+// What a column of our own tables (declared INTEGER, REAL or TEXT after its Jet type, see
+// Schema) gives back when read after a value of forField was written to it; nullopt when
+// that cannot be told without reading it.
+std::optional<basic::Variant> stored(const basic::Variant& v, int jetType);
 
 } // namespace codec
 } // namespace jet

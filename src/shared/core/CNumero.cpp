@@ -5,7 +5,6 @@
 #include "basic/Strings.h"
 #include "jet/Recordset.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -13,10 +12,80 @@ namespace shared {
 
 namespace {
 
+// The text is a plain decimal number: [+-]digits[.digits][e[+-]digits], with digits on at
+// least one side of the point. Read by hand: it runs for every field of every row saved.
 bool esTextoNumerico(const QString& s)
 {
-    static const QRegularExpression re(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
-    return re.match(s).hasMatch();
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    auto digito = [&](qsizetype k) { return k < n && s.at(k) >= QLatin1Char('0') && s.at(k) <= QLatin1Char('9'); };
+    auto digitos = [&]() {
+        const qsizetype desde = i;
+        while (digito(i))
+            ++i;
+        return i - desde;
+    };
+    if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
+        ++i;
+    qsizetype mantisa = digitos();
+    if (i < n && s.at(i) == QLatin1Char('.')) {
+        ++i;
+        mantisa += digitos();
+    }
+    if (mantisa == 0)
+        return false;
+    if (i < n && (s.at(i) == QLatin1Char('e') || s.at(i) == QLatin1Char('E'))) {
+        ++i;
+        if (i < n && (s.at(i) == QLatin1Char('+') || s.at(i) == QLatin1Char('-')))
+            ++i;
+        if (digitos() == 0)
+            return false;
+    }
+    // As the pattern's end anchor, one closing line feed is let through.
+    return i == n || (i == n - 1 && s.at(i) == QLatin1Char('\n'));
+}
+
+// A whole number below 10^15: its general number text is its digits, read back exactly.
+bool esEnteroExacto(double d)
+{
+    return std::fabs(d) < 1e15 && d == std::trunc(d);
+}
+
+// The value a field adds to the first sum (0 when its text is not a number).
+double ValorCampo(const basic::Variant& valor)
+{
+    using T = basic::Variant::Type;
+    switch (valor.type()) {
+    case T::Byte:
+    case T::Integer:
+    case T::Long:
+        return static_cast<double>(valor.rawInt());
+    case T::Double:
+        if (esEnteroExacto(valor.rawDouble()))
+            return valor.rawDouble();
+        break;
+    default:
+        break;
+    }
+    const QString t = TextoCampoCNumero(valor);
+    return esTextoNumerico(t) ? t.toDouble() : 0.0;
+}
+
+// The sum of position x Windows-1252 code over the field's text.
+int64_t SumaCaracteres(const basic::Variant& valor)
+{
+    using T = basic::Variant::Type;
+    QString t;
+    if (valor.type() == T::Byte || valor.type() == T::Integer || valor.type() == T::Long)
+        t = QString::number(valor.rawInt());
+    else if (valor.type() == T::Double && esEnteroExacto(valor.rawDouble()))
+        t = QString::number(static_cast<qint64>(valor.rawDouble()));
+    else
+        t = TextoCampoCNumero(valor);
+    int64_t suma = 0;
+    for (qsizetype j = 0; j < t.size(); ++j)
+        suma += int64_t(j + 1) * basic::Asc(t.at(j));
+    return suma;
 }
 
 // Last three digits of |round(sum)|, with leading zeros.
@@ -59,21 +128,13 @@ QString CalcularCNumero(const QList<basic::Variant>& campos, int16_t n)
     // The last field is cNumero itself and never contributes, whatever n says.
     const int limite = std::clamp<int>(n, 0, std::max(total - 1, 0));
     double primera = 0;
-    for (int i = 0; i < limite; ++i) {
-        const QString t = TextoCampoCNumero(campos.at(i));
-        if (esTextoNumerico(t))
-            primera += t.toDouble();
-    }
+    for (int i = 0; i < limite; ++i)
+        primera += ValorCampo(campos.at(i));
     // Products of position and code are summed in 64 bits: a 16-bit product would
     // overflow for texts longer than 128 characters with high codes.
     double segunda = 0;
-    for (int i = limite; i < total - 1; ++i) {
-        const QString t = TextoCampoCNumero(campos.at(i));
-        int64_t suma = 0;
-        for (int j = 0; j < t.size(); ++j)
-            suma += int64_t(j + 1) * basic::Asc(t.mid(j, 1));
-        segunda += static_cast<double>(suma);
-    }
+    for (int i = limite; i < total - 1; ++i)
+        segunda += static_cast<double>(SumaCaracteres(campos.at(i)));
     return tresDigitos(primera) + tresDigitos(segunda);
 }
 

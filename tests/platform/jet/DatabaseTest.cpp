@@ -181,6 +181,42 @@ TEST_F(DatabaseTest, DatesAndYesNoAreStoredInOneForm)
     EXPECT_TRUE(db->Lookup(QStringLiteral("SELECT k FROM T WHERE k = 'zz'")).isNull());
 }
 
+// Values written in the stored form stay as they are; the others are brought to it.
+TEST_F(DatabaseTest, DateTextsAndYesNoTakeTheStoredForm)
+{
+    struct Caso {
+        Variant d, y;
+        const char* fecha;
+        int si;
+    };
+    const Caso casos[] = {
+        { QStringLiteral("2015-03-01"), 0, "2015-03-01", 0 },
+        { QStringLiteral("2015-03-01 10:20:30"), -1, "2015-03-01 10:20:30", -1 },
+        { QStringLiteral("2015-03-01 00:00:00"), 5, "2015-03-01", -1 },
+        { QStringLiteral("2015-03-01T10:20:30"), 0.5, "2015-03-01 10:20:30", -1 },
+        { QStringLiteral("2015-03-01 10:20"), Variant::null(), "2015-03-01 10:20:00", -99 },
+        { QStringLiteral("1/3/2015"), 0.0, "2015-03-01", 0 },
+    };
+    int k = 0;
+    for (const Caso& c : casos) {
+        const QString clave = QString::number(++k);
+        db->Execute(QStringLiteral("INSERT INTO T (k, r, d, y) VALUES (?, 'x', ?, ?)"), { clave, c.d, c.y });
+        const auto fila = db->QueryRaw(QStringLiteral("SELECT d, y FROM T WHERE k = ?"), { clave }).value(0);
+        EXPECT_EQ(fila.value(0).toString(), c.fecha) << k;
+        if (c.si == -99)
+            EXPECT_TRUE(fila.value(1).isNull()) << k;
+        else
+            EXPECT_EQ(fila.value(1).toLong(), c.si) << k;
+        // The same through an update of another column, and of the date itself.
+        db->Execute(QStringLiteral("UPDATE T SET d = ? WHERE k = ?"), { c.d, clave });
+        EXPECT_EQ(db->QueryRaw(QStringLiteral("SELECT d FROM T WHERE k = ?"), { clave }).value(0).value(0).toString(),
+            c.fecha)
+            << k;
+    }
+    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("INSERT INTO T (k, r, d) VALUES ('z', 'x', '2015-02-30')")); }),
+        3464);
+}
+
 TEST_F(DatabaseTest, TransactionsRollBackUnlessCommitted)
 {
     {

@@ -120,6 +120,54 @@ TEST_F(RecordsetTest, AddNewEditDeleteWriteThroughWithTheRules)
     EXPECT_EQ(errorOf([&] { agg->AddNew(); }), 3027);
 }
 
+// The row a dynaset shows after its own AddNew or Edit is the row as stored: the same
+// values and types a fresh read gives, on our own tables and on a table made elsewhere
+// (here with a default and a row id key, which only a read can tell).
+TEST_F(RecordsetTest, WrittenRowsShowAsStored)
+{
+    db->Execute(QStringLiteral("CREATE TABLE W (c Text(5), s SHORT, d Date, y YESNO, m CURRENCY, f SINGLE, t Text(10), "
+                               "CONSTRAINT PK_W PRIMARY KEY (c))"));
+    db->ExecuteRaw(QStringLiteral("CREATE TABLE X (id INTEGER PRIMARY KEY, n INTEGER, t TEXT DEFAULT 'none', d TEXT)"));
+    struct Caso {
+        const char* consulta;
+        const char* clave;
+    };
+    for (const Caso& c : { Caso { "SELECT * FROM W", "c" }, Caso { "SELECT * FROM X", "n" } }) {
+        auto rs = db->OpenRecordset(QString::fromLatin1(c.consulta));
+        const bool propia = QByteArray(c.clave) == "c";
+        rs->AddNew();
+        rs->Fields(QString::fromLatin1(c.clave)) = Variant(QStringLiteral("20"));
+        if (propia) {
+            rs->Fields(QStringLiteral("s")) = Variant(7.0);
+            rs->Fields(QStringLiteral("d")) = Variant(QStringLiteral("31/12/2015 10:20:30"));
+            rs->Fields(QStringLiteral("y")) = Variant(5);
+            rs->Fields(QStringLiteral("m")) = Variant(QStringLiteral("12.5"));
+            rs->Fields(QStringLiteral("f")) = Variant(0.1);
+        }
+        rs->Update();
+        rs->setBookmark(rs->LastModified());
+        rs->Edit();
+        rs->Fields(QStringLiteral("t")) = Variant(15);
+        rs->Update();
+        auto leido = db->OpenRecordset(
+            QString::fromLatin1(c.consulta) + QStringLiteral(" WHERE %1 = 20").arg(QLatin1String(c.clave)),
+            jet::dbOpenSnapshot);
+        ASSERT_FALSE(leido->IsEOF()) << c.consulta;
+        ASSERT_EQ(rs->FieldCount(), leido->FieldCount());
+        for (int i = 0; i < rs->FieldCount(); ++i) {
+            const Variant a = rs->Fields(i).Value(), b = leido->Fields(i).Value();
+            EXPECT_EQ(a.type(), b.type()) << c.consulta << " " << i;
+            EXPECT_EQ(a.isNull() ? QString() : a.toString(), b.isNull() ? QString() : b.toString())
+                << c.consulta << " " << i;
+        }
+        if (!propia) {
+            EXPECT_EQ(rs->Fields(QStringLiteral("id")).Value().toLong(), 1);
+            EXPECT_EQ(rs->Fields(QStringLiteral("t")).Value().toString(), "15");
+            EXPECT_TRUE(rs->Fields(QStringLiteral("d")).Value().isNull());
+        }
+    }
+}
+
 TEST_F(RecordsetTest, ColumnsOfOneNameFromTwoTablesAreQualified)
 {
     db->Execute(QStringLiteral(

@@ -45,6 +45,13 @@ TEST(CNumeroTest, EdgeCases)
         {"1000 gives 000", {Variant(1000), kCodigo}, 1, "000000"},
         {"a Single folds with 7 significant digits", {Variant("0"), Variant::fromSingle(0.1f), kCodigo}, 1, "000144"},
         {"Currency folds as its number", {Variant("0"), Variant::fromCurrency(12.5), kCodigo}, 1, "000499"},
+        {"number texts with an exponent, a bare point or a sign count by value",
+         {Variant("1E+3"), Variant("5."), Variant("+.5"), kCodigo}, 3, "006000"}, // 1005.5
+        {"texts that only look like numbers add 0",
+         {Variant("5e"), Variant("."), Variant("-"), Variant("1,5"), Variant("7"), kCodigo}, 5, "007000"},
+        {"a whole Double from 10^15 up counts by its 15-digit text",
+         {Variant(1234567890123456.0), kCodigo}, 1, "460000"}, // 1.23456789012346E+15
+        {"a whole Double folds as its digits", {Variant("0"), Variant(-1500.0), kCodigo}, 1, "000734"},
         {"a date in the first n adds its yyyymmdd number",
          {Variant::fromDate(QDate(2015, 1, 2)), kCodigo}, 1, "102000"},
     };
