@@ -1,6 +1,7 @@
 // The trial-balance tab: one working row per account of the chosen chart, the return's stored
 // (or sent) amounts laid over the matching accounts at opening, the column sums in the grid's
 // footers and the result boxes 240 to 243 derived from them, and the tab's commands.
+#include "returnform/ColumnasBalance.h"
 #include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917.h"
 
@@ -27,10 +28,7 @@ using basic::Variant;
 namespace
 {
 
-// The sixteen amount columns, S1 to S16 in this order.
-const char* const kImportes[] = { "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h",
-    "suma_mayor_d", "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h",
-    "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g", "impli_niif_d", "impli_niif_h" };
+const auto& kImportes = kColumnasBalance;
 
 const QString kGrilla = QStringLiteral("grdBalanceAPP");
 const QString kFuente = QStringLiteral("SELECT * FROM TMPF947BALANCE ");

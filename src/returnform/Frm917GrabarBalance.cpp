@@ -1,6 +1,7 @@
 // The trial balance of a save: the return's stored rows are replaced by the working rows
 // under the return key, then the result row of the chart ("891" plan 1, "89" plan 2) takes
 // the amounts of boxes 240 to 243.
+#include "returnform/ColumnasBalance.h"
 #include "returnform/Frm917.h"
 
 #include "platform/jet/Database.h"
@@ -15,9 +16,7 @@ namespace returnform
 namespace
 {
 
-const char* const kImportes[] = { "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h",
-    "suma_mayor_d", "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h",
-    "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g", "impli_niif_d", "impli_niif_h" };
+const auto& kImportes = kColumnasBalance;
 
 } // namespace
 

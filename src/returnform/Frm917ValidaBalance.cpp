@@ -1,5 +1,6 @@
 // Validation sections: trial balance, loss compensation and financial statements. Both
 // sections belong to the income-tax scope: a rectification of the ITF alone runs none of them.
+#include "returnform/ColumnasBalance.h"
 #include "returnform/Frm917.h"
 
 #include "platform/basic/Conversions.h"
@@ -25,10 +26,6 @@ namespace
 {
 
 constexpr int64_t kEscala = 10000; // trial-balance amounts are kept in ten-thousandths
-
-const char* const kColumnasBalance[] = { "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h",
-    "suma_mayor_d", "suma_mayor_h", "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h", "cuenta_bal_a",
-    "cuenta_bal_p", "result_nat_p", "result_nat_g", "impli_niif_d", "impli_niif_h" };
 
 // The columns the user types; a trial balance exists when one of them holds something.
 const char* const kColumnasEntrada[] = { "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h",

@@ -1,3 +1,4 @@
+#include "returnform/ColumnasBalance.h"
 #include "trialbalance/Balance.h"
 
 #include "platform/basic/Conversions.h"
@@ -12,10 +13,7 @@
 namespace trialbalance
 {
 
-const std::array<const char*, 16> kColumnas
-    = { "saldos_ini_d", "saldos_ini_h", "mov_ejerci_d", "mov_ejerci_h", "suma_mayor_d", "suma_mayor_h",
-          "saldo_deudor", "saldo_acreed", "tran_cance_d", "tran_cance_h", "cuenta_bal_a", "cuenta_bal_p",
-          "result_nat_p", "result_nat_g", "impli_niif_d", "impli_niif_h" };
+const std::array<const char*, 16> kColumnas = returnform::kColumnasBalance;
 
 QString gsCuentaBalance;
 

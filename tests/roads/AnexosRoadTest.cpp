@@ -28,19 +28,6 @@ const QString kRepresentacion = QStringLiteral("grdgastosPresent");
 class AnexosRoad : public IdentificacionRoad
 {
 protected:
-    // Brings `w` into sight: a click on the header of each tab that holds it, outermost first.
-    void mostrar(QWidget* w)
-    {
-        std::vector<std::pair<ui::TabStrip*, int>> camino;
-        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-            if (auto* tabs = dynamic_cast<ui::TabStrip*>(p))
-                for (int i = 0; i < tabs->Tabs(); ++i)
-                    if (tabs->page(i)->isAncestorOf(w))
-                        camino.insert(camino.begin(), { tabs, i });
-        for (auto [tabs, i] : camino)
-            if (tabs->Tab() != i)
-                u.pestana(*tabs, tabs->TabCaption(i));
-    }
     void clic(QWidget* w)
     {
         mostrar(w);

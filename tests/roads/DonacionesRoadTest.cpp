@@ -30,19 +30,6 @@ using assistants::frmListDetDonaciones;
 class DonacionesRoad : public IdentificacionRoad
 {
 protected:
-    // Brings `w` into sight by a click on the header of each tab that holds it.
-    void mostrar(QWidget* w)
-    {
-        std::vector<std::pair<ui::TabStrip*, int>> camino;
-        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-            if (auto* tabs = dynamic_cast<ui::TabStrip*>(p))
-                for (int i = 0; i < tabs->Tabs(); ++i)
-                    if (tabs->page(i)->isAncestorOf(w))
-                        camino.insert(camino.begin(), { tabs, i });
-        for (auto [tabs, i] : camino)
-            if (tabs->Tab() != i)
-                u.pestana(*tabs, tabs->TabCaption(i));
-    }
     // Enter in box 227: `guion` works the donations list.
     void casilla227(Frm917& f, std::function<void(frmListDetDonaciones&)> guion)
     {

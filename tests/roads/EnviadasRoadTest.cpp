@@ -123,19 +123,6 @@ protected:
         EXPECT_EQ(g->Row(), fila);
     }
 
-    // Brings `w` into sight by the headers of the tabs that hold it.
-    void mostrar(QWidget* w)
-    {
-        std::vector<std::pair<ui::TabStrip*, int>> camino;
-        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-            if (auto* tabs = dynamic_cast<ui::TabStrip*>(p))
-                for (int i = 0; i < tabs->Tabs(); ++i)
-                    if (tabs->page(i)->isAncestorOf(w))
-                        camino.insert(camino.begin(), { tabs, i });
-        for (auto [tabs, i] : camino)
-            if (tabs->Tab() != i)
-                u.pestana(*tabs, tabs->TabCaption(i));
-    }
 
     static int filasDe(const QString& tabla, const QString& correl)
     {

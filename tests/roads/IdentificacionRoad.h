@@ -10,6 +10,7 @@
 
 #include "annexes/RegistrarAnexos.h"
 #include "assistants/RegistrarAsistentes.h"
+#include "platform/ui/TabStrip.h"
 #include "returnform/Frm917.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace roads
 {
@@ -67,6 +69,19 @@ protected:
             u.pestana(*f.SSTab1, f.SSTab1->TabCaption(0));
         if (f.SSTab2->Tab() != sub)
             u.pestana(*f.SSTab2, f.SSTab2->TabCaption(sub));
+    }
+    // Brings `w` into sight: a click on the header of each tab that holds it, outermost first.
+    void mostrar(QWidget* w)
+    {
+        std::vector<std::pair<ui::TabStrip*, int>> camino;
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* tabs = dynamic_cast<ui::TabStrip*>(p))
+                for (int i = 0; i < tabs->Tabs(); ++i)
+                    if (tabs->page(i)->isAncestorOf(w))
+                        camino.insert(camino.begin(), { tabs, i });
+        for (auto [tabs, i] : camino)
+            if (tabs->Tab() != i)
+                u.pestana(*tabs, tabs->TabCaption(i));
     }
     // Answers a question by a click on its option.
     void responder(Frm917& f, int sub, const char* arreglo, int indice)
