@@ -2,13 +2,20 @@
 
 #include "basic/Conversions.h"
 #include "basic/Format.h"
+#include "basic/Strings.h"
+#include "jet/Database.h"
+#include "jet/Recordset.h"
+#include "jet/Transaction.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917.h"
 #include "shared/Abridores.h"
+#include "shared/core/BaseDatos.h"
+#include "shared/core/Globals.h"
 
+#include <QHBoxLayout>
 #include <QHash>
 #include <QPalette>
 
@@ -61,6 +68,85 @@ QString SinSigno(const QString& texto)
 {
     const double v = basic::Val(basic::Format(basic::Variant(texto), QStringLiteral("###############0")));
     return basic::Format(basic::Variant(v < 0 ? -v : v), QStringLiteral("###############0"));
+}
+
+QHBoxLayout* FilaBotones(
+    QWidget* parent, ui::CommandButton*& aceptar, ui::CommandButton*& cancelar, const QString& textoCancelar)
+{
+    aceptar = Boton(parent, QStringLiteral("&Aceptar"));
+    cancelar = Boton(parent, textoCancelar);
+    cancelar->setCancel(true);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+    return botones;
+}
+
+namespace
+{
+
+const QString kLineaAdicDeduc = QStringLiteral("TMPF925ADICDEDUC WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND "
+                                               "PERIODO=? AND FORMULARIO=? AND ANEXO=? AND CASILLA=?");
+
+QString Plano(const QString& texto)
+{
+    return texto.isEmpty() ? QString() : basic::Format(basic::Variant(texto), QStringLiteral("#########0"));
+}
+
+} // namespace
+
+QList<basic::Variant> ClaveAdicDeduc(const QString& ruc, const QString& anexo, const QString& casilla)
+{
+    return { basic::Trim(ruc), shared::gsPeriodo, shared::gsFormulario, basic::Trim(anexo), casilla };
+}
+
+bool LeerAdicDeduc(const QList<basic::Variant>& clave, LineaAdicDeduc& linea)
+{
+    auto rs = shared::db().OpenRecordset(
+        QStringLiteral("SELECT * FROM ") + kLineaAdicDeduc, jet::dbOpenSnapshot, clave);
+    const bool hay = !rs->IsEOF();
+    if (hay) {
+        linea.tipo = TextoCampo(rs->Fields(QStringLiteral("tipo")).Value());
+        linea.contable = TextoCampo(rs->Fields(QStringLiteral("mto_base_cont")).Value());
+        linea.tributaria = TextoCampo(rs->Fields(QStringLiteral("mto_base_trib")).Value());
+        linea.monto = TextoCampo(rs->Fields(QStringLiteral("mto_adic_deduc")).Value());
+    }
+    rs->Close();
+    return hay;
+}
+
+void GrabarAdicDeduc(const QList<basic::Variant>& clave, const LineaAdicDeduc& linea,
+    const std::function<void(jet::Database&)>& ademas)
+{
+    auto& db = shared::db();
+    jet::Transaction t(db);
+    if (linea.monto.isEmpty()) {
+        db.Execute(QStringLiteral("DELETE FROM ") + kLineaAdicDeduc, clave);
+        t.commit();
+        return;
+    }
+    auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + kLineaAdicDeduc, jet::dbOpenDynaset, clave);
+    if (rs->IsEOF()) {
+        rs->AddNew();
+        rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
+        const char* const columnas[] = { "Doc_id_d", "periodo", "Formulario", "anexo", "casilla" };
+        for (int i = 0; i < 5; ++i)
+            rs->Fields(QString::fromLatin1(columnas[i])) = clave.at(i);
+    } else {
+        rs->Edit();
+    }
+    rs->Fields(QStringLiteral("tipo")) = linea.tipo;
+    rs->Fields(QStringLiteral("mto_base_cont")) = Plano(linea.contable);
+    rs->Fields(QStringLiteral("mto_base_trib")) = Plano(linea.tributaria);
+    rs->Fields(QStringLiteral("mto_adic_deduc"))
+        = TextoONulo(basic::Format(basic::Variant(linea.monto), QStringLiteral("##########")));
+    rs->Fields(QStringLiteral("cNumero")) = QStringLiteral("0");
+    rs->Update();
+    rs->Close();
+    if (ademas)
+        ademas(db);
+    t.commit();
 }
 
 QString& CeldaDetalle2(int padre, int caja)

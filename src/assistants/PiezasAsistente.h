@@ -4,9 +4,17 @@
 #include "basic/Variant.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
+#include <functional>
 
+class QHBoxLayout;
 class QWidget;
+
+namespace jet
+{
+class Database;
+} // namespace jet
 
 namespace ui
 {
@@ -39,6 +47,28 @@ QString TextoCampo(const basic::Variant& v);
 basic::Variant TextoONulo(const QString& texto);
 // A number as text without separators and without sign ("###############0").
 QString SinSigno(const QString& texto);
+
+// The buttons row of a dialog: Aceptar and the cancel button (Esc), both at the right.
+QHBoxLayout* FilaBotones(QWidget* parent, ui::CommandButton*& aceptar, ui::CommandButton*& cancelar,
+    const QString& textoCancelar = QStringLiteral("&Cancelar"));
+
+// One line of TMPF925ADICDEDUC (box `anexo`, line `casilla`) as its dialog shows it: the kind
+// ("T", "P" or ""), the accounting base, the tax base and the amount.
+struct LineaAdicDeduc {
+    QString tipo;
+    QString contable;
+    QString tributaria;
+    QString monto;
+};
+// The key of the line: ruc (trimmed), period, form, box (trimmed), line.
+QList<basic::Variant> ClaveAdicDeduc(const QString& ruc, const QString& anexo, const QString& casilla);
+// The stored line; false when it has no row.
+bool LeerAdicDeduc(const QList<basic::Variant>& clave, LineaAdicDeduc& linea);
+// Writes the line in one transaction: its row is deleted when the amount is empty, else added
+// or updated with the bases and amount without separators. `ademas`, when given, runs in the
+// same transaction after the row is written (not after a delete).
+void GrabarAdicDeduc(const QList<basic::Variant>& clave, const LineaAdicDeduc& linea,
+    const std::function<void(jet::Database&)>& ademas = {});
 
 // The detail cell gaDetalle2(padre, caja) of the return window that is open. With no
 // return window on screen the cells are a table of this library (they then go nowhere).

@@ -62,13 +62,7 @@ void frmExesoRem::construir()
     Pintar(*TxtTotal, ColorBoton());
     grid->addWidget(TxtTotal, 13, 1);
 
-    CmdGrabar = Boton(this, QStringLiteral("&Aceptar"));
-    cmdCerrar = Boton(this, QStringLiteral("&Cancelar"));
-    cmdCerrar->setCancel(true);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(CmdGrabar);
-    botones->addWidget(cmdCerrar);
+    auto* botones = FilaBotones(this, CmdGrabar, cmdCerrar);
     auto* l = new QVBoxLayout(this);
     l->addWidget(lbltitulo);
     l->addLayout(grid);
