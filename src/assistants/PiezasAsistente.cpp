@@ -6,7 +6,9 @@
 #include "jet/Database.h"
 #include "jet/Recordset.h"
 #include "jet/Transaction.h"
+#include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "returnform/EstadoDeclaracion.h"
@@ -15,6 +17,8 @@
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 
+#include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QPalette>
@@ -81,6 +85,57 @@ QHBoxLayout* FilaBotones(
     botones->addWidget(aceptar);
     botones->addWidget(cancelar);
     return botones;
+}
+
+ui::Label* EtiquetaDescripcion(QWidget* parent)
+{
+    auto* d = Etiqueta(parent, QString());
+    d->setFrameShape(QFrame::Box);
+    d->setWordWrap(true);
+    QFont negrita = d->font();
+    negrita.setBold(true);
+    d->setFont(negrita);
+    return d;
+}
+
+ui::Frame* MarcoLinea(QWidget* parent, ui::ControlArray<ui::Label>& titulos,
+    ui::ControlArray<ui::TextBox>& montos, ui::ControlArray<ui::CheckBox>& tipos)
+{
+    auto* marco = new ui::Frame(parent);
+    auto* grid = new QGridLayout(marco);
+    const char* const textos[] = { "BASE CONTABLE", "BASE TRIBUTARIA", "MONTO ADICION",
+        "                ELEGIR                Temporal / Permanente" };
+    for (int i = 0; i < 4; ++i) {
+        auto* l = Etiqueta(marco, QString::fromLatin1(textos[i]));
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        l->setWordWrap(i == 3);
+        titulos.add(i, l);
+        grid->addWidget(l, 0, i);
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* t = CajaMonto(marco);
+        montos.add(i, t);
+        grid->addWidget(t, 1, i);
+    }
+    montos(2).setLocked(true);
+    Pintar(montos(2), ColorBoton());
+    auto* fila = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* c = new ui::CheckBox(marco);
+        c->setCaption(i == 0 ? QStringLiteral("Temporal") : QStringLiteral("Permanente"));
+        tipos.add(i, c);
+        fila->addWidget(c);
+    }
+    grid->addLayout(fila, 1, 3);
+    return marco;
+}
+
+void MarcarTipo(ui::ControlArray<ui::CheckBox>& tipos, const QString& tipo)
+{
+    if (tipo == QLatin1String("T"))
+        tipos(0).setValue(ui::vbChecked);
+    else if (tipo == QLatin1String("P"))
+        tipos(1).setValue(ui::vbChecked);
 }
 
 namespace

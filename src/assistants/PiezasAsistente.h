@@ -2,6 +2,7 @@
 
 #include "assistants/ControlesAsistente.h"
 #include "basic/Variant.h"
+#include "platform/ui/ControlArray.h"
 
 #include <QColor>
 #include <QList>
@@ -18,7 +19,9 @@ class Database;
 
 namespace ui
 {
+class CheckBox;
 class CommandButton;
+class Frame;
 class Label;
 class TextBox;
 } // namespace ui
@@ -60,6 +63,15 @@ struct LineaAdicDeduc {
     QString tributaria;
     QString monto;
 };
+// The line's description: bold, boxed, wrapped.
+ui::Label* EtiquetaDescripcion(QWidget* parent);
+// The frame of the line: captions (0-3) over the accounting base, the tax base, the amount
+// (0-2; the amount locked, on the button face) and the Temporal / Permanente ticks (0, 1).
+ui::Frame* MarcoLinea(QWidget* parent, ui::ControlArray<ui::Label>& titulos,
+    ui::ControlArray<ui::TextBox>& montos, ui::ControlArray<ui::CheckBox>& tipos);
+// Ticks the stored kind: "T" Temporal, "P" Permanente, anything else neither.
+void MarcarTipo(ui::ControlArray<ui::CheckBox>& tipos, const QString& tipo);
+
 // The key of the line: ruc (trimmed), period, form, box (trimmed), line.
 QList<basic::Variant> ClaveAdicDeduc(const QString& ruc, const QString& anexo, const QString& casilla);
 // The stored line; false when it has no row.

@@ -57,39 +57,9 @@ void frmAdicDeduc::construir()
 {
     setCaption(QStringLiteral("Adiciones y Deducciones"));
     setControlBox(false);
-    lblBienes = Etiqueta(this, QString());
-    lblBienes->setFrameShape(QFrame::Box);
-    lblBienes->setWordWrap(true);
-    QFont negrita = lblBienes->font();
-    negrita.setBold(true);
-    lblBienes->setFont(negrita);
+    lblBienes = EtiquetaDescripcion(this);
 
-    fraDeduccion = new ui::Frame(this);
-    auto* grid = new QGridLayout(fraDeduccion);
-    const char* const titulos[] = { "BASE CONTABLE", "BASE TRIBUTARIA", "MONTO ADICION",
-        "                ELEGIR                Temporal / Permanente" };
-    for (int i = 0; i < 4; ++i) {
-        auto* l = Etiqueta(fraDeduccion, QString::fromLatin1(titulos[i]));
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        l->setWordWrap(i == 3);
-        Label1.add(i, l);
-        grid->addWidget(l, 0, i);
-    }
-    for (int i = 0; i < 3; ++i) {
-        auto* t = CajaMonto(fraDeduccion);
-        TxtMonto.add(i, t);
-        grid->addWidget(t, 1, i);
-    }
-    TxtMonto(2).setLocked(true);
-    Pintar(TxtMonto(2), ColorBoton());
-    auto* tipos = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto* c = new ui::CheckBox(fraDeduccion);
-        c->setCaption(i == 0 ? QStringLiteral("Temporal") : QStringLiteral("Permanente"));
-        ChkElegir.add(i, c);
-        tipos->addWidget(c);
-    }
-    grid->addLayout(tipos, 1, 3);
+    fraDeduccion = MarcoLinea(this, Label1, TxtMonto, ChkElegir);
 
     auto* botones = FilaBotones(this, CmdGrabar, cmdCancelar);
     auto* l = new QVBoxLayout(this);
@@ -163,10 +133,7 @@ void frmAdicDeduc::CargaAdicDeduc()
     LineaAdicDeduc linea;
     if (!LeerAdicDeduc(ClaveAdicDeduc(sRuc, sNumAnexo, sCasilla), linea))
         return;
-    if (linea.tipo == QLatin1String("T"))
-        ChkElegir(0).setValue(ui::vbChecked);
-    else if (linea.tipo == QLatin1String("P"))
-        ChkElegir(1).setValue(ui::vbChecked);
+    MarcarTipo(ChkElegir, linea.tipo);
     TxtMonto(0).setText(linea.contable);
     TxtMonto(1).setText(linea.tributaria);
     TxtMonto(2).setText(linea.monto);

@@ -68,12 +68,7 @@ void frmAdicDeducOtros::construir()
 {
     setCaption(QStringLiteral("Adiciones y Deducciones"));
     setControlBox(false);
-    lblBienes = Etiqueta(this, QString());
-    lblBienes->setFrameShape(QFrame::Box);
-    lblBienes->setWordWrap(true);
-    QFont negrita = lblBienes->font();
-    negrita.setBold(true);
-    lblBienes->setFont(negrita);
+    lblBienes = EtiquetaDescripcion(this);
 
     auto* arriba = new ui::Frame(this);
     auto* ga = new QGridLayout(arriba);
@@ -91,34 +86,9 @@ void frmAdicDeducOtros::construir()
     for (int k : { 3, 4 })
         Pintar(txtmonto1(k), ColorBoton());
 
-    fraDeduccion = new ui::Frame(this);
-    auto* gb = new QGridLayout(fraDeduccion);
-    const char* const titulos[] = { "BASE CONTABLE", "BASE TRIBUTARIA", "MONTO ADICION",
-        "                ELEGIR                Temporal / Permanente" };
-    for (int i = 0; i < 4; ++i) {
-        auto* l = Etiqueta(fraDeduccion, QString::fromLatin1(titulos[i]));
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        l->setWordWrap(i == 3);
-        Label1.add(i, l);
-        gb->addWidget(l, 0, i);
-    }
-    for (int i = 0; i < 3; ++i) {
-        auto* t = CajaMonto(fraDeduccion);
-        txtmonto.add(i, t);
-        gb->addWidget(t, 1, i);
-    }
+    fraDeduccion = MarcoLinea(this, Label1, txtmonto, ChkElegir);
     for (int i : { 0, 1 })
         txtmonto(i).setEnabled(false);
-    txtmonto(2).setLocked(true);
-    Pintar(txtmonto(2), ColorBoton());
-    auto* tipos = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto* c = new ui::CheckBox(fraDeduccion);
-        c->setCaption(i == 0 ? QStringLiteral("Temporal") : QStringLiteral("Permanente"));
-        ChkElegir.add(i, c);
-        tipos->addWidget(c);
-    }
-    gb->addLayout(tipos, 1, 3);
 
     auto* botones = FilaBotones(this, CmdGrabar, cmdCancelar);
     auto* l = new QVBoxLayout(this);
@@ -192,10 +162,7 @@ void frmAdicDeducOtros::CargaAdicDeduc()
     LineaAdicDeduc linea;
     if (!LeerAdicDeduc(ClaveAdicDeduc(sRuc, sNumAnexo, sCasilla), linea))
         return;
-    if (linea.tipo == QLatin1String("T"))
-        ChkElegir(0).setValue(ui::vbChecked);
-    else if (linea.tipo == QLatin1String("P"))
-        ChkElegir(1).setValue(ui::vbChecked);
+    MarcarTipo(ChkElegir, linea.tipo);
     txtmonto(0).setText(linea.contable);
     txtmonto(1).setText(linea.tributaria);
     txtmonto(2).setText(basic::Trim(linea.monto).isEmpty() ? QStringLiteral("0") : linea.monto);
