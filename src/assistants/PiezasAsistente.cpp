@@ -87,6 +87,22 @@ QHBoxLayout* FilaBotones(
     return botones;
 }
 
+std::unique_ptr<jet::Recordset> FilaParaGrabar(jet::Database& db, const QString& sql,
+    const QList<basic::Variant>& parametros, const QStringList& columnas,
+    const QList<basic::Variant>& valores)
+{
+    auto rs = db.OpenRecordset(sql, jet::dbOpenDynaset, parametros);
+    if (rs->IsEOF()) {
+        rs->AddNew();
+        rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
+        for (int i = 0; i < columnas.size(); ++i)
+            rs->Fields(columnas.at(i)) = valores.at(i);
+    } else {
+        rs->Edit();
+    }
+    return rs;
+}
+
 ui::Label* EtiquetaDescripcion(QWidget* parent)
 {
     auto* d = Etiqueta(parent, QString());
@@ -181,16 +197,10 @@ void GrabarAdicDeduc(const QList<basic::Variant>& clave, const LineaAdicDeduc& l
         t.commit();
         return;
     }
-    auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + kLineaAdicDeduc, jet::dbOpenDynaset, clave);
-    if (rs->IsEOF()) {
-        rs->AddNew();
-        rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
-        const char* const columnas[] = { "Doc_id_d", "periodo", "Formulario", "anexo", "casilla" };
-        for (int i = 0; i < 5; ++i)
-            rs->Fields(QString::fromLatin1(columnas[i])) = clave.at(i);
-    } else {
-        rs->Edit();
-    }
+    auto rs = FilaParaGrabar(db, QStringLiteral("SELECT * FROM ") + kLineaAdicDeduc, clave,
+        { QStringLiteral("Doc_id_d"), QStringLiteral("periodo"), QStringLiteral("Formulario"),
+            QStringLiteral("anexo"), QStringLiteral("casilla") },
+        clave);
     rs->Fields(QStringLiteral("tipo")) = linea.tipo;
     rs->Fields(QStringLiteral("mto_base_cont")) = Plano(linea.contable);
     rs->Fields(QStringLiteral("mto_base_trib")) = Plano(linea.tributaria);

@@ -7,7 +7,9 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
 
 class QHBoxLayout;
 class QWidget;
@@ -15,6 +17,7 @@ class QWidget;
 namespace jet
 {
 class Database;
+class Recordset;
 } // namespace jet
 
 namespace ui
@@ -63,6 +66,12 @@ struct LineaAdicDeduc {
     QString tributaria;
     QString monto;
 };
+// The row `sql` picks out with `parametros`, ready to be written: the row found, in Edit; else a
+// new row (AddNew) with TIP_DOC_D 6 and each of `columnas` set to its value in `valores`.
+std::unique_ptr<jet::Recordset> FilaParaGrabar(jet::Database& db, const QString& sql,
+    const QList<basic::Variant>& parametros, const QStringList& columnas,
+    const QList<basic::Variant>& valores);
+
 // The line's description: bold, boxed, wrapped.
 ui::Label* EtiquetaDescripcion(QWidget* parent);
 // The frame of the line: captions (0-3) over the accounting base, the tax base, the amount
