@@ -134,13 +134,7 @@ void FrmAnexo108::construir()
     grid->addWidget(TxtTotal, fila, 1);
     grid->addWidget(TxtTotalCP, fila, 2);
 
-    CmdGrabar = Boton(this, QStringLiteral("&Aceptar"));
-    cmdCancelar = Boton(this, QStringLiteral("&Cancelar"));
-    cmdCancelar->setCancel(true);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(CmdGrabar);
-    botones->addWidget(cmdCancelar);
+    auto* botones = FilaBotones(this, CmdGrabar, cmdCancelar);
 
     auto* l = new QVBoxLayout(this);
     auto* titulo = Etiqueta(this, QStringLiteral("DETERMINACION DE LA PERDIDA COMPENSABLE"));
@@ -335,8 +329,8 @@ void FrmAnexo108::Grabar()
     const QList<basic::Variant> clave { ruc, shared::gsPeriodo, shared::gsFormulario };
     auto& db = shared::db();
     jet::Transaction t(db);
-    shared::RespaldarFilas(QStringLiteral("DET"),
-        kCondicion + kRango + QStringLiteral(" OR VAL(CASILLA) = 781)"), clave);
+    shared::RespaldarFilas(
+        QStringLiteral("DET"), kCondicion + kRango + QStringLiteral(" OR VAL(CASILLA) = 781)"), clave);
     if (iAccion == 0)
         AsegurarCabecera(sRuc);
     db.Execute(QStringLiteral("DELETE FROM DET") + kClave + kRango + QLatin1Char(')'), clave);

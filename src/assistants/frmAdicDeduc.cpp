@@ -6,8 +6,6 @@
 #include "basic/Format.h"
 #include "basic/Strings.h"
 #include "jet/Database.h"
-#include "jet/Recordset.h"
-#include "jet/Transaction.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
@@ -33,8 +31,6 @@ namespace
 {
 
 const QString kPlano = QStringLiteral("#########0");
-const QString kLinea
-    = QStringLiteral("TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND ANEXO=? AND CASILLA=?");
 
 QString Plano(const QString& texto)
 {
@@ -61,47 +57,11 @@ void frmAdicDeduc::construir()
 {
     setCaption(QStringLiteral("Adiciones y Deducciones"));
     setControlBox(false);
-    lblBienes = Etiqueta(this, QString());
-    lblBienes->setFrameShape(QFrame::Box);
-    lblBienes->setWordWrap(true);
-    QFont negrita = lblBienes->font();
-    negrita.setBold(true);
-    lblBienes->setFont(negrita);
+    lblBienes = EtiquetaDescripcion(this);
 
-    fraDeduccion = new ui::Frame(this);
-    auto* grid = new QGridLayout(fraDeduccion);
-    const char* const titulos[] = { "BASE CONTABLE", "BASE TRIBUTARIA", "MONTO ADICION",
-        "                ELEGIR                Temporal / Permanente" };
-    for (int i = 0; i < 4; ++i) {
-        auto* l = Etiqueta(fraDeduccion, QString::fromLatin1(titulos[i]));
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        l->setWordWrap(i == 3);
-        Label1.add(i, l);
-        grid->addWidget(l, 0, i);
-    }
-    for (int i = 0; i < 3; ++i) {
-        auto* t = CajaMonto(fraDeduccion);
-        TxtMonto.add(i, t);
-        grid->addWidget(t, 1, i);
-    }
-    TxtMonto(2).setLocked(true);
-    Pintar(TxtMonto(2), ColorBoton());
-    auto* tipos = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto* c = new ui::CheckBox(fraDeduccion);
-        c->setCaption(i == 0 ? QStringLiteral("Temporal") : QStringLiteral("Permanente"));
-        ChkElegir.add(i, c);
-        tipos->addWidget(c);
-    }
-    grid->addLayout(tipos, 1, 3);
+    fraDeduccion = MarcoLinea(this, Label1, TxtMonto, ChkElegir);
 
-    CmdGrabar = Boton(this, QStringLiteral("&Aceptar"));
-    cmdCancelar = Boton(this, QStringLiteral("&Cancelar"));
-    cmdCancelar->setCancel(true);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(CmdGrabar);
-    botones->addWidget(cmdCancelar);
+    auto* botones = FilaBotones(this, CmdGrabar, cmdCancelar);
     auto* l = new QVBoxLayout(this);
     l->addWidget(lblBienes);
     l->addWidget(fraDeduccion);
@@ -170,20 +130,13 @@ void frmAdicDeduc::Form_Load()
 
 void frmAdicDeduc::CargaAdicDeduc()
 {
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPF925ADICDEDUC WHERE ") + kLinea,
-        jet::dbOpenSnapshot,
-        { basic::Trim(sRuc), shared::gsPeriodo, shared::gsFormulario, basic::Trim(sNumAnexo), sCasilla });
-    if (!rs->IsEOF()) {
-        const QString tipo = TextoCampo(rs->Fields(QStringLiteral("tipo")).Value());
-        if (tipo == QLatin1String("T"))
-            ChkElegir(0).setValue(ui::vbChecked);
-        else if (tipo == QLatin1String("P"))
-            ChkElegir(1).setValue(ui::vbChecked);
-        TxtMonto(0).setText(TextoCampo(rs->Fields(QStringLiteral("mto_base_cont")).Value()));
-        TxtMonto(1).setText(TextoCampo(rs->Fields(QStringLiteral("mto_base_trib")).Value()));
-        TxtMonto(2).setText(TextoCampo(rs->Fields(QStringLiteral("mto_adic_deduc")).Value()));
-    }
-    rs->Close();
+    LineaAdicDeduc linea;
+    if (!LeerAdicDeduc(ClaveAdicDeduc(sRuc, sNumAnexo, sCasilla), linea))
+        return;
+    MarcarTipo(ChkElegir, linea.tipo);
+    TxtMonto(0).setText(linea.contable);
+    TxtMonto(1).setText(linea.tributaria);
+    TxtMonto(2).setText(linea.monto);
 }
 
 void frmAdicDeduc::ChkElegir_Click(int index)
@@ -321,39 +274,9 @@ bool frmAdicDeduc::Revisar()
 
 void frmAdicDeduc::GrabaAdicDeduc()
 {
-    auto& db = shared::db();
-    const QString ruc = basic::Trim(sRuc);
-    const QList<basic::Variant> linea { ruc, shared::gsPeriodo, shared::gsFormulario, basic::Trim(sNumAnexo),
-        sCasilla };
-    jet::Transaction t(db);
-    if (TxtMonto(2).Text().isEmpty()) {
-        db.Execute(QStringLiteral("DELETE FROM TMPF925ADICDEDUC WHERE ") + kLinea, linea);
-        t.commit();
-        return;
-    }
-    auto rs = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM TMPF925ADICDEDUC WHERE ") + kLinea, jet::dbOpenDynaset, linea);
-    if (rs->IsEOF()) {
-        rs->AddNew();
-        rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
-        rs->Fields(QStringLiteral("Doc_id_d")) = ruc;
-        rs->Fields(QStringLiteral("periodo")) = shared::gsPeriodo;
-        rs->Fields(QStringLiteral("Formulario")) = shared::gsFormulario;
-        rs->Fields(QStringLiteral("anexo")) = basic::Trim(sNumAnexo);
-        rs->Fields(QStringLiteral("casilla")) = sCasilla;
-    } else {
-        rs->Edit();
-    }
-    rs->Fields(QStringLiteral("tipo"))
-        = ChkElegir(0).Value() == ui::vbChecked ? QStringLiteral("T") : QStringLiteral("P");
-    rs->Fields(QStringLiteral("mto_base_cont")) = Plano(TxtMonto(0).Text());
-    rs->Fields(QStringLiteral("mto_base_trib")) = Plano(TxtMonto(1).Text());
-    rs->Fields(QStringLiteral("mto_adic_deduc"))
-        = TextoONulo(basic::Format(basic::Variant(TxtMonto(2).Text()), QStringLiteral("##########")));
-    rs->Fields(QStringLiteral("cNumero")) = QStringLiteral("0");
-    rs->Update();
-    rs->Close();
-    t.commit();
+    GrabarAdicDeduc(ClaveAdicDeduc(sRuc, sNumAnexo, sCasilla),
+        { ChkElegir(0).Value() == ui::vbChecked ? QStringLiteral("T") : QStringLiteral("P"),
+            TxtMonto(0).Text(), TxtMonto(1).Text(), TxtMonto(2).Text() });
 }
 
 void frmAdicDeduc::CmdGrabar_Click()

@@ -6,8 +6,6 @@
 #include "basic/Format.h"
 #include "basic/Strings.h"
 #include "jet/Database.h"
-#include "jet/Recordset.h"
-#include "jet/Transaction.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
@@ -32,8 +30,6 @@ namespace assistants
 namespace
 {
 
-const QString kLinea
-    = QStringLiteral("TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND ANEXO=? AND CASILLA=?");
 const QString kFigura = QStringLiteral("####,###,##0");
 const QString kBase = QStringLiteral("###,###,###,##0");
 
@@ -54,11 +50,6 @@ double Numero(const QString& texto)
     return basic::Val(basic::Format(basic::Variant(texto), QStringLiteral("############")));
 }
 
-QString Plano(const QString& texto)
-{
-    return texto.isEmpty() ? QString() : basic::Format(basic::Variant(texto), QStringLiteral("#########0"));
-}
-
 } // namespace
 
 frmAdicDeducOtros::frmAdicDeducOtros(QWidget* parent)
@@ -77,12 +68,7 @@ void frmAdicDeducOtros::construir()
 {
     setCaption(QStringLiteral("Adiciones y Deducciones"));
     setControlBox(false);
-    lblBienes = Etiqueta(this, QString());
-    lblBienes->setFrameShape(QFrame::Box);
-    lblBienes->setWordWrap(true);
-    QFont negrita = lblBienes->font();
-    negrita.setBold(true);
-    lblBienes->setFont(negrita);
+    lblBienes = EtiquetaDescripcion(this);
 
     auto* arriba = new ui::Frame(this);
     auto* ga = new QGridLayout(arriba);
@@ -100,42 +86,11 @@ void frmAdicDeducOtros::construir()
     for (int k : { 3, 4 })
         Pintar(txtmonto1(k), ColorBoton());
 
-    fraDeduccion = new ui::Frame(this);
-    auto* gb = new QGridLayout(fraDeduccion);
-    const char* const titulos[] = { "BASE CONTABLE", "BASE TRIBUTARIA", "MONTO ADICION",
-        "                ELEGIR                Temporal / Permanente" };
-    for (int i = 0; i < 4; ++i) {
-        auto* l = Etiqueta(fraDeduccion, QString::fromLatin1(titulos[i]));
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        l->setWordWrap(i == 3);
-        Label1.add(i, l);
-        gb->addWidget(l, 0, i);
-    }
-    for (int i = 0; i < 3; ++i) {
-        auto* t = CajaMonto(fraDeduccion);
-        txtmonto.add(i, t);
-        gb->addWidget(t, 1, i);
-    }
+    fraDeduccion = MarcoLinea(this, Label1, txtmonto, ChkElegir);
     for (int i : { 0, 1 })
         txtmonto(i).setEnabled(false);
-    txtmonto(2).setLocked(true);
-    Pintar(txtmonto(2), ColorBoton());
-    auto* tipos = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto* c = new ui::CheckBox(fraDeduccion);
-        c->setCaption(i == 0 ? QStringLiteral("Temporal") : QStringLiteral("Permanente"));
-        ChkElegir.add(i, c);
-        tipos->addWidget(c);
-    }
-    gb->addLayout(tipos, 1, 3);
 
-    CmdGrabar = Boton(this, QStringLiteral("&Aceptar"));
-    cmdCancelar = Boton(this, QStringLiteral("&Cancelar"));
-    cmdCancelar->setCancel(true);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(CmdGrabar);
-    botones->addWidget(cmdCancelar);
+    auto* botones = FilaBotones(this, CmdGrabar, cmdCancelar);
     auto* l = new QVBoxLayout(this);
     l->addWidget(lblBienes);
     l->addWidget(arriba);
@@ -204,21 +159,13 @@ void frmAdicDeducOtros::Form_Load()
 
 void frmAdicDeducOtros::CargaAdicDeduc()
 {
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPF925ADICDEDUC WHERE ") + kLinea,
-        jet::dbOpenSnapshot,
-        { basic::Trim(sRuc), shared::gsPeriodo, shared::gsFormulario, basic::Trim(sNumAnexo), sCasilla });
-    if (!rs->IsEOF()) {
-        const QString tipo = TextoCampo(rs->Fields(QStringLiteral("tipo")).Value());
-        if (tipo == QLatin1String("T"))
-            ChkElegir(0).setValue(ui::vbChecked);
-        else if (tipo == QLatin1String("P"))
-            ChkElegir(1).setValue(ui::vbChecked);
-        txtmonto(0).setText(TextoCampo(rs->Fields(QStringLiteral("mto_base_cont")).Value()));
-        txtmonto(1).setText(TextoCampo(rs->Fields(QStringLiteral("mto_base_trib")).Value()));
-        const QString adicion = TextoCampo(rs->Fields(QStringLiteral("mto_adic_deduc")).Value());
-        txtmonto(2).setText(basic::Trim(adicion).isEmpty() ? QStringLiteral("0") : adicion);
-    }
-    rs->Close();
+    LineaAdicDeduc linea;
+    if (!LeerAdicDeduc(ClaveAdicDeduc(sRuc, sNumAnexo, sCasilla), linea))
+        return;
+    MarcarTipo(ChkElegir, linea.tipo);
+    txtmonto(0).setText(linea.contable);
+    txtmonto(1).setText(linea.tributaria);
+    txtmonto(2).setText(basic::Trim(linea.monto).isEmpty() ? QStringLiteral("0") : linea.monto);
 }
 
 void frmAdicDeducOtros::Recalcular()
@@ -278,44 +225,17 @@ bool frmAdicDeducOtros::Revisar()
 
 void frmAdicDeducOtros::Grabar()
 {
-    auto& db = shared::db();
-    const QString ruc = basic::Trim(sRuc);
-    const QList<basic::Variant> linea { ruc, shared::gsPeriodo, shared::gsFormulario, basic::Trim(sNumAnexo),
-        sCasilla };
-    jet::Transaction t(db);
-    if (txtmonto(2).Text().isEmpty()) {
-        db.Execute(QStringLiteral("DELETE FROM TMPF925ADICDEDUC WHERE ") + kLinea, linea);
-        t.commit();
-        return;
-    }
-    auto rs = db.OpenRecordset(
-        QStringLiteral("SELECT * FROM TMPF925ADICDEDUC WHERE ") + kLinea, jet::dbOpenDynaset, linea);
-    if (rs->IsEOF()) {
-        rs->AddNew();
-        rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
-        rs->Fields(QStringLiteral("Doc_id_d")) = ruc;
-        rs->Fields(QStringLiteral("periodo")) = shared::gsPeriodo;
-        rs->Fields(QStringLiteral("Formulario")) = shared::gsFormulario;
-        rs->Fields(QStringLiteral("anexo")) = basic::Trim(sNumAnexo);
-        rs->Fields(QStringLiteral("casilla")) = sCasilla;
-    } else {
-        rs->Edit();
-    }
-    rs->Fields(QStringLiteral("tipo")) = ChkElegir(0).Value() == ui::vbChecked ? QStringLiteral("T")
-        : ChkElegir(1).Value() == ui::vbChecked                                ? QStringLiteral("P")
-                                                                               : QString();
-    rs->Fields(QStringLiteral("mto_base_cont")) = Plano(txtmonto(0).Text());
-    rs->Fields(QStringLiteral("mto_base_trib")) = Plano(txtmonto(1).Text());
-    rs->Fields(QStringLiteral("mto_adic_deduc"))
-        = TextoONulo(basic::Format(basic::Variant(txtmonto(2).Text()), QStringLiteral("##########")));
-    rs->Fields(QStringLiteral("cNumero")) = QStringLiteral("0");
-    rs->Update();
-    rs->Close();
-    db.Execute(
-        QStringLiteral("UPDATE TMPF945DETBAS SET tipo=? WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? "
-                       "AND FORMULARIO=? AND CAS_ADI=? AND CAS_DET=? AND Semana=0"),
-        QList<basic::Variant>({ sTipo }) + linea);
-    t.commit();
+    const QList<basic::Variant> clave = ClaveAdicDeduc(sRuc, sNumAnexo, sCasilla);
+    const QString tipo = ChkElegir(0).Value() == ui::vbChecked ? QStringLiteral("T")
+        : ChkElegir(1).Value() == ui::vbChecked                ? QStringLiteral("P")
+                                                               : QString();
+    // The line's monthly rows take the kind with it.
+    GrabarAdicDeduc(
+        clave, { tipo, txtmonto(0).Text(), txtmonto(1).Text(), txtmonto(2).Text() }, [&](jet::Database& db) {
+            db.Execute(QStringLiteral("UPDATE TMPF945DETBAS SET tipo=? WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND "
+                                      "PERIODO=? AND FORMULARIO=? AND CAS_ADI=? AND CAS_DET=? AND Semana=0"),
+                QList<basic::Variant>({ sTipo }) + clave);
+        });
 }
 
 void frmAdicDeducOtros::GrabaAdicDeduc()

@@ -32,6 +32,11 @@ const char* const kMeses[] = { "ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JU
 const QString kLinea
     = QStringLiteral("TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND CAS_ADI=? AND CAS_DET=?");
 
+// The key columns of a new monthly row, in the order of the key; Semana last.
+const QStringList kColumnas { QStringLiteral("Doc_id_d"), QStringLiteral("periodo"),
+    QStringLiteral("Formulario"), QStringLiteral("cas_adi"), QStringLiteral("cas_det"),
+    QStringLiteral("Semana") };
+
 } // namespace
 
 frmExesoRem::frmExesoRem(QWidget* parent)
@@ -62,13 +67,7 @@ void frmExesoRem::construir()
     Pintar(*TxtTotal, ColorBoton());
     grid->addWidget(TxtTotal, 13, 1);
 
-    CmdGrabar = Boton(this, QStringLiteral("&Aceptar"));
-    cmdCerrar = Boton(this, QStringLiteral("&Cancelar"));
-    cmdCerrar->setCancel(true);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(CmdGrabar);
-    botones->addWidget(cmdCerrar);
+    auto* botones = FilaBotones(this, CmdGrabar, cmdCerrar);
     auto* l = new QVBoxLayout(this);
     l->addWidget(lbltitulo);
     l->addLayout(grid);
@@ -167,21 +166,10 @@ void frmExesoRem::GrabaBaseMensual()
         const QString base = TxtMontoBase(m).Text();
         if (basic::Trim(base).isEmpty())
             continue;
-        auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM TMPF945DETBAS WHERE ") + kLinea
+        auto rs = FilaParaGrabar(db,
+            QStringLiteral("SELECT * FROM TMPF945DETBAS WHERE ") + kLinea
                 + QStringLiteral(" AND Semana=0 AND mes_base=?"),
-            jet::dbOpenDynaset, QList<basic::Variant>(linea) << m);
-        if (rs->IsEOF()) {
-            rs->AddNew();
-            rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
-            rs->Fields(QStringLiteral("Doc_id_d")) = ruc;
-            rs->Fields(QStringLiteral("periodo")) = shared::gsPeriodo;
-            rs->Fields(QStringLiteral("Formulario")) = shared::gsFormulario;
-            rs->Fields(QStringLiteral("cas_adi")) = basic::Trim(sNumAnexo);
-            rs->Fields(QStringLiteral("cas_det")) = sCasilla;
-            rs->Fields(QStringLiteral("Semana")) = 0;
-        } else {
-            rs->Edit();
-        }
+            QList<basic::Variant>(linea) << m, kColumnas, QList<basic::Variant>(linea) << 0);
         rs->Fields(QStringLiteral("tipo")) = sTipo;
         rs->Fields(QStringLiteral("mto_base_mes"))
             = basic::Format(basic::Variant(base), QStringLiteral("#########0"));

@@ -243,6 +243,25 @@ TEST_F(LineaTest, MonthlyBasesOfLine539)
     EXPECT_EQ(meses(), m);
 }
 
+// A stored month is rewritten in place; the missing ones are added beside it.
+TEST_F(LineaTest, MonthlyBasesRewriteTheStoredMonth)
+{
+    mes("539", "T", 1, "70");
+    modal.expectWindow<frmExesoRem>([](frmExesoRem& m) {
+        EXPECT_EQ(m.TxtMontoBase(1).Text(), "70");
+        for (int k = 1; k <= 12; ++k)
+            m.TxtMontoBase(k).setText("5");
+        QTest::mouseClick(m.CmdGrabar, Qt::LeftButton);
+    });
+    EXPECT_EQ(basic::CStr(shared::AbrirDetalle(kRuc, 1, QStringLiteral("frmExesoRem"), QString(),
+                  QStringLiteral("539"), false, QString(), { QStringLiteral("103"), QStringLiteral("T") })),
+        "60");
+    const QStringList m = meses();
+    ASSERT_EQ(m.size(), 12);
+    EXPECT_EQ(m.first(), "539|T|1|5");
+    EXPECT_EQ(m.last(), "539|T|12|5");
+}
+
 // The limit is 0.5 % of the income, at most 40 UIT; the excess is the addition.
 TEST_F(LineaTest, LimitAndExcess)
 {
