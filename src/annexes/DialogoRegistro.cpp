@@ -7,6 +7,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetTypes.h"
 #include "platform/jet/Recordset.h"
+#include "shared/BotonDialogo.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/DataControl.h"
@@ -55,16 +56,7 @@ void PintarBoton(QWidget& w)
 // focused button still clicks it.
 ui::CommandButton* Boton(QWidget* parent, const QString& texto)
 {
-    auto* b = new ui::CommandButton(parent);
-    b->setCaption(texto);
-    b->setAutoDefault(false);
-    b->KeyDown = [b](int& tecla, int shift) {
-        if (tecla == ui::vbKeyReturn && shift == 0) {
-            tecla = 0;
-            b->click();
-        }
-    };
-    return b;
+    return shared::BotonDialogo(parent, texto);
 }
 
 QChar Mayuscula(int key)

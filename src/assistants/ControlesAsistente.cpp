@@ -2,6 +2,7 @@
 
 #include "basic/Conversions.h"
 #include "basic/Strings.h"
+#include "shared/BotonDialogo.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
@@ -21,16 +22,7 @@ ui::Label* Etiqueta(QWidget* parent, const QString& texto)
 
 ui::CommandButton* Boton(QWidget* parent, const QString& texto)
 {
-    auto* b = new ui::CommandButton(parent);
-    b->setCaption(texto);
-    b->setAutoDefault(false);
-    b->KeyDown = [b](int& tecla, int shift) {
-        if (tecla == ui::vbKeyReturn && shift == 0) {
-            tecla = 0;
-            b->click();
-        }
-    };
-    return b;
+    return shared::BotonDialogo(parent, texto);
 }
 
 void PintarBoton(QWidget& w)
