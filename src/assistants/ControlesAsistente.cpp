@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 
+#include <QHBoxLayout>
 #include <QPalette>
 
 namespace assistants
@@ -23,6 +24,19 @@ ui::Label* Etiqueta(QWidget* parent, const QString& texto)
 ui::CommandButton* Boton(QWidget* parent, const QString& texto)
 {
     return shared::BotonDialogo(parent, texto);
+}
+
+QHBoxLayout* FilaBotones(
+    QWidget* parent, ui::CommandButton*& aceptar, ui::CommandButton*& cancelar, const QString& textoCancelar)
+{
+    aceptar = Boton(parent, QStringLiteral("&Aceptar"));
+    cancelar = Boton(parent, textoCancelar);
+    cancelar->setCancel(true);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(aceptar);
+    botones->addWidget(cancelar);
+    return botones;
 }
 
 void PintarBoton(QWidget& w)

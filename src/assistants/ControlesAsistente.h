@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QHBoxLayout;
 class QWidget;
 
 namespace ui
@@ -25,6 +26,10 @@ ui::Label* Etiqueta(QWidget* parent, const QString& texto);
 // one the default when the dialog shows, and Enter in an amount box would click it instead
 // of moving to the next field. Enter on the focused button still clicks it.
 ui::CommandButton* Boton(QWidget* parent, const QString& texto);
+
+// The buttons row of a dialog: Aceptar and the cancel button (Esc), both at the right.
+QHBoxLayout* FilaBotones(QWidget* parent, ui::CommandButton*& aceptar, ui::CommandButton*& cancelar,
+    const QString& textoCancelar = QStringLiteral("&Cancelar"));
 
 // The button-face background; the text keeps its colour, so a disabled total stays legible.
 void PintarBoton(QWidget& w);

@@ -117,15 +117,9 @@ void FrmAnexo128::construir()
     grid->addWidget(&Label1(0), kMeses + 1, 5, 1, 2);
     grid->addWidget(TxtTotalImp, kMeses + 1, 7);
 
+    auto* botones = FilaBotones(this, CmdGrabar, cmdCerrar);
     CmdImportar = Boton(this, QStringLiteral("&Importar"));
-    CmdGrabar = Boton(this, QStringLiteral("&Aceptar"));
-    cmdCerrar = Boton(this, QStringLiteral("&Cancelar"));
-    cmdCerrar->setCancel(true);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(CmdImportar);
-    botones->addStretch(1);
-    botones->addWidget(CmdGrabar);
-    botones->addWidget(cmdCerrar);
+    botones->insertWidget(0, CmdImportar);
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(&Label1(5));

@@ -90,15 +90,9 @@ void FrmAnexoMensual::construir()
     grid->addWidget(m_lblTotal, kMeses + 1, 0);
     grid->addWidget(TxtTotal, kMeses + 1, 1);
 
+    auto* botones = FilaBotones(this, CmdGrabar, cmdCerrar);
     CmdImportar = Boton(this, QStringLiteral("&Importar"));
-    CmdGrabar = Boton(this, QStringLiteral("&Aceptar"));
-    cmdCerrar = Boton(this, QStringLiteral("&Cancelar"));
-    cmdCerrar->setCancel(true);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(CmdImportar);
-    botones->addStretch(1);
-    botones->addWidget(CmdGrabar);
-    botones->addWidget(cmdCerrar);
+    botones->insertWidget(0, CmdImportar);
     if (!m_config.importar) {
         CmdImportar->setEnabled(false);
         CmdImportar->hide();

@@ -74,19 +74,6 @@ QString SinSigno(const QString& texto)
     return basic::Format(basic::Variant(v < 0 ? -v : v), QStringLiteral("###############0"));
 }
 
-QHBoxLayout* FilaBotones(
-    QWidget* parent, ui::CommandButton*& aceptar, ui::CommandButton*& cancelar, const QString& textoCancelar)
-{
-    aceptar = Boton(parent, QStringLiteral("&Aceptar"));
-    cancelar = Boton(parent, textoCancelar);
-    cancelar->setCancel(true);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
-    return botones;
-}
-
 std::unique_ptr<jet::Recordset> FilaParaGrabar(jet::Database& db, const QString& sql,
     const QList<basic::Variant>& parametros, const QStringList& columnas,
     const QList<basic::Variant>& valores)

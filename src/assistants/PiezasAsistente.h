@@ -54,9 +54,6 @@ basic::Variant TextoONulo(const QString& texto);
 // A number as text without separators and without sign ("###############0").
 QString SinSigno(const QString& texto);
 
-// The buttons row of a dialog: Aceptar and the cancel button (Esc), both at the right.
-QHBoxLayout* FilaBotones(QWidget* parent, ui::CommandButton*& aceptar, ui::CommandButton*& cancelar,
-    const QString& textoCancelar = QStringLiteral("&Cancelar"));
 
 // One line of TMPF925ADICDEDUC (box `anexo`, line `casilla`) as its dialog shows it: the kind
 // ("T", "P" or ""), the accounting base, the tax base and the amount.
