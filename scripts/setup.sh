@@ -5,7 +5,8 @@ set -euo pipefail
 PACKAGES=(g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
   libsqlite3-dev libfreexl-dev libsimpleini-dev fonts-liberation
-  googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb xauth)
+  googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb xauth
+  libspreadsheet-writeexcel-perl)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,94 @@
+#include "platform/basic/RuntimeError.h"
+#include "platform/office/LibroXls.h"
+#include "support/LibroXlsPrueba.h"
+#include "support/TempFolderTest.h"
+
+#include <gtest/gtest.h>
+
+using office::LibroXls;
+using office::Rango;
+using office::TipoCelda;
+
+namespace
+{
+
+class LibroXlsTest : public TempFolderTest
+{
+protected:
+    QString Libro(const QList<test::CeldaXls>& celdas)
+    {
+        const QString ruta = path(QStringLiteral("libro.xls"));
+        QString error;
+        EXPECT_TRUE(test::EscribirLibroXls(ruta, celdas, &error)) << error.toStdString();
+        return ruta;
+    }
+};
+
+int NumeroError(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const basic::RuntimeError& e) {
+        return e.number();
+    }
+    return 0;
+}
+
+TEST_F(LibroXlsTest, CellsReadAsTheyShow)
+{
+    const QString ruta = Libro({ { 1, 1, 't', QStringLiteral("  Razón Social ") }, { 1, 2, 'n', QStringLiteral("1500") },
+        { 2, 2, 'n', QStringLiteral("-200.5") }, { 3, 1, 'd', QStringLiteral("2015-03-01") },
+        { 3, 2, 'z', QStringLiteral("010101") }, { 4, 1, 't', QStringLiteral("123456789012345678") },
+        { 4, 2, 'n', QStringLiteral("0.1") } });
+    const LibroXls libro(ruta);
+    EXPECT_EQ(libro.Filas(), 4);
+    const office::Celdas c = libro.LeerRango(Rango::Leer(QStringLiteral("a1:C6")));
+    ASSERT_EQ(c.size(), 6u);
+    ASSERT_EQ(c[0].size(), 3u);
+    EXPECT_EQ(c[0][0].tipo, TipoCelda::Texto);
+    EXPECT_EQ(c[0][0].texto, QStringLiteral("  Razón Social "));
+    EXPECT_EQ(c[0][1].texto, QStringLiteral("1500"));
+    EXPECT_EQ(c[1][1].texto, QStringLiteral("-200.5"));
+    EXPECT_EQ(c[1][0].tipo, TipoCelda::Vacia);
+    EXPECT_EQ(c[2][0].tipo, TipoCelda::Fecha);
+    EXPECT_EQ(c[2][0].texto, QStringLiteral("01/03/2015"));
+    EXPECT_EQ(c[2][1].tipo, TipoCelda::Numero);
+    EXPECT_EQ(c[2][1].numero, 10101);
+    EXPECT_EQ(c[3][0].texto, QStringLiteral("123456789012345678"));
+    EXPECT_EQ(c[3][1].texto, QStringLiteral("0.1"));
+    // Past the used area every cell is empty.
+    EXPECT_EQ(c[5][2].tipo, TipoCelda::Vacia);
+    EXPECT_TRUE(c[5][2].texto.isEmpty());
+}
+
+TEST_F(LibroXlsTest, AWorkbookThatCannotBeReadIsAnError)
+{
+    EXPECT_EQ(NumeroError([&] { LibroXls l(path(QStringLiteral("no-existe.xls"))); }), 53);
+    writeFile(QStringLiteral("texto.xls"), "RUC|NOMBRE|\r\n");
+    EXPECT_EQ(NumeroError([&] { LibroXls l(path(QStringLiteral("texto.xls"))); }), 1004);
+    writeFile(QStringLiteral("vacio.xls"), "");
+    EXPECT_EQ(NumeroError([&] { LibroXls l(path(QStringLiteral("vacio.xls"))); }), 1004);
+}
+
+TEST(RangoTest, ReadsARangeAsASpreadsheetWritesIt)
+{
+    const Rango r = Rango::Leer(QStringLiteral("A4:h104"));
+    EXPECT_EQ(r.filaInicial, 4);
+    EXPECT_EQ(r.columnaInicial, 1);
+    EXPECT_EQ(r.filaFinal, 104);
+    EXPECT_EQ(r.columnaFinal, 8);
+    EXPECT_EQ(Rango::Leer(QStringLiteral("B6:l14")).columnaFinal, 12);
+    EXPECT_EQ(Rango::Leer(QStringLiteral("A1:AA2")).columnaFinal, 27);
+    for (const char* malo : { "", "A4", "A4:", "4A:B5", "B5:A4", "A5:B4", "A0:B4" })
+        EXPECT_EQ(NumeroError([&] { Rango::Leer(QString::fromLatin1(malo)); }), 5) << malo;
+}
+
+TEST(TextoNumeroTest, PlainDecimalText)
+{
+    const std::pair<double, const char*> casos[] = { { 1500, "1500" }, { -200, "-200" }, { 0.1, "0.1" },
+        { -0.0, "0" }, { 1234.5, "1234.5" }, { 1e17, "100000000000000000" }, { 2.5e-7, "0.00000025" } };
+    for (const auto& [valor, texto] : casos)
+        EXPECT_EQ(office::TextoNumero(valor), QString::fromLatin1(texto)) << texto;
+}
+
+} // namespace

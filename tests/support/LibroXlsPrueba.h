@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace test
+{
+
+// One cell of a test workbook. Kinds: 't' text (kept as text even when it reads as a number),
+// 'n' number, 'd' date given as yyyy-mm-dd and shown dd/mm/yyyy, 'z' a number shown with the
+// leading zeros of `valor` ("010101").
+struct CeldaXls {
+    int fila; // from 1, as the sheet shows it
+    int columna; // 1 is A
+    char tipo;
+    QString valor;
+    int hoja = 0;
+};
+
+// Writes a real .xls workbook with those cells (through the workbook writer of the test machine).
+// Returns false and says why in `error` when it cannot.
+bool EscribirLibroXls(const QString& ruta, const QList<CeldaXls>& celdas, QString* error = nullptr);
+
+} // namespace test
