@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer, ASan and UBSan into build-fuzz/, then runs one.
 #   scripts/fuzz.sh TARGET [RUNS]     e.g. scripts/fuzz.sh fuzz_jetsql 1000000
-# Targets: fuzz_jetsql fuzz_conversiones fuzz_ini fuzz_texto fuzz_lineacomando.
+# Targets: fuzz_jetsql fuzz_conversiones fuzz_ini fuzz_texto fuzz_lineacomando fuzz_xls.
 # Each starts from its seed corpus in fuzz/corpus/<name without "fuzz_">; new inputs it
 # finds go to build-fuzz/corpus/<name>, and a crash leaves its input in build-fuzz/.
 set -euo pipefail

@@ -51,11 +51,12 @@ public:
     int lines = 1;
 
 protected:
+    // Column widths are the grid's own (never sized to their captions) and the height is set by
+    // the number of caption lines, so the size needs no text layout: laying out every caption
+    // each time a column is added made building a window's grids quadratic in their columns.
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
-        QSize s = QHeaderView::sectionSizeFromContents(logicalIndex);
-        s.setHeight(fontMetrics().lineSpacing() * lines + 8);
-        return s;
+        return QSize(sectionSize(logicalIndex), fontMetrics().lineSpacing() * lines + 8);
     }
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
     {
@@ -227,13 +228,13 @@ private:
 
 void GridColumn::changed()
 {
-    m_grid->fitColumn(m_index);
     m_grid->columnChanged(m_index);
 }
 
 void GridColumn::setCaption(const QString& c)
 {
     m_caption = c;
+    m_grid->fitColumn(m_index); // only the caption and the width decide the column's width
     changed();
 }
 
