@@ -204,12 +204,9 @@ QStringList ConvertirExcelATexto(const QString& rutaLibro, const QString& format
             f = &candidato;
     if (!f)
         throw basic::RuntimeError(5);
-    const office::LibroXls libro(rutaLibro);
-    office::Rango rango = office::Rango::Leer(QString::fromLatin1(f->rango));
+    const office::Rango rango = office::Rango::Leer(QString::fromLatin1(f->rango));
     // Rows past the sheet's used area are empty and never kept, except where every row is.
-    if (!f->siempre)
-        rango.filaFinal = std::max(rango.filaInicial, std::min(rango.filaFinal, libro.Filas()));
-    const office::Celdas celdas = libro.LeerRango(rango);
+    const office::Celdas celdas = office::LibroXls(rutaLibro).LeerRango(rango, !f->siempre);
     const int desde = rango.columnaInicial - 1;
     QStringList lineas;
     for (size_t i = 0; i < celdas.size(); ++i) {

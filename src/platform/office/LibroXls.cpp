@@ -2,18 +2,30 @@
 
 #include "platform/basic/RuntimeError.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cerrno>
+#include <fcntl.h>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <freexl.h>
+#include <poll.h>
+#include <signal.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace office
 {
 
 namespace
 {
+
+constexpr int kSegundosLectura = 60;
 
 // Number of a column written in letters ("A" 1, "Z" 26, "AA" 27).
 int NumeroColumna(const QString& letras)
@@ -24,12 +36,179 @@ int NumeroColumna(const QString& letras)
     return n;
 }
 
-[[noreturn]] void FallaLibro(const QString& ruta, int codigo)
+// --- The child's side: FreeXL and plain bytes only (no Qt after the fork). ---
+
+void Agregar(std::string& salida, const void* datos, size_t largo)
 {
-    if (codigo == FREEXL_FILE_NOT_FOUND)
+    salida.append(static_cast<const char*>(datos), largo);
+}
+
+template <typename T>
+void Agregar(std::string& salida, T valor)
+{
+    Agregar(salida, &valor, sizeof valor);
+}
+
+// The message the child sends: a status (0, or the error number), the used rows and columns,
+// then each cell of the range row by row as its FreeXL type, its number and its text.
+std::string LeerEnHijo(const char* ruta, const Rango& rango, bool soloUsadas)
+{
+    std::string salida;
+    const auto falla = [&](int32_t numero) {
+        salida.clear();
+        Agregar(salida, numero);
+        return salida;
+    };
+    const void* libro = nullptr;
+    const int rc = freexl_open(ruta, &libro);
+    if (rc != FREEXL_OK)
+        return falla(rc == FREEXL_FILE_NOT_FOUND ? 53 : 1004);
+    unsigned clave = 0;
+    unsigned hojas = 0;
+    unsigned filas = 0;
+    unsigned short columnas = 0;
+    if (freexl_get_info(libro, FREEXL_BIFF_PASSWORD, &clave) != FREEXL_OK || clave == FREEXL_BIFF_OBFUSCATED
+        || freexl_get_info(libro, FREEXL_BIFF_SHEET_COUNT, &hojas) != FREEXL_OK || hojas == 0
+        || freexl_select_active_worksheet(libro, 0) != FREEXL_OK
+        || freexl_worksheet_dimensions(libro, &filas, &columnas) != FREEXL_OK)
+        return falla(1004);
+    int filaFinal = rango.filaFinal;
+    if (soloUsadas)
+        filaFinal = std::max(rango.filaInicial, std::min(filaFinal, static_cast<int>(filas)));
+    Agregar(salida, int32_t(0));
+    Agregar(salida, int32_t(filaFinal - rango.filaInicial + 1));
+    Agregar(salida, int32_t(rango.columnaFinal - rango.columnaInicial + 1));
+    for (int f = rango.filaInicial; f <= filaFinal; ++f)
+        for (int c = rango.columnaInicial; c <= rango.columnaFinal; ++c) {
+            FreeXL_CellValue v {};
+            v.type = FREEXL_CELL_NULL;
+            if (static_cast<unsigned>(f) <= filas && c <= columnas
+                && freexl_get_cell_value(libro, f - 1, static_cast<unsigned short>(c - 1), &v) != FREEXL_OK)
+                return falla(1004);
+            double numero = 0;
+            const char* texto = "";
+            if (v.type == FREEXL_CELL_INT)
+                numero = v.value.int_value;
+            else if (v.type == FREEXL_CELL_DOUBLE)
+                numero = v.value.double_value;
+            else if (v.type != FREEXL_CELL_NULL && v.value.text_value)
+                texto = v.value.text_value;
+            const auto largo = static_cast<uint32_t>(std::strlen(texto));
+            Agregar(salida, v.type);
+            Agregar(salida, numero);
+            Agregar(salida, largo);
+            Agregar(salida, texto, largo);
+        }
+    freexl_close(libro);
+    return salida;
+}
+
+bool EscribirTodo(int fd, const std::string& datos)
+{
+    size_t hecho = 0;
+    while (hecho < datos.size()) {
+        const ssize_t n = ::write(fd, datos.data() + hecho, datos.size() - hecho);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        hecho += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// --- The parent's side. ---
+
+[[noreturn]] void FallaLibro(const QString& ruta, int numero)
+{
+    if (numero == 53)
         throw basic::RuntimeError(53);
     throw basic::RuntimeError(
         1004, QStringLiteral("No se puede leer el libro %1").arg(QFileInfo(ruta).fileName()));
+}
+
+// Reads all the child writes until it closes its end, or the deadline passes (false).
+bool LeerTodo(int fd, QByteArray& datos, const QDeadlineTimer& plazo)
+{
+    char bloque[65536];
+    for (;;) {
+        pollfd p { fd, POLLIN, 0 };
+        const int listo = ::poll(&p, 1, static_cast<int>(std::max<qint64>(0, plazo.remainingTime())));
+        if (listo < 0 && errno == EINTR)
+            continue;
+        if (listo <= 0)
+            return false;
+        const ssize_t n = ::read(fd, bloque, sizeof bloque);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        datos.append(bloque, n);
+    }
+}
+
+class Lector
+{
+public:
+    explicit Lector(const QByteArray& datos)
+        : m_datos(datos)
+    {
+    }
+    template <typename T>
+    T valor()
+    {
+        T v {};
+        if (m_pos + qsizetype(sizeof v) > m_datos.size())
+            throw basic::RuntimeError(1004);
+        std::memcpy(&v, m_datos.constData() + m_pos, sizeof v);
+        m_pos += sizeof v;
+        return v;
+    }
+    QByteArray bytes(uint32_t largo)
+    {
+        if (m_pos + qsizetype(largo) > m_datos.size())
+            throw basic::RuntimeError(1004);
+        const QByteArray b = m_datos.mid(m_pos, largo);
+        m_pos += largo;
+        return b;
+    }
+
+private:
+    const QByteArray& m_datos;
+    qsizetype m_pos = 0;
+};
+
+Celda CeldaDe(unsigned char tipo, double numero, const QByteArray& texto)
+{
+    Celda celda;
+    switch (tipo) {
+    case FREEXL_CELL_INT:
+    case FREEXL_CELL_DOUBLE:
+        celda.tipo = TipoCelda::Numero;
+        celda.numero = numero;
+        celda.texto = TextoNumero(numero);
+        break;
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+        celda.tipo = TipoCelda::Texto;
+        celda.texto = QString::fromUtf8(texto);
+        break;
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+        celda.tipo = TipoCelda::Fecha;
+        celda.fecha = QDate::fromString(QString::fromLatin1(texto.left(10)), QStringLiteral("yyyy-MM-dd"));
+        celda.texto = celda.fecha.toString(QStringLiteral("dd/MM/yyyy"));
+        break;
+    case FREEXL_CELL_TIME:
+        celda.tipo = TipoCelda::Hora;
+        celda.texto = QString::fromLatin1(texto);
+        break;
+    default:
+        break;
+    }
+    return celda;
 }
 
 } // namespace
@@ -49,86 +228,57 @@ Rango Rango::Leer(const QString& texto)
 LibroXls::LibroXls(const QString& ruta)
     : m_ruta(ruta)
 {
-    const QByteArray nativa = QFile::encodeName(ruta);
-    int rc = freexl_open(nativa.constData(), &m_libro);
-    if (rc != FREEXL_OK) {
-        if (m_libro)
-            freexl_close(m_libro);
-        m_libro = nullptr;
-        FallaLibro(ruta, rc);
-    }
-    unsigned clave = 0;
-    unsigned hojas = 0;
-    if (freexl_get_info(m_libro, FREEXL_BIFF_PASSWORD, &clave) != FREEXL_OK || clave == FREEXL_BIFF_OBFUSCATED
-        || freexl_get_info(m_libro, FREEXL_BIFF_SHEET_COUNT, &hojas) != FREEXL_OK || hojas == 0
-        || freexl_select_active_worksheet(m_libro, 0) != FREEXL_OK
-        || freexl_worksheet_dimensions(m_libro, &m_filas, &m_columnas) != FREEXL_OK) {
-        freexl_close(m_libro);
-        m_libro = nullptr;
-        FallaLibro(ruta, FREEXL_UNKNOWN);
-    }
 }
 
-LibroXls::~LibroXls()
+Celdas LibroXls::LeerRango(const Rango& rango, bool soloUsadas) const
 {
-    if (m_libro)
-        freexl_close(m_libro);
-}
+    const QByteArray nativa = QFile::encodeName(m_ruta);
+    int tubo[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0)
+        FallaLibro(m_ruta, 1004);
+    const pid_t hijo = ::fork();
+    if (hijo < 0) {
+        ::close(tubo[0]);
+        ::close(tubo[1]);
+        FallaLibro(m_ruta, 1004);
+    }
+    if (hijo == 0) {
+        ::close(tubo[0]);
+        const bool ok = EscribirTodo(tubo[1], LeerEnHijo(nativa.constData(), rango, soloUsadas));
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(tubo[1]);
+    QByteArray datos;
+    const bool completo = LeerTodo(tubo[0], datos, QDeadlineTimer(kSegundosLectura * 1000));
+    ::close(tubo[0]);
+    if (!completo)
+        ::kill(hijo, SIGKILL);
+    int estado = 0;
+    while (::waitpid(hijo, &estado, 0) < 0 && errno == EINTR) {
+    }
+    if (!completo || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+        FallaLibro(m_ruta, 1004);
 
-Celdas LibroXls::LeerRango(const Rango& rango) const
-{
-    const int columnas = rango.columnaFinal - rango.columnaInicial + 1;
+    Lector lector(datos);
+    const auto numero = lector.valor<int32_t>();
+    if (numero != 0)
+        FallaLibro(m_ruta, numero);
+    const auto filas = lector.valor<int32_t>();
+    const auto columnas = lector.valor<int32_t>();
     Celdas celdas;
-    celdas.reserve(rango.filaFinal - rango.filaInicial + 1);
-    for (int f = rango.filaInicial; f <= rango.filaFinal; ++f) {
-        std::vector<Celda> fila(columnas);
-        if (static_cast<unsigned>(f) <= m_filas)
-            for (int c = 0; c < columnas; ++c) {
-                const int columna = rango.columnaInicial + c;
-                if (columna <= m_columnas)
-                    fila[c] = LeerCelda(f - 1, static_cast<unsigned short>(columna - 1));
-            }
+    celdas.reserve(filas);
+    for (int f = 0; f < filas; ++f) {
+        std::vector<Celda> fila;
+        fila.reserve(columnas);
+        for (int c = 0; c < columnas; ++c) {
+            const auto tipo = lector.valor<unsigned char>();
+            const auto valor = lector.valor<double>();
+            const auto largo = lector.valor<uint32_t>();
+            fila.push_back(CeldaDe(tipo, valor, lector.bytes(largo)));
+        }
         celdas.push_back(std::move(fila));
     }
     return celdas;
-}
-
-Celda LibroXls::LeerCelda(unsigned fila, unsigned short columna) const
-{
-    FreeXL_CellValue v {};
-    Celda celda;
-    if (freexl_get_cell_value(m_libro, fila, columna, &v) != FREEXL_OK)
-        FallaLibro(m_ruta, FREEXL_UNKNOWN);
-    switch (v.type) {
-    case FREEXL_CELL_INT:
-        celda.tipo = TipoCelda::Numero;
-        celda.numero = v.value.int_value;
-        celda.texto = QString::number(v.value.int_value);
-        break;
-    case FREEXL_CELL_DOUBLE:
-        celda.tipo = TipoCelda::Numero;
-        celda.numero = v.value.double_value;
-        celda.texto = TextoNumero(v.value.double_value);
-        break;
-    case FREEXL_CELL_TEXT:
-    case FREEXL_CELL_SST_TEXT:
-        celda.tipo = TipoCelda::Texto;
-        celda.texto = QString::fromUtf8(v.value.text_value);
-        break;
-    case FREEXL_CELL_DATE:
-    case FREEXL_CELL_DATETIME:
-        celda.tipo = TipoCelda::Fecha;
-        celda.fecha = QDate::fromString(QString::fromLatin1(v.value.text_value).left(10), QStringLiteral("yyyy-MM-dd"));
-        celda.texto = celda.fecha.toString(QStringLiteral("dd/MM/yyyy"));
-        break;
-    case FREEXL_CELL_TIME:
-        celda.tipo = TipoCelda::Hora;
-        celda.texto = QString::fromLatin1(v.value.text_value);
-        break;
-    default:
-        break;
-    }
-    return celda;
 }
 
 QString TextoNumero(double valor)

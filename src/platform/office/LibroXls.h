@@ -38,32 +38,25 @@ struct Rango {
     static Rango Leer(const QString& texto);
 };
 
-// A .xls workbook opened read-only. Nothing in it is ever run or followed (formulas are read as
+// A .xls workbook read read-only. Nothing in it is ever run or followed (formulas are read as
 // their last stored values, links to other files are never opened) and the file is never written.
-// Opening a file that is missing, unreadable, not a workbook or protected by a password throws
-// basic::RuntimeError.
+//
+// The workbook is parsed in a child process: a damaged or crafted file can then at worst end
+// that child, never the program holding the user's unsaved return, and a parse that does not
+// end within a minute is stopped. A workbook that is missing (53), unreadable, not a workbook,
+// protected by a password or that stops its reader (1004) throws basic::RuntimeError.
 class LibroXls
 {
 public:
     explicit LibroXls(const QString& ruta);
-    ~LibroXls();
-    LibroXls(const LibroXls&) = delete;
-    LibroXls& operator=(const LibroXls&) = delete;
 
-    // The cells of a range of the first worksheet, in one read. Cells outside the sheet's used
-    // area are empty.
-    Celdas LeerRango(const Rango& rango) const;
-
-    // The number of rows of the first worksheet's used area.
-    int Filas() const { return static_cast<int>(m_filas); }
+    // The cells of a range of the first worksheet, read at once. Cells outside the sheet's used
+    // area are empty; with `soloUsadas` the rows past the used area are left out (the first row
+    // of the range is always given).
+    Celdas LeerRango(const Rango& rango, bool soloUsadas = false) const;
 
 private:
-    Celda LeerCelda(unsigned fila, unsigned short columna) const;
-
-    const void* m_libro = nullptr;
     QString m_ruta;
-    unsigned m_filas = 0;
-    unsigned short m_columnas = 0;
 };
 
 // The plain decimal text of a number: no thousands separator, no exponent, a minus sign when

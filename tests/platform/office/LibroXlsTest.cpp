@@ -41,7 +41,6 @@ TEST_F(LibroXlsTest, CellsReadAsTheyShow)
         { 3, 2, 'z', QStringLiteral("010101") }, { 4, 1, 't', QStringLiteral("123456789012345678") },
         { 4, 2, 'n', QStringLiteral("0.1") } });
     const LibroXls libro(ruta);
-    EXPECT_EQ(libro.Filas(), 4);
     const office::Celdas c = libro.LeerRango(Rango::Leer(QStringLiteral("a1:C6")));
     ASSERT_EQ(c.size(), 6u);
     ASSERT_EQ(c[0].size(), 3u);
@@ -59,15 +58,29 @@ TEST_F(LibroXlsTest, CellsReadAsTheyShow)
     // Past the used area every cell is empty.
     EXPECT_EQ(c[5][2].tipo, TipoCelda::Vacia);
     EXPECT_TRUE(c[5][2].texto.isEmpty());
+    // Or left out when only the used rows are asked for.
+    EXPECT_EQ(libro.LeerRango(Rango::Leer(QStringLiteral("A2:B65535")), true).size(), 3u);
+    EXPECT_EQ(libro.LeerRango(Rango::Leer(QStringLiteral("A9:B65535")), true).size(), 1u);
 }
 
 TEST_F(LibroXlsTest, AWorkbookThatCannotBeReadIsAnError)
 {
-    EXPECT_EQ(NumeroError([&] { LibroXls l(path(QStringLiteral("no-existe.xls"))); }), 53);
+    const auto leer = [&](const char* nombre) {
+        return NumeroError([&] { LibroXls(path(QString::fromLatin1(nombre))).LeerRango(Rango::Leer("A1:B2")); });
+    };
+    EXPECT_EQ(leer("no-existe.xls"), 53);
     writeFile(QStringLiteral("texto.xls"), "RUC|NOMBRE|\r\n");
-    EXPECT_EQ(NumeroError([&] { LibroXls l(path(QStringLiteral("texto.xls"))); }), 1004);
+    EXPECT_EQ(leer("texto.xls"), 1004);
     writeFile(QStringLiteral("vacio.xls"), "");
-    EXPECT_EQ(NumeroError([&] { LibroXls l(path(QStringLiteral("vacio.xls"))); }), 1004);
+    EXPECT_EQ(leer("vacio.xls"), 1004);
+    // A workbook whose reader fails part way (here: a file cut short) is an error, and the
+    // program goes on.
+    const QString ruta = Libro({ { 1, 1, 't', QStringLiteral("x") } });
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.resize(f.size() / 2);
+    f.close();
+    EXPECT_EQ(leer("libro.xls"), 1004);
 }
 
 TEST(RangoTest, ReadsARangeAsASpreadsheetWritesIt)
