@@ -19,8 +19,9 @@ namespace
 {
 
 // How a line shows its column: right-aligned text, the activity (left-aligned from x
-// 4700), a date, the term (padded or as stored), an amount, the rate, or no value.
-enum class Clase { Texto, Descripcion, Fecha, Plazo, PlazoTal, Monto, Tasa, Titulo };
+// 4700), a date or the term (padded, blank when Null), a mining date or term (nothing when
+// Null; the term as stored), an amount, the rate, or no value.
+enum class Clase { Texto, Descripcion, Fecha, Plazo, FechaSiHay, PlazoSiHay, Monto, Tasa, Titulo };
 
 struct Linea {
     const char* caption;
@@ -65,9 +66,9 @@ const std::vector<Linea> kHidrocarburos = {
 const std::vector<Linea> kMineria = {
     {"N° de Código de Concesión o U.E.A.", "nro_concesion", Clase::Texto},
     {"Descripción de la actividad relacionada:", "des_activ_rel", Clase::Descripcion},
-    {"Fecha de firma del convenio", "fec_firma_conv", Clase::Fecha},
-    {"Fecha de vigencia del convenio", "fec_vigen_conv", Clase::Fecha},
-    {"Plazo de duración del convenio (Años)", "num_plazo_dura", Clase::PlazoTal},
+    {"Fecha de firma del convenio", "fec_firma_conv", Clase::FechaSiHay},
+    {"Fecha de vigencia del convenio", "fec_vigen_conv", Clase::FechaSiHay},
+    {"Plazo de duración del convenio (Años)", "num_plazo_dura", Clase::PlazoSiHay},
     {"I.-BALANCE GENERAL", nullptr, Clase::Titulo},
     {"Total Activo", "mto_tot_activo", Clase::Monto},
     {"Total Pasivo", "mto_tot_pasivo", Clase::Monto},
@@ -112,8 +113,10 @@ Valor ValorDe(jet::Recordset& rs, const Linea& l)
         return { anexos::Derecha(v, 16) };
     case Clase::Descripcion:
         return { anexos::Izquierda(basic::Left(v, 30), 30), 4700 };
-    case Clase::PlazoTal:
+    case Clase::PlazoSiHay:
         return { nulo ? std::nullopt : std::optional<QString>(v) };
+    case Clase::FechaSiHay:
+        return { nulo ? std::nullopt : std::optional<QString>(anexos::Derecha(v, 16)) };
     case Clase::Fecha:
     case Clase::Plazo:
         return { anexos::Derecha(v, 16) };
