@@ -145,7 +145,8 @@ std::optional<QString> Retiro(const QString& formateado)
 {
     if (formateado.isEmpty())
         return std::nullopt;
-    return basic::Format(basic::Variant(basic::Abs(anexos::Entero(formateado))), QStringLiteral("(##########)"));
+    return basic::Format(
+        basic::Variant(basic::Abs(anexos::Entero(formateado))), QStringLiteral("(##########)"));
 }
 
 // The page's title, its two tables and the total line of the closing balances.
@@ -168,11 +169,15 @@ void EscribirPagina(const QString& casilla, const QString& titulo, const Tabla& 
 void pImprimeMovimientoActivos(const QString& casilla)
 {
     static const std::map<QString, const char*> titulos {
-        { QStringLiteral("317"), "IX.-  ASISTENTE DE LA CASILLA 317 (MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)" },
-        { QStringLiteral("380"), "IX.-  ASISTENTE DE LA CASILLA 380 (MOVIMIENTO DE INVERSIONES INMOBILIARIAS)" },
+        { QStringLiteral("317"),
+            "IX.-  ASISTENTE DE LA CASILLA 317 (MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)" },
+        { QStringLiteral("380"),
+            "IX.-  ASISTENTE DE LA CASILLA 380 (MOVIMIENTO DE INVERSIONES INMOBILIARIAS)" },
         { QStringLiteral("381"),
-            "IX.-  ASISTENTE DE LA CASILLA 381 (MOVIMIENTO DE ACTIVOS ADQUIRIDOS EN ARRENDAMIENTO FINANCIERO)" },
-        { QStringLiteral("382"), "IX.-  ASISTENTE DE LA CASILLA 382 (MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)" },
+            "IX.-  ASISTENTE DE LA CASILLA 381 (MOVIMIENTO DE ACTIVOS ADQUIRIDOS EN ARRENDAMIENTO "
+            "FINANCIERO)" },
+        { QStringLiteral("382"),
+            "IX.-  ASISTENTE DE LA CASILLA 382 (MOVIMIENTO DE INMUEBLES, MAQUINARIA Y  EQUIPO)" },
     };
     Celdas primera[9], segunda[9];
     double total = 0;
@@ -184,14 +189,14 @@ void pImprimeMovimientoActivos(const QString& casilla)
             primera[c] = { Formato(*rs, "SaldoIni"), Formato(*rs, "AdiCompMej"), Formato(*rs, "AdiAportes"),
                 Formato(*rs, "AdiCosto"), Formato(*rs, "AdiIncMayorVal") };
             const QString final = Formato(*rs, "SaldoFin");
-            segunda[c] = { Formato(*rs, "AdiIncRevVol"), Formato(*rs, "AdiOtras"), Retiro(Formato(*rs, "RetVentas")),
-                Retiro(Formato(*rs, "RetOtros")), final };
+            segunda[c] = { Formato(*rs, "AdiIncRevVol"), Formato(*rs, "AdiOtras"),
+                Retiro(Formato(*rs, "RetVentas")), Retiro(Formato(*rs, "RetOtros")), final };
             total += anexos::Entero(final);
         }
         rs->Close();
     }
-    const std::vector<std::pair<int, int>> marcos { { 300, 2050 }, { 2050, 3550 }, { 3550, 5050 }, { 5050, 6550 },
-        { 5050, 8050 }, { 300, 9550 } };
+    const std::vector<std::pair<int, int>> marcos { { 300, 2050 }, { 2050, 3550 }, { 3550, 5050 },
+        { 5050, 6550 }, { 5050, 8050 }, { 300, 9550 } };
     const std::vector<int> x { 2050, 3550, 5050, 6500, 8050 };
     const Tabla a { std::begin(kCabeceraMovimiento), std::end(kCabeceraMovimiento), 0, marcos, x };
     const Tabla b { std::begin(kSegundaMovimiento), std::end(kSegundaMovimiento), kSegundaTabla, marcos, x };
@@ -201,10 +206,12 @@ void pImprimeMovimientoActivos(const QString& casilla)
 void pImprimeDepreciacion(const QString& casilla)
 {
     const QString titulo = casilla == u"328"
-        ? QStringLiteral("X .-  ASISTENTE DE LA CASILLA 328 (MOV. DE LA DEPREC. ACUMULADA INMUEBLES, MAQUINARIA Y  "
-                         "EQUIPO)")
-        : QStringLiteral("X .-  ASISTENTE DE LA CASILLA 383 (MOV. DE LA DEPREC.INVER.INMOB, ACTIVOS ADQUIRIDOS EN "
-                         "ARREND. FINANC. E IME ACUM.)");
+        ? QStringLiteral(
+            "X .-  ASISTENTE DE LA CASILLA 328 (MOV. DE LA DEPREC. ACUMULADA INMUEBLES, MAQUINARIA Y  "
+            "EQUIPO)")
+        : QStringLiteral(
+            "X .-  ASISTENTE DE LA CASILLA 383 (MOV. DE LA DEPREC.INVER.INMOB, ACTIVOS ADQUIRIDOS EN "
+            "ARREND. FINANC. E IME ACUM.)");
     Celdas primera[9], segunda[9];
     double total = 0;
     for (int c = 0; c < 9; ++c) {
@@ -216,8 +223,8 @@ void pImprimeDepreciacion(const QString& casilla)
                 Formato(*rs, "CarDPSaldoIni"), Formato(*rs, "CarDPCompMej"), Formato(*rs, "CarDPCosto"),
                 Formato(*rs, "CarDPIncMayorVal") };
             const QString final = Formato(*rs, "SaldoFin");
-            segunda[c] = { Formato(*rs, "CarDPIncRevVol"), Formato(*rs, "CarDPOtras"), Formato(*rs, "CarDPTotCarPer"),
-                Retiro(Formato(*rs, "RetVentas")), final };
+            segunda[c] = { Formato(*rs, "CarDPIncRevVol"), Formato(*rs, "CarDPOtras"),
+                Formato(*rs, "CarDPTotCarPer"), Retiro(Formato(*rs, "RetVentas")), final };
             total += anexos::Entero(final);
         }
         rs->Close();

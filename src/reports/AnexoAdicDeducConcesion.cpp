@@ -16,8 +16,9 @@ namespace
 
 // The column of F941ADMINH (mto_adicion_N) that each caption of box 103 shows; 0 for the
 // three captions that this page leaves out.
-constexpr int kColumnaAdicion[47] = { 17, 29, 30, 31, 2, 3, 18, 19, 32, 33, 20, 34, 35, 21, 22, 36, 37, 38, 39, 23,
-    7, 8, 9, 10, 11, 12, 5, 13, 40, 14, 15, 1, 41, 42, 43, 44, 16, 24, 25, 0, 0, 0, 26, 28, 6, 4, 27 };
+constexpr int kColumnaAdicion[47]
+    = { 17, 29, 30, 31, 2, 3, 18, 19, 32, 33, 20, 34, 35, 21, 22, 36, 37, 38, 39, 23, 7, 8, 9, 10, 11, 12, 5,
+          13, 40, 14, 15, 1, 41, 42, 43, 44, 16, 24, 25, 0, 0, 0, 26, 28, 6, 4, 27 };
 
 QString Importe(const QString& valor)
 {
@@ -45,7 +46,8 @@ struct Pagina {
 void Adiciones(jet::Recordset& rs, Pagina& p)
 {
     p.nueva();
-    Texto(300, 350, QStringLiteral("ADICIONES CONCESION :") + anexos::Campo(rs, "num_conc_lote"), giPagina, true, 9);
+    Texto(300, 350, QStringLiteral("ADICIONES CONCESION :") + anexos::Campo(rs, "num_conc_lote"), giPagina,
+        true, 9);
     Cuadro(150, 300, 11700, 570, giPagina);
     p.y = 620;
     p.t = 570;
@@ -73,7 +75,8 @@ void Adiciones(jet::Recordset& rs, Pagina& p)
 
 void Deducciones(jet::Recordset& rs, Pagina& p)
 {
-    Texto(300, p.y, QStringLiteral("DEDUCCIONES CONCESION :") + anexos::Campo(rs, "num_conc_lote"), giPagina, true, 9);
+    Texto(300, p.y, QStringLiteral("DEDUCCIONES CONCESION :") + anexos::Campo(rs, "num_conc_lote"), giPagina,
+        true, 9);
     Cuadro(150, p.t, 11000, p.t + 270, giPagina);
     p.bajar(270);
     Cuadro(150, p.t, 11000, p.t, giPagina);

@@ -152,10 +152,12 @@ void NuevaPagina(Posicion& p)
 
 void SeccionAdiciones(Posicion& p)
 {
-    const Importes importes = LeerCasillas(QStringLiteral(
-        " AND ((VAL(CASILLA) >= 520 AND VAL(CASILLA) <= 546) OR VAL(CASILLA)=590"
-        " OR (VAL(CASILLA) >= 727 AND VAL(CASILLA) <= 742) OR (VAL(CASILLA) >= 744 AND VAL(CASILLA) <= 746))"));
-    Texto(300, 350, QStringLiteral("I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)"),
+    const Importes importes = LeerCasillas(
+        QStringLiteral(" AND ((VAL(CASILLA) >= 520 AND VAL(CASILLA) <= 546) OR VAL(CASILLA)=590"
+                       " OR (VAL(CASILLA) >= 727 AND VAL(CASILLA) <= 742) OR (VAL(CASILLA) >= 744 AND "
+                       "VAL(CASILLA) <= 746))"));
+    Texto(300, 350,
+        QStringLiteral("I.-  ASISTENTE DE LA CASILLA 103 (Adiciones para determinar la Renta Imponible)"),
         p.pagina, true, 9);
     Cuadro(150, 300, 11700, 570, p.pagina);
     Cuadro(150, 570, 11700, 570, p.pagina);
@@ -187,7 +189,8 @@ void SeccionAdiciones(Posicion& p)
 
 void SeccionDeducciones(Posicion& p, const Importes& importes)
 {
-    Texto(300, 350, QStringLiteral("II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)"),
+    Texto(300, 350,
+        QStringLiteral("II.-  ASISTENTE DE LA CASILLA 105 (Deducciones para determinar la Renta Imponible)"),
         p.pagina, true, 9);
     Cuadro(150, 300, 11000, 570, p.pagina);
     Cuadro(150, 570, 11000, 570, p.pagina);
@@ -234,7 +237,8 @@ QStringList LineasCaption(const QString& caption)
     else if (descripcion.size() < 200)
         lineas << basic::Trim(antes.left(100)) << basic::Trim(antes.mid(100));
     else
-        lineas << basic::Trim(antes.left(90)) << basic::Trim(antes.mid(90, 90)) << basic::Trim(antes.mid(180));
+        lineas << basic::Trim(antes.left(90)) << basic::Trim(antes.mid(90, 90))
+               << basic::Trim(antes.mid(180));
     return lineas << legal;
 }
 

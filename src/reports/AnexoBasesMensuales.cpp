@@ -115,7 +115,8 @@ void pImprimeBasesMensuales(int16_t& casilla, int16_t& casillaPadre, int16_t& pa
 
     Limites(directorio ? kLimite539 : kLimite731, 4860 + 810, n);
     if (!directorio) {
-        Texto(350, 7290, QStringLiteral("DETALLE DE LA CASILLA 103 - EXCESO DE GASTOS DE REPRESENTACIÓN "), n, true);
+        Texto(350, 7290, QStringLiteral("DETALLE DE LA CASILLA 103 - EXCESO DE GASTOS DE REPRESENTACIÓN "), n,
+            true);
         Limites(kLimiteRepresentacion, 7830, n);
     }
 }

@@ -20,8 +20,8 @@ namespace
 void pCabeceraAnexoCasilla(int rectTop, int lineY, int tamano, int pagina, int16_t casilla)
 {
     // The number keeps the sign position that the number-to-text conversion leaves before it.
-    Texto(250, lineY - 270, QStringLiteral("Anexo Casilla ") + basic::Str(basic::Variant(int(casilla))), pagina, true,
-        tamano);
+    Texto(250, lineY - 270, QStringLiteral("Anexo Casilla ") + basic::Str(basic::Variant(int(casilla))),
+        pagina, true, tamano);
     for (int derecha : { 11200, 2300, 4700, 8800 })
         Cuadro(200, rectTop, derecha, rectTop + 540, pagina);
     Texto(250, lineY, QStringLiteral("Tipo de documento"), pagina, false, tamano);
@@ -34,8 +34,8 @@ void pCabeceraAnexoCasilla(int rectTop, int lineY, int tamano, int pagina, int16
 QString Nombre(jet::Recordset& rs)
 {
     if (basic::Trim(anexos::Campo(rs, "tipo_des")) == u"1")
-        return basic::Left(anexos::Campo(rs, "des_apellido_p") + u' ' + anexos::Campo(rs, "des_apellido_m") + u' '
-                + anexos::Campo(rs, "des_nombres"),
+        return basic::Left(anexos::Campo(rs, "des_apellido_p") + u' ' + anexos::Campo(rs, "des_apellido_m")
+                + u' ' + anexos::Campo(rs, "des_nombres"),
             30);
     return anexos::Campo(rs, "des_razon");
 }
@@ -49,7 +49,8 @@ void pImprimeAnexoCasilla(int16_t casilla)
     NuevaHoja(pagina);
     pCabeceraAnexoCasilla(300, 350, 8, pagina, casilla);
     int y = 620;
-    auto rs = anexos::Filas(QStringLiteral("F915CASEF"), QStringLiteral(" AND VAL(CASILLA) = ?"), { int(casilla) });
+    auto rs = anexos::Filas(
+        QStringLiteral("F915CASEF"), QStringLiteral(" AND VAL(CASILLA) = ?"), { int(casilla) });
     int n = 0;
     for (; !rs->IsEOF(); rs->MoveNext()) {
         if (++n > 50) {

@@ -51,16 +51,18 @@ void pImprimeCabeceraDetalle(int16_t& cuadroY, int16_t& textoY, int tamano, int1
 {
     if (EsOtros(casilla)) {
         Texto(300, textoY,
-            casilla == 103 ? QStringLiteral("III.- DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 103(Adiciones "
-                                            "para determinar la Renta Imponible)")
-                           : QStringLiteral("IV.-DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 105(Deducciones "
-                                            "para determinar la Renta Imponible)"),
+            casilla == 103
+                ? QStringLiteral("III.- DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 103(Adiciones "
+                                 "para determinar la Renta Imponible)")
+                : QStringLiteral("IV.-DETALLE DEL RUBRO OTROS DEL ASISTENTE DE LA CASILLA 105(Deducciones "
+                                 "para determinar la Renta Imponible)"),
             pagina, true, 9);
         Cuadro(200, cuadroY, 11800, cuadroY + 270, pagina);
         cuadroY = int16_t(cuadroY + 270);
         textoY = int16_t(textoY + 270);
     } else {
-        Texto(250, textoY - 270, QStringLiteral("Anexo Casilla ") + QString::number(casilla), pagina, true, tamano);
+        Texto(250, textoY - 270, QStringLiteral("Anexo Casilla ") + QString::number(casilla), pagina, true,
+            tamano);
     }
     const bool exterior = casilla == 123;
     const int bordes[2][5] = { { 11800, 2300, 4700, 6000, 8800 }, { 11800, 2300, 4700, 7000, 9800 } };

@@ -30,7 +30,8 @@ const Participacion kDistribucion[] = {
 void BloqueDistribucion(jet::Recordset& rs, int& y, int& t)
 {
     const int n = giPagina;
-    Texto(300, y, QStringLiteral("DISTRIBUCIÓN LEGAL DE LA RENTA: CONCESIÓN ") + anexos::Campo(rs, "num_conc_lote"), n,
+    Texto(300, y,
+        QStringLiteral("DISTRIBUCIÓN LEGAL DE LA RENTA: CONCESIÓN ") + anexos::Campo(rs, "num_conc_lote"), n,
         true, 9);
     Cuadro(150, t, 8500, t + 270, n);
     y += 270;
@@ -52,7 +53,8 @@ void BloqueDistribucion(jet::Recordset& rs, int& y, int& t)
 
 void pCabeceraOtrasAdicDeduc(int16_t& rectTop, int16_t& lineY, int tamano, int16_t pagina)
 {
-    Texto(300, lineY, QStringLiteral("OTRAS ADICIONES Y DEDUCCIONES DE MINERIA E HIDROCARBUROS"), pagina, true, 9);
+    Texto(300, lineY, QStringLiteral("OTRAS ADICIONES Y DEDUCCIONES DE MINERIA E HIDROCARBUROS"), pagina,
+        true, 9);
     Cuadro(200, rectTop, 11200, rectTop + 270, pagina);
     lineY = int16_t(lineY + 270);
     rectTop = int16_t(rectTop + 270);
@@ -90,7 +92,8 @@ void pImprimeOtrasAdicDeduc()
         return linea + 270;
     };
     int y = cabecera();
-    auto rs = anexos::Filas(QStringLiteral("F923OTRAS"), QString(), {}, QStringLiteral(" ORDER BY num_conc_lote,tip_adi_ded "));
+    auto rs = anexos::Filas(
+        QStringLiteral("F923OTRAS"), QString(), {}, QStringLiteral(" ORDER BY num_conc_lote,tip_adi_ded "));
     int n = 0;
     for (; !rs->IsEOF(); rs->MoveNext()) {
         if (++n > 50) {
@@ -100,9 +103,11 @@ void pImprimeOtrasAdicDeduc()
         }
         y += 270;
         const bool adicion = anexos::Campo(*rs, "tip_adi_ded") == u"1";
-        const QString norma = shared::FuncionParam(QStringLiteral("833"), anexos::Campo(*rs, "tip_norma"), 20, 1);
+        const QString norma
+            = shared::FuncionParam(QStringLiteral("833"), anexos::Campo(*rs, "tip_norma"), 20, 1);
         Texto(250, y, anexos::Izquierda(anexos::Campo(*rs, "num_conc_lote"), 15), pagina);
-        Texto(2400, y, anexos::Izquierda(adicion ? QStringLiteral("Adición") : QStringLiteral("Deducción"), 9), pagina);
+        Texto(2400, y,
+            anexos::Izquierda(adicion ? QStringLiteral("Adición") : QStringLiteral("Deducción"), 9), pagina);
         Texto(4000, y, anexos::Izquierda(norma, 20), pagina);
         Texto(6800, y, anexos::Izquierda(anexos::Campo(*rs, "num_norma"), 15), pagina);
         Texto(9400, y, anexos::Monto(anexos::Campo(*rs, "mto_credito"), "###,###,###,###", 15), pagina);

@@ -38,7 +38,8 @@ QString PerPag(int m)
 QString Etiqueta(int m)
 {
     const int anio = m <= 12 ? Anio() : Anio() + 1;
-    return QStringLiteral("%1").arg(m <= 12 ? m : m - 12, 2, 10, QLatin1Char('0')) + u'-' + QString::number(anio);
+    return QStringLiteral("%1").arg(m <= 12 ? m : m - 12, 2, 10, QLatin1Char('0')) + u'-'
+        + QString::number(anio);
 }
 
 QString Formateado(const QString& valor)
@@ -131,11 +132,11 @@ void Casilla127(Hoja& h)
     const QString siguiente = QString::number(Anio() + 1);
     const std::pair<QString, int> filas[] = {
         { QStringLiteral("Saldo a favor del ejercicio ") + anterior, 202 },
-        { QStringLiteral("(-) Saldo a favor del ejercicio ") + anterior + QStringLiteral(" aplicado en el ejercicio ")
-                + anio,
+        { QStringLiteral("(-) Saldo a favor del ejercicio ") + anterior
+                + QStringLiteral(" aplicado en el ejercicio ") + anio,
             203 },
-        { QStringLiteral("(-) Saldo a favor del ejercicio ") + anterior + QStringLiteral(" aplicado en el ejercicio ")
-                + siguiente,
+        { QStringLiteral("(-) Saldo a favor del ejercicio ") + anterior
+                + QStringLiteral(" aplicado en el ejercicio ") + siguiente,
             204 },
         { QString(), 127 },
     };
@@ -165,7 +166,8 @@ void pImprimePagos126()
     }
     Hoja h;
     Titulos(h, QStringLiteral("XI .-  ASISTENTE DE LA CASILLA 126 "),
-        QStringLiteral("(PAGOS A CUENTA DEL IMPUESTO A LA RENTA ACREDITADOS CONTRA EL ITAN) ") + shared::gsPeriodo,
+        QStringLiteral("(PAGOS A CUENTA DEL IMPUESTO A LA RENTA ACREDITADOS CONTRA EL ITAN) ")
+            + shared::gsPeriodo,
         11000);
     h.avanzar();
     h.txt(350, QStringLiteral(" Mes de"));
@@ -237,16 +239,16 @@ void pImprimePagos128()
         h.txt(400, Etiqueta(m));
         for (size_t i = 1; i < std::size(kColumnas); ++i)
             h.txt(kColumnas[i].xValor, Importe(meses[size_t(m - 1)][i - 1]));
-        h.marcos({ { 300, 1150 }, { 2600, 4050 }, { 5500, 6900 }, { 6900, 8400 }, { 8400, 9800 }, { 9800, 11300 },
-            { 300, 11300 } });
+        h.marcos({ { 300, 1150 }, { 2600, 4050 }, { 5500, 6900 }, { 6900, 8400 }, { 8400, 9800 },
+            { 9800, 11300 }, { 300, 11300 } });
         h.avanzar();
     }
     h.txt(7000, anexos::Derecha(QStringLiteral("TOTAL IMPORTE"), 14), true);
     h.txt(9300, Total(total), true);
     h.marcos({ { 300, 11300 } });
 
-    Titulos(h, QStringLiteral("ASISTENTE DE LA CASILLA 130"), QStringLiteral("Retenciones renta de tercera categoría"),
-        9400);
+    Titulos(h, QStringLiteral("ASISTENTE DE LA CASILLA 130"),
+        QStringLiteral("Retenciones renta de tercera categoría"), 9400);
     h.avanzar();
     h.txt(350, QStringLiteral("  Mes"));
     h.txt(335, QStringLiteral("Retención"), false, 270);

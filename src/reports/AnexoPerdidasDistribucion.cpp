@@ -116,8 +116,9 @@ void pImprimePerdidasCompensables()
     const int n = ++giPagina;
     NuevaHoja(n);
     Texto(300, 350,
-        QStringLiteral("V.-  ASISTENTE DE LA CASILLA 108 (Pérdida Tributaria compensable de ejercicios anteriores)"), n,
-        true, 9);
+        QStringLiteral(
+            "V.-  ASISTENTE DE LA CASILLA 108 (Pérdida Tributaria compensable de ejercicios anteriores)"),
+        n, true, 9);
     Cuadro(150, 300, 10000, 570, n);
     Cuadro(3400, 570, 10000, 840, n);
     Texto(3600, 620, QStringLiteral("Saldo de pérdidas al 31/12/") + shared::gsPeriodo, n, true);
