@@ -1,5 +1,6 @@
 #include "reports/EstadoReporte.h"
 
+#include "basic/Strings.h"
 #include "basic/Variant.h"
 #include "shared/core/Globals.h"
 
@@ -60,7 +61,8 @@ QString CondicionRep()
 
 QList<basic::Variant> ParametrosRep()
 {
-    QList<basic::Variant> p { gsRuc, shared::gsPeriodo, shared::gsFormulario };
+    // The RUC is compared trimmed, as the return key is stored.
+    QList<basic::Variant> p { basic::Trim(gsRuc), shared::gsPeriodo, shared::gsFormulario };
     if (gbHistRep)
         p.append(gsCorrel);
     return p;

@@ -48,10 +48,7 @@ std::unique_ptr<jet::Recordset> Filas(
     const QString& tabla, const QString& extra, const QList<basic::Variant>& valores, const QString& orden)
 {
     shared::gsSql = QStringLiteral("SELECT * FROM ") + TablaRep(tabla) + CondicionRep() + extra + orden;
-    QList<basic::Variant> p { basic::Trim(gsRuc), shared::gsPeriodo, shared::gsFormulario };
-    if (gbHistRep)
-        p.append(gsCorrel);
-    return shared::db().OpenRecordset(shared::gsSql, jet::dbOpenSnapshot, p + valores);
+    return shared::db().OpenRecordset(shared::gsSql, jet::dbOpenSnapshot, ParametrosRep() + valores);
 }
 
 QString Campo(jet::Recordset& rs, const char* campo)
