@@ -196,25 +196,49 @@ bool SeGuarda(const Formato& formato, const QString& linea, const std::vector<Ce
 
 } // namespace
 
-QStringList ConvertirExcelATexto(const QString& rutaLibro, const QString& formato)
+namespace
 {
-    const Formato* f = nullptr;
+
+const Formato& FormatoDe(const QString& formato)
+{
     for (const Formato& candidato : Formatos())
         if (formato == QLatin1String(candidato.nombre))
-            f = &candidato;
-    if (!f)
-        throw basic::RuntimeError(5);
-    const office::Rango rango = office::Rango::Leer(QString::fromLatin1(f->rango));
-    // Rows past the sheet's used area are empty and never kept, except where every row is.
-    const office::Celdas celdas = office::LibroXls(rutaLibro).LeerRango(rango, !f->siempre);
+            return candidato;
+    throw basic::RuntimeError(5);
+}
+
+} // namespace
+
+QString RangoFormato(const QString& formato, bool* soloUsadas)
+{
+    const Formato& f = FormatoDe(formato);
+    if (soloUsadas)
+        *soloUsadas = !f.siempre;
+    return QString::fromLatin1(f.rango);
+}
+
+QStringList ConvertirCeldas(const QString& formato, const office::Celdas& celdas)
+{
+    const Formato& f = FormatoDe(formato);
+    const office::Rango rango = office::Rango::Leer(QString::fromLatin1(f.rango));
     const int desde = rango.columnaInicial - 1;
+    const size_t columnas = size_t(rango.columnaFinal - rango.columnaInicial + 1);
     QStringList lineas;
-    for (size_t i = 0; i < celdas.size(); ++i) {
-        const QString linea = Linea(*f, celdas[i], desde, static_cast<int>(i) + 1);
-        if (SeGuarda(*f, linea, celdas[i], desde))
+    for (size_t i = 0; i < celdas.size() && i < size_t(rango.filaFinal - rango.filaInicial + 1); ++i) {
+        std::vector<Celda> fila = celdas[i];
+        fila.resize(columnas); // a short row reads as empty cells
+        const QString linea = Linea(f, fila, desde, static_cast<int>(i) + 1);
+        if (SeGuarda(f, linea, fila, desde))
             lineas << linea;
     }
     return lineas;
+}
+
+QStringList ConvertirExcelATexto(const QString& rutaLibro, const QString& formato)
+{
+    bool soloUsadas = false;
+    const office::Rango rango = office::Rango::Leer(RangoFormato(formato, &soloUsadas));
+    return ConvertirCeldas(formato, office::LibroXls(rutaLibro).LeerRango(rango, soloUsadas));
 }
 
 } // namespace imports

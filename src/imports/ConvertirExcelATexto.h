@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/office/LibroXls.h"
+
 namespace imports
 {
 
@@ -12,5 +14,13 @@ namespace imports
 // written beside the user's workbook. A missing or unreadable workbook, or an unknown layout,
 // throws basic::RuntimeError.
 QStringList ConvertirExcelATexto(const QString& rutaLibro, const QString& formato);
+
+// The range a layout reads ("A4:h104"), and whether rows past the sheet's used area can be left
+// out (they never make a line, except in the layout that writes every row).
+// Throws basic::RuntimeError 5 for an unknown layout.
+QString RangoFormato(const QString& formato, bool* soloUsadas = nullptr);
+
+// The lines of a layout from the cells of its range (row by row from the range's top left).
+QStringList ConvertirCeldas(const QString& formato, const office::Celdas& celdas);
 
 } // namespace imports

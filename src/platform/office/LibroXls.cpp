@@ -152,8 +152,9 @@ bool LeerTodo(int fd, QByteArray& datos, const QDeadlineTimer& plazo)
 class Lector
 {
 public:
-    explicit Lector(const QByteArray& datos)
+    Lector(const QByteArray& datos, const QString& ruta)
         : m_datos(datos)
+        , m_ruta(ruta)
     {
     }
     template <typename T>
@@ -161,15 +162,15 @@ public:
     {
         T v {};
         if (m_pos + qsizetype(sizeof v) > m_datos.size())
-            throw basic::RuntimeError(1004);
+            FallaLibro(m_ruta, 1004);
         std::memcpy(&v, m_datos.constData() + m_pos, sizeof v);
         m_pos += sizeof v;
         return v;
     }
     QByteArray bytes(uint32_t largo)
     {
-        if (m_pos + qsizetype(largo) > m_datos.size())
-            throw basic::RuntimeError(1004);
+        if (qsizetype(largo) > m_datos.size() - m_pos)
+            FallaLibro(m_ruta, 1004);
         const QByteArray b = m_datos.mid(m_pos, largo);
         m_pos += largo;
         return b;
@@ -177,6 +178,7 @@ public:
 
 private:
     const QByteArray& m_datos;
+    const QString& m_ruta;
     qsizetype m_pos = 0;
 };
 
@@ -259,12 +261,21 @@ Celdas LibroXls::LeerRango(const Rango& rango, bool soloUsadas) const
     if (!completo || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
         FallaLibro(m_ruta, 1004);
 
-    Lector lector(datos);
+    return DecodificarCeldas(datos, m_ruta);
+}
+
+Celdas DecodificarCeldas(const QByteArray& mensaje, const QString& ruta)
+{
+    Lector lector(mensaje, ruta);
     const auto numero = lector.valor<int32_t>();
     if (numero != 0)
-        FallaLibro(m_ruta, numero);
+        FallaLibro(ruta, numero);
     const auto filas = lector.valor<int32_t>();
     const auto columnas = lector.valor<int32_t>();
+    // Each cell takes at least its type, number and length.
+    constexpr qsizetype kMinimoCelda = 1 + sizeof(double) + sizeof(uint32_t);
+    if (filas < 0 || columnas < 1 || filas > mensaje.size() / kMinimoCelda / columnas)
+        FallaLibro(ruta, 1004);
     Celdas celdas;
     celdas.reserve(filas);
     for (int f = 0; f < filas; ++f) {

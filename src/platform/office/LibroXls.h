@@ -59,6 +59,11 @@ private:
     QString m_ruta;
 };
 
+// The cells of a range from the message a workbook's reader process sends: its status, its
+// rows and columns, then each cell. A message that is cut short or does not add up throws
+// basic::RuntimeError 1004 (and the status, when it is an error number, that error).
+Celdas DecodificarCeldas(const QByteArray& mensaje, const QString& ruta);
+
 // The plain decimal text of a number: no thousands separator, no exponent, a minus sign when
 // negative, decimals only when there is a fraction (the shortest that reads back the same).
 QString TextoNumero(double valor);

@@ -105,3 +105,47 @@ TEST(TextoNumeroTest, PlainDecimalText)
 }
 
 } // namespace
+
+namespace
+{
+
+// The reader process's message: a status, rows, columns, then each cell.
+QByteArray Mensaje(int32_t estado, int32_t filas = 0, int32_t columnas = 0, const QByteArray& celdas = {})
+{
+    QByteArray m;
+    for (int32_t v : { estado, filas, columnas })
+        m.append(reinterpret_cast<const char*>(&v), sizeof v);
+    return estado ? m.left(4) : m + celdas;
+}
+
+QByteArray CeldaTexto(const QByteArray& texto)
+{
+    QByteArray c(1, char(104)); // a text cell
+    const double numero = 0;
+    const uint32_t largo = uint32_t(texto.size());
+    c.append(reinterpret_cast<const char*>(&numero), sizeof numero);
+    c.append(reinterpret_cast<const char*>(&largo), sizeof largo);
+    return c + texto;
+}
+
+TEST(DecodificarCeldasTest, AMessageThatDoesNotAddUpIsAnUnreadableWorkbook)
+{
+    const office::Celdas bien = office::DecodificarCeldas(Mensaje(0, 1, 2, CeldaTexto("A") + CeldaTexto("ñ")), "l.xls");
+    ASSERT_EQ(bien.size(), 1u);
+    EXPECT_EQ(bien[0][1].texto, QStringLiteral("ñ"));
+    const std::pair<const char*, QByteArray> casos[] = {
+        { "empty", QByteArray() },
+        { "cut in the header", Mensaje(0, 1, 1).left(7) },
+        { "fewer cells than said", Mensaje(0, 2, 1, CeldaTexto("A")) },
+        { "a text longer than the message", Mensaje(0, 1, 1, CeldaTexto("ABC").chopped(1)) },
+        { "rows beyond any message", Mensaje(0, 0x7fffffff, 1, CeldaTexto("A")) },
+        { "columns beyond any message", Mensaje(0, 1, 0x7fffffff, CeldaTexto("A")) },
+        { "no columns", Mensaje(0, 5, 0) },
+        { "negative rows", Mensaje(0, -1, 1) },
+    };
+    for (const auto& [caso, mensaje] : casos)
+        EXPECT_EQ(NumeroError([&] { office::DecodificarCeldas(mensaje, "l.xls"); }), 1004) << caso;
+    EXPECT_EQ(NumeroError([&] { office::DecodificarCeldas(Mensaje(53), "l.xls"); }), 53);
+}
+
+} // namespace
