@@ -96,7 +96,7 @@ ui::Label* RegistroAnexo::Pregunta(const QString& texto)
     return l;
 }
 
-void RegistroAnexo::ParOpciones(
+ui::Label* RegistroAnexo::ParOpciones(
     Opciones& arr, const QString& etiqueta, std::initializer_list<std::pair<int, QString>> items)
 {
     auto* caja = new QWidget(Marco);
@@ -113,6 +113,21 @@ void RegistroAnexo::ParOpciones(
     l->setCaption(etiqueta);
     l->setWordWrap(true);
     Filas()->addRow(l, caja);
+    return l;
+}
+
+bool RegistroAnexo::SinElegir(const Opciones& arr)
+{
+    for (const auto& [i, o] : arr)
+        if (o->Value())
+            return false;
+    return true;
+}
+
+void RegistroAnexo::Limpiar(Opciones& arr)
+{
+    for (const auto& [i, o] : arr)
+        o->setValue(false);
 }
 
 ui::TextBox* RegistroAnexo::DescripcionTipo()
@@ -128,8 +143,7 @@ void RegistroAnexo::MarcaCambio(ui::ComboBox* cb)
 {
     const auto previo = cb->Click;
     cb->Click = [this, previo] {
-        if (!bCargando)
-            bModificado = true;
+        Marcar();
         if (previo)
             previo();
     };

@@ -33,7 +33,7 @@ namespace annexes
 //    (the frame's own date filling does, as the frame says);
 //  - a stored code that a combo does not offer is added to the combo as its own item and
 //    shown, instead of falling on the last item (Elegir);
-//  - every combo choice and option click of the user marks the dialog as changed;
+//  - every combo choice of the user marks the dialog as changed (options: Marcar);
 //  - rows of its own in the frame (option pairs, a question, a description box), labels of
 //    fields, fields painted white or on the button face, the date checks and the next
 //    correlative of the return's rows.
@@ -58,8 +58,17 @@ protected:
     // A row holding only a text (a question over its options).
     ui::Label* Pregunta(const QString& texto);
     // A row of option buttons that exclude only each other: (index, caption) in order from
-    // the left. Every click of the user marks the dialog as changed.
-    void ParOpciones(Opciones& arr, const QString& etiqueta, std::initializer_list<std::pair<int, QString>> items);
+    // the left; its label is returned. The dialog binds the clicks (and marks the change).
+    ui::Label* ParOpciones(Opciones& arr, const QString& etiqueta, std::initializer_list<std::pair<int, QString>> items);
+    // Neither option of the array chosen.
+    static bool SinElegir(const Opciones& arr);
+    static void Limpiar(Opciones& arr);
+    // A user's change: marks the dialog as changed unless the fields are being cleared.
+    void Marcar()
+    {
+        if (!bCargando)
+            bModificado = true;
+    }
     // The disabled box that shows the chosen document type's name, in a row under its combo.
     ui::TextBox* DescripcionTipo();
     // A user's choice in the combo marks the dialog as changed (its other handlers kept).
