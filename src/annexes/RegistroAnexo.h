@@ -45,6 +45,8 @@ public:
 
     // The message of a modify whose row is gone.
     static QString MensajeNoExiste();
+    // No option of the array chosen.
+    static bool SinElegir(const Opciones& arr);
 
 protected:
     RegistroAnexo(Config config, QWidget* parent = nullptr);
@@ -60,8 +62,6 @@ protected:
     // A row of option buttons that exclude only each other: (index, caption) in order from
     // the left; its label is returned. The dialog binds the clicks (and marks the change).
     ui::Label* ParOpciones(Opciones& arr, const QString& etiqueta, std::initializer_list<std::pair<int, QString>> items);
-    // Neither option of the array chosen.
-    static bool SinElegir(const Opciones& arr);
     static void Limpiar(Opciones& arr);
     // A user's change: marks the dialog as changed unless the fields are being cleared.
     void Marcar()
