@@ -53,28 +53,32 @@ RegistroAnexo::RegistroAnexo(Config config, QWidget* parent)
 {
 }
 
-// The frame's load, then the dialog's own filling of a found row; a missing row is said.
+// The frame's load, then the dialog's own filling of a found row; a missing row is said, and a
+// database failure is shown as the system shows one (the dialog stays, with its key locked).
 void RegistroAnexo::Form_Load()
 {
     DialogoRegistro::Form_Load();
     if (!CargaPedida())
         return;
-    QList<basic::Variant> p { sRuc, shared::gsPeriodo, shared::gsFormulario };
-    QString sql = QStringLiteral("SELECT * FROM ") + m_tabla + kRetorno;
-    for (const auto& [columna, valor] : ClaveCargada()) {
-        sql += QStringLiteral(" AND ") + columna + QStringLiteral(" = ?");
-        p << valor;
-    }
-    auto rs = shared::db().OpenRecordset(sql, jet::dbOpenSnapshot, p);
-    if (rs->IsEOF()) {
+    bool existe = true;
+    const bool leido = shared::IntentarSQL([this, &existe] {
+        QList<basic::Variant> p { sRuc, shared::gsPeriodo, shared::gsFormulario };
+        QString sql = QStringLiteral("SELECT * FROM ") + m_tabla + kRetorno;
+        for (const auto& [columna, valor] : ClaveCargada()) {
+            sql += QStringLiteral(" AND ") + columna + QStringLiteral(" = ?");
+            p << valor;
+        }
+        auto rs = shared::db().OpenRecordset(sql, jet::dbOpenSnapshot, p);
+        existe = !rs->IsEOF();
+        if (existe) {
+            const bool antes = bModificado;
+            Cargar(*rs);
+            bModificado = antes;
+        }
         rs->Close();
+    });
+    if (leido && !existe)
         win::MsgBox(MensajeNoExiste(), win::vbExclamation, Caption());
-        return;
-    }
-    const bool antes = bModificado;
-    Cargar(*rs);
-    bModificado = antes;
-    rs->Close();
 }
 
 QFormLayout* RegistroAnexo::Filas() const
