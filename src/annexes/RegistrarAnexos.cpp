@@ -1,11 +1,34 @@
 #include "annexes/RegistrarAnexos.h"
 
+#include "annexes/DetAdicionesMH.h"
+#include "annexes/DetDeduccionesMH.h"
 #include "annexes/frmDetalleGastoPresentacion.h"
 #include "annexes/frmDetalleHidrocarburos.h"
 #include "shared/AbrirDetalle.h"
 
 namespace annexes
 {
+
+namespace
+{
+
+// The additions and deductions of a concession or block: no action is passed; the annex number,
+// the concession or block number and the kind come as extras; the total comes back.
+template <class F> void RegistrarAjustesMH(const QString& nombre)
+{
+    shared::RegistrarDetalle<F>(nombre,
+        [](F& f, const shared::ArgumentosDetalle& a) {
+            f.sRuc = a.sRuc;
+            f.bHistorico = a.bHistorico;
+            f.sCorrel = a.sCorrel;
+            f.sNumAnexo = a.extraTexto(0);
+            f.sNumLote_Con = a.extraTexto(1);
+            f.sTipo = a.extraTexto(2);
+        },
+        [](F& f) { return basic::Variant(f.sTotal); });
+}
+
+} // namespace
 
 void RegistrarAnexos()
 {
@@ -25,6 +48,8 @@ void RegistrarAnexos()
             f.bActivaPerdOtrCont = a.extraEsUno(3);
         },
         [](frmDetalleHidrocarburos&) { return basic::Variant(QString()); });
+    RegistrarAjustesMH<DetAdicionesMH>(QStringLiteral("DetAdicionesMH"));
+    RegistrarAjustesMH<DetDeduccionesMH>(QStringLiteral("DetDeduccionesMH"));
 }
 
 } // namespace annexes
