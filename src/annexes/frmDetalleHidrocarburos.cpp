@@ -94,7 +94,8 @@ void frmDetalleHidrocarburos::construir()
     marco->setObjectName(QStringLiteral("frame1(7)"));
     marco->setCaption(QStringLiteral("Anexo de Hidrocarburos"));
     auto* rejilla = new QGridLayout(marco);
-    rejilla->setVerticalSpacing(2);
+    rejilla->setVerticalSpacing(1);
+    rejilla->setContentsMargins(6, 2, 6, 2);
     lblTab2.add(0, new ui::Label(this));
 
     QWidget* anterior = nullptr;
@@ -138,9 +139,9 @@ void frmDetalleHidrocarburos::construir()
             titulo("I - BALANCE GENERAL", fila++);
         if (c.indice == 8)
             titulo("II - ESTADO GANANCIAS Y PERDIDAS ", fila++);
-        if (c.indice == 17)
-            fila = 0; // the second column
-        const int col = c.indice >= 17 ? 2 : 0;
+        if (c.indice == 14)
+            fila = 1; // the second column, beside the first
+        const int col = c.indice >= 14 ? 2 : 0;
         auto* caja = new ui::TextBox(marco);
         caja->setPasteGuard(true);
         caja->setMaxLength(12);
@@ -217,6 +218,8 @@ void frmDetalleHidrocarburos::construir()
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(marco);
     raiz->addLayout(botones);
+    // Shown whole: a dialog left to size itself would be kept to two thirds of the screen.
+    setMinimumSize(sizeHint());
 }
 
 // --- opening and closing ---
