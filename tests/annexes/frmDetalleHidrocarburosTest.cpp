@@ -429,4 +429,269 @@ TEST_F(HidrocarburosTest, EdgesThatPass)
     EXPECT_EQ(columna(QStringLiteral("L1"), QStringLiteral("fec_firma_conv")), QStringLiteral("<null>"));
 }
 
+TEST_F(HidrocarburosTest, ANewBlockIsSavedClearedForTheNextAndNumbersPastEveryAnnexInUse)
+{
+    // Three blocks listed, annexes 1, 2 and 4 (3 was deleted): the new one takes 5, then 6.
+    insertarLote(QStringLiteral("A1"), 1);
+    insertarLote(QStringLiteral("A2"), 2);
+    insertarLote(QStringLiteral("A4"), 4);
+    abrir(1, QStringLiteral("3"), QString(), [&](Ventana& v) {
+        EXPECT_EQ(v.lblTab2(0).Caption(), QStringLiteral("Anexo 5"));
+        valido(v, QStringLiteral("L5"));
+        fecha(v.mkeFecFirma, QStringLiteral("01012012"));
+        fecha(v.mkeFecVigencia, QStringLiteral("31122012"));
+        escribir(v, 4, QStringLiteral("20"));
+        usuario.clic(v.CmdGrabar);
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(v.lblTab2(0).Caption(), QStringLiteral("Anexo 6"));
+        EXPECT_EQ(v.TxtValor(0).Text(), QString());
+        EXPECT_EQ(v.TxtValor(27).Text(), QString());
+        EXPECT_EQ(v.mkeFecVigencia->Text(), QStringLiteral("__/__/____"));
+        EXPECT_TRUE(v.TxtValor(0).isEnabled());
+        EXPECT_FALSE(v.fraSistema->isEnabled());
+        EXPECT_FALSE(v.Modificado());
+        EXPECT_EQ(QApplication::focusWidget(), &v.TxtValor(0));
+        cajas.clear();
+        usuario.clic(v.CmdCancelar);
+        EXPECT_EQ(cajas.count(), 0u) << "nothing typed since the save: no question";
+    });
+    const auto fila = shared::db().QueryRaw(
+        QStringLiteral("SELECT nro_anexo, des_activ_rel, fec_firma_conv, fec_vigen_conv, num_plazo_dura, mto_tot_activo, "
+                       "mto_tot_pasivo, mto_tot_patrim, mto_vtas_netas, mto_cost_vntas, mto_rei_positi, mto_res_utilid, "
+                       "mto_res_perdid, mto_tot_renta, mto_tot_perdida, mto_rta_neta_im, tasa_imp_renta, mto_imp_renta, "
+                       "ind_sistema, cnumero FROM TMPF921HIDROCAR WHERE DOC_ID_D = ? AND nro_lote = 'L5'"),
+        { kRuc });
+    ASSERT_EQ(fila.size(), 1);
+    QStringList valores;
+    for (const auto& x : fila.first())
+        valores << (x.isNull() ? QStringLiteral("<null>") : basic::CStr(x));
+    EXPECT_EQ(valores.join(QLatin1Char('|')).toStdString(),
+        "5|LOTE DE PRUEBA|2012-01-01|2012-12-31|20|1000|600|400|1000|||1000|0|1000|0|1000|30.00|300||000000");
+}
+
+TEST_F(HidrocarburosTest, ABlockNumberInUseByABlockOrAConcessionIsRefusedOnEveryPath)
+{
+    insertarLote(QStringLiteral("L100"), 1);
+    shared::db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF941MINERIA (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                                           "nro_anexo, nro_concesion) VALUES (6, ?, '2015', '0947', 1, 'C7')"),
+        { kRuc });
+    insertarDetalle(QStringLiteral("TMPF941ADMINH"), QStringLiteral("C7"));
+    const QString yaLote = u8("Ya se registró este lote.");
+    const QString yaNumero = u8("Ya se registró este Número de Lote en Exploración y/o Explotación o Actividad");
+    nuevo([&](Ventana& v) {
+        for (const QString& numero : { QStringLiteral("L100"), QStringLiteral("c7") }) {
+            SCOPED_TRACE(numero.toStdString());
+            valido(v, numero);
+            cajas.clear();
+            usuario.clic(v.CmdGrabar);
+            ASSERT_EQ(cajas.count(), 1u);
+            EXPECT_EQ(cajas.last().text, yaLote);
+            EXPECT_EQ(v.TxtValor(1).Text(), QStringLiteral("LOTE DE PRUEBA")) << "the typed values stay";
+
+            // The assistants do not open for it, and the number stays editable.
+            cajas.clear();
+            usuario.clic(&v.TxtValor(18));
+            usuario.tecla(Qt::Key_Return);
+            usuario.clic(&v.TxtValor(19));
+            usuario.teclear(QStringLiteral("5"));
+            usuario.dobleClic(&v.TxtValor(14));
+            ASSERT_EQ(cajas.count(), 3u);
+            for (const auto& b : cajas.boxes())
+                EXPECT_EQ(b.text, yaNumero);
+            EXPECT_TRUE(v.TxtValor(0).isEnabled());
+
+            // Salir -> Yes runs the same test and stays.
+            cajas.clear();
+            cajas.answer(win::vbYes);
+            usuario.clic(v.CmdCancelar);
+            ASSERT_EQ(cajas.count(), 2u);
+            EXPECT_EQ(cajas.last().text, yaLote);
+            EXPECT_TRUE(v.isVisible());
+        }
+        // No leaves without touching the concession's rows.
+        cajas.answer(win::vbNo);
+        usuario.clic(v.CmdCancelar);
+    });
+    EXPECT_EQ(contar(QStringLiteral("TMPF921HIDROCAR"), QStringLiteral("L100")), 1);
+    EXPECT_EQ(contar(QStringLiteral("TMPF921HIDROCAR"), QStringLiteral("C7")), 0);
+    EXPECT_EQ(contar(QStringLiteral("TMPF941ADMINH"), QStringLiteral("C7")), 1);
+}
+
+TEST_F(HidrocarburosTest, AnAssistantNeedsTheBlockNumberAndThenTiesItToTheBlock)
+{
+    nuevo([&](Ventana& v) {
+        cajas.clear();
+        usuario.clic(&v.TxtValor(18));
+        usuario.tecla(Qt::Key_Return);
+        usuario.clic(&v.TxtValor(19));
+        usuario.tecla(Qt::Key_Return);
+        usuario.dobleClic(&v.TxtValor(14));
+        ASSERT_EQ(cajas.count(), 3u);
+        EXPECT_EQ(cajas.boxes()[0].text, u8("Para ingresar a registrar las Adiciones debe primero ingresar el Número "
+                                            "de Lote en Exploración y/o Explotación o Actividad"));
+        EXPECT_EQ(cajas.boxes()[1].text, u8("Para ingresar a registrar las Deducciones debe primero ingresar el "
+                                            "Número de Lote en Exploración y/o Explotación o Actividad"));
+        EXPECT_EQ(cajas.boxes()[2].text, u8("Para ingresar a registrar la Distribución Legal de la Renta debe "
+                                            "primero ingresar el Número de Lote en Exploración y/o Explotación o "
+                                            "Actividad"));
+
+        escribir(v, 0, QStringLiteral("L9"));
+        // A digit opens the additions assistant and never reaches the box.
+        modal.expectWindow<annexes::DetAdicionesMH>([&](annexes::DetAdicionesMH& d) {
+            EXPECT_EQ(d.Caption(), u8("Hidrocarburos - Asistente de Cálculo de Adiciones - Anexo 1"));
+            EXPECT_EQ(d.sNumLote_Con, QStringLiteral("L9"));
+            usuario.reemplazar(&d.txtmonto(16), QStringLiteral("250"));
+            usuario.clic(d.CmdGrabar);
+        });
+        usuario.clic(&v.TxtValor(18));
+        usuario.teclear(QStringLiteral("7"));
+        EXPECT_EQ(v.TxtValor(18).Text(), QStringLiteral("250"));
+        EXPECT_FALSE(v.TxtValor(0).isEnabled());
+        EXPECT_EQ(v.TxtValor(20).Text(), QStringLiteral("250"));
+        cajas.answer(win::vbNo);
+        usuario.clic(v.CmdCancelar);
+    });
+}
+
+TEST_F(HidrocarburosTest, LeavingANewBlockUnsavedRemovesOnlyTheRowsWrittenForIt)
+{
+    insertarLote(QStringLiteral("L100"), 1);
+    for (const char* t : { "TMPF941ADMINH", "TMPF941DEMINH", "TMPF923OTRAS", "TMPF921DISLEG" })
+        insertarDetalle(QString::fromLatin1(t), QStringLiteral("L100"));
+    // The income distribution and the "Otros" register write their own rows.
+    shared::RegistrarAbridorDetalle(QStringLiteral("frmpergan"), [](const shared::ArgumentosDetalle& a) {
+        shared::db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF921DISLEG (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                                               "nro_anexo, num_conc_lote, mto_tot) VALUES (6, ?, '2015', '0947', ?, ?, '40')"),
+            { a.sRuc, a.extraTexto(1), a.extraTexto(2) });
+        return basic::Variant(QStringLiteral("40"));
+    });
+    shared::RegistrarAbridorDetalle(QStringLiteral("frmAnexo136"), [](const shared::ArgumentosDetalle& a) {
+        shared::db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF923OTRAS (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                                               "nro_anexo, num_conc_lote, tip_adi_ded, tip_norma, num_norma, "
+                                               "mto_credito) VALUES (6, ?, '2015', '0947', ?, ?, ?, 1, 'X', '30')"),
+            { a.sRuc, a.extraTexto(0), a.extraTexto(1), a.sTexto2 });
+        return basic::Variant(QStringLiteral("30"));
+    });
+    abrir(1, QStringLiteral("1"), QString(), [&](Ventana& v) {
+        escribir(v, 0, QStringLiteral("L9"));
+        modal.expectWindow<annexes::DetAdicionesMH>([&](annexes::DetAdicionesMH& d) {
+            usuario.reemplazar(&d.txtmonto(16), QStringLiteral("250"));
+            usuario.clic(d.CmdGrabar);
+        });
+        usuario.dobleClic(&v.TxtValor(18));
+        modal.expectWindow<annexes::DetDeduccionesMH>([&](annexes::DetDeduccionesMH& d) {
+            usuario.dobleClic(&d.txtmonto(7));
+            EXPECT_EQ(d.txtmonto(7).Text(), QStringLiteral("30"));
+            usuario.clic(d.CmdGrabar);
+        });
+        usuario.dobleClic(&v.TxtValor(19));
+        usuario.dobleClic(&v.TxtValor(14));
+        EXPECT_EQ(basic::Val(QString(v.TxtValor(14).Text()).remove(QLatin1Char('(')).remove(QLatin1Char(')'))), 40);
+        for (const char* t : { "TMPF941ADMINH", "TMPF941DEMINH", "TMPF923OTRAS", "TMPF921DISLEG" })
+            EXPECT_EQ(contar(QString::fromLatin1(t), QStringLiteral("L9")), 1) << t;
+        cajas.answer(win::vbNo);
+        usuario.clic(v.CmdCancelar);
+    });
+    shared::QuitarDetalle(QStringLiteral("frmpergan"));
+    shared::QuitarDetalle(QStringLiteral("frmAnexo136"));
+    for (const char* t : { "TMPF941ADMINH", "TMPF941DEMINH", "TMPF923OTRAS", "TMPF921DISLEG" }) {
+        EXPECT_EQ(contar(QString::fromLatin1(t), QStringLiteral("L9")), 0) << t;
+        EXPECT_EQ(contar(QString::fromLatin1(t), QStringLiteral("L100")), 1) << t;
+    }
+}
+
+TEST_F(HidrocarburosTest, ANewBlockWithoutAnAssistantLeavesAStoredBlockOfTheSameNumberAlone)
+{
+    insertarLote(QStringLiteral("L100"), 1);
+    insertarDetalle(QStringLiteral("TMPF941ADMINH"), QStringLiteral("L100"));
+    nuevo([&](Ventana& v) {
+        escribir(v, 0, QStringLiteral("L100"));
+        cajas.answer(win::vbNo);
+        usuario.clic(v.CmdCancelar);
+    });
+    EXPECT_EQ(contar(QStringLiteral("TMPF941ADMINH"), QStringLiteral("L100")), 1);
+}
+
+TEST_F(HidrocarburosTest, AStoredBlockLoadsAsStoredKeepsItsDisabledAmountsAndAsksOnSalir)
+{
+    insertarLote(QStringLiteral("L7"), 2,
+        QStringLiteral(", des_activ_rel, fec_firma_conv, fec_vigen_conv, num_plazo_dura, mto_tot_activo, "
+                       "mto_tot_pasivo, mto_tot_patrim, mto_vtas_netas, mto_cost_vntas, mto_rei_positi, "
+                       "mto_res_utilid, mto_res_perdid, mto_per_ot_cnt, mto_tot_renta, mto_tot_perdida, "
+                       "mto_rta_neta_im, tasa_imp_renta, mto_imp_renta, ind_sistema"),
+        { QStringLiteral("LOTE SIETE"), basic::Variant::null(), QStringLiteral("2003-12-31"), QStringLiteral("10"),
+            QStringLiteral("1000"), QStringLiteral("1200"), QStringLiteral("-200"), QStringLiteral("3000"),
+            QStringLiteral("-1000"), QStringLiteral("500"), QStringLiteral("2500"), QStringLiteral("0"),
+            QStringLiteral("-300"), QStringLiteral("2200"), QStringLiteral("0"), QStringLiteral("2200"),
+            QStringLiteral("30.00"), QStringLiteral("660"), QStringLiteral("B") });
+    insertarDetalle(QStringLiteral("TMPF941ADMINH"), QStringLiteral("L7"));
+    abrir(
+        2, QStringLiteral("2"), QStringLiteral("L7"),
+        [&](Ventana& v) {
+            EXPECT_EQ(v.lblTab2(0).Caption(), QStringLiteral("Anexo 2"));
+            EXPECT_EQ(v.TxtValor(0).Text(), QStringLiteral("L7"));
+            EXPECT_FALSE(v.TxtValor(0).isEnabled());
+            EXPECT_EQ(v.mkeFecFirma->Text(), QStringLiteral("__/__/____"));
+            EXPECT_EQ(v.mkeFecVigencia->Text(), QStringLiteral("31/12/2003"));
+            EXPECT_EQ(v.TxtValor(7).Text(), QStringLiteral("(200)"));
+            EXPECT_EQ(v.TxtValor(9).Text(), QStringLiteral("(1,000)"));
+            EXPECT_EQ(v.TxtValor(8).Text(), QStringLiteral("3000")) << "plain amounts load as stored";
+            EXPECT_EQ(v.TxtValor(11).Text(), QStringLiteral("500"));
+            EXPECT_FALSE(v.TxtValor(11).isEnabled());
+            EXPECT_FALSE(v.TxtValor(12).isEnabled());
+            EXPECT_EQ(v.TxtValor(17).Text(), QStringLiteral("(300)"));
+            EXPECT_FALSE(v.TxtValor(17).isEnabled());
+            EXPECT_EQ(v.TxtValor(15).Text(), QStringLiteral("2500"));
+            EXPECT_EQ(v.TxtValor(20).Text(), QStringLiteral("2200"));
+            EXPECT_EQ(v.TxtValor(27).Text(), QStringLiteral("660"));
+            EXPECT_TRUE(v.optSistema(1).Value());
+            EXPECT_TRUE(v.Modificado());
+
+            // Saved with only the signature date added: every stored amount comes back, the
+            // disabled ones too.
+            fecha(v.mkeFecFirma, QStringLiteral("01012003"));
+            usuario.clic(v.CmdGrabar);
+            EXPECT_FALSE(v.isVisible());
+        },
+        false, false);
+    EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("mto_rei_positi")), QStringLiteral("500"));
+    EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("mto_per_ot_cnt")), QStringLiteral("-300"));
+    EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("mto_cost_vntas")), QStringLiteral("-1000"));
+    EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("ind_sistema")), QStringLiteral("B"));
+    EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("mto_tot_patrim")), QStringLiteral("-200"));
+
+    // Salir asks even without typing; No with an empty additions box removes the block's additions.
+    abrir(2, QStringLiteral("2"), QStringLiteral("L7"), [&](Ventana& v) {
+        cajas.clear();
+        cajas.answer(win::vbNo);
+        usuario.clic(v.CmdCancelar);
+        EXPECT_EQ(cajas.count(), 1u);
+    });
+    EXPECT_EQ(contar(QStringLiteral("TMPF941ADMINH"), QStringLiteral("L7")), 0);
+    EXPECT_EQ(contar(QStringLiteral("TMPF921HIDROCAR"), QStringLiteral("L7")), 1);
+}
+
+TEST_F(HidrocarburosTest, AFailedSaveIsShownAndTheWindowKeepsItsData)
+{
+    nuevo([&](Ventana& v) {
+        valido(v, QStringLiteral("L1"));
+        shared::db().ExecuteRaw(QStringLiteral("CREATE TRIGGER no_hidro BEFORE INSERT ON TMPF921HIDROCAR "
+                                               "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        cajas.clear();
+        usuario.clic(v.CmdGrabar);
+        ASSERT_EQ(cajas.count(), 1u);
+        EXPECT_EQ(cajas.last().title, QStringLiteral("Error al Ejecutar Sentencia SQL"));
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(v.TxtValor(0).Text(), QStringLiteral("L1"));
+        cajas.answer(win::vbYes);
+        usuario.clic(v.CmdCancelar);
+        EXPECT_TRUE(v.isVisible()) << "Salir's Yes failing to save stays too";
+        shared::db().ExecuteRaw(QStringLiteral("DROP TRIGGER no_hidro"));
+        cajas.answer(win::vbYes);
+        usuario.clic(v.CmdCancelar);
+        EXPECT_FALSE(v.isVisible());
+    });
+    EXPECT_EQ(contar(QStringLiteral("TMPF921HIDROCAR"), QStringLiteral("L1")), 1);
+}
+
 } // namespace
