@@ -1,5 +1,6 @@
 #include "annexes/DetAjustesMH.h"
 
+#include "annexes/DetalleDeNumero.h"
 #include "annexes/frmDetalleHidrocarburos.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
@@ -206,21 +207,24 @@ QString DetAjustesMH::Columna(int caja) const
     return QString::fromLatin1(m_ajustes.prefijo) + QString::number(caja + 1);
 }
 
-QString DetAjustesMH::Condicion() const
+// The row of this concession or block: of its own kind ("M" mining, anything else a block).
+QString DetAjustesMH::Condicion(QList<basic::Variant>& parametros) const
 {
-    return QStringLiteral(" WHERE TIP_DOC_D=6 AND DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND num_conc_lote=?");
+    return QStringLiteral(" WHERE ")
+        + CondicionDetalleMH(sTipo != QLatin1String("M"), sRuc, sNumLote_Con, parametros);
 }
 
-QList<basic::Variant> DetAjustesMH::Clave() const
+std::unique_ptr<jet::Recordset> DetAjustesMH::Fila(int tipo) const
 {
-    return { sRuc, shared::gsPeriodo, shared::gsFormulario, sNumLote_Con };
+    QList<basic::Variant> p;
+    const QString donde = Condicion(p);
+    return shared::db().OpenRecordset(
+        QStringLiteral("SELECT * FROM ") + QString::fromLatin1(m_ajustes.tabla) + donde, tipo, p);
 }
 
 void DetAjustesMH::CargaMontos()
 {
-    auto rs = shared::db().OpenRecordset(
-        QStringLiteral("SELECT * FROM ") + QString::fromLatin1(m_ajustes.tabla) + Condicion(), jet::dbOpenSnapshot,
-        Clave());
+    auto rs = Fila(jet::dbOpenSnapshot);
     if (!rs->IsEOF()) {
         for (const auto& [i, caja] : txtmonto) {
             const QString v = Texto(rs->Fields(Columna(i)).Value());
@@ -293,11 +297,13 @@ void DetAjustesMH::GrabaMontos()
     const QString tabla = QString::fromLatin1(m_ajustes.tabla);
     jet::Transaction t(db);
     if (!bHayMontos) {
-        db.Execute(QStringLiteral("DELETE FROM ") + tabla + Condicion(), Clave());
+        QList<basic::Variant> p;
+        const QString donde = Condicion(p);
+        db.Execute(QStringLiteral("DELETE FROM ") + tabla + donde, p);
         t.commit();
         return;
     }
-    auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + Condicion(), jet::dbOpenDynaset, Clave());
+    auto rs = Fila(jet::dbOpenDynaset);
     if (rs->IsEOF()) {
         rs->AddNew();
         rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
@@ -324,8 +330,7 @@ void DetAjustesMH::GrabaMontoOtros()
 {
     auto& db = shared::db();
     jet::Transaction t(db);
-    auto rs = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(m_ajustes.tabla) + Condicion(),
-        jet::dbOpenDynaset, Clave());
+    auto rs = Fila(jet::dbOpenDynaset);
     if (rs->IsEOF()) {
         rs->AddNew();
         rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;

@@ -7,8 +7,14 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
+
+namespace jet
+{
+class Recordset;
+}
 
 namespace ui
 {
@@ -97,8 +103,8 @@ private:
     void KeyPress(int caja, int& tecla);
     void AbrirOtros(bool avanzar);
     QString Columna(int caja) const;
-    QString Condicion() const;
-    QList<basic::Variant> Clave() const;
+    QString Condicion(QList<basic::Variant>& parametros) const;
+    std::unique_ptr<jet::Recordset> Fila(int tipo) const;
 
     const AjustesMH& m_ajustes;
     bool bCargando = false;

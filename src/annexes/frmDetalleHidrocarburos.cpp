@@ -1,6 +1,7 @@
 #include "annexes/frmDetalleHidrocarburos.h"
 
 #include "annexes/CajasHidrocarburos.h"
+#include "annexes/DetalleDeNumero.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/DateTime.h"
 #include "platform/basic/Format.h"
@@ -295,18 +296,8 @@ void frmDetalleHidrocarburos::CargaRegistro()
 
 bool frmDetalleHidrocarburos::ExisteRegistro() const
 {
-    // A block number may not repeat a block's, nor a concession's: their detail rows share
-    // the tables and are found by the number alone.
-    const QList<basic::Variant> p { sRuc, shared::gsPeriodo, shared::gsFormulario, TxtValor(0).Text() };
-    for (const auto& [tabla, columna] :
-        { std::pair { "TMPF921HIDROCAR", "nro_lote" }, std::pair { "TMPF941MINERIA", "nro_concesion" } }) {
-        const auto filas = shared::db().QueryRaw(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 AND %3=?")
-                                                     .arg(QString::fromLatin1(tabla), kClave, QString::fromLatin1(columna)),
-            p);
-        if (basic::CDbl(filas.first().first()) > 0)
-            return true;
-    }
-    return false;
+    // A block number may not repeat a block's, nor a concession's.
+    return NumeroEnUsoMH(sRuc, TxtValor(0).Text());
 }
 
 void frmDetalleHidrocarburos::GrabaRegistro()
@@ -432,9 +423,7 @@ void frmDetalleHidrocarburos::BorrarDetalleNuevo()
     if (m_loteConDetalle.isEmpty())
         return;
     for (const char* tabla : kTablasDetalle)
-        shared::db().Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabla) + QStringLiteral(" WHERE ")
-                + kClave + QStringLiteral(" AND num_conc_lote=?"),
-            { sRuc, shared::gsPeriodo, shared::gsFormulario, m_loteConDetalle });
+        BorrarDetalle(QString::fromLatin1(tabla), m_loteConDetalle);
     m_loteConDetalle.clear();
 }
 
@@ -442,9 +431,14 @@ void frmDetalleHidrocarburos::BorrarDetalleVacio()
 {
     for (const auto& [caja, tabla] : { std::pair { 18, "TMPF941ADMINH" }, std::pair { 19, "TMPF941DEMINH" } })
         if (TxtValor(caja).Text().isEmpty())
-            shared::db().Execute(QStringLiteral("DELETE FROM ") + QString::fromLatin1(tabla)
-                    + QStringLiteral(" WHERE ") + kClave + QStringLiteral(" AND num_conc_lote=?"),
-                { sRuc, shared::gsPeriodo, shared::gsFormulario, TxtValor(0).Text() });
+            BorrarDetalle(QString::fromLatin1(tabla), TxtValor(0).Text());
+}
+
+void frmDetalleHidrocarburos::BorrarDetalle(const QString& tabla, const QString& lote)
+{
+    QList<basic::Variant> p;
+    const QString donde = CondicionDetalleMH(true, sRuc, lote, p);
+    shared::db().Execute(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE ") + donde, p);
 }
 
 // --- box entry ---

@@ -112,6 +112,7 @@ private:
     void BorrarDetalleNuevo();
     // Salir's No: the stored block's additions or deductions whose box is empty.
     void BorrarDetalleVacio();
+    void BorrarDetalle(const QString& tabla, const QString& lote);
     // Saves in one transaction; false after a failure was shown.
     bool Grabar();
     bool Falla(const QString& mensaje, QWidget* foco);
