@@ -72,7 +72,8 @@ void DetAjustesMH::construir()
     std::vector<QGridLayout*> rejillas;
     for (int p = 1; p <= nPaginas; ++p) {
         auto* f = new ui::Frame(this);
-        f->setObjectName(nPaginas == 1 ? QStringLiteral("fraDeduccion") : QStringLiteral("fraAdicion0%1").arg(p));
+        f->setObjectName(
+            nPaginas == 1 ? QStringLiteral("fraDeduccion") : QStringLiteral("fraAdicion0%1").arg(p));
         paginas.push_back(f);
         rejillas.push_back(new QGridLayout(f));
         rejillas.back()->setVerticalSpacing(2);
@@ -256,7 +257,8 @@ void DetAjustesMH::Totalizar()
         bHayMontos = bHayMontos || !caja->Text().isEmpty();
         suma += basic::Val(basic::Format(basic::Variant(caja->Text()), kEdicion));
     }
-    TxtTotal->setText(bHayMontos ? basic::Format(basic::Variant(suma), QStringLiteral("####,###,###,##0")) : QString());
+    TxtTotal->setText(
+        bHayMontos ? basic::Format(basic::Variant(suma), QStringLiteral("####,###,###,##0")) : QString());
 }
 
 void DetAjustesMH::KeyPress(int caja, int& k)
@@ -368,7 +370,8 @@ void DetAjustesMH::CmdGrabar_Click()
     setMousePointer(0);
     if (!hecho)
         return;
-    sTotal = TxtTotal->Text().isEmpty() ? QString() : basic::Format(basic::Variant(TxtTotal->Text()), kEdicion);
+    sTotal
+        = TxtTotal->Text().isEmpty() ? QString() : basic::Format(basic::Variant(TxtTotal->Text()), kEdicion);
     Unload();
 }
 
@@ -377,7 +380,8 @@ void DetAjustesMH::CmdCancelar_Click()
     // A sent return is read-only: nothing is written.
     if (!bHistorico && !shared::IntentarSQL([this] { GrabaMontoOtros(); }))
         return;
-    sTotal = TxtTotal->Text().isEmpty() ? QString() : basic::Format(basic::Variant(TxtTotal->Text()), kEdicion);
+    sTotal
+        = TxtTotal->Text().isEmpty() ? QString() : basic::Format(basic::Variant(TxtTotal->Text()), kEdicion);
     Unload();
 }
 

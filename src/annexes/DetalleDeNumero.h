@@ -18,8 +18,8 @@ namespace annexes
 // The condition (text after WHERE) of the detail rows of `numero` of a block (`hidrocarburo`)
 // or a concession: the return key, num_conc_lote = numero, and not a number of the other kind.
 // Its values are appended to `parametros`.
-QString CondicionDetalleMH(bool hidrocarburo, const QString& ruc, const QString& numero,
-    QList<basic::Variant>& parametros);
+QString CondicionDetalleMH(
+    bool hidrocarburo, const QString& ruc, const QString& numero, QList<basic::Variant>& parametros);
 
 // True when the return of `ruc` holds `numero` as a block or as a concession.
 bool NumeroEnUsoMH(const QString& ruc, const QString& numero);

@@ -265,9 +265,11 @@ void frmDetalleHidrocarburos::CargaRegistro()
     if (!rs->IsEOF()) {
         TxtValor(0).setText(sNumLote);
         TxtValor(1).setText(Texto(rs->Fields(QStringLiteral("des_activ_rel")).Value()));
-        for (const auto& [m, col] : { std::pair { mkeFecFirma, "fec_firma_conv" }, { mkeFecVigencia, "fec_vigen_conv" } }) {
+        for (const auto& [m, col] :
+            { std::pair { mkeFecFirma, "fec_firma_conv" }, { mkeFecVigencia, "fec_vigen_conv" } }) {
             const basic::Variant v = rs->Fields(QString::fromLatin1(col)).Value();
-            m->setText(v.isNull() || v.isEmpty() ? kFechaVacia : basic::Format(v, QStringLiteral("dd/mm/yyyy")));
+            m->setText(
+                v.isNull() || v.isEmpty() ? kFechaVacia : basic::Format(v, QStringLiteral("dd/mm/yyyy")));
         }
         for (const CajaHidrocarburo& c : CajasHidrocarburos()) {
             if (c.indice < 4)
@@ -321,7 +323,8 @@ void frmDetalleHidrocarburos::GrabaRegistro()
         : optSistema(1).Value()                                       ? QStringLiteral("B")
                                                                       : QString();
     rs->Fields(QStringLiteral("des_activ_rel")) = TxtValor(1).Text();
-    for (const auto& [m, col] : { std::pair { mkeFecFirma, "fec_firma_conv" }, { mkeFecVigencia, "fec_vigen_conv" } })
+    for (const auto& [m, col] :
+        { std::pair { mkeFecFirma, "fec_firma_conv" }, { mkeFecVigencia, "fec_vigen_conv" } })
         rs->Fields(QString::fromLatin1(col))
             = m->Text() == kFechaVacia ? basic::Variant::null() : basic::Variant(m->Text());
     for (const CajaHidrocarburo& c : CajasHidrocarburos()) {
@@ -330,7 +333,8 @@ void frmDetalleHidrocarburos::GrabaRegistro()
         const QString t = TxtValor(c.indice).Text();
         const QString patron
             = c.indice == 25 ? QStringLiteral("##0.00") : QStringLiteral("################0");
-        rs->Fields(QString::fromLatin1(c.columna)) = t.isEmpty() ? QString() : basic::Format(basic::Variant(t), patron);
+        rs->Fields(QString::fromLatin1(c.columna))
+            = t.isEmpty() ? QString() : basic::Format(basic::Variant(t), patron);
     }
     rs->Fields(QStringLiteral("cNumero")) = QStringLiteral("000000");
     rs->Update();
@@ -459,8 +463,8 @@ void frmDetalleHidrocarburos::GotFocus(int i)
         return;
     case 25:
         if (!t.isEmpty())
-            caja.setText(basic::Format(basic::Variant(basic::Val(basic::Format(basic::Variant(t),
-                                           QStringLiteral("###########0.00")))),
+            caja.setText(basic::Format(basic::Variant(basic::Val(basic::Format(
+                                           basic::Variant(t), QStringLiteral("###########0.00")))),
                 QStringLiteral("##0.00")));
         caja.setMaxLength(caja.Text().contains(QLatin1Char('.')) ? 6 : 3);
         return;
@@ -581,7 +585,9 @@ void frmDetalleHidrocarburos::AbrirAsistente(int i)
 {
     ui::TextBox& lote = TxtValor(0);
     if (lote.Text().isEmpty()) {
-        const char* que = i == 18 ? "las Adiciones" : i == 19 ? "las Deducciones" : "la Distribución Legal de la Renta";
+        const char* que = i == 18 ? "las Adiciones"
+            : i == 19             ? "las Deducciones"
+                                  : "la Distribución Legal de la Renta";
         Falla(u("Para ingresar a registrar ") + u(que)
                 + u(" debe primero ingresar el Número de Lote en Exploración y/o Explotación o Actividad"),
             nullptr);
@@ -602,8 +608,8 @@ void frmDetalleHidrocarburos::AbrirAsistente(int i)
             sCorrel, { caja.Text(), sNumAnexo, lote.Text(), QStringLiteral("H") });
     } else {
         r = shared::AbrirDetalle(sRuc, iAccion,
-            i == 18 ? QStringLiteral("DetAdicionesMH") : QStringLiteral("DetDeduccionesMH"), QString(), QString(),
-            bHistorico, sCorrel, { sNumAnexo, lote.Text(), QStringLiteral("H") });
+            i == 18 ? QStringLiteral("DetAdicionesMH") : QStringLiteral("DetDeduccionesMH"), QString(),
+            QString(), bHistorico, sCorrel, { sNumAnexo, lote.Text(), QStringLiteral("H") });
     }
     // Empty: no such dialog in this version; the box keeps what it showed.
     if (!r.isEmpty())

@@ -65,7 +65,8 @@ void frmDetalleHidrocarburos::Change(int i)
         const QString positivo = QStringLiteral("REI del ejercicio positivo");
         const QString negativo = QStringLiteral("REI del ejercicio negativo");
         if (!bCargando)
-            VerificaExcluyentes(i, i == 11 ? positivo : negativo, i == 11 ? 12 : 11, i == 11 ? negativo : positivo);
+            VerificaExcluyentes(
+                i, i == 11 ? positivo : negativo, i == 11 ? 12 : 11, i == 11 ? negativo : positivo);
         Calcular_Util_Perd();
         break;
     }
@@ -157,8 +158,8 @@ void frmDetalleHidrocarburos::CalcularRenta_Neta_Imponible()
 // worked out exactly in hundredths and rounded to the nearest unit, a half upwards.
 void frmDetalleHidrocarburos::CalcularImpuesto_a_la_Renta()
 {
-    const double tasa
-        = std::abs(basic::Val(basic::Format(basic::Variant(TxtValor(25).Text()), QStringLiteral("###########0.00"))));
+    const double tasa = std::abs(
+        basic::Val(basic::Format(basic::Variant(TxtValor(25).Text()), QStringLiteral("###########0.00"))));
     const auto renta = static_cast<int64_t>(std::llround(std::abs(N(24))));
     const auto centesimas = static_cast<int64_t>(std::llround(tasa * 100));
     double impuesto = double((renta * centesimas + 5000) / 10000);
@@ -167,13 +168,15 @@ void frmDetalleHidrocarburos::CalcularImpuesto_a_la_Renta()
     TxtValor(27).setText(Plano(impuesto));
 }
 
-void frmDetalleHidrocarburos::VerificaExcluyentes(int p, const QString& nombre_p, int q, const QString& nombre_q)
+void frmDetalleHidrocarburos::VerificaExcluyentes(
+    int p, const QString& nombre_p, int q, const QString& nombre_q)
 {
     if (std::abs(N(p)) == 0 || std::abs(N(q)) == 0)
         return;
     const int r = win::MsgBox(QStringLiteral("Las casillas ") + nombre_p + QStringLiteral(" y ") + nombre_q
             + QStringLiteral(" son excluyentes.") + QLatin1Char('\n')
-            + QString::fromUtf8("¿Desea registrar información en la casilla ") + nombre_p + QStringLiteral("?."),
+            + QString::fromUtf8("¿Desea registrar información en la casilla ") + nombre_p
+            + QStringLiteral("?."),
         win::vbYesNo | win::vbQuestion, Caption());
     if (r == win::vbYes) {
         TxtValor(q).setText(QString());
@@ -190,7 +193,9 @@ void frmDetalleHidrocarburos::VerificaExcluyentes(int p, const QString& nombre_p
 void frmDetalleHidrocarburos::SistemaPerdida()
 {
     const auto noCero = [this](int caja) {
-        return basic::Val(basic::Format(basic::Variant(TxtValor(caja).Text()), QStringLiteral("############0.#0"))) != 0;
+        return basic::Val(
+                   basic::Format(basic::Variant(TxtValor(caja).Text()), QStringLiteral("############0.#0")))
+            != 0;
     };
     const auto& util = shared::goUtil;
     const QString v = mkeFecVigencia->Text();

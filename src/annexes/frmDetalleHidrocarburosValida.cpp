@@ -46,7 +46,8 @@ QString FallaFecha(const QString& fecha, const MensajesFecha& m)
         return fecha == kFechaVacia ? QString() : u(m.incompleta);
     if (!basic::IsDate(basic::Variant(fecha)))
         return u(m.noEsFecha);
-    if (!shared::goUtil.FechaEnRango(fecha, QStringLiteral("01/01/1950"), QStringLiteral("31/12/") + shared::gsPeriodo))
+    if (!shared::goUtil.FechaEnRango(
+            fecha, QStringLiteral("01/01/1950"), QStringLiteral("31/12/") + shared::gsPeriodo))
         return u(m.fueraDeRango);
     return QString();
 }
@@ -60,8 +61,9 @@ bool frmDetalleHidrocarburos::ValidaDatos()
         return basic::Val(basic::Format(basic::Variant(T(caja)), QStringLiteral("############")));
     };
     if (T(0).isEmpty() || T(1).isEmpty())
-        return Falla(u("Debe registrar el N°de Lote en Exploración y/o Explotación o Actividad y la Descripción "
-                       "del Lote en Exploración y/o Explotación o Actividad."),
+        return Falla(
+            u("Debe registrar el N°de Lote en Exploración y/o Explotación o Actividad y la Descripción "
+              "del Lote en Exploración y/o Explotación o Actividad."),
             &TxtValor(0));
     const QString firma = mkeFecFirma->Text();
     const QString vigencia = mkeFecVigencia->Text();
@@ -90,7 +92,8 @@ bool frmDetalleHidrocarburos::ValidaDatos()
     if (T(25).isEmpty())
         return Falla(u("Debe registrar la tasa del impuesto a la renta aplicada."), &TxtValor(25));
     if (basic::Val(T(25)) > 100)
-        return Falla(u("La tasa del Tasa del Impto a la Renta aplicada no puede ser mayor a 100"), &TxtValor(25));
+        return Falla(
+            u("La tasa del Tasa del Impto a la Renta aplicada no puede ser mayor a 100"), &TxtValor(25));
     if (T(27).isEmpty())
         return Falla(u("Debe registrar datos en el balance."), &TxtValor(27));
     if (T(5).isEmpty() || T(6).isEmpty() || T(7).isEmpty())

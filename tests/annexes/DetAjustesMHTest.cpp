@@ -45,12 +45,13 @@ protected:
 
     // Opens an assistant as a block or concession window does and returns its result.
     template <class D>
-    QString abrir(const char* nombre, const QString& numero, const QString& tipo, std::function<void(D&)> script,
-        bool historico = false)
+    QString abrir(const char* nombre, const QString& numero, const QString& tipo,
+        std::function<void(D&)> script, bool historico = false)
     {
         modal.expectWindow<D>(std::move(script));
-        const basic::Variant r = shared::AbrirDetalle(kRuc, 0, QString::fromLatin1(nombre), QString(), QString(),
-            historico, historico ? QStringLiteral("001") : QString(), { QStringLiteral("2"), numero, tipo });
+        const basic::Variant r
+            = shared::AbrirDetalle(kRuc, 0, QString::fromLatin1(nombre), QString(), QString(), historico,
+                historico ? QStringLiteral("001") : QString(), { QStringLiteral("2"), numero, tipo });
         EXPECT_EQ(modal.remaining(), 0u);
         return r.isEmpty() ? QStringLiteral("<empty>") : basic::CStr(r);
     }
@@ -59,21 +60,23 @@ protected:
     {
         return abrir<DetAdicionesMH>("DetAdicionesMH", numero, tipo, std::move(script), historico);
     }
-    QString deducciones(const QString& numero, const QString& tipo, std::function<void(DetDeduccionesMH&)> script,
-        bool historico = false)
+    QString deducciones(const QString& numero, const QString& tipo,
+        std::function<void(DetDeduccionesMH&)> script, bool historico = false)
     {
         return abrir<DetDeduccionesMH>("DetDeduccionesMH", numero, tipo, std::move(script), historico);
     }
 
     // A stored deductions row: columns and values after the key.
-    void insertarDeducciones(const QString& numero, const QString& columnas, const QList<basic::Variant>& valores)
+    void insertarDeducciones(
+        const QString& numero, const QString& columnas, const QList<basic::Variant>& valores)
     {
         QString marcas;
         for (int k = 0; k < valores.size(); ++k)
             marcas += QStringLiteral(", ?");
-        shared::db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF941DEMINH (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
-                                               "nro_anexo, num_conc_lote, %1) VALUES (6, ?, '2015', '0947', 1, ?%2)")
-                                    .arg(columnas, marcas),
+        shared::db().ExecuteRaw(
+            QStringLiteral("INSERT INTO TMPF941DEMINH (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                           "nro_anexo, num_conc_lote, %1) VALUES (6, ?, '2015', '0947', 1, ?%2)")
+                .arg(columnas, marcas),
             QList<basic::Variant> { kRuc, numero } << valores);
     }
     // The named columns of the row of `numero` in `tabla`, "|"-joined (Null as "<null>").
@@ -110,7 +113,8 @@ TEST_F(AjustesMHTest, AceptarKeepsTheTypedAmountsAndReturnsTheirTotal)
     });
     EXPECT_EQ(total, QStringLiteral("1250"));
     EXPECT_EQ(fila(QStringLiteral("TMPF941ADMINH"), QStringLiteral("C1"),
-                  QStringLiteral("nro_anexo, mto_adicion_17, mto_adicion_29, mto_adicion_1, mto_adicion_tot, cnumero")),
+                  QStringLiteral(
+                      "nro_anexo, mto_adicion_17, mto_adicion_29, mto_adicion_1, mto_adicion_tot, cnumero")),
         "2|1200|50||1250|000000");
 
     // Opened again: Aceptar without a change writes the same amounts back.
@@ -130,7 +134,8 @@ TEST_F(AjustesMHTest, AceptarKeepsTheTypedAmountsAndReturnsTheirTotal)
                       usuario.clic(d.CmdGrabar);
                   }),
         QString());
-    EXPECT_EQ(fila(QStringLiteral("TMPF941ADMINH"), QStringLiteral("C1"), QStringLiteral("nro_anexo")), "<no row>");
+    EXPECT_EQ(
+        fila(QStringLiteral("TMPF941ADMINH"), QStringLiteral("C1"), QStringLiteral("nro_anexo")), "<no row>");
 }
 
 TEST_F(AjustesMHTest, AStoredNegativeAmountKeepsItsSign)
@@ -182,7 +187,8 @@ TEST_F(AjustesMHTest, CancelarDropsWhatWasTypedAndStoresOnlyTheOtrosTotal)
 
     // Without a row: Cancelar creates one with only "Otros" (empty here) and the total 0.
     shared::QuitarDetalle(QStringLiteral("frmAnexo136"));
-    EXPECT_EQ(adiciones(QStringLiteral("L2"), QStringLiteral("H"), [&](DetAdicionesMH& d) { usuario.clic(d.CmdCancelar); }),
+    EXPECT_EQ(adiciones(QStringLiteral("L2"), QStringLiteral("H"),
+                  [&](DetAdicionesMH& d) { usuario.clic(d.CmdCancelar); }),
         QStringLiteral("0"));
     EXPECT_EQ(fila(QStringLiteral("TMPF941ADMINH"), QStringLiteral("L2"),
                   QStringLiteral("mto_adicion_1, mto_adicion_27, mto_adicion_tot")),
@@ -202,17 +208,21 @@ TEST_F(AjustesMHTest, ASentReturnIsReadOnlyAndCancelarWritesNothing)
         },
         true);
     EXPECT_EQ(total, QStringLiteral("100"));
-    EXPECT_EQ(fila(QStringLiteral("TMPF941DEMINH"), QStringLiteral("L1"), QStringLiteral("mto_deduc_8, mto_deduc_tot")),
+    EXPECT_EQ(fila(QStringLiteral("TMPF941DEMINH"), QStringLiteral("L1"),
+                  QStringLiteral("mto_deduc_8, mto_deduc_tot")),
         "<null>|100");
     adiciones(
-        QStringLiteral("L9"), QStringLiteral("H"), [&](DetAdicionesMH& d) { usuario.clic(d.CmdCancelar); }, true);
-    EXPECT_EQ(fila(QStringLiteral("TMPF941ADMINH"), QStringLiteral("L9"), QStringLiteral("nro_anexo")), "<no row>");
+        QStringLiteral("L9"), QStringLiteral("H"), [&](DetAdicionesMH& d) { usuario.clic(d.CmdCancelar); },
+        true);
+    EXPECT_EQ(
+        fila(QStringLiteral("TMPF941ADMINH"), QStringLiteral("L9"), QStringLiteral("nro_anexo")), "<no row>");
 }
 
 TEST_F(AjustesMHTest, ABlockNeverReachesTheRowsOfAConcessionWithItsNumber)
 {
-    shared::db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF941MINERIA (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
-                                           "nro_anexo, nro_concesion) VALUES (6, ?, '2015', '0947', 1, 'X1')"),
+    shared::db().ExecuteRaw(
+        QStringLiteral("INSERT INTO TMPF941MINERIA (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                       "nro_anexo, nro_concesion) VALUES (6, ?, '2015', '0947', 1, 'X1')"),
         { kRuc });
     insertarDeducciones(QStringLiteral("X1"), QStringLiteral("mto_deduc_1, mto_deduc_tot"),
         { QStringLiteral("100"), QStringLiteral("100") });
@@ -222,7 +232,8 @@ TEST_F(AjustesMHTest, ABlockNeverReachesTheRowsOfAConcessionWithItsNumber)
                       usuario.clic(d.CmdGrabar);
                   }),
         QString());
-    EXPECT_EQ(fila(QStringLiteral("TMPF941DEMINH"), QStringLiteral("X1"), QStringLiteral("mto_deduc_1")), "100");
+    EXPECT_EQ(
+        fila(QStringLiteral("TMPF941DEMINH"), QStringLiteral("X1"), QStringLiteral("mto_deduc_1")), "100");
     // The concession itself sees its row; a lower-case "m" is not mining for the caption only.
     deducciones(QStringLiteral("X1"), QStringLiteral("M"), [&](DetDeduccionesMH& d) {
         EXPECT_EQ(d.txtmonto(0).Text(), QStringLiteral("100"));

@@ -1,10 +1,10 @@
 // The hydrocarbon block window opened through the dispatcher as the block list opens it, over a
 // fresh workspace, worked with real keys: its computed boxes, the loss-system choice, each
 // validation message, the duplicate block numbers and what leaving an unsaved block removes.
+#include "annexes/frmDetalleHidrocarburos.h"
 #include "annexes/DetAdicionesMH.h"
 #include "annexes/DetDeduccionesMH.h"
 #include "annexes/RegistrarAnexos.h"
-#include "annexes/frmDetalleHidrocarburos.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
 #include "platform/ui/CommandButton.h"
@@ -47,13 +47,14 @@ protected:
 
     // Opens the window as the block list does: a new block after `listados` blocks, or the
     // stored block `lote`; REI and other contracts usable unless told otherwise.
-    void abrir(int16_t accion, const QString& anexo, const QString& lote, std::function<void(Ventana&)> script,
-        bool rei = true, bool otros = true)
+    void abrir(int16_t accion, const QString& anexo, const QString& lote,
+        std::function<void(Ventana&)> script, bool rei = true, bool otros = true)
     {
         modal.expectWindow<Ventana>(std::move(script));
-        shared::AbrirDetalle(kRuc, accion, QStringLiteral("frmDetalleHidrocarburos"), QString(), QString(), false,
-            QString(), { anexo, lote, rei ? QStringLiteral("1") : QStringLiteral("0"),
-                           otros ? QStringLiteral("1") : QStringLiteral("0") });
+        shared::AbrirDetalle(kRuc, accion, QStringLiteral("frmDetalleHidrocarburos"), QString(), QString(),
+            false, QString(),
+            { anexo, lote, rei ? QStringLiteral("1") : QStringLiteral("0"),
+                otros ? QStringLiteral("1") : QStringLiteral("0") });
         EXPECT_EQ(modal.remaining(), 0u);
     }
     void nuevo(std::function<void(Ventana&)> script, bool rei = true, bool otros = true)
@@ -94,36 +95,41 @@ protected:
         QString marcas;
         for (int k = 0; k < valores.size(); ++k)
             marcas += QStringLiteral(", ?");
-        shared::db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF921HIDROCAR (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
-                                               "nro_anexo, nro_lote%1) VALUES (6, ?, '2015', '0947', ?, ?%2)")
-                                    .arg(columnas, marcas),
+        shared::db().ExecuteRaw(
+            QStringLiteral("INSERT INTO TMPF921HIDROCAR (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                           "nro_anexo, nro_lote%1) VALUES (6, ?, '2015', '0947', ?, ?%2)")
+                .arg(columnas, marcas),
             p);
     }
     void insertarDetalle(const QString& tabla, const QString& numero, int anexo = 1)
     {
-        QString extra = tabla == QLatin1String("TMPF923OTRAS") ? QStringLiteral(", tip_adi_ded, tip_norma, num_norma")
-                                                               : QString();
+        QString extra = tabla == QLatin1String("TMPF923OTRAS")
+            ? QStringLiteral(", tip_adi_ded, tip_norma, num_norma")
+            : QString();
         QString valores = tabla == QLatin1String("TMPF923OTRAS") ? QStringLiteral(", 1, 1, 'N1'") : QString();
-        shared::db().ExecuteRaw(QStringLiteral("INSERT INTO %1 (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, nro_anexo, "
-                                               "num_conc_lote%2) VALUES (6, ?, '2015', '0947', ?, ?%3)")
-                                    .arg(tabla, extra, valores),
+        shared::db().ExecuteRaw(
+            QStringLiteral("INSERT INTO %1 (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, nro_anexo, "
+                           "num_conc_lote%2) VALUES (6, ?, '2015', '0947', ?, ?%3)")
+                .arg(tabla, extra, valores),
             { kRuc, anexo, numero });
     }
     static int contar(const QString& tabla, const QString& numero)
     {
         const QString col = tabla == QLatin1String("TMPF921HIDROCAR") ? QStringLiteral("nro_lote")
                                                                       : QStringLiteral("num_conc_lote");
-        return basic::CInt(shared::db()
-                               .QueryRaw(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DOC_ID_D = ? AND %2 = ?")
-                                             .arg(tabla, col),
-                                   { kRuc, numero })
-                               .first()
-                               .first());
+        return basic::CInt(
+            shared::db()
+                .QueryRaw(
+                    QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DOC_ID_D = ? AND %2 = ?").arg(tabla, col),
+                    { kRuc, numero })
+                .first()
+                .first());
     }
     static QString columna(const QString& lote, const QString& col)
     {
         const auto r = shared::db().QueryRaw(
-            QStringLiteral("SELECT %1 FROM TMPF921HIDROCAR WHERE DOC_ID_D = ? AND nro_lote = ?").arg(col), { kRuc, lote });
+            QStringLiteral("SELECT %1 FROM TMPF921HIDROCAR WHERE DOC_ID_D = ? AND nro_lote = ?").arg(col),
+            { kRuc, lote });
         if (r.isEmpty())
             return QStringLiteral("<no row>");
         return r.first().first().isNull() ? QStringLiteral("<null>") : basic::CStr(r.first().first());
@@ -150,27 +156,29 @@ TEST_F(HidrocarburosTest, TypedAmountsGiveTheResultTaxableIncomeNetIncomeAndTax)
         const char* c27;
     };
     const Caso casos[] = {
-        { "profit, REI, earlier losses and Amazon", { { 8, "5000" }, { 9, "1000" }, { 10, "500" }, { 11, "300" },
-              { 13, "800" }, { 22, "1000" }, { 23, "500" }, { 25, "30" } },
+        { "profit, REI, earlier losses and Amazon",
+            { { 8, "5000" }, { 9, "1000" }, { 10, "500" }, { 11, "300" }, { 13, "800" }, { 22, "1000" },
+                { 23, "500" }, { 25, "30" } },
             "", "", "4,000", "(0)", "4,000", "(0)", "2,500", "750" },
-        { "a loss of its own", { { 8, "1000" }, { 9, "400" }, { 13, "700" }, { 25, "30" } }, "", "", "0", "(100)", "0",
-            "(100)", "0", "0" },
-        { "negative REI and other contracts", { { 8, "2000" }, { 12, "500" }, { 17, "300" }, { 25, "10" } }, "", "",
-            "1,500", "(0)", "1,200", "(0)", "1,200", "120" },
-        { "deductions beyond the profit and additions", { { 8, "500" }, { 25, "30" } }, "200", "800", "500", "(0)",
-            "0", "(100)", "0", "0" },
-        { "additions and deductions", { { 8, "1000" }, { 25, "28.5" } }, "200", "100", "1,000", "(0)", "1,100",
-            "(0)", "1,100", "314" },
-        { "the minimum tax above the tax", { { 8, "1000" }, { 25, "30" }, { 26, "350" } }, "", "", "1,000", "(0)",
-            "1,000", "(0)", "1,000", "350" },
-        { "the minimum tax below the tax", { { 8, "1000" }, { 25, "30" }, { 26, "250" } }, "", "", "1,000", "(0)",
-            "1,000", "(0)", "1,000", "300" },
+        { "a loss of its own", { { 8, "1000" }, { 9, "400" }, { 13, "700" }, { 25, "30" } }, "", "", "0",
+            "(100)", "0", "(100)", "0", "0" },
+        { "negative REI and other contracts", { { 8, "2000" }, { 12, "500" }, { 17, "300" }, { 25, "10" } },
+            "", "", "1,500", "(0)", "1,200", "(0)", "1,200", "120" },
+        { "deductions beyond the profit and additions", { { 8, "500" }, { 25, "30" } }, "200", "800", "500",
+            "(0)", "0", "(100)", "0", "0" },
+        { "additions and deductions", { { 8, "1000" }, { 25, "28.5" } }, "200", "100", "1,000", "(0)",
+            "1,100", "(0)", "1,100", "314" },
+        { "the minimum tax above the tax", { { 8, "1000" }, { 25, "30" }, { 26, "350" } }, "", "", "1,000",
+            "(0)", "1,000", "(0)", "1,000", "350" },
+        { "the minimum tax below the tax", { { 8, "1000" }, { 25, "30" }, { 26, "250" } }, "", "", "1,000",
+            "(0)", "1,000", "(0)", "1,000", "300" },
         { "no rate: the minimum tax", { { 8, "1000" }, { 26, "40" } }, "", "", "1,000", "(0)", "1,000", "(0)",
             "1,000", "40" },
         // The tax's fraction: a half rounds up, less than a half down.
-        { "a half unit of tax rounds up", { { 8, "50" }, { 25, "5" } }, "", "", "50", "(0)", "50", "(0)", "50", "3" },
-        { "less than a half unit rounds down", { { 8, "49" }, { 25, "5" } }, "", "", "49", "(0)", "49", "(0)", "49",
-            "2" },
+        { "a half unit of tax rounds up", { { 8, "50" }, { 25, "5" } }, "", "", "50", "(0)", "50", "(0)",
+            "50", "3" },
+        { "less than a half unit rounds down", { { 8, "49" }, { 25, "5" } }, "", "", "49", "(0)", "49", "(0)",
+            "49", "2" },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -178,7 +186,8 @@ TEST_F(HidrocarburosTest, TypedAmountsGiveTheResultTaxableIncomeNetIncomeAndTax)
             escribir(v, 0, QStringLiteral("L1"));
             for (const auto& [i, t] : c.cajas)
                 escribir(v, i, QString::fromLatin1(t));
-            for (const auto& [i, monto] : { std::pair { 18, c.adiciones }, std::pair { 19, c.deducciones } }) {
+            for (const auto& [i, monto] :
+                { std::pair { 18, c.adiciones }, std::pair { 19, c.deducciones } }) {
                 if (!*monto)
                     continue;
                 if (i == 18)
@@ -310,9 +319,10 @@ TEST_F(HidrocarburosTest, SignedTotalsRatesAndTheExclusiveReiBoxes)
         cajas.answer(win::vbYes);
         usuario.reemplazar(&v.TxtValor(11), QStringLiteral("5"));
         ASSERT_EQ(cajas.count(), 1u);
-        EXPECT_EQ(cajas.last().text, u8("Las casillas REI del ejercicio positivo y REI del ejercicio negativo son "
-                                        "excluyentes.\n¿Desea registrar información en la casilla REI del ejercicio "
-                                        "positivo?."));
+        EXPECT_EQ(cajas.last().text,
+            u8("Las casillas REI del ejercicio positivo y REI del ejercicio negativo son "
+               "excluyentes.\n¿Desea registrar información en la casilla REI del ejercicio "
+               "positivo?."));
         EXPECT_EQ(cajas.last().buttons, win::vbYesNo);
         EXPECT_EQ(v.TxtValor(11).Text(), QStringLiteral("5"));
         EXPECT_EQ(v.TxtValor(12).Text(), QString());
@@ -345,7 +355,8 @@ TEST_F(HidrocarburosTest, EachFailingRecordShowsItsMessageAndNothingIsWritten)
         };
     };
     const Caso casos[] = {
-        { "Debe registrar el N°de Lote en Exploración y/o Explotación o Actividad y la Descripción del Lote en "
+        { "Debe registrar el N°de Lote en Exploración y/o Explotación o Actividad y la Descripción del Lote "
+          "en "
           "Exploración y/o Explotación o Actividad.",
             caja(1, ""), "TxtValor(0)" },
         { "La Fecha de firma del contrato no es Válida", enFecha(false, "31022010"), "" },
@@ -456,10 +467,12 @@ TEST_F(HidrocarburosTest, ANewBlockIsSavedClearedForTheNextAndNumbersPastEveryAn
         EXPECT_EQ(cajas.count(), 0u) << "nothing typed since the save: no question";
     });
     const auto fila = shared::db().QueryRaw(
-        QStringLiteral("SELECT nro_anexo, des_activ_rel, fec_firma_conv, fec_vigen_conv, num_plazo_dura, mto_tot_activo, "
-                       "mto_tot_pasivo, mto_tot_patrim, mto_vtas_netas, mto_cost_vntas, mto_rei_positi, mto_res_utilid, "
-                       "mto_res_perdid, mto_tot_renta, mto_tot_perdida, mto_rta_neta_im, tasa_imp_renta, mto_imp_renta, "
-                       "ind_sistema, cnumero FROM TMPF921HIDROCAR WHERE DOC_ID_D = ? AND nro_lote = 'L5'"),
+        QStringLiteral(
+            "SELECT nro_anexo, des_activ_rel, fec_firma_conv, fec_vigen_conv, num_plazo_dura, "
+            "mto_tot_activo, "
+            "mto_tot_pasivo, mto_tot_patrim, mto_vtas_netas, mto_cost_vntas, mto_rei_positi, mto_res_utilid, "
+            "mto_res_perdid, mto_tot_renta, mto_tot_perdida, mto_rta_neta_im, tasa_imp_renta, mto_imp_renta, "
+            "ind_sistema, cnumero FROM TMPF921HIDROCAR WHERE DOC_ID_D = ? AND nro_lote = 'L5'"),
         { kRuc });
     ASSERT_EQ(fila.size(), 1);
     QStringList valores;
@@ -472,12 +485,14 @@ TEST_F(HidrocarburosTest, ANewBlockIsSavedClearedForTheNextAndNumbersPastEveryAn
 TEST_F(HidrocarburosTest, ABlockNumberInUseByABlockOrAConcessionIsRefusedOnEveryPath)
 {
     insertarLote(QStringLiteral("L100"), 1);
-    shared::db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF941MINERIA (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
-                                           "nro_anexo, nro_concesion) VALUES (6, ?, '2015', '0947', 1, 'C7')"),
+    shared::db().ExecuteRaw(
+        QStringLiteral("INSERT INTO TMPF941MINERIA (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                       "nro_anexo, nro_concesion) VALUES (6, ?, '2015', '0947', 1, 'C7')"),
         { kRuc });
     insertarDetalle(QStringLiteral("TMPF941ADMINH"), QStringLiteral("C7"));
     const QString yaLote = u8("Ya se registró este lote.");
-    const QString yaNumero = u8("Ya se registró este Número de Lote en Exploración y/o Explotación o Actividad");
+    const QString yaNumero
+        = u8("Ya se registró este Número de Lote en Exploración y/o Explotación o Actividad");
     nuevo([&](Ventana& v) {
         for (const QString& numero : { QStringLiteral("L100"), QStringLiteral("c7") }) {
             SCOPED_TRACE(numero.toStdString());
@@ -527,13 +542,16 @@ TEST_F(HidrocarburosTest, AnAssistantNeedsTheBlockNumberAndThenTiesItToTheBlock)
         usuario.tecla(Qt::Key_Return);
         usuario.dobleClic(&v.TxtValor(14));
         ASSERT_EQ(cajas.count(), 3u);
-        EXPECT_EQ(cajas.boxes()[0].text, u8("Para ingresar a registrar las Adiciones debe primero ingresar el Número "
-                                            "de Lote en Exploración y/o Explotación o Actividad"));
-        EXPECT_EQ(cajas.boxes()[1].text, u8("Para ingresar a registrar las Deducciones debe primero ingresar el "
-                                            "Número de Lote en Exploración y/o Explotación o Actividad"));
-        EXPECT_EQ(cajas.boxes()[2].text, u8("Para ingresar a registrar la Distribución Legal de la Renta debe "
-                                            "primero ingresar el Número de Lote en Exploración y/o Explotación o "
-                                            "Actividad"));
+        EXPECT_EQ(cajas.boxes()[0].text,
+            u8("Para ingresar a registrar las Adiciones debe primero ingresar el Número "
+               "de Lote en Exploración y/o Explotación o Actividad"));
+        EXPECT_EQ(cajas.boxes()[1].text,
+            u8("Para ingresar a registrar las Deducciones debe primero ingresar el "
+               "Número de Lote en Exploración y/o Explotación o Actividad"));
+        EXPECT_EQ(cajas.boxes()[2].text,
+            u8("Para ingresar a registrar la Distribución Legal de la Renta debe "
+               "primero ingresar el Número de Lote en Exploración y/o Explotación o "
+               "Actividad"));
 
         escribir(v, 0, QStringLiteral("L9"));
         // A digit opens the additions assistant and never reaches the box.
@@ -560,15 +578,17 @@ TEST_F(HidrocarburosTest, LeavingANewBlockUnsavedRemovesOnlyTheRowsWrittenForIt)
         insertarDetalle(QString::fromLatin1(t), QStringLiteral("L100"));
     // The income distribution and the "Otros" register write their own rows.
     shared::RegistrarAbridorDetalle(QStringLiteral("frmpergan"), [](const shared::ArgumentosDetalle& a) {
-        shared::db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF921DISLEG (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
-                                               "nro_anexo, num_conc_lote, mto_tot) VALUES (6, ?, '2015', '0947', ?, ?, '40')"),
+        shared::db().ExecuteRaw(
+            QStringLiteral("INSERT INTO TMPF921DISLEG (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                           "nro_anexo, num_conc_lote, mto_tot) VALUES (6, ?, '2015', '0947', ?, ?, '40')"),
             { a.sRuc, a.extraTexto(1), a.extraTexto(2) });
         return basic::Variant(QStringLiteral("40"));
     });
     shared::RegistrarAbridorDetalle(QStringLiteral("frmAnexo136"), [](const shared::ArgumentosDetalle& a) {
-        shared::db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF923OTRAS (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
-                                               "nro_anexo, num_conc_lote, tip_adi_ded, tip_norma, num_norma, "
-                                               "mto_credito) VALUES (6, ?, '2015', '0947', ?, ?, ?, 1, 'X', '30')"),
+        shared::db().ExecuteRaw(
+            QStringLiteral("INSERT INTO TMPF923OTRAS (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                           "nro_anexo, num_conc_lote, tip_adi_ded, tip_norma, num_norma, "
+                           "mto_credito) VALUES (6, ?, '2015', '0947', ?, ?, ?, 1, 'X', '30')"),
             { a.sRuc, a.extraTexto(0), a.extraTexto(1), a.sTexto2 });
         return basic::Variant(QStringLiteral("30"));
     });
@@ -586,7 +606,8 @@ TEST_F(HidrocarburosTest, LeavingANewBlockUnsavedRemovesOnlyTheRowsWrittenForIt)
         });
         usuario.dobleClic(&v.TxtValor(19));
         usuario.dobleClic(&v.TxtValor(14));
-        EXPECT_EQ(basic::Val(QString(v.TxtValor(14).Text()).remove(QLatin1Char('(')).remove(QLatin1Char(')'))), 40);
+        EXPECT_EQ(
+            basic::Val(QString(v.TxtValor(14).Text()).remove(QLatin1Char('(')).remove(QLatin1Char(')'))), 40);
         for (const char* t : { "TMPF941ADMINH", "TMPF941DEMINH", "TMPF923OTRAS", "TMPF921DISLEG" })
             EXPECT_EQ(contar(QString::fromLatin1(t), QStringLiteral("L9")), 1) << t;
         cajas.answer(win::vbNo);
@@ -619,11 +640,11 @@ TEST_F(HidrocarburosTest, AStoredBlockLoadsAsStoredKeepsItsDisabledAmountsAndAsk
                        "mto_tot_pasivo, mto_tot_patrim, mto_vtas_netas, mto_cost_vntas, mto_rei_positi, "
                        "mto_res_utilid, mto_res_perdid, mto_per_ot_cnt, mto_tot_renta, mto_tot_perdida, "
                        "mto_rta_neta_im, tasa_imp_renta, mto_imp_renta, ind_sistema"),
-        { QStringLiteral("LOTE SIETE"), basic::Variant::null(), QStringLiteral("2003-12-31"), QStringLiteral("10"),
-            QStringLiteral("1000"), QStringLiteral("1200"), QStringLiteral("-200"), QStringLiteral("3000"),
-            QStringLiteral("-1000"), QStringLiteral("500"), QStringLiteral("2500"), QStringLiteral("0"),
-            QStringLiteral("-300"), QStringLiteral("2200"), QStringLiteral("0"), QStringLiteral("2200"),
-            QStringLiteral("30.00"), QStringLiteral("660"), QStringLiteral("B") });
+        { QStringLiteral("LOTE SIETE"), basic::Variant::null(), QStringLiteral("2003-12-31"),
+            QStringLiteral("10"), QStringLiteral("1000"), QStringLiteral("1200"), QStringLiteral("-200"),
+            QStringLiteral("3000"), QStringLiteral("-1000"), QStringLiteral("500"), QStringLiteral("2500"),
+            QStringLiteral("0"), QStringLiteral("-300"), QStringLiteral("2200"), QStringLiteral("0"),
+            QStringLiteral("2200"), QStringLiteral("30.00"), QStringLiteral("660"), QStringLiteral("B") });
     insertarDetalle(QStringLiteral("TMPF941ADMINH"), QStringLiteral("L7"));
     abrir(
         2, QStringLiteral("2"), QStringLiteral("L7"),
