@@ -1,15 +1,39 @@
 #include "annexes/RegistrarAnexos.h"
 
+#include "annexes/DetAdicionesMH.h"
+#include "annexes/DetDeduccionesMH.h"
 #include "annexes/frmDetalleGastoPresentacion.h"
 #include "annexes/frmDetalleDesmedros.h"
 #include "annexes/frmDetalleDesuso.h"
 #include "annexes/frmDetalleDirecto.h"
 #include "annexes/frmDetalleRegalias.h"
 #include "annexes/frmPerdidasExtraord.h"
+#include "annexes/frmDetalleHidrocarburos.h"
 #include "shared/AbrirDetalle.h"
 
 namespace annexes
 {
+
+namespace
+{
+
+// The additions and deductions of a concession or block: no action is passed; the annex number,
+// the concession or block number and the kind come as extras; the total comes back.
+template <class F> void RegistrarAjustesMH(const QString& nombre)
+{
+    shared::RegistrarDetalle<F>(nombre,
+        [](F& f, const shared::ArgumentosDetalle& a) {
+            f.sRuc = a.sRuc;
+            f.bHistorico = a.bHistorico;
+            f.sCorrel = a.sCorrel;
+            f.sNumAnexo = a.extraTexto(0);
+            f.sNumLote_Con = a.extraTexto(1);
+            f.sTipo = a.extraTexto(2);
+        },
+        [](F& f) { return basic::Variant(f.sTotal); });
+}
+
+} // namespace
 
 void RegistrarAnexos()
 {
@@ -60,6 +84,17 @@ void RegistrarAnexos()
             f.sVinculo = a.extraTexto(1);
         },
         [](frmDetalleDirecto&) { return basic::Variant(QString()); });
+    shared::RegistrarDetalle<frmDetalleHidrocarburos>(QStringLiteral("frmDetalleHidrocarburos"),
+        [](frmDetalleHidrocarburos& f, const shared::ArgumentosDetalle& a) {
+            shared::AsignarLosCuatro(f, a);
+            f.sNumAnexo = a.extraTexto(0);
+            f.sNumLote = a.extraTexto(1);
+            f.bActivaRei = a.extraEsUno(2);
+            f.bActivaPerdOtrCont = a.extraEsUno(3);
+        },
+        [](frmDetalleHidrocarburos&) { return basic::Variant(QString()); });
+    RegistrarAjustesMH<DetAdicionesMH>(QStringLiteral("DetAdicionesMH"));
+    RegistrarAjustesMH<DetDeduccionesMH>(QStringLiteral("DetDeduccionesMH"));
 }
 
 } // namespace annexes
