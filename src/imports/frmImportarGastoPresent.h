@@ -1,0 +1,43 @@
+#pragma once
+
+#include "imports/DialogoImportacion.h"
+
+namespace imports
+{
+
+// The annex importer: representation expenses ("3"), exports ("5") and rentals ("11") of the
+// return window's lists, and the grids of the assistants of boxes 317/328 ("6", "7") and
+// 128/131 ("8", "9"), by sTipo (TiposAnexo.h). Its files are 0947, the RUC and GASTOSREP,
+// EXPORTACIONES or ALQUILERES, or the box (sCasilla), with ".TXT" or the workbook's extension.
+// bEstado, read back by the opener, is true once a run of this dialog has loaded its file
+// without a rejected or modified line, and stays false after a run that failed, was stopped or
+// was refused: the asset assistants copy gaImporta, the monthly ones reload TMPACTA, only then.
+// Kinds 3 and 5 close after Aceptar; the others stay open for another import.
+class frmImportarGastoPresent : public DialogoImportacion
+{
+    Q_OBJECT
+public:
+    explicit frmImportarGastoPresent(QWidget* parent = nullptr);
+
+    QString sCasilla;
+    QString sCorrel;
+    QString sTipo;
+    bool bEstado = false;
+
+protected:
+    void Form_Load() override;
+    QString NombreArchivo(bool libro) const override;
+    QString FormatoLibro() const override { return sTipo; }
+    std::unique_ptr<TipoImportacion> CrearTipo() override;
+    int ContextoAyuda() const override;
+    QString MensajeCarga(const Conteo& conteo, int& icono) const override;
+    QString MensajeVacio(const QString& descripcion) const override;
+    QString MensajeErrorLinea(int numero, const QString& descripcion) const override;
+    void AlCompletar(bool limpia) override { bEstado = limpia; }
+    void DespuesDeAceptar() override;
+
+private:
+    bool m_cargado = false;
+};
+
+} // namespace imports
