@@ -34,9 +34,12 @@ QString Juzgado(const QString& t)
     return t.isEmpty() ? QString() : TextoNumero(ValorNumerico(t));
 }
 
+// A deduction shown between parentheses; nothing to deduct stays 0, not "()".
 QString Parentesis(const QString& t)
 {
-    return t.isEmpty() ? QString() : basic::Format(basic::Variant(ValorNumerico(t)), QStringLiteral("(###########)"));
+    if (t.isEmpty() || ValorNumerico(t) == 0)
+        return t;
+    return basic::Format(basic::Variant(ValorNumerico(t)), QStringLiteral("(###########)"));
 }
 
 constexpr int kFilas = 9;

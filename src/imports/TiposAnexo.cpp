@@ -93,7 +93,7 @@ public:
             return;
         }
         db.Execute(QStringLiteral("INSERT INTO TMPF945GASREP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, semana, "
-                                  "tipo_doc, nro_doc, des_razon, mto_anual, cNumero) VALUES (?,?,?,?,0,6,?,?,?,'000000')"),
+                                  "tipo_doc, nro_doc, des_razon, mto_anual, cNumero) VALUES (6,?,?,?,0,6,?,?,?,'000000')"),
             anexos::Clave(m_ruc) + QList<basic::Variant> { c.at(0), razon, c.at(2) });
     }
 
@@ -165,7 +165,7 @@ public:
         }
         db.Execute(QStringLiteral("INSERT INTO TMPF947EXPORTA (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, num_dam, "
                                   "num_factura, fec_embarque, mto_dam, mto_factura, cNumero) "
-                                  "VALUES (?,?,?,?,?,?,?,?,?,'000000')"),
+                                  "VALUES (6,?,?,?,?,?,?,?,?,'000000')"),
             anexos::Clave(m_ruc) + llave + valores);
     }
 
