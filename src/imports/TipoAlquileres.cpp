@@ -4,6 +4,7 @@
 
 #include "imports/Numeros.h"
 
+#include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/basic/Strings.h"
 #include "platform/jet/Database.h"
@@ -11,6 +12,9 @@
 #include "shared/core/Correlativos.h"
 #include "shared/core/Globals.h"
 #include "shared/core/Validaciones.h"
+
+#include <QSet>
+#include <cmath>
 
 namespace imports::anexos
 {
@@ -94,6 +98,20 @@ class TipoAlquileres : public TipoAnexoBase
 public:
     using TipoAnexoBase::TipoAnexoBase;
 
+    // The stored rentals of the return and the next correlative, read once for the run.
+    void Empezar() override
+    {
+        m_guardados.clear();
+        QString columnas;
+        for (const char* col : kColumnas)
+            columnas += (columnas.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromLatin1(col);
+        for (const auto& f : shared::db().QueryRaw(
+                 QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM TMPF947ALQUILER WHERE ") + CondicionClave(),
+                 Clave(m_ruc)))
+            m_guardados.insert(Firma(f));
+        m_correl = shared::SiguienteCorrel(QStringLiteral("3"));
+    }
+
     bool Validar(QStringList& c, bool& bNuevo, ReporteLinea& rep) override
     {
         bool ok = true;
@@ -165,7 +183,7 @@ public:
         c[0] = tipo;
         c[3] = QString::number(bien);
         c[4] = desc > 0 ? QString::number(desc) : QString();
-        bNuevo = !Existe(Valores(c));
+        bNuevo = !m_guardados.contains(Firma(Valores(c)));
         if (!bNuevo)
             rep.Escribir(Col(corto, 17) + b
                 + u8("Ya existe el tipo y número de documento. Se está actualizando el existente"));
@@ -175,12 +193,14 @@ public:
     void Grabar(const QStringList& c) override
     {
         const QList<basic::Variant> valores = Valores(c);
-        if (Existe(valores))
+        if (!m_guardados.contains(Firma(valores)))
+            m_guardados.insert(Firma(valores));
+        else
             return;
         QString columnas;
         for (const char* col : kColumnas)
             columnas += QStringLiteral(", ") + QString::fromLatin1(col);
-        const double correl = shared::SiguienteCorrel(QStringLiteral("3"));
+        const double correl = m_correl++;
         shared::db().Execute(QStringLiteral("INSERT INTO TMPF947ALQUILER (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
                                             "correl_pred")
                 + columnas + QStringLiteral(", cNumero) VALUES (?,?,?,?,?") + QStringLiteral(",?").repeated(18)
@@ -201,26 +221,18 @@ private:
             arriba(14, 4), arriba(15, 4), arriba(16, 4), arriba(17, 4), arriba(18, 40) };
     }
 
-    // The very same rental (every imported column equal) is stored already: a file imported
-    // again, or a corrected file imported after its good lines, adds no second copy.
-    bool Existe(const QList<basic::Variant>& valores) const
+    // The very same rental (every imported column equal, capitals aside) is stored already: a
+    // file imported again, or a corrected file imported after its good lines, adds no copy.
+    static QString Firma(const QList<basic::Variant>& valores)
     {
-        QString condicion = CondicionClave();
-        QList<basic::Variant> params = Clave(m_ruc);
-        for (int i = 0; i < 18; ++i) {
-            const QString col = QString::fromLatin1(kColumnas[i]);
-            if (valores.at(i).isNull()) {
-                condicion += QStringLiteral(" AND (") + col + QStringLiteral(" IS NULL OR ") + col
-                    + QStringLiteral(" = '')");
-            } else {
-                condicion += QStringLiteral(" AND ") + col + QStringLiteral(" = ?");
-                params << valores.at(i);
-            }
-        }
-        return !shared::db()
-                    .QueryRaw(QStringLiteral("SELECT 1 FROM TMPF947ALQUILER WHERE ") + condicion, params)
-                    .isEmpty();
+        QStringList t;
+        for (const basic::Variant& v : valores)
+            t << (v.isNull() ? QString() : basic::UCase(basic::Trim(basic::CStr(v))));
+        return t.join(u'\x1f');
     }
+
+    QSet<QString> m_guardados;
+    double m_correl = 1;
 };
 
 } // namespace

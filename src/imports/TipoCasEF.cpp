@@ -12,6 +12,8 @@
 #include "shared/core/Catalogo.h"
 #include "shared/core/Globals.h"
 
+#include <QHash>
+
 namespace imports
 {
 
@@ -58,9 +60,15 @@ public:
     // A period without a UIT is an error, not a threshold of 0.
     void Empezar() override
     {
-        m_uit = ValorNumerico(shared::UITVigente());
-        if (shared::UITVigente().isEmpty())
+        const QString uit = shared::UITVigente();
+        if (uit.isEmpty())
             throw jet::JetError(3021);
+        m_uit = ValorNumerico(uit);
+        m_guardados.clear();
+        for (const auto& f : shared::db().QueryRaw(QStringLiteral("SELECT tipo_doc, nro_doc, semana FROM TMPF915CASEF WHERE ")
+                     + anexos::CondicionClave() + QStringLiteral(" AND casilla=?"),
+                 anexos::Clave(m_ruc) + QList<basic::Variant> { m_casilla }))
+            m_guardados.insert(Clave(f.at(0).toString(), f.at(1).toString()), f.at(2));
     }
 
     bool Validar(QStringList& c, bool& bNuevo, ReporteLinea& rep) override
@@ -116,10 +124,13 @@ public:
             comoPersona();
         }
         auto& db = shared::db();
-        if (!Existe(c))
+        const QString clave = Clave(c.at(0), Numero(c));
+        if (!m_guardados.contains(clave)) {
             db.Execute(QStringLiteral("INSERT INTO TMPF915CASEF (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, Semana, casilla, "
                                       "tipo_doc, nro_doc, cNumero) VALUES (6,?,?,?,0,?,?,?,'000000')"),
                 anexos::Clave(m_ruc) + QList<basic::Variant> { m_casilla, int(tipo), Numero(c) });
+            m_guardados.insert(clave, basic::Variant(0));
+        }
         // Columns a line does not name keep what the row held.
         QString sets = QStringLiteral("tipo_des=?, saldo=?, cNumero='000000'");
         QList<basic::Variant> valores { tipoDes, c.at(7) };
@@ -133,8 +144,10 @@ public:
             for (const QString& n : nombres)
                 valores << anexos::Valor(n);
         }
-        db.Execute(QStringLiteral("UPDATE TMPF915CASEF SET ") + sets + QStringLiteral(" WHERE ") + Condicion(),
-            valores + Llave(c));
+        db.Execute(QStringLiteral("UPDATE TMPF915CASEF SET ") + sets + QStringLiteral(" WHERE ")
+                + anexos::CondicionClave() + QStringLiteral(" AND semana=? AND casilla=? AND tipo_doc=? AND nro_doc=?"),
+            valores + anexos::Clave(m_ruc)
+                + QList<basic::Variant> { m_guardados.value(clave), m_casilla, int(tipo), Numero(c) });
     }
 
 private:
@@ -197,22 +210,17 @@ private:
     {
         return c.at(0) == QLatin1String("99") ? kConsolidado : c.at(1);
     }
-    static QString Condicion()
+    // A stored counterparty of the box: its type as a number and its number in capitals.
+    static QString Clave(const QString& tipo, const QString& numero)
     {
-        return anexos::CondicionClave() + QStringLiteral(" AND casilla=? AND tipo_doc=? AND nro_doc=?");
+        return TextoNumero(ValorNumerico(tipo)) + u'|' + basic::UCase(numero);
     }
-    QList<basic::Variant> Llave(const QStringList& c) const
-    {
-        return anexos::Clave(m_ruc) + QList<basic::Variant> { m_casilla, int(c.at(0).toDouble()), Numero(c) };
-    }
-    bool Existe(const QStringList& c) const
-    {
-        return !shared::db().QueryRaw(QStringLiteral("SELECT 1 FROM TMPF915CASEF WHERE ") + Condicion(), Llave(c)).isEmpty();
-    }
+    bool Existe(const QStringList& c) const { return m_guardados.contains(Clave(c.at(0), Numero(c))); }
 
     QString m_ruc;
     QString m_casilla;
     double m_uit = 0;
+    QHash<QString, basic::Variant> m_guardados; // stored counterparties of the box, and their week
 };
 
 } // namespace

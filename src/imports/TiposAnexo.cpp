@@ -8,6 +8,8 @@
 #include "shared/core/Catalogo.h"
 #include "shared/core/Globals.h"
 
+#include <QHash>
+
 namespace imports
 {
 
@@ -38,13 +40,23 @@ const QString kNotaDocumento = u8("Ya existe el tipo y número de documento. Se 
 
 using anexos::Col;
 
-// Representation expenses: the counterparty's RUC, its name and the expense.
+// Representation expenses: the counterparty's RUC, its name and the expense. The return's
+// stored RUCs are read once when the run starts and kept as lines add them, so that a long file
+// looks each one up without reading the table again.
 class TipoGastos : public anexos::TipoAnexoBase
 {
 public:
     using TipoAnexoBase::TipoAnexoBase;
 
-    void Empezar() override { m_corto = shared::DescDocumento(QStringLiteral("6"), 2); }
+    void Empezar() override
+    {
+        m_corto = shared::DescDocumento(QStringLiteral("6"), 2);
+        m_guardados.clear();
+        for (const auto& f : shared::db().QueryRaw(QStringLiteral("SELECT nro_doc, semana FROM TMPF945GASREP WHERE ")
+                     + anexos::CondicionClave() + QStringLiteral(" AND tipo_doc=6"),
+                 anexos::Clave(m_ruc)))
+            m_guardados.insert(basic::UCase(f.at(0).toString()), f.at(1));
+    }
     QString Columnas(const QStringList& c) const override { return Col(m_corto, 17) + Col(c.at(0), 20); }
 
     bool Validar(QStringList& c, bool& bNuevo, ReporteLinea& rep) override
@@ -76,7 +88,7 @@ public:
         if (!ok)
             return false;
         c[2] = TextoNumero(ValorNumerico(c.at(2)));
-        bNuevo = !Existe(c);
+        bNuevo = !m_guardados.contains(basic::UCase(ruc));
         if (!bNuevo)
             rep.Problema(kNotaDocumento);
         return true;
@@ -86,27 +98,23 @@ public:
     {
         auto& db = shared::db();
         const QString razon = basic::UCase(basic::Left(c.at(1), 100));
-        if (Existe(c)) {
+        const QString clave = basic::UCase(c.at(0));
+        if (const auto semana = m_guardados.constFind(clave); semana != m_guardados.constEnd()) {
             db.Execute(QStringLiteral("UPDATE TMPF945GASREP SET des_razon=?, mto_anual=?, cNumero='000000' WHERE ")
-                    + anexos::CondicionClave() + QStringLiteral(" AND tipo_doc=6 AND nro_doc=?"),
-                QList<basic::Variant> { razon, c.at(2) } + anexos::Clave(m_ruc) + QList<basic::Variant> { c.at(0) });
+                    + anexos::CondicionClave() + QStringLiteral(" AND semana=? AND tipo_doc=6 AND nro_doc=?"),
+                QList<basic::Variant> { razon, c.at(2) } + anexos::Clave(m_ruc)
+                    + QList<basic::Variant> { *semana, c.at(0) });
             return;
         }
         db.Execute(QStringLiteral("INSERT INTO TMPF945GASREP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, semana, "
                                   "tipo_doc, nro_doc, des_razon, mto_anual, cNumero) VALUES (6,?,?,?,0,6,?,?,?,'000000')"),
             anexos::Clave(m_ruc) + QList<basic::Variant> { c.at(0), razon, c.at(2) });
+        m_guardados.insert(clave, basic::Variant(0));
     }
 
 private:
-    bool Existe(const QStringList& c) const
-    {
-        return !shared::db()
-                    .QueryRaw(QStringLiteral("SELECT 1 FROM TMPF945GASREP WHERE ") + anexos::CondicionClave()
-                            + QStringLiteral(" AND tipo_doc=6 AND nro_doc=? COLLATE NOCASE"),
-                        anexos::Clave(m_ruc) + QList<basic::Variant> { c.at(0) })
-                    .isEmpty();
-    }
     QString m_corto;
+    QHash<QString, basic::Variant> m_guardados; // stored RUC (in capitals) and its week
 };
 
 // Exports: shipping date, customs declaration, its amount, the invoice and its amount.
