@@ -69,6 +69,12 @@ QString frmImportarGastoPresent::MensajeErrorLinea(int numero, const QString& de
     return QLatin1Char(' ') + DialogoImportacion::MensajeErrorLinea(numero, descripcion);
 }
 
+void frmImportarGastoPresent::AlCompletar(bool limpia)
+{
+    const bool mensual = sTipo == QLatin1String("8") || sTipo == QLatin1String("9");
+    bEstado = limpia || mensual;
+}
+
 void frmImportarGastoPresent::DespuesDeAceptar()
 {
     if (sTipo == QLatin1String("3") || sTipo == QLatin1String("5"))

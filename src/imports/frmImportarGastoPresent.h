@@ -9,9 +9,12 @@ namespace imports
 // return window's lists, and the grids of the assistants of boxes 317/328 ("6", "7") and
 // 128/131 ("8", "9"), by sTipo (TiposAnexo.h). Its files are 0947, the RUC and GASTOSREP,
 // EXPORTACIONES or ALQUILERES, or the box (sCasilla), with ".TXT" or the workbook's extension.
-// bEstado, read back by the opener, is true once a run of this dialog has loaded its file
-// without a rejected or modified line, and stays false after a run that failed, was stopped or
-// was refused: the asset assistants copy gaImporta, the monthly ones reload TMPACTA, only then.
+// bEstado, read back by the opener, says whether the opener must take the import: for the asset
+// grids ("6", "7") once a run has loaded its file without a rejected or modified line (the
+// assistant then copies gaImporta); for the monthly grids ("8", "9") once a run has stored its
+// accepted months in TMPACTA (the assistant then reloads them, so that its grid never hides a
+// month the table holds). A run that failed, was stopped or was refused changes nothing and
+// leaves bEstado as it was (false until a run succeeds).
 // Kinds 3 and 5 close after Aceptar; the others stay open for another import.
 class frmImportarGastoPresent : public DialogoImportacion
 {
@@ -33,7 +36,7 @@ protected:
     QString MensajeCarga(const Conteo& conteo, int& icono) const override;
     QString MensajeVacio(const QString& descripcion) const override;
     QString MensajeErrorLinea(int numero, const QString& descripcion) const override;
-    void AlCompletar(bool limpia) override { bEstado = limpia; }
+    void AlCompletar(bool limpia) override;
     void DespuesDeAceptar() override;
 
 private:
