@@ -29,7 +29,6 @@ ReporteImportacion::~ReporteImportacion()
 void ReporteImportacion::Abrir()
 {
     m_archivo = shared::RegistrarSpool(m_formato.codigo, 6, m_ruc);
-    reports::CerrarArchivoReporte();
     reports::AbrirArchivoReporte(shared::gsRutaRpt + QLatin1Char('/') + m_archivo);
     reports::gsDestino = reports::kDestinoArchivo;
     m_abierto = true;
