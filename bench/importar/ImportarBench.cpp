@@ -53,7 +53,8 @@ void BM_ImportarGastos(benchmark::State& state)
         const QString nombre = QStringLiteral("Proveedor numero %1 SAC").arg(i);
         const QString monto = QString::number(100 + i);
         lineas << Ruc(i) + u'|' + nombre + u'|' + monto + u'|';
-        crudas << QStringLiteral("6|%1|2015|0947|0|6|%2|%3|%4|000000").arg(kRuc, Ruc(i), nombre.toUpper(), monto);
+        crudas << QStringLiteral("6|%1|2015|0947|0|6|%2|%3|%4|000000")
+                      .arg(kRuc, Ruc(i), nombre.toUpper(), monto);
     }
     const QString archivo = dir.filePath(QStringLiteral("0947") + kRuc + QStringLiteral("GASTOSREP.TXT"));
     const QString crudo = dir.filePath(QStringLiteral("crudo.txt"));
@@ -83,7 +84,8 @@ void BM_ImportarGastos(benchmark::State& state)
             state.SkipWithError(qPrintable(QStringLiteral("sqlite3 .import failed: ")
                 + QString::fromLocal8Bit(sqlite.readAllStandardError())));
         limite = std::min(limite, t.nsecsElapsed() / 1e6);
-        const double filas = db.QueryRaw(QStringLiteral("SELECT count(*) FROM TMPF945GASREP")).first().first().toDouble();
+        const double filas
+            = db.QueryRaw(QStringLiteral("SELECT count(*) FROM TMPF945GASREP")).first().first().toDouble();
         if (filas != kLineas)
             state.SkipWithError("sqlite3 .import did not load every line");
     }

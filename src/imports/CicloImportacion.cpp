@@ -40,7 +40,8 @@ void PasadaPrueba(const QStringList& lineas, const TipoImportacion& tipo)
             throw ArchivoRechazado(tipo.MensajeSeparador());
         const int k = int(l.count(u'|'));
         if (tipo.CamposExactos() ? k != n : k < n)
-            throw ArchivoRechazado(QString::fromUtf8("El archivo de Importación no tiene el número de campos correctos"));
+            throw ArchivoRechazado(
+                QString::fromUtf8("El archivo de Importación no tiene el número de campos correctos"));
     }
 }
 
@@ -93,7 +94,8 @@ void PasadaImportacion(const QStringList& lineas, TipoImportacion& tipo, Reporte
         if (!valida) {
             ++r.conteo.rechazados;
         } else {
-            if (const QString tope = tipo.Tope(nuevo, r.conteo.modificados + (nuevo ? 0 : 1)); !tope.isEmpty()) {
+            if (const QString tope = tipo.Tope(nuevo, r.conteo.modificados + (nuevo ? 0 : 1));
+                !tope.isEmpty()) {
                 r.tope = tope;
                 return;
             }

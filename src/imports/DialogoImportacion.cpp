@@ -17,9 +17,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QScopeGuard>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace imports
@@ -85,7 +85,8 @@ void DialogoImportacion::construir()
     Frame3 = new ui::Frame(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     Frame3->setCaption(QString::fromUtf8("Resultados de la Importación"));
-    lblTransferidos = etiqueta(Frame3, "lblTransferidos", QStringLiteral("0          Registros Transferidos"));
+    lblTransferidos
+        = etiqueta(Frame3, "lblTransferidos", QStringLiteral("0          Registros Transferidos"));
     lblModificados = etiqueta(Frame3, "lblModificados", QStringLiteral("0          Registros Modificados"));
     lblRechazados = etiqueta(Frame3, "lblRechazados", QStringLiteral("0          Registros Rechazados"));
     auto* r = new QVBoxLayout(Frame3);
@@ -160,7 +161,8 @@ void DialogoImportacion::cmdTransferir_Click()
     if (m_procesando)
         return;
     if (flFiles->ListCount() == 0) {
-        win::MsgBox(QStringLiteral("En el directorio no existen archivos a importar."), win::vbCritical, Caption());
+        win::MsgBox(
+            QStringLiteral("En el directorio no existen archivos a importar."), win::vbCritical, Caption());
         return;
     }
     ImportarArchivo();
@@ -183,7 +185,8 @@ void DialogoImportacion::cmCancelar_Click()
 
 QStringList DialogoImportacion::LeerFuente()
 {
-    const bool libro = basic::UCase(basic::Right(basic::Trim(flFiles->FileName()), 3)) == QLatin1String("XLS");
+    const bool libro
+        = basic::UCase(basic::Right(basic::Trim(flFiles->FileName()), 3)) == QLatin1String("XLS");
     const QString ruta = QDir(DirDirectorio->Path()).filePath(NombreArchivo(libro));
     if (!libro)
         return LeerArchivoTexto(ruta);

@@ -13,7 +13,8 @@ using shared::ArgumentosDetalle;
 
 void RegistrarImportaciones()
 {
-    shared::RegistrarDetalle<frmImportarGastoPresent>(QStringLiteral("frmImportarGastoPresent"),
+    shared::RegistrarDetalle<frmImportarGastoPresent>(
+        QStringLiteral("frmImportarGastoPresent"),
         [](frmImportarGastoPresent& f, const ArgumentosDetalle& a) {
             f.sRuc = a.sRuc;
             f.sCasilla = a.sTexto1;
@@ -21,12 +22,13 @@ void RegistrarImportaciones()
             f.sTipo = a.extraTexto(1);
         },
         [](frmImportarGastoPresent& f) { return basic::Variant(f.bEstado); });
-    shared::RegistrarDetalle<frmImportarSocios>(QStringLiteral("frmImportarSocios"),
-        [](frmImportarSocios& f, const ArgumentosDetalle& a) {
+    shared::RegistrarDetalle<frmImportarSocios>(
+        QStringLiteral("frmImportarSocios"), [](frmImportarSocios& f, const ArgumentosDetalle& a) {
             f.sRuc = a.sRuc;
             f.sRegActuales = a.extraTexto(0);
         });
-    shared::RegistrarDetalle<frmImportarCasEF>(QStringLiteral("frasiscasillasefimp"),
+    shared::RegistrarDetalle<frmImportarCasEF>(
+        QStringLiteral("frasiscasillasefimp"),
         [](frmImportarCasEF& f, const ArgumentosDetalle& a) {
             f.sRuc = a.sRuc;
             f.sCasilla = a.extraTexto(0);

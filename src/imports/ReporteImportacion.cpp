@@ -60,7 +60,8 @@ void ReporteImportacion::Linea(const QString& texto)
 {
     if (!m_abierto)
         return;
-    reports::pEscribePos(100, int16_t(270 * m_linea + 700), basic::Space(5) + texto, false, 8, int16_t(m_pagina));
+    reports::pEscribePos(
+        100, int16_t(270 * m_linea + 700), basic::Space(5) + texto, false, 8, int16_t(m_pagina));
     if (++m_linea > kLineasPagina) {
         reports::pEscribeNuevaHoja();
         ++m_pagina;

@@ -35,8 +35,8 @@ int Codigo(const QString& t)
 
 // The stored columns after the key, in the order the line gives them (fields 1 to 18).
 const char* const kColumnas[] = { "tipo_doc", "nro_doc", "mto_alquiler", "tip_bien", "des_bien",
-    "des_identificacion", "cod_ubigeo", "tip_zona", "des_zona", "tip_via", "des_via", "numero", "departamento",
-    "interior", "kilometro", "manzana", "lote", "referencia" };
+    "des_identificacion", "cod_ubigeo", "tip_zona", "des_zona", "tip_via", "des_via", "numero",
+    "departamento", "interior", "kilometro", "manzana", "lote", "referencia" };
 
 // The real-estate address (fields 7 to 18): the first problem, or empty.
 QString ValidaDetPredImportar(const QStringList& c)
@@ -86,7 +86,8 @@ QString ValidaDetPredImportar(const QStringList& c)
     if (basic::Trim(numero).isEmpty() && basic::Trim(km).isEmpty() && basic::Trim(mza).isEmpty())
         return u8("Obligatoriamente se debe consignar información al menos en una de las casillas "
                   "correspondientes a número o  kilómetro o manzana");
-    if (const QString d = shared::ValidarDireccion(numero, km, mza, interior, dpto, lote, c.at(17)); !d.isEmpty())
+    if (const QString d = shared::ValidarDireccion(numero, km, mza, interior, dpto, lote, c.at(17));
+        !d.isEmpty())
         return d + QStringLiteral(" del predio.");
     if (basic::Trim(numero) == QLatin1String("0"))
         return u8("Debe ingresar número distinto de 0");
@@ -105,8 +106,8 @@ public:
         QString columnas;
         for (const char* col : kColumnas)
             columnas += (columnas.isEmpty() ? QString() : QStringLiteral(", ")) + QString::fromLatin1(col);
-        for (const auto& f : shared::db().QueryRaw(
-                 QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM TMPF947ALQUILER WHERE ") + CondicionClave(),
+        for (const auto& f : shared::db().QueryRaw(QStringLiteral("SELECT ") + columnas
+                     + QStringLiteral(" FROM TMPF947ALQUILER WHERE ") + CondicionClave(),
                  Clave(m_ruc)))
             m_guardados.insert(Firma(f));
         m_correl = shared::SiguienteCorrel(QStringLiteral("3"));
@@ -166,7 +167,8 @@ public:
         else if ((bien == 1 || bien == 2) && desc == 4 && ident > 25)
             p17("Para otros la identificación no puede ser de más de 25 caracteres.");
         else if (bien == 3 && desc == 1 && ident > 50)
-            p17("El número de Partida Registral de la concesión minera no puede ser de más de 50 caracteres.");
+            p17("El número de Partida Registral de la concesión minera no puede ser de más de 50 "
+                "caracteres.");
         else if (bien == 3 && desc == 2 && ident > 50)
             p17("La descripción no puede ser de más de 50 caracteres.");
         if (bien != 2) {
@@ -201,10 +203,11 @@ public:
         for (const char* col : kColumnas)
             columnas += QStringLiteral(", ") + QString::fromLatin1(col);
         const double correl = m_correl++;
-        shared::db().Execute(QStringLiteral("INSERT INTO TMPF947ALQUILER (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
-                                            "correl_pred")
-                + columnas + QStringLiteral(", cNumero) VALUES (?,?,?,?,?") + QStringLiteral(",?").repeated(18)
-                + QStringLiteral(",'000000')"),
+        shared::db().Execute(
+            QStringLiteral("INSERT INTO TMPF947ALQUILER (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                           "correl_pred")
+                + columnas + QStringLiteral(", cNumero) VALUES (?,?,?,?,?")
+                + QStringLiteral(",?").repeated(18) + QStringLiteral(",'000000')"),
             QList<basic::Variant> { basic::Variant(6) } + Clave(m_ruc).mid(0, 3)
                 + QList<basic::Variant> { basic::Variant(correl) } + valores);
     }
@@ -213,12 +216,14 @@ private:
     // The eighteen stored values of an accepted line.
     static QList<basic::Variant> Valores(const QStringList& c)
     {
-        const auto arriba = [&](int i, int largo) { return Valor(basic::UCase(basic::Left(c.at(i - 1), largo))); };
+        const auto arriba
+            = [&](int i, int largo) { return Valor(basic::UCase(basic::Left(c.at(i - 1), largo))); };
         return { basic::Variant(c.at(0).toInt()), Valor(basic::UCase(c.at(1))),
             basic::Format(basic::Variant(ValorNumerico(c.at(2))), QStringLiteral("##############0")),
-            basic::Variant(c.at(3).toInt()), Valor(c.at(4)), Valor(basic::UCase(basic::Trim(c.at(5)))), Valor(c.at(6)),
-            Valor(basic::Trim(c.at(7))), arriba(9, 25), Valor(c.at(9)), arriba(11, 25), arriba(12, 4), arriba(13, 4),
-            arriba(14, 4), arriba(15, 4), arriba(16, 4), arriba(17, 4), arriba(18, 40) };
+            basic::Variant(c.at(3).toInt()), Valor(c.at(4)), Valor(basic::UCase(basic::Trim(c.at(5)))),
+            Valor(c.at(6)), Valor(basic::Trim(c.at(7))), arriba(9, 25), Valor(c.at(9)), arriba(11, 25),
+            arriba(12, 4), arriba(13, 4), arriba(14, 4), arriba(15, 4), arriba(16, 4), arriba(17, 4),
+            arriba(18, 40) };
     }
 
     // The very same rental (every imported column equal, capitals aside) is stored already: a
@@ -237,7 +242,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<TipoImportacion> CrearAlquileres(const DatosTipo& d, const QString& ruc, const QString& casilla)
+std::unique_ptr<TipoImportacion> CrearAlquileres(
+    const DatosTipo& d, const QString& ruc, const QString& casilla)
 {
     return std::make_unique<TipoAlquileres>(d, ruc, casilla);
 }

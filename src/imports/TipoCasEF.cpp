@@ -47,7 +47,8 @@ public:
     FormatoReporte Formato() const override
     {
         return { QStringLiteral("VQN072"), false,
-            QString(10, u' ') + QStringLiteral("ERRORES AL IMPORTAR DETALLE DE CASILLAS EN ESTADOS FINANCIEROS - CASILLA ")
+            QString(10, u' ')
+                + QStringLiteral("ERRORES AL IMPORTAR DETALLE DE CASILLAS EN ESTADOS FINANCIEROS - CASILLA ")
                 + m_casilla,
             QStringLiteral("Tipo Documento   Numero Documento    Descripcion Error"),
             QString(14, u'-') + QString(3, u' ') + QString(17, u'-') + QString(3, u' ') + QString(77, u'-') };
@@ -65,9 +66,10 @@ public:
             throw jet::JetError(3021);
         m_uit = ValorNumerico(uit);
         m_guardados.clear();
-        for (const auto& f : shared::db().QueryRaw(QStringLiteral("SELECT tipo_doc, nro_doc, semana FROM TMPF915CASEF WHERE ")
-                     + anexos::CondicionClave() + QStringLiteral(" AND casilla=?"),
-                 anexos::Clave(m_ruc) + QList<basic::Variant> { m_casilla }))
+        for (const auto& f :
+            shared::db().QueryRaw(QStringLiteral("SELECT tipo_doc, nro_doc, semana FROM TMPF915CASEF WHERE ")
+                    + anexos::CondicionClave() + QStringLiteral(" AND casilla=?"),
+                anexos::Clave(m_ruc) + QList<basic::Variant> { m_casilla }))
             m_guardados.insert(Clave(f.at(0).toString(), f.at(1).toString()), f.at(2));
     }
 
@@ -106,7 +108,8 @@ public:
         QString tipoDes, nomRazon, razon;
         QStringList nombres;
         const auto comoPersona = [&] {
-            nomRazon = basic::Left(basic::UCase(c.at(3) + u' ' + c.at(4) + QStringLiteral(", ") + c.at(5)), 60);
+            nomRazon
+                = basic::Left(basic::UCase(c.at(3) + u' ' + c.at(4) + QStringLiteral(", ") + c.at(5)), 60);
             for (int i = 3; i <= 5; ++i)
                 nombres << basic::Left(basic::UCase(c.at(i)), 20);
         };
@@ -126,8 +129,10 @@ public:
         auto& db = shared::db();
         const QString clave = Clave(c.at(0), Numero(c));
         if (!m_guardados.contains(clave)) {
-            db.Execute(QStringLiteral("INSERT INTO TMPF915CASEF (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, Semana, casilla, "
-                                      "tipo_doc, nro_doc, cNumero) VALUES (6,?,?,?,0,?,?,?,'000000')"),
+            db.Execute(
+                QStringLiteral(
+                    "INSERT INTO TMPF915CASEF (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, Semana, casilla, "
+                    "tipo_doc, nro_doc, cNumero) VALUES (6,?,?,?,0,?,?,?,'000000')"),
                 anexos::Clave(m_ruc) + QList<basic::Variant> { m_casilla, int(tipo), Numero(c) });
             m_guardados.insert(clave, basic::Variant(0));
         }
@@ -145,7 +150,8 @@ public:
                 valores << anexos::Valor(n);
         }
         db.Execute(QStringLiteral("UPDATE TMPF915CASEF SET ") + sets + QStringLiteral(" WHERE ")
-                + anexos::CondicionClave() + QStringLiteral(" AND semana=? AND casilla=? AND tipo_doc=? AND nro_doc=?"),
+                + anexos::CondicionClave()
+                + QStringLiteral(" AND semana=? AND casilla=? AND tipo_doc=? AND nro_doc=?"),
             valores + anexos::Clave(m_ruc)
                 + QList<basic::Variant> { m_guardados.value(clave), m_casilla, int(tipo), Numero(c) });
     }
@@ -159,7 +165,8 @@ private:
             problema("Registrar 0 ya que para CONSOLIDADOS no se registran Nombres y Apellidos");
     }
 
-    template <class F> static void Identidad(const QStringList& c, double tipo, const QString& tipoTxt, F& problema)
+    template <class F>
+    static void Identidad(const QStringList& c, double tipo, const QString& tipoTxt, F& problema)
     {
         if (c.at(1).isEmpty())
             problema("El número de documento está en blanco");
@@ -186,7 +193,8 @@ private:
         if (ind != QLatin1String("1"))
             problema("Debe consignar Nombres");
         if (faltan)
-            problema("Si el tipo de documento es diferente de RUC debe registrar por lo menos Apellido Paterno y Nombres.");
+            problema("Si el tipo de documento es diferente de RUC debe registrar por lo menos Apellido "
+                     "Paterno y Nombres.");
         if (largos)
             problema("Apellidos y Nombres no pueden exceder de 20 caracteres");
     }

@@ -53,7 +53,8 @@ public:
     bool CamposExactos() const override { return false; }
     FormatoReporte Formato() const override
     {
-        return { QStringLiteral("VQN073"), true, QString(30, u' ') + QStringLiteral("ERRORES AL IMPORTAR DETALLE DE SOCIOS"),
+        return { QStringLiteral("VQN073"), true,
+            QString(30, u' ') + QStringLiteral("ERRORES AL IMPORTAR DETALLE DE SOCIOS"),
             QStringLiteral("Tipo Documento Numero Documento    Descripcion Error"),
             QString(14, u'-') + u' ' + QString(17, u'-') + QString(3, u' ') + QString(77, u'-') };
     }
@@ -90,7 +91,8 @@ public:
             if (!shared::TipoDocPermitido(docTxt, 97))
                 problema("El tipo de documento no es válido.");
             else if (tipo == 2 && doc != 6)
-                problema("El tipo de documento no es válido. Para Persona Juridica Domiciliado solo se debe registrar RUC");
+                problema("El tipo de documento no es válido. Para Persona Juridica Domiciliado solo se debe "
+                         "registrar RUC");
         }
         const QString& nro = c.at(2);
         if (nro.isEmpty() && tipo != 5)
@@ -124,10 +126,12 @@ public:
             const QString& desde = c.at(7);
             if (desde.isEmpty())
                 problema("Debe registar la fecha en que se constituye como socio.");
-            else if (!anexos::FechaValida(desde, QStringLiteral("01/01/1900"), QStringLiteral("31/12/") + shared::gsPeriodo))
+            else if (!anexos::FechaValida(
+                         desde, QStringLiteral("01/01/1900"), QStringLiteral("31/12/") + shared::gsPeriodo))
                 problema("La fecha en que se constituye como socio no es válida.");
             if (!nacimiento.isEmpty() && Ordenable(nacimiento) > Ordenable(desde))
-                problema("La Fecha en que se constituye como socio, asociado, participacionista u otro no puede ser "
+                problema("La Fecha en que se constituye como socio, asociado, participacionista u otro no "
+                         "puede ser "
                          "menor que la fecha de nacimiento.");
         } else {
             c[1] = QStringLiteral("99");
@@ -143,7 +147,8 @@ public:
             c[6] = TextoNumero(ValorNumerico(c.at(6)));
         bNuevo = !Existe(c);
         if (!bNuevo)
-            rep.Escribir(Columnas(c) + u8("Ya existe el tipo y número de documento. Se está actualizando el existente"));
+            rep.Escribir(Columnas(c)
+                + u8("Ya existe el tipo y número de documento. Se está actualizando el existente"));
         return true;
     }
 
@@ -165,8 +170,9 @@ public:
         auto& db = shared::db();
         if (Existe(c)) {
             const auto [condicion, params] = Llave(c);
-            db.Execute(QStringLiteral("UPDATE TMPF915SOCIOS SET des_nom_razon=?, fec_nac_socio=?, cod_pais=?, "
-                                      "porcentaje=?, fec_cosnt_socio=?, cNumero='000000' WHERE ")
+            db.Execute(
+                QStringLiteral("UPDATE TMPF915SOCIOS SET des_nom_razon=?, fec_nac_socio=?, cod_pais=?, "
+                               "porcentaje=?, fec_cosnt_socio=?, cNumero='000000' WHERE ")
                     + condicion,
                 valores + params);
             return;
@@ -174,9 +180,10 @@ public:
         const basic::Variant docSocio = ValorNumerico(c.at(0)) == 4 && c.at(1).isEmpty()
             ? basic::Variant(0)
             : basic::Variant(int(ValorNumerico(c.at(1))));
-        db.Execute(QStringLiteral("INSERT INTO TMPF915SOCIOS (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, tipo_socio, "
-                                  "tipo_doc_socio, nro_doc_socio, des_nom_razon, fec_nac_socio, cod_pais, porcentaje, "
-                                  "fec_cosnt_socio, cNumero) VALUES (6,?,?,?,?,?,?,?,?,?,?,?,'000000')"),
+        db.Execute(QStringLiteral(
+                       "INSERT INTO TMPF915SOCIOS (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, tipo_socio, "
+                       "tipo_doc_socio, nro_doc_socio, des_nom_razon, fec_nac_socio, cod_pais, porcentaje, "
+                       "fec_cosnt_socio, cNumero) VALUES (6,?,?,?,?,?,?,?,?,?,?,?,'000000')"),
             anexos::Clave(m_ruc) + QList<basic::Variant> { tipoSocio, docSocio, c.at(2) } + valores);
     }
 
@@ -207,7 +214,9 @@ private:
     bool Existe(const QStringList& c) const
     {
         const auto [condicion, params] = Llave(c);
-        return !shared::db().QueryRaw(QStringLiteral("SELECT 1 FROM TMPF915SOCIOS WHERE ") + condicion, params).isEmpty();
+        return !shared::db()
+                    .QueryRaw(QStringLiteral("SELECT 1 FROM TMPF915SOCIOS WHERE ") + condicion, params)
+                    .isEmpty();
     }
 
     // Checks 17 to 23. The sum counts the stored partners but the line's own, whose percentage
@@ -221,7 +230,8 @@ private:
         }
         const double v = ValorNumerico(p);
         if (Suma(c, tipo) + Diezmilesimos(v) > Diezmilesimos(100))
-            problema("La sumatoria de los porcentajes ingresados de  todos los socios  supera el máximo permitido.");
+            problema("La sumatoria de los porcentajes ingresados de  todos los socios  supera el máximo "
+                     "permitido.");
         if (v > 100)
             problema("La cantidad ingresada supera el máximo permitido.");
         if (v < 0)
@@ -244,11 +254,11 @@ private:
         }
         const auto [condicion, params] = Llave(propia);
         int64_t total = 0;
-        for (const auto& fila : shared::db().QueryRaw(
-                 QStringLiteral("SELECT porcentaje FROM TMPF915SOCIOS WHERE ") + anexos::CondicionClave()
-                     + QStringLiteral(" AND NOT (") + condicion.mid(anexos::CondicionClave().size() + 5)
-                     + QStringLiteral(")"),
-                 anexos::Clave(m_ruc) + params.mid(3)))
+        for (const auto& fila :
+            shared::db().QueryRaw(QStringLiteral("SELECT porcentaje FROM TMPF915SOCIOS WHERE ")
+                    + anexos::CondicionClave() + QStringLiteral(" AND NOT (")
+                    + condicion.mid(anexos::CondicionClave().size() + 5) + QStringLiteral(")"),
+                anexos::Clave(m_ruc) + params.mid(3)))
             total += fila.first().isNull() ? 0 : Diezmilesimos(basic::Val(fila.first().toString()));
         return total;
     }

@@ -143,15 +143,18 @@ public:
         auto& db = shared::db();
         const bool mensual128 = m_datos.tipo == QLatin1String("8");
         const QString asistente = mensual128 ? QStringLiteral("4") : QStringLiteral("9");
-        db.Execute(QStringLiteral("DELETE * FROM TMPACTA WHERE tipo_asist=? AND per_pag=?"), { asistente, c.at(0) });
+        db.Execute(
+            QStringLiteral("DELETE * FROM TMPACTA WHERE tipo_asist=? AND per_pag=?"), { asistente, c.at(0) });
         if (mensual128) {
-            db.Execute(QStringLiteral("INSERT INTO TMPACTA (per_pag, saluti, compen, pago_iean, pago_iean_r, otrcre, "
-                                      "pago_r, tipo_asist) VALUES (?,?,?,?,?,?,?,'4')"),
+            db.Execute(QStringLiteral(
+                           "INSERT INTO TMPACTA (per_pag, saluti, compen, pago_iean, pago_iean_r, otrcre, "
+                           "pago_r, tipo_asist) VALUES (?,?,?,?,?,?,?,'4')"),
                 { c.at(0), Valor(c.at(1)), Valor(c.at(2)), Valor(c.at(3)), Valor(c.at(4)), Valor(c.at(5)),
                     Valor(c.at(6)) });
             return;
         }
-        db.Execute(QStringLiteral("INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES (?,?,'9',1)"),
+        db.Execute(
+            QStringLiteral("INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES (?,?,'9',1)"),
             { c.at(0), basic::Format(basic::Variant(ValorNumerico(c.at(1))), QStringLiteral("#########0")) });
     }
 

@@ -34,9 +34,11 @@ const DatosTipo kTipos[] = {
 // clang-format on
 
 const QString kDocumentoTitulos = u8("Tipo Documento   Número Documento    Descripción Error");
-const QString kDocumentoGuiones = QString(14, u'-') + QString(3, u' ') + QString(17, u'-') + QString(3, u' ') + QString(77, u'-');
+const QString kDocumentoGuiones
+    = QString(14, u'-') + QString(3, u' ') + QString(17, u'-') + QString(3, u' ') + QString(77, u'-');
 
-const QString kNotaDocumento = u8("Ya existe el tipo y número de documento. Se está actualizando el existente");
+const QString kNotaDocumento
+    = u8("Ya existe el tipo y número de documento. Se está actualizando el existente");
 
 using anexos::Col;
 
@@ -52,9 +54,10 @@ public:
     {
         m_corto = shared::DescDocumento(QStringLiteral("6"), 2);
         m_guardados.clear();
-        for (const auto& f : shared::db().QueryRaw(QStringLiteral("SELECT nro_doc, semana FROM TMPF945GASREP WHERE ")
-                     + anexos::CondicionClave() + QStringLiteral(" AND tipo_doc=6"),
-                 anexos::Clave(m_ruc)))
+        for (const auto& f :
+            shared::db().QueryRaw(QStringLiteral("SELECT nro_doc, semana FROM TMPF945GASREP WHERE ")
+                    + anexos::CondicionClave() + QStringLiteral(" AND tipo_doc=6"),
+                anexos::Clave(m_ruc)))
             m_guardados.insert(basic::UCase(f.at(0).toString()), f.at(1));
     }
     QString Columnas(const QStringList& c) const override { return Col(m_corto, 17) + Col(c.at(0), 20); }
@@ -100,14 +103,17 @@ public:
         const QString razon = basic::UCase(basic::Left(c.at(1), 100));
         const QString clave = basic::UCase(c.at(0));
         if (const auto semana = m_guardados.constFind(clave); semana != m_guardados.constEnd()) {
-            db.Execute(QStringLiteral("UPDATE TMPF945GASREP SET des_razon=?, mto_anual=?, cNumero='000000' WHERE ")
+            db.Execute(
+                QStringLiteral("UPDATE TMPF945GASREP SET des_razon=?, mto_anual=?, cNumero='000000' WHERE ")
                     + anexos::CondicionClave() + QStringLiteral(" AND semana=? AND tipo_doc=6 AND nro_doc=?"),
                 QList<basic::Variant> { razon, c.at(2) } + anexos::Clave(m_ruc)
                     + QList<basic::Variant> { *semana, c.at(0) });
             return;
         }
-        db.Execute(QStringLiteral("INSERT INTO TMPF945GASREP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, semana, "
-                                  "tipo_doc, nro_doc, des_razon, mto_anual, cNumero) VALUES (6,?,?,?,0,6,?,?,?,'000000')"),
+        db.Execute(
+            QStringLiteral(
+                "INSERT INTO TMPF945GASREP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, semana, "
+                "tipo_doc, nro_doc, des_razon, mto_anual, cNumero) VALUES (6,?,?,?,0,6,?,?,?,'000000')"),
             anexos::Clave(m_ruc) + QList<basic::Variant> { c.at(0), razon, c.at(2) });
         m_guardados.insert(clave, basic::Variant(0));
     }
@@ -138,8 +144,8 @@ public:
             problema("El número de DAM solo puede tener caracter numericos");
         if (c.at(1).size() != 18)
             problema("La longitud del número de DAM debe ser de 18 caracteres numericos");
-        Importe(c.at(2), "El importe de la DAM debe ser un numero entero.", "El importe de la DAM debe ser mayor a cero.",
-            problema);
+        Importe(c.at(2), "El importe de la DAM debe ser un numero entero.",
+            "El importe de la DAM debe ser mayor a cero.", problema);
         if (!shared::goUtil.ValidaNumerico(c.at(3)))
             problema("El número de factura solo puede tener caracteres numericos");
         else if (c.at(3).size() < 8)
@@ -171,14 +177,16 @@ public:
                 valores + anexos::Clave(m_ruc) + llave);
             return;
         }
-        db.Execute(QStringLiteral("INSERT INTO TMPF947EXPORTA (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, num_dam, "
-                                  "num_factura, fec_embarque, mto_dam, mto_factura, cNumero) "
-                                  "VALUES (6,?,?,?,?,?,?,?,?,'000000')"),
+        db.Execute(
+            QStringLiteral("INSERT INTO TMPF947EXPORTA (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, num_dam, "
+                           "num_factura, fec_embarque, mto_dam, mto_factura, cNumero) "
+                           "VALUES (6,?,?,?,?,?,?,?,?,'000000')"),
             anexos::Clave(m_ruc) + llave + valores);
     }
 
 private:
-    template <class F> static void Importe(const QString& t, const char* entero, const char* positivo, F& problema)
+    template <class F>
+    static void Importe(const QString& t, const char* entero, const char* positivo, F& problema)
     {
         if (!EsEntero(t))
             problema(entero);
@@ -189,7 +197,8 @@ private:
     {
         return !shared::db()
                     .QueryRaw(QStringLiteral("SELECT 1 FROM TMPF947EXPORTA WHERE ") + anexos::CondicionClave()
-                            + QStringLiteral(" AND num_dam=? COLLATE NOCASE AND num_factura=? COLLATE NOCASE"),
+                            + QStringLiteral(
+                                " AND num_dam=? COLLATE NOCASE AND num_factura=? COLLATE NOCASE"),
                         anexos::Clave(m_ruc) + QList<basic::Variant> { c.at(1), c.at(3) })
                     .isEmpty();
     }
@@ -205,7 +214,8 @@ const DatosTipo* DatosDeTipo(const QString& tipo)
     return nullptr;
 }
 
-std::unique_ptr<TipoImportacion> CrearTipoAnexo(const QString& tipo, const QString& ruc, const QString& casilla)
+std::unique_ptr<TipoImportacion> CrearTipoAnexo(
+    const QString& tipo, const QString& ruc, const QString& casilla)
 {
     const DatosTipo* d = DatosDeTipo(tipo);
     if (!d)

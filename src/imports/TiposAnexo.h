@@ -25,7 +25,8 @@ const DatosTipo* DatosDeTipo(const QString& tipo);
 
 // The annex import kind `tipo` of the return `ruc` (`casilla` the assistant's box for kinds 6
 // to 9); nullptr for a kind outside the table.
-std::unique_ptr<TipoImportacion> CrearTipoAnexo(const QString& tipo, const QString& ruc, const QString& casilla);
+std::unique_ptr<TipoImportacion> CrearTipoAnexo(
+    const QString& tipo, const QString& ruc, const QString& casilla);
 
 // Shared pieces of the kinds' checks and storing.
 namespace anexos
@@ -61,7 +62,8 @@ protected:
 
 std::unique_ptr<TipoImportacion> CrearActivos(const DatosTipo& d, const QString& ruc, const QString& casilla);
 std::unique_ptr<TipoImportacion> CrearMensual(const DatosTipo& d, const QString& ruc, const QString& casilla);
-std::unique_ptr<TipoImportacion> CrearAlquileres(const DatosTipo& d, const QString& ruc, const QString& casilla);
+std::unique_ptr<TipoImportacion> CrearAlquileres(
+    const DatosTipo& d, const QString& ruc, const QString& casilla);
 } // namespace anexos
 
 } // namespace imports

@@ -21,7 +21,8 @@ void frmImportarGastoPresent::Form_Load()
     bEstado = false;
     DialogoImportacion::Form_Load();
     if (const DatosTipo* d = DatosDeTipo(sTipo))
-        setCaption(d->caption.isEmpty() ? QStringLiteral("Importar detalle de la casilla ") + sCasilla : d->caption);
+        setCaption(
+            d->caption.isEmpty() ? QStringLiteral("Importar detalle de la casilla ") + sCasilla : d->caption);
     if (sTipo == QLatin1String("6") || sTipo == QLatin1String("7"))
         for (int f = 1; f <= 9; ++f)
             for (int k = 1; k <= 9; ++k)

@@ -16,7 +16,8 @@ frmImportarSocios::frmImportarSocios(QWidget* parent)
 
 QString frmImportarSocios::NombreArchivo(bool libro) const
 {
-    return shared::gsFormulario + sRuc + (libro ? QStringLiteral("SOCIOS.xls") : QStringLiteral("SOCIOS.txt"));
+    return shared::gsFormulario + sRuc
+        + (libro ? QStringLiteral("SOCIOS.xls") : QStringLiteral("SOCIOS.txt"));
 }
 
 std::unique_ptr<TipoImportacion> frmImportarSocios::CrearTipo()

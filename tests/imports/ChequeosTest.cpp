@@ -83,8 +83,8 @@ TEST_F(ChequeosTest, CadaLineaConSusMensajes)
     // clang-format on
     for (const Linea& c : casos) {
         SCOPED_TRACE(c.nombre);
-        for (const char* t : { "TMPF945GASREP", "TMPF947EXPORTA", "TMPACTA", "TMPF947ALQUILER", "TMPF915SOCIOS",
-                 "TMPF915CASEF" })
+        for (const char* t : { "TMPF945GASREP", "TMPF947EXPORTA", "TMPACTA", "TMPF947ALQUILER",
+                 "TMPF915SOCIOS", "TMPF915CASEF" })
             shared::db().ExecuteRaw(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
         const QString nombre = QString::fromLatin1(c.dialogo);
         for (int i = 0; i + 1 < c.lineas.size(); ++i) {
@@ -106,7 +106,8 @@ TEST_F(ChequeosTest, LoQueSeGuardaEsLoQueSeJuzgo)
 {
     // A partner type written with one digit finds the stored two-digit row, and the update
     // replaces its percentage.
-    archivo("SOCIOS.txt", { "02|6|" + kOtro + "|Andina|||70|01/01/2012|", "2|6|" + kOtro + "|Andina Dos|||80|01/01/2012|" });
+    archivo("SOCIOS.txt",
+        { "02|6|" + kOtro + "|Andina|||70|01/01/2012|", "2|6|" + kOtro + "|Andina Dos|||80|01/01/2012|" });
     importar(QStringLiteral("frmImportarSocios"), QString(), { "0" }, "SOCIOS.txt");
     EXPECT_EQ(filas(QStringLiteral("SELECT tipo_socio, des_nom_razon, porcentaje FROM TMPF915SOCIOS")),
         QStringList { "02|ANDINA DOS|80" });
@@ -118,10 +119,12 @@ TEST_F(ChequeosTest, LoQueSeGuardaEsLoQueSeJuzgo)
         QStringList { "6|1|1" });
 
     // Months of box 131 do not touch those of box 128, and the amount is stored as judged.
-    shared::db().ExecuteRaw(QStringLiteral("INSERT INTO TMPACTA (per_pag, saluti, tipo_asist) VALUES ('201503', '77', '4')"));
+    shared::db().ExecuteRaw(
+        QStringLiteral("INSERT INTO TMPACTA (per_pag, saluti, tipo_asist) VALUES ('201503', '77', '4')"));
     archivo("131.TXT", { "201503|+1500|" });
     anexo(QStringLiteral("9"), "131.TXT", QStringLiteral("131"));
-    EXPECT_EQ(filas(QStringLiteral("SELECT per_pag, saluti, tipo_asist, factor FROM TMPACTA ORDER BY tipo_asist")),
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT per_pag, saluti, tipo_asist, factor FROM TMPACTA ORDER BY tipo_asist")),
         (QStringList { "201503|77|4|", "201503|1500|9|1" }));
 }
 

@@ -24,13 +24,15 @@ protected:
     static double spool() { return cuenta(QStringLiteral("SPOOL")); }
     static QStringList gastos()
     {
-        return filas(QStringLiteral("SELECT nro_doc, des_razon, mto_anual FROM TMPF945GASREP ORDER BY nro_doc"));
+        return filas(
+            QStringLiteral("SELECT nro_doc, des_razon, mto_anual FROM TMPF945GASREP ORDER BY nro_doc"));
     }
     static void guardarGasto(const QString& ruc, const QString& razon, const QString& monto)
     {
-        shared::db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF945GASREP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
-                                               "semana, tipo_doc, nro_doc, des_razon, mto_anual, cNumero) VALUES "
-                                               "(6, ?, '2015', '0947', 0, 6, ?, ?, ?, '000000')"),
+        shared::db().ExecuteRaw(
+            QStringLiteral("INSERT INTO TMPF945GASREP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                           "semana, tipo_doc, nro_doc, des_razon, mto_anual, cNumero) VALUES "
+                           "(6, ?, '2015', '0947', 0, 6, ?, ?, ?, '000000')"),
             { kRuc, ruc, razon, monto });
     }
 };
@@ -39,7 +41,8 @@ protected:
 TEST_F(CicloImportacionTest, UnArchivoMalFormadoSeRechazaEntero)
 {
     const QString separador = QString::fromUtf8("Cada línea del archivo debe terminar con el separador |");
-    const QString campos = QString::fromUtf8("El archivo de Importación no tiene el número de campos correctos");
+    const QString campos
+        = QString::fromUtf8("El archivo de Importación no tiene el número de campos correctos");
     struct Fila {
         const char* nombre;
         QStringList lineas;
@@ -85,9 +88,12 @@ TEST_F(CicloImportacionTest, UnArchivoVacioLoDiceCadaImportadorASuManera)
         const char* archivo;
         QString mensaje;
     } casos[] = {
-        { "frmImportarGastoPresent", { QString(), "3" }, "GASTOSREP.TXT", "El archivo a importar no contiene datos " },
-        { "frmImportarSocios", { "0" }, "SOCIOS.txt", "Error Número 62 - " + basic::RuntimeError(62).description() },
-        { "frasiscasillasefimp", { "301" }, "301.TXT", "Error Número 62 - " + basic::RuntimeError(62).description() },
+        { "frmImportarGastoPresent", { QString(), "3" }, "GASTOSREP.TXT",
+            "El archivo a importar no contiene datos " },
+        { "frmImportarSocios", { "0" }, "SOCIOS.txt",
+            "Error Número 62 - " + basic::RuntimeError(62).description() },
+        { "frasiscasillasefimp", { "301" }, "301.TXT",
+            "Error Número 62 - " + basic::RuntimeError(62).description() },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.dialogo);
@@ -121,7 +127,8 @@ TEST_F(CicloImportacionTest, UnaLineaDeMasDe255CaracteresEsUnaLineaRechazada)
     EXPECT_EQ(gastos(), QStringList { kTercero + "|SUR|20" });
     EXPECT_EQ(ultima.conteo.rechazados, 1);
     EXPECT_EQ(mensajesReporte(),
-        QStringList { "     RUC              " + kOtro + QString::fromUtf8("          La línea tiene más de 255 caracteres.") });
+        QStringList { "     RUC              " + kOtro
+            + QString::fromUtf8("          La línea tiene más de 255 caracteres.") });
 }
 
 // 44 report lines: 43 on the first page, the page break, the second page's header, the last line
@@ -154,8 +161,8 @@ TEST_F(CicloImportacionTest, UnaCorridaDetenidaDejaTodoComoEstaba)
     for (int i = 0; i < 300; ++i)
         lineas << gasto(kOtro, QStringLiteral("Linea %1").arg(i), "10");
     archivo("GASTOSREP.TXT", lineas);
-    const basic::Variant estado = importar(QStringLiteral("frmImportarGastoPresent"), QString(), { QString(), "3" },
-        "GASTOSREP.TXT", [](imports::DialogoImportacion& d) {
+    const basic::Variant estado = importar(QStringLiteral("frmImportarGastoPresent"), QString(),
+        { QString(), "3" }, "GASTOSREP.TXT", [](imports::DialogoImportacion& d) {
             QTimer::singleShot(0, &d, [&d] { d.cmCancelar->setValue(true); });
         });
     EXPECT_TRUE(ultima.detenida);
@@ -170,12 +177,14 @@ TEST_F(CicloImportacionTest, UnaCorridaDetenidaDejaTodoComoEstaba)
 TEST_F(CicloImportacionTest, UnaEscrituraFallidaDejaTodoComoEstaba)
 {
     guardarGasto(kTercero, "ANTES", "5");
-    shared::db().ExecuteRaw(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON TMPF945GASREP WHEN NEW.nro_doc = '")
-        + kOtro + QStringLiteral("' BEGIN SELECT RAISE(ABORT, 'refusado'); END"));
+    shared::db().ExecuteRaw(
+        QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON TMPF945GASREP WHEN NEW.nro_doc = '") + kOtro
+        + QStringLiteral("' BEGIN SELECT RAISE(ABORT, 'refusado'); END"));
     archivo("GASTOSREP.TXT", { gasto(kTercero, "Despues", "7"), gasto(kOtro, "Andina", "10") });
     EXPECT_FALSE(basic::CBool(anexo("3", "GASTOSREP.TXT")));
     ASSERT_EQ(mensajes.count(), 1u);
-    EXPECT_TRUE(mensajes.last().text.startsWith(QString::fromUtf8("Error Número "))) << mensajes.last().text.toStdString();
+    EXPECT_TRUE(mensajes.last().text.startsWith(QString::fromUtf8("Error Número ")))
+        << mensajes.last().text.toStdString();
     EXPECT_EQ(gastos(), QStringList { kTercero + "|ANTES|5" });
     EXPECT_TRUE(vistas.isEmpty());
 }
@@ -223,7 +232,8 @@ TEST_F(CicloImportacionTest, ElLimiteDeSociosTerminaLaCorrida)
     EXPECT_EQ(cuenta("TMPF915SOCIOS"), 2);
     EXPECT_EQ(etiquetas, "2  Registros Adicionados./0  Registros Modificados./0  Registros Rechazados.");
     EXPECT_EQ(mensajes.texts(),
-        (std::vector<QString> { "Solo deben registrarse los 100 principales socios", "Carga satisfactoria " }));
+        (std::vector<QString> {
+            "Solo deben registrarse los 100 principales socios", "Carga satisfactoria " }));
 }
 
 // A period without a UIT row is an error of the run, not a threshold of 0.

@@ -32,5 +32,5 @@ inline void CompararGolden(const QString& caso, const QString& nombre, const QBy
         return;
     }
     EXPECT_EQ(LeerGolden(caso, nombre), real) << "differs from " << ruta.toStdString() << "\n--- actual ---\n"
-                                             << basic::FromWindows1252(real).toStdString();
+                                              << basic::FromWindows1252(real).toStdString();
 }

@@ -77,8 +77,8 @@ TEST_F(ImportacionDoradaTest, CadaTipoDejaSusFilasYSuReporte)
         mensajes.clear();
         vistas.clear();
         bytes(QString::fromLatin1(c.archivo), LeerGolden(caso, QStringLiteral("entrada.txt")));
-        const basic::Variant r = importar(QString::fromLatin1(c.dialogo), QString::fromLatin1(c.texto1), c.extras,
-            QString::fromLatin1(c.archivo));
+        const basic::Variant r = importar(QString::fromLatin1(c.dialogo), QString::fromLatin1(c.texto1),
+            c.extras, QString::fromLatin1(c.archivo));
         CompararGolden(caso, QStringLiteral("salida.txt"), salida(c, r).toUtf8());
         CompararGolden(caso, QStringLiteral("reporte.PRN"), reporte());
     }

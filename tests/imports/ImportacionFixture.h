@@ -85,7 +85,8 @@ protected:
             if (d.isVisible())
                 d.cmCancelar->setValue(true);
         });
-        const basic::Variant r = shared::AbrirDetalle(kRuc, 1, nombre, texto1, QString(), false, QString(), extras);
+        const basic::Variant r
+            = shared::AbrirDetalle(kRuc, 1, nombre, texto1, QString(), false, QString(), extras);
         EXPECT_EQ(modal.remaining(), 0u);
         return r;
     }
@@ -134,7 +135,11 @@ protected:
     }
     static double cuenta(const QString& tabla)
     {
-        return shared::db().QueryRaw(QStringLiteral("SELECT count(*) FROM ") + tabla).first().first().toDouble();
+        return shared::db()
+            .QueryRaw(QStringLiteral("SELECT count(*) FROM ") + tabla)
+            .first()
+            .first()
+            .toDouble();
     }
 
     QTemporaryDir carpeta;

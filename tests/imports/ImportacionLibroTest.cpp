@@ -11,10 +11,22 @@ namespace
 
 using test::CeldaXls;
 
-CeldaXls Tx(int fila, int col, const QString& v) { return { fila, col, 't', v }; }
-CeldaXls Nu(int fila, int col, const QString& v) { return { fila, col, 'n', v }; }
-CeldaXls Fe(int fila, int col, const QString& v) { return { fila, col, 'd', v }; }
-CeldaXls Ce(int fila, int col, const QString& v) { return { fila, col, 'z', v }; }
+CeldaXls Tx(int fila, int col, const QString& v)
+{
+    return { fila, col, 't', v };
+}
+CeldaXls Nu(int fila, int col, const QString& v)
+{
+    return { fila, col, 'n', v };
+}
+CeldaXls Fe(int fila, int col, const QString& v)
+{
+    return { fila, col, 'd', v };
+}
+CeldaXls Ce(int fila, int col, const QString& v)
+{
+    return { fila, col, 'z', v };
+}
 
 struct Caso {
     const char* nombre;
@@ -34,8 +46,8 @@ class ImportacionLibroTest : public ImportacionTest
 
 TEST_F(ImportacionLibroTest, CadaImportadorLeeSuLibro)
 {
-    shared::db().ExecuteRaw(
-        QStringLiteral("INSERT INTO PARAM (Numero, Argumento, Funcion) VALUES ('001', '010101', 'CHACHAPOYAS')"));
+    shared::db().ExecuteRaw(QStringLiteral(
+        "INSERT INTO PARAM (Numero, Argumento, Funcion) VALUES ('001', '010101', 'CHACHAPOYAS')"));
     const QString otro = QStringLiteral("20601778891");
     const QString tercero = QStringLiteral("20130371281");
     // clang-format off
@@ -79,7 +91,8 @@ TEST_F(ImportacionLibroTest, CadaImportadorLeeSuLibro)
         const QString ruta = carpeta.filePath(QStringLiteral("0947") + kRuc + QString::fromLatin1(c.archivo));
         QString error;
         ASSERT_TRUE(test::EscribirLibroXls(ruta, c.celdas, &error)) << error.toStdString();
-        importar(QString::fromLatin1(c.dialogo), QString::fromLatin1(c.texto1), c.extras, QString::fromLatin1(c.archivo));
+        importar(QString::fromLatin1(c.dialogo), QString::fromLatin1(c.texto1), c.extras,
+            QString::fromLatin1(c.archivo));
         EXPECT_TRUE(ultima.completa);
         EXPECT_EQ(ultima.conteo.rechazados, c.rechazados);
         EXPECT_EQ(filas(QString::fromUtf8(c.consulta)), c.filas);
@@ -94,7 +107,8 @@ TEST_F(ImportacionLibroTest, UnLibroQueNoSeLeeEsUnErrorYNoCambiaNada)
     bytes(QStringLiteral("GASTOSREP.xls"), "esto no es un libro");
     anexo(QStringLiteral("3"), QStringLiteral("GASTOSREP.xls"));
     ASSERT_EQ(mensajes.count(), 1u);
-    EXPECT_TRUE(mensajes.last().text.startsWith(QString::fromUtf8("Error Número "))) << mensajes.last().text.toStdString();
+    EXPECT_TRUE(mensajes.last().text.startsWith(QString::fromUtf8("Error Número ")))
+        << mensajes.last().text.toStdString();
     EXPECT_EQ(cuenta(QStringLiteral("TMPF945GASREP")), 0);
 }
 

@@ -106,12 +106,13 @@ TEST_F(ImportacionRoad, GastosConUnaLineaMalaCorregidaYSociosDesdeUnLibro)
 {
     escribir(QStringLiteral("GASTOSREP.TXT"), "20601778891|Acme SAC|1200|\r\n20130371281|Beta SRL|15x0|\r\n");
     QString error;
-    ASSERT_TRUE(test::EscribirLibroXls(carpeta.filePath(QStringLiteral("0947") + kRuc + QStringLiteral("SOCIOS.xls")),
-        { { 4, 1, 'n', "2" }, { 4, 2, 'n', "6" }, { 4, 3, 't', "20601778891" }, { 4, 4, 't', "Acme SAC" },
-            { 4, 7, 'n', "60" }, { 4, 8, 'd', "2010-01-15" }, { 5, 1, 'n', "1" }, { 5, 2, 'n', "1" },
-            { 5, 3, 't', "12345678" }, { 5, 4, 't', "Perez Juan" }, { 5, 5, 'd', "1980-05-15" },
-            { 5, 7, 'n', "40" }, { 5, 8, 'd', "2011-02-01" } },
-        &error))
+    ASSERT_TRUE(
+        test::EscribirLibroXls(carpeta.filePath(QStringLiteral("0947") + kRuc + QStringLiteral("SOCIOS.xls")),
+            { { 4, 1, 'n', "2" }, { 4, 2, 'n', "6" }, { 4, 3, 't', "20601778891" }, { 4, 4, 't', "Acme SAC" },
+                { 4, 7, 'n', "60" }, { 4, 8, 'd', "2010-01-15" }, { 5, 1, 'n', "1" }, { 5, 2, 'n', "1" },
+                { 5, 3, 't', "12345678" }, { 5, 4, 't', "Perez Juan" }, { 5, 5, 'd', "1980-05-15" },
+                { 5, 7, 'n', "40" }, { 5, 8, 'd', "2011-02-01" } },
+            &error))
         << error.toStdString();
 
     nueva([&](Frm917& f) {
@@ -128,7 +129,8 @@ TEST_F(ImportacionRoad, GastosConUnaLineaMalaCorregidaYSociosDesdeUnLibro)
         EXPECT_EQ(columna(f, kRepresentacion, "nro_doc"), QStringList { QStringLiteral("20601778891") });
 
         // The line fixed and the file imported again: the first line updates its row.
-        escribir(QStringLiteral("GASTOSREP.TXT"), "20601778891|Acme SAC|1200|\r\n20130371281|Beta SRL|1500|\r\n");
+        escribir(
+            QStringLiteral("GASTOSREP.TXT"), "20601778891|Acme SAC|1200|\r\n20130371281|Beta SRL|1500|\r\n");
         modales.expectWindow<imports::frmImportarGastoPresent>([&](imports::frmImportarGastoPresent& d) {
             leerReporte();
             elegirYAceptar(d, QStringLiteral("GASTOSREP.TXT"));
@@ -173,8 +175,8 @@ TEST_F(ImportacionRoad, LosAsistentesTomanLoImportado)
         EXPECT_EQ(a.Celdas("TxtRetVentas")(3).Text(), "(50)");
         u.clic(a.cmdCerrar);
     });
-    shared::AbrirDetalle(kRuc, 1, QStringLiteral("frmanexo317A"), QStringLiteral("317"), QStringLiteral("317"), false,
-        QString());
+    shared::AbrirDetalle(kRuc, 1, QStringLiteral("frmanexo317A"), QStringLiteral("317"),
+        QStringLiteral("317"), false, QString());
 
     modales.expectWindow<assistants::FrmAnexo128>([&](assistants::FrmAnexo128& a) {
         modales.expectWindow<imports::frmImportarGastoPresent>([&](imports::frmImportarGastoPresent& d) {
