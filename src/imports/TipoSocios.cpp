@@ -169,12 +169,12 @@ public:
             sinPais ? basic::Variant::null() : anexos::Valor(c.at(5)), c.at(6), anexos::Fecha(c.at(7)) };
         auto& db = shared::db();
         if (Existe(c)) {
-            const auto [condicion, params] = Llave(c);
+            const auto [condicion, params] = Socio(c);
             db.Execute(
                 QStringLiteral("UPDATE TMPF915SOCIOS SET des_nom_razon=?, fec_nac_socio=?, cod_pais=?, "
                                "porcentaje=?, fec_cosnt_socio=?, cNumero='000000' WHERE ")
-                    + condicion,
-                valores + params);
+                    + anexos::CondicionClave() + QStringLiteral(" AND ") + condicion,
+                valores + anexos::Clave(m_ruc) + params);
             return;
         }
         const basic::Variant docSocio = ValorNumerico(c.at(0)) == 4 && c.at(1).isEmpty()
@@ -196,12 +196,12 @@ private:
         return basic::Format(basic::Variant(ValorNumerico(c.at(0))), QStringLiteral("00"));
     }
 
-    // The stored row of the line's partner; the document type is left out for a type-4 partner
-    // given without one.
-    std::pair<QString, QList<basic::Variant>> Llave(const QStringList& c) const
+    // The condition (after the return key) of the line's partner, with its values; the document
+    // type is left out for a type-4 partner given without one.
+    static std::pair<QString, QList<basic::Variant>> Socio(const QStringList& c)
     {
-        QString condicion = anexos::CondicionClave() + QStringLiteral(" AND tipo_socio=?");
-        QList<basic::Variant> params = anexos::Clave(m_ruc) + QList<basic::Variant> { TipoSocio(c) };
+        QString condicion = QStringLiteral("tipo_socio=?");
+        QList<basic::Variant> params { TipoSocio(c) };
         if (!(ValorNumerico(c.at(0)) == 4 && c.at(1).isEmpty())) {
             condicion += QStringLiteral(" AND tipo_doc_socio=?");
             params << basic::Variant(int(ValorNumerico(c.at(1))));
@@ -213,9 +213,11 @@ private:
 
     bool Existe(const QStringList& c) const
     {
-        const auto [condicion, params] = Llave(c);
+        const auto [condicion, params] = Socio(c);
         return !shared::db()
-                    .QueryRaw(QStringLiteral("SELECT 1 FROM TMPF915SOCIOS WHERE ") + condicion, params)
+                    .QueryRaw(QStringLiteral("SELECT 1 FROM TMPF915SOCIOS WHERE ") + anexos::CondicionClave()
+                            + QStringLiteral(" AND ") + condicion,
+                        anexos::Clave(m_ruc) + params)
                     .isEmpty();
     }
 
@@ -252,13 +254,12 @@ private:
             propia[1] = QStringLiteral("99");
             propia[2] = QStringLiteral("000000000000");
         }
-        const auto [condicion, params] = Llave(propia);
+        const auto [condicion, params] = Socio(propia);
         int64_t total = 0;
-        for (const auto& fila :
-            shared::db().QueryRaw(QStringLiteral("SELECT porcentaje FROM TMPF915SOCIOS WHERE ")
-                    + anexos::CondicionClave() + QStringLiteral(" AND NOT (")
-                    + condicion.mid(anexos::CondicionClave().size() + 5) + QStringLiteral(")"),
-                anexos::Clave(m_ruc) + params.mid(3)))
+        for (const auto& fila : shared::db().QueryRaw(
+                 QStringLiteral("SELECT porcentaje FROM TMPF915SOCIOS WHERE ") + anexos::CondicionClave()
+                     + QStringLiteral(" AND NOT (") + condicion + QStringLiteral(")"),
+                 anexos::Clave(m_ruc) + params))
             total += fila.first().isNull() ? 0 : Diezmilesimos(basic::Val(fila.first().toString()));
         return total;
     }
