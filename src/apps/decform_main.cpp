@@ -1,5 +1,6 @@
 #include "annexes/RegistrarAnexos.h"
 #include "assistants/RegistrarAsistentes.h"
+#include "imports/RegistrarImportaciones.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/win/SingleInstance.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[])
     annexes::RegistrarAnexos();
     reports::RegistrarReportes();
     trialbalance::RegistrarBalance();
+    imports::RegistrarImportaciones();
     shell::InstalarAyudaF1(&app);
 
     shell::MDIFrm principal;

@@ -241,10 +241,6 @@ void FrmAnexo128::CmdGrabar_Click()
 
 void FrmAnexo128::CmdImportar_Click()
 {
-    if (!shared::DetalleRegistrado(QStringLiteral("frmImportarGastoPresent"))) {
-        shared::AvisoNoDisponible(Caption());
-        return;
-    }
     const basic::Variant r = shared::AbrirDetalle(sRuc, 1, QStringLiteral("frmImportarGastoPresent"),
         QStringLiteral("128"), QString(), bHistorico, sCorrel, { basic::Variant(0), basic::Variant("8") });
     setMousePointer(0);

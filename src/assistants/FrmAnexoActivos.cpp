@@ -634,10 +634,6 @@ void FrmAnexoActivos::Grabar()
 void FrmAnexoActivos::CmdImportar_Click()
 {
     const QString nombre = QStringLiteral("frmImportarGastoPresent");
-    if (!shared::DetalleRegistrado(nombre)) {
-        shared::AvisoNoDisponible(Caption());
-        return;
-    }
     const basic::Variant r = shared::AbrirDetalle(sRuc, 1, nombre, Casilla(), QString(), bHistorico, sCorrel,
         { basic::Variant(0), basic::Variant(QString::fromLatin1(m_config.tipoImporta)) });
     if (r.isEmpty() || r.isNull() || !basic::CBool(r))

@@ -181,10 +181,6 @@ void FrmAnexoMensual::CmdGrabar_Click()
 void FrmAnexoMensual::CmdImportar_Click()
 {
     const QString nombre = QStringLiteral("frmImportarGastoPresent");
-    if (!shared::DetalleRegistrado(nombre)) {
-        shared::AvisoNoDisponible(Caption());
-        return;
-    }
     const basic::Variant r = shared::AbrirDetalle(sRuc, 1, nombre, sCasilla, QString(), bHistorico, sCorrel,
         { basic::Variant(0), basic::Variant(QStringLiteral("9")) });
     setMousePointer(0);

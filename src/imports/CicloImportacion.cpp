@@ -1,0 +1,158 @@
+#include "imports/CicloImportacion.h"
+
+#include "platform/basic/RuntimeError.h"
+#include "platform/basic/Strings.h"
+#include "platform/jet/JetError.h"
+#include "platform/jet/Transaction.h"
+#include "platform/win/FindFile.h"
+#include "platform/win/TextFile.h"
+#include "shared/core/Globals.h"
+
+#include <QFileInfo>
+
+namespace imports
+{
+
+namespace
+{
+
+// A separator beyond this character of a line was an overflow of the original reader.
+constexpr int kLargoLinea = 255;
+
+struct Detenida {
+};
+
+// The 0-based positions of the first `n` separators of the line.
+QList<int> Separadores(const QString& linea, int n)
+{
+    QList<int> pos;
+    for (int i = 0; i < linea.size() && pos.size() < n; ++i)
+        if (linea.at(i) == u'|')
+            pos << i;
+    return pos;
+}
+
+void PasadaPrueba(const QStringList& lineas, const TipoImportacion& tipo)
+{
+    const int n = tipo.Campos();
+    for (const QString& l : lineas) {
+        if (!basic::Trim(l).endsWith(u'|'))
+            throw ArchivoRechazado(tipo.MensajeSeparador());
+        const int k = int(l.count(u'|'));
+        if (tipo.CamposExactos() ? k != n : k < n)
+            throw ArchivoRechazado(
+                QString::fromUtf8("El archivo de Importación no tiene el número de campos correctos"));
+    }
+}
+
+QStringList Cortar(const QString& linea, const QList<int>& seps)
+{
+    QStringList campos;
+    int desde = 0;
+    for (int p : seps) {
+        campos << basic::Trim(linea.mid(desde, p - desde));
+        desde = p + 1;
+    }
+    return campos;
+}
+
+// Judges one line; a failure inside the checks rejects it and the run goes on.
+bool Juzgar(TipoImportacion& tipo, QStringList& campos, bool& nuevo, ReporteImportacion& reporte,
+    const Avisos& avisos)
+{
+    ReporteLinea rl(reporte, tipo.Columnas(campos));
+    try {
+        nuevo = true;
+        return tipo.Validar(campos, nuevo, rl);
+    } catch (const basic::RuntimeError& e) {
+        if (avisos.errorLinea)
+            avisos.errorLinea(e.number(), e.description());
+    } catch (const jet::JetError& e) {
+        if (avisos.errorLinea)
+            avisos.errorLinea(e.number(), e.description());
+    }
+    return false;
+}
+
+void PasadaImportacion(const QStringList& lineas, TipoImportacion& tipo, ReporteImportacion& reporte,
+    const Avisos& avisos, Resultado& r)
+{
+    const int n = tipo.Campos();
+    for (const QString& linea : lineas) {
+        if (linea.isEmpty())
+            continue;
+        const QList<int> seps = Separadores(linea, n);
+        QStringList campos = Cortar(linea, seps);
+        bool nuevo = true;
+        bool valida = false;
+        if (seps.last() + 1 > kLargoLinea) {
+            ReporteLinea(reporte, tipo.Columnas(campos))
+                .Problema(QString::fromUtf8(" La línea tiene más de 255 caracteres."));
+        } else {
+            valida = Juzgar(tipo, campos, nuevo, reporte, avisos);
+        }
+        if (!valida) {
+            ++r.conteo.rechazados;
+        } else {
+            if (const QString tope = tipo.Tope(nuevo, r.conteo.modificados + (nuevo ? 0 : 1));
+                !tope.isEmpty()) {
+                r.tope = tope;
+                return;
+            }
+            ++(nuevo ? r.conteo.agregados : r.conteo.modificados);
+            tipo.Grabar(campos);
+        }
+        if (avisos.progreso && !avisos.progreso(r.conteo))
+            throw Detenida {};
+    }
+}
+
+} // namespace
+
+QString TipoImportacion::MensajeSeparador() const
+{
+    return QString::fromUtf8("Cada línea del archivo debe terminar con el separador |");
+}
+
+ArchivoRechazado::ArchivoRechazado(const QString& mensaje)
+    : std::runtime_error(mensaje.toStdString())
+    , m_mensaje(mensaje)
+{
+}
+
+QStringList LeerArchivoTexto(const QString& ruta)
+{
+    const QString hallado = win::FindFileAnyCase(ruta);
+    if (hallado.isEmpty() || !QFileInfo(hallado).isFile())
+        throw basic::RuntimeError(53);
+    return win::TextFile::readImportLines(hallado);
+}
+
+Resultado Importar(QStringList lineas, TipoImportacion& tipo, const QString& ruc, const Avisos& avisos)
+{
+    while (!lineas.isEmpty() && basic::Trim(lineas.last()).isEmpty())
+        lineas.removeLast();
+    PasadaPrueba(lineas, tipo);
+    if (lineas.isEmpty())
+        throw basic::RuntimeError(62);
+
+    tipo.Empezar();
+    Resultado r;
+    ReporteImportacion reporte(tipo.Formato(), ruc);
+    reporte.Abrir();
+    r.reporte = reporte.Archivo();
+    try {
+        jet::Transaction tx(shared::db());
+        PasadaImportacion(lineas, tipo, reporte, avisos, r);
+        tx.commit();
+    } catch (const Detenida&) {
+        r.detenida = true;
+        return r;
+    }
+    reporte.Cerrar();
+    tipo.Confirmar();
+    r.completa = true;
+    return r;
+}
+
+} // namespace imports

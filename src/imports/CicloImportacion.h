@@ -1,0 +1,108 @@
+#pragma once
+
+#include "imports/ReporteImportacion.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+namespace imports
+{
+
+// The report of one line: the kind's columns for the line, then each problem's message.
+class ReporteLinea
+{
+public:
+    ReporteLinea(ReporteImportacion& reporte, QString columnas)
+        : m_reporte(reporte)
+        , m_columnas(std::move(columnas))
+    {
+    }
+    // One problem: the columns and the message.
+    void Problema(const QString& mensaje) { m_reporte.Linea(m_columnas + mensaje); }
+    // A line of its own making (a note with other columns).
+    void Escribir(const QString& linea) { m_reporte.Linea(linea); }
+
+private:
+    ReporteImportacion& m_reporte;
+    QString m_columnas;
+};
+
+// One import kind as the import cycle drives it: the shape of its lines, its report, the checks
+// of one line and the storing of an accepted one. Fields are numbered from 1: campos[0] is field 1.
+class TipoImportacion
+{
+public:
+    virtual ~TipoImportacion() = default;
+
+    // Fields a line holds; exactly that many separators, or at least that many (the text after
+    // the last field's separator is then ignored).
+    virtual int Campos() const = 0;
+    virtual bool CamposExactos() const { return true; }
+    virtual QString MensajeSeparador() const;
+    virtual FormatoReporte Formato() const = 0;
+    // The leading columns of the line's report lines.
+    virtual QString Columnas(const QStringList& campos) const = 0;
+
+    // Before the report is registered and the import pass begins; a failure ends the run.
+    virtual void Empezar() { }
+    // Judges one line: one report line a problem, true when it may be stored; `bNuevo` false when
+    // its key is stored already (the check has then written the update note). May complete or
+    // normalise the fields it stores.
+    virtual bool Validar(QStringList& campos, bool& bNuevo, ReporteLinea& reporte) = 0;
+    // A limit that ends the pass before an accepted line is stored: its message, or empty.
+    virtual QString Tope(bool /*bNuevo*/, int /*modificados*/) { return QString(); }
+    virtual void Grabar(const QStringList& campos) = 0;
+    // After the pass has been committed (state kept outside the database).
+    virtual void Confirmar() { }
+};
+
+struct Conteo {
+    int agregados = 0;
+    int rechazados = 0;
+    int modificados = 0;
+};
+
+struct Resultado {
+    Conteo conteo;
+    bool completa = false; // ran to the end and was committed
+    bool detenida = false; // stopped by the user: nothing was kept
+    QString tope; // the limit's message when the pass ended at it
+    QString reporte; // the report's file name
+};
+
+// What the cycle tells its window while it runs.
+struct Avisos {
+    // After every line; false stops the run (nothing is kept).
+    std::function<bool(const Conteo&)> progreso;
+    // A failure inside the checks of one line (the line is rejected and the run goes on).
+    std::function<void(int numero, const QString& descripcion)> errorLinea;
+};
+
+// A file refused by the check pass, with the message to show.
+class ArchivoRechazado : public std::runtime_error
+{
+public:
+    explicit ArchivoRechazado(const QString& mensaje);
+    const QString& mensaje() const { return m_mensaje; }
+
+private:
+    QString m_mensaje;
+};
+
+// The lines a text import file holds: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
+// A missing file is error 53.
+QStringList LeerArchivoTexto(const QString& ruta);
+
+// The import cycle shared by every import dialog. Blank lines at the end of the file are
+// dropped; the check pass refuses the whole file (ArchivoRechazado) when a line does not end
+// with "|" or has the wrong number of separators; no line at all is error 62. Then the report
+// is registered and opened, and the import pass judges and stores line by line inside one
+// transaction: a line whose separators run beyond character 255 is a rejected line; the run is
+// committed only at its end, so a stop (Resultado::detenida) or a failure (thrown to the caller:
+// basic::RuntimeError, jet::JetError) leaves the database exactly as it was. The report, once
+// registered, stays.
+Resultado Importar(QStringList lineas, TipoImportacion& tipo, const QString& ruc, const Avisos& avisos);
+
+} // namespace imports

@@ -1,0 +1,250 @@
+// The import cycle every importer shares: the check pass that refuses a whole file, empty files,
+// long lines, the report's pages, the endings, and runs that stop or fail half way leaving the
+// working table, the grid and the dialog's result exactly as they were.
+#include "ImportacionFixture.h"
+
+#include "shared/DetalleAsistentes.h"
+
+#include <QTimer>
+
+namespace
+{
+
+const QString kOtro = QStringLiteral("20601778891");
+const QString kTercero = QStringLiteral("20130371281");
+
+QString gasto(const QString& ruc, const QString& razon, const QString& monto)
+{
+    return ruc + u'|' + razon + u'|' + monto + u'|';
+}
+
+class CicloImportacionTest : public ImportacionTest
+{
+protected:
+    static double spool() { return cuenta(QStringLiteral("SPOOL")); }
+    static QStringList gastos()
+    {
+        return filas(
+            QStringLiteral("SELECT nro_doc, des_razon, mto_anual FROM TMPF945GASREP ORDER BY nro_doc"));
+    }
+    static void guardarGasto(const QString& ruc, const QString& razon, const QString& monto)
+    {
+        shared::db().ExecuteRaw(
+            QStringLiteral("INSERT INTO TMPF945GASREP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                           "semana, tipo_doc, nro_doc, des_razon, mto_anual, cNumero) VALUES "
+                           "(6, ?, '2015', '0947', 0, 6, ?, ?, ?, '000000')"),
+            { kRuc, ruc, razon, monto });
+    }
+};
+
+// A file refused by the check pass stores nothing and registers no report.
+TEST_F(CicloImportacionTest, UnArchivoMalFormadoSeRechazaEntero)
+{
+    const QString separador = QString::fromUtf8("Cada línea del archivo debe terminar con el separador |");
+    const QString campos
+        = QString::fromUtf8("El archivo de Importación no tiene el número de campos correctos");
+    struct Fila {
+        const char* nombre;
+        QStringList lineas;
+        QString mensaje;
+    };
+    const Fila casos[] = {
+        { "segunda sin separador final", { gasto(kOtro, "A", "1"), kTercero + "|B|2" }, separador },
+        { "linea en blanco en medio", { gasto(kOtro, "A", "1"), "", gasto(kTercero, "B", "2") }, separador },
+        { "dos separadores", { gasto(kOtro, "A", "1"), kTercero + "|B|" }, campos },
+        { "cuatro separadores", { gasto(kOtro, "A", "1") + "x|" }, campos },
+    };
+    for (const Fila& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        mensajes.clear();
+        archivo("GASTOSREP.TXT", c.lineas);
+        const double antes = spool();
+        EXPECT_FALSE(basic::CBool(anexo("3", "GASTOSREP.TXT")));
+        ASSERT_EQ(mensajes.count(), 1u);
+        EXPECT_EQ(mensajes.last().text, c.mensaje);
+        EXPECT_EQ(mensajes.last().icon, win::vbCritical);
+        EXPECT_EQ(mensajes.last().title, QString::fromUtf8("Importar Detalle de Gastos de Presentación"));
+        EXPECT_EQ(spool(), antes);
+        EXPECT_TRUE(gastos().isEmpty());
+    }
+}
+
+// Blank lines that only end the file are not lines of data.
+TEST_F(CicloImportacionTest, LineasEnBlancoAlFinalNoRechazanElArchivo)
+{
+    bytes("GASTOSREP.TXT", basic::ToWindows1252(gasto(kOtro, "Andina", "1500") + "\r\n\r\n   \r\n"));
+    EXPECT_TRUE(basic::CBool(anexo("3", "GASTOSREP.TXT")));
+    EXPECT_EQ(mensajes.texts(), std::vector<QString> { "Carga satisfactoria" });
+    EXPECT_EQ(gastos(), QStringList { kOtro + "|ANDINA|1500" });
+    EXPECT_TRUE(vistas.isEmpty());
+    EXPECT_TRUE(mensajesReporte().isEmpty()); // registered all the same, with its header only
+}
+
+TEST_F(CicloImportacionTest, UnArchivoVacioLoDiceCadaImportadorASuManera)
+{
+    const struct {
+        const char* dialogo;
+        QList<basic::Variant> extras;
+        const char* archivo;
+        QString mensaje;
+    } casos[] = {
+        { "frmImportarGastoPresent", { QString(), "3" }, "GASTOSREP.TXT",
+            "El archivo a importar no contiene datos " },
+        { "frmImportarSocios", { "0" }, "SOCIOS.txt",
+            "Error Número 62 - " + basic::RuntimeError(62).description() },
+        { "frasiscasillasefimp", { "301" }, "301.TXT",
+            "Error Número 62 - " + basic::RuntimeError(62).description() },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dialogo);
+        mensajes.clear();
+        const double antes = spool();
+        bytes(c.archivo, "\r\n");
+        importar(c.dialogo, QString(), c.extras, c.archivo);
+        EXPECT_EQ(mensajes.texts(), std::vector<QString> { c.mensaje });
+        EXPECT_EQ(spool(), antes);
+    }
+}
+
+TEST_F(CicloImportacionTest, SinArchivosOSinEleccionNoImportaNada)
+{
+    anexo("3", QString()); // an empty folder
+    EXPECT_EQ(mensajes.texts(), std::vector<QString> { "En el directorio no existen archivos a importar." });
+
+    mensajes.clear();
+    archivo("GASTOSREP.TXT", { gasto(kOtro, "A", "1") });
+    anexo("3", QString()); // kind 3 closes after Aceptar even so
+    EXPECT_EQ(mensajes.texts(), std::vector<QString> { "Debe seleccionar el archivo a importar" });
+    EXPECT_EQ(mensajes.last().icon, win::vbInformation);
+    EXPECT_TRUE(gastos().isEmpty());
+}
+
+// A separator beyond character 255 makes that line a rejected line; the others are imported.
+TEST_F(CicloImportacionTest, UnaLineaDeMasDe255CaracteresEsUnaLineaRechazada)
+{
+    archivo("GASTOSREP.TXT", { gasto(kOtro, QString(300, u'A'), "10"), gasto(kTercero, "Sur", "20") });
+    EXPECT_FALSE(basic::CBool(anexo("3", "GASTOSREP.TXT")));
+    EXPECT_EQ(gastos(), QStringList { kTercero + "|SUR|20" });
+    EXPECT_EQ(ultima.conteo.rechazados, 1);
+    EXPECT_EQ(mensajesReporte(),
+        QStringList { "     RUC              " + kOtro
+            + QString::fromUtf8("          La línea tiene más de 255 caracteres.") });
+}
+
+// 44 report lines: 43 on the first page, the page break, the second page's header, the last line
+// on line 8 of page 2.
+TEST_F(CicloImportacionTest, ElReportePasaDePaginaTrasCincuentaLineas)
+{
+    QStringList lineas;
+    for (int i = 0; i < 44; ++i)
+        lineas << QStringLiteral("201513|%1|").arg(i);
+    archivo("131.TXT", lineas);
+    anexo("9", "131.TXT", "131");
+    const QString texto = basic::FromWindows1252(reporte());
+    EXPECT_EQ(texto.count(QStringLiteral("\r\npNuevaHoja\r\n")), 1);
+    const QStringList t = textos();
+    ASSERT_EQ(t.size(), 7 + 43 + 7 + 1);
+    EXPECT_TRUE(t.at(50).endsWith("Pag . 2")) << t.at(50).toStdString();
+    const QStringList crudas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const auto ultimaLinea = reports::LeerLineaReporte(crudas.last());
+    EXPECT_EQ(ultimaLinea.y, 700 + 270 * 8);
+    EXPECT_EQ(ultimaLinea.pagina, 1);
+    EXPECT_TRUE(ultimaLinea.texto.startsWith("     201513        43"));
+}
+
+// Salir while a file runs stops it between two lines: what the run wrote is undone, the stored
+// rows keep their values, and the dialog closes.
+TEST_F(CicloImportacionTest, UnaCorridaDetenidaDejaTodoComoEstaba)
+{
+    guardarGasto(kTercero, "ANTES", "5");
+    QStringList lineas { gasto(kTercero, "Despues", "7") };
+    for (int i = 0; i < 300; ++i)
+        lineas << gasto(kOtro, QStringLiteral("Linea %1").arg(i), "10");
+    archivo("GASTOSREP.TXT", lineas);
+    const basic::Variant estado = importar(QStringLiteral("frmImportarGastoPresent"), QString(),
+        { QString(), "3" }, "GASTOSREP.TXT", [](imports::DialogoImportacion& d) {
+            QTimer::singleShot(0, &d, [&d] { d.cmCancelar->setValue(true); });
+        });
+    EXPECT_TRUE(ultima.detenida);
+    EXPECT_FALSE(ultima.completa);
+    EXPECT_FALSE(basic::CBool(estado));
+    EXPECT_EQ(gastos(), QStringList { kTercero + "|ANTES|5" });
+    EXPECT_TRUE(vistas.isEmpty());
+}
+
+// A write that fails half way (here refused by the database) ends the run with its error and
+// undoes the lines already written: the stored row keeps its old values.
+TEST_F(CicloImportacionTest, UnaEscrituraFallidaDejaTodoComoEstaba)
+{
+    guardarGasto(kTercero, "ANTES", "5");
+    shared::db().ExecuteRaw(
+        QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON TMPF945GASREP WHEN NEW.nro_doc = '") + kOtro
+        + QStringLiteral("' BEGIN SELECT RAISE(ABORT, 'refusado'); END"));
+    archivo("GASTOSREP.TXT", { gasto(kTercero, "Despues", "7"), gasto(kOtro, "Andina", "10") });
+    EXPECT_FALSE(basic::CBool(anexo("3", "GASTOSREP.TXT")));
+    ASSERT_EQ(mensajes.count(), 1u);
+    EXPECT_TRUE(mensajes.last().text.startsWith(QString::fromUtf8("Error Número ")))
+        << mensajes.last().text.toStdString();
+    EXPECT_EQ(gastos(), QStringList { kTercero + "|ANTES|5" });
+    EXPECT_TRUE(vistas.isEmpty());
+}
+
+// The asset assistants copy the grid only when the import says it ran clean; a failed or
+// refused run says so and leaves the grid as the dialog's load left it.
+TEST_F(CicloImportacionTest, ElGridDeActivosSoloCambiaConUnaCorridaCompleta)
+{
+    shared::gaImporta(1, 1) = QStringLiteral("antes");
+    archivo("317.TXT", { "1|10|20|30|40|50|60|70|80|90|", "2|1|1|1|1|1|1|1|1" });
+    EXPECT_FALSE(basic::CBool(anexo("6", "317.TXT", "317")));
+    EXPECT_EQ(shared::gaImporta(1, 1), QString());
+
+    archivo("317.TXT", { "1|10|20|30|40|50|60|70|80|90|" });
+    EXPECT_TRUE(basic::CBool(anexo("6", "317.TXT", "317")));
+    EXPECT_EQ(shared::gaImporta(1, 8), "(80)");
+    EXPECT_EQ(etiquetas, "1  Registros Adicionados./0  Registros Modificados./0  Registros Rechazados.");
+}
+
+// Kinds 6 to 11 stay open; a second Aceptar imports the file again into a new report, and the
+// rentals it already holds are not added twice.
+TEST_F(CicloImportacionTest, UnSegundoAceptarNoDuplicaLosAlquileres)
+{
+    archivo("ALQUILERES.TXT", { "6|" + kOtro + "|1200|1|1|ABC123|||||||||||||" });
+    QStringList reportes;
+    importar(QStringLiteral("frmImportarGastoPresent"), QString(), { QString(), "11" }, "ALQUILERES.TXT",
+        [&](imports::DialogoImportacion& d) {
+            d.cmdTransferir->setValue(true);
+            reportes << d.Ultima().reporte;
+        });
+    reportes << ultima.reporte;
+    EXPECT_EQ(cuenta("TMPF947ALQUILER"), 1);
+    EXPECT_NE(reportes.at(0), reportes.at(1));
+    EXPECT_EQ(ultima.conteo.modificados, 1);
+    EXPECT_EQ(mensajes.texts(), std::vector<QString> { "Carga satisfactoria" });
+}
+
+// With 99 partners listed, three new ones: two are stored, the limit is said, the run ends.
+TEST_F(CicloImportacionTest, ElLimiteDeSociosTerminaLaCorrida)
+{
+    archivo("SOCIOS.txt",
+        { "1|1|11111111|Uno|01/01/1980||1|01/01/2010|", "1|1|22222222|Dos|01/01/1980||1|01/01/2010|",
+            "1|1|33333333|Tres|01/01/1980||1|01/01/2010|" });
+    importar(QStringLiteral("frmImportarSocios"), QString(), { "99" }, "SOCIOS.txt");
+    EXPECT_EQ(cuenta("TMPF915SOCIOS"), 2);
+    EXPECT_EQ(etiquetas, "2  Registros Adicionados./0  Registros Modificados./0  Registros Rechazados.");
+    EXPECT_EQ(mensajes.texts(),
+        (std::vector<QString> {
+            "Solo deben registrarse los 100 principales socios", "Carga satisfactoria " }));
+}
+
+// A period without a UIT row is an error of the run, not a threshold of 0.
+TEST_F(CicloImportacionTest, SinUITLaImportacionDeContrapartesFalla)
+{
+    shared::db().ExecuteRaw(QStringLiteral("DELETE FROM PARAM WHERE Numero = '404'"));
+    archivo("301.TXT", { "6|" + kOtro + "|0||||Andina|50000|" });
+    importar(QStringLiteral("frasiscasillasefimp"), QString(), { "301" }, "301.TXT");
+    ASSERT_EQ(mensajes.count(), 1u);
+    EXPECT_TRUE(mensajes.last().text.startsWith(QString::fromUtf8("Error Número 3021 - ")));
+    EXPECT_EQ(cuenta("TMPF915CASEF"), 0);
+}
+
+} // namespace
