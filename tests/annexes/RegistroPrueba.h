@@ -95,3 +95,8 @@ protected:
     support::ScriptedMessages cajas;
     test::Usuario usuario;
 };
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
