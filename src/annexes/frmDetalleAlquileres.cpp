@@ -325,6 +325,8 @@ void frmDetalleAlquileres::optbien_Click(int index)
     fraUbigeo->setVisible(predio);
     cboMueble->setListIndex(-1);
     lblDes->setCaption(QString());
+    txtDes->hide();
+    lblEtiqueta->hide();
     Cambio();
     adjustSize();
 }
