@@ -103,6 +103,7 @@ void frmcabEmpresarial::Form_Load()
     txtCorrelativo->setText(sCorrel);
     if (iAccion == 2) {
         txtDescripcion->setText(sDesProy);
+        m_descripcionGrabada = sDesProy;
         CargoDetalle(sCorrel);
     }
     HelpContextID = 1066;
@@ -288,17 +289,20 @@ void frmcabEmpresarial::Aceptar()
     }
     if (!GrabaCabecera())
         return;
+    m_descripcionGrabada = txtDescripcion->Text();
     win::MsgBox(u("La información se grabó correctamente."), win::vbInformation, Caption());
     if (iAccion == 1)
         Unload();
 }
 
 // A new contract never saved asks before it is left: Yes saves its header, No removes its
-// participants, so that none of them is left under a code that the next contract takes.
+// participants, so that none of them is left under a code that the next contract takes. A
+// stored contract whose description was changed and not accepted asks too.
 void frmcabEmpresarial::Salir()
 {
-    const bool pendiente = iAccion == 1 && CanCab(sCorrel) == 0
-        && (!basic::Trim(txtDescripcion->Text()).isEmpty() || HayParticipantes());
+    const bool nuevo = iAccion == 1 && CanCab(sCorrel) == 0;
+    const bool pendiente = nuevo ? !basic::Trim(txtDescripcion->Text()).isEmpty() || HayParticipantes()
+                                 : iAccion != 1 && txtDescripcion->Text() != m_descripcionGrabada;
     if (!pendiente) {
         Unload();
         return;
@@ -307,7 +311,8 @@ void frmcabEmpresarial::Salir()
         == win::vbYes) {
         if (!Valida() || !GrabaCabecera())
             return;
-    } else if (!shared::EjecutarSQL(
+    } else if (nuevo
+        && !shared::EjecutarSQL(
                    QStringLiteral("DELETE FROM TMPF947COLDET") + kClave + QStringLiteral(" AND cod_contrato = ?"),
                    { sRuc, shared::gsPeriodo, shared::gsFormulario, basic::Trim(sCorrel) })) {
         return;

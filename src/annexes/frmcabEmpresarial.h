@@ -61,6 +61,8 @@ private:
     basic::Variant ValorFila(const QString& campo) const;
     void Refrescar();
     QString Codigo() const;
+
+    QString m_descripcionGrabada; // the stored description of a contract opened for a modify
 };
 
 } // namespace annexes

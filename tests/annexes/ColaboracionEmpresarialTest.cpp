@@ -274,8 +274,8 @@ TEST_F(ColaboracionTest, ANewContractLeftUnsavedLeavesNoParticipantBehind)
     EXPECT_EQ(contratos(), QStringList { QStringLiteral("1|Consorcio Este|0|000000") });
 }
 
-// A stored contract: its participants listed, Aceptar rewrites the description and stays open,
-// Salir closes without a question.
+// A stored contract: its participants listed; a changed description is not left without the
+// question; Aceptar rewrites it and stays open, then Salir closes without a question.
 TEST_F(ColaboracionTest, AModifiedContractRewritesItsDescriptionAndStaysOpen)
 {
     insertar("TMPF947COLCAB", "semana, cod_contrato, des_contrato, cnumero",
@@ -286,6 +286,16 @@ TEST_F(ColaboracionTest, AModifiedContractRewritesItsDescriptionAndStaysOpen)
     abrir<Contrato>("frmcabEmpresarial", 2, QStringLiteral("10"), { QStringLiteral("ANTES") }, [&](Contrato& c) {
         EXPECT_EQ(c.grdColabEmpresarial->RowCount(), 1);
         EXPECT_EQ(c.grdColabEmpresarial->Columns(4).CellText(0), QStringLiteral("Operador"));
+        usuario.reemplazar(c.txtDescripcion, QStringLiteral("DESPUES"));
+        cajas.clear();
+        cajas.answer(win::vbNo);
+        usuario.clic(&c.cmdColabEmp(4));
+        ASSERT_EQ(cajas.count(), 1u);
+        EXPECT_EQ(cajas.last().text, u8("¿Desea guardar los cambios?"));
+        EXPECT_FALSE(c.isVisible());
+    });
+    EXPECT_EQ(contratos(), QStringList { QStringLiteral("10|ANTES|0|000000") }) << "No keeps the stored one";
+    abrir<Contrato>("frmcabEmpresarial", 2, QStringLiteral("10"), { QStringLiteral("ANTES") }, [&](Contrato& c) {
         usuario.reemplazar(c.txtDescripcion, QStringLiteral("DESPUES"));
         cajas.clear();
         usuario.clic(&c.cmdColabEmp(3));
