@@ -48,8 +48,8 @@ void MoverFila(ui::Frame& marco, QWidget* campo, QFormLayout& destino);
 
 // An option group in a frame of its own: one button a caption, placed side by side; the
 // buttons are returned in the order of the captions.
-std::vector<ui::OptionButton*> GrupoOpciones(ui::Frame& marco, const QString& nombre, const QStringList& captions,
-    int primerIndice);
+std::vector<ui::OptionButton*> GrupoOpciones(
+    ui::Frame& marco, const QString& nombre, const QStringList& captions, int primerIndice);
 
 // The index of the chosen button of the group (its Index()), -1 when none is chosen.
 int OpcionElegida(const std::vector<ui::OptionButton*>& grupo);

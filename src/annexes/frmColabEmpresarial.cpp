@@ -42,16 +42,16 @@ constexpr int kAnchoPorcentaje = 6;
 
 frmColabEmpresarial::frmColabEmpresarial(QWidget* parent)
     : DialogoRegistro({ kTabla, QStringLiteral("Detalle de Contratos de  Colaboracion Empresarial"),
-                          QStringLiteral("Detalle de Contratos de Colaboracion Empresarial"), QStringLiteral("&Grabar"),
-                          QStringLiteral("&Salir"), 3002 },
-          parent)
+                          QStringLiteral("Detalle de Contratos de Colaboracion Empresarial"),
+                          QStringLiteral("&Grabar"), QStringLiteral("&Salir"), 3002 },
+        parent)
 {
     cboTipoDoc = combo(QStringLiteral("cboTipoDoc"), QStringLiteral("Tipo de Documento :"), Tipo::ComboCodigo,
         QString(), true);
     txtDescDoc = campo(QStringLiteral("txtDescDoc"), QString(), Tipo::Propio, QString(), 60);
     txtDescDoc->setEnabled(false);
-    txtNumDoc = campo(QStringLiteral("txtNumDoc"), u("Número de Documento :"), Tipo::Propio, QStringLiteral("nro_doc"),
-        15, Escritura::Texto, true);
+    txtNumDoc = campo(QStringLiteral("txtNumDoc"), u("Número de Documento :"), Tipo::Propio,
+        QStringLiteral("nro_doc"), 15, Escritura::Texto, true);
     txtNumDoc->KeyPress = [this](int& k) { txtNumDoc_KeyPress(k); };
     cboTipoDoc->Click = [this] {
         if (cboTipoDoc->ListIndex() < 0)
@@ -59,11 +59,11 @@ frmColabEmpresarial::frmColabEmpresarial(QWidget* parent)
         Cambio();
     };
     tipoDocumento(cboTipoDoc, txtNumDoc, txtDescDoc);
-    txtDesNomRazon = campo(QStringLiteral("txtDesNomRazon"), u("Apellidos y nombres / Razón Social :"), Tipo::Nombre,
-        QStringLiteral("des_razon"), 100);
+    txtDesNomRazon = campo(QStringLiteral("txtDesNomRazon"), u("Apellidos y nombres / Razón Social :"),
+        Tipo::Nombre, QStringLiteral("des_razon"), 100);
     opcionNombre(txtDesNomRazon, true);
-    txtPorcentaje = campo(QStringLiteral("txtPorcentaje"), u("% de participación en el contrato :"), Tipo::Propio,
-        QStringLiteral("por_participacion"), 0);
+    txtPorcentaje = campo(QStringLiteral("txtPorcentaje"), u("% de participación en el contrato :"),
+        Tipo::Propio, QStringLiteral("por_participacion"), 0);
     txtPorcentaje->KeyPress = [this](int& k) { txtPorcentaje_KeyPress(k); };
     txtPorcentaje->Change = [this] { txtPorcentaje_Change(); };
 
@@ -162,8 +162,9 @@ void frmColabEmpresarial::txtPorcentaje_Change()
 
 bool frmColabEmpresarial::SumaExcede() const
 {
-    QString sql = QStringLiteral("SELECT por_participacion FROM TMPF947COLDET WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? "
-                                 "AND PERIODO = ? AND FORMULARIO = ? AND COD_CONTRATO = ?");
+    QString sql
+        = QStringLiteral("SELECT por_participacion FROM TMPF947COLDET WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? "
+                         "AND PERIODO = ? AND FORMULARIO = ? AND COD_CONTRATO = ?");
     QList<basic::Variant> p { sRuc, shared::gsPeriodo, shared::gsFormulario, sCorrel };
     if (iAccion != 1) {
         sql += QStringLiteral(" AND nro_doc <> ?");
@@ -212,7 +213,8 @@ bool frmColabEmpresarial::ValidaDatos()
 
 DialogoRegistro::Clave frmColabEmpresarial::ClaveCargada() const
 {
-    return { { QStringLiteral("cod_contrato"), sCorrel }, { QStringLiteral("tipo_doc"), basic::Val(sTipDocumento) },
+    return { { QStringLiteral("cod_contrato"), sCorrel },
+        { QStringLiteral("tipo_doc"), basic::Val(sTipDocumento) },
         { QStringLiteral("nro_doc"), sNumDocumento }, { QStringLiteral("tipo"), sIndTipo } };
 }
 
@@ -237,7 +239,8 @@ void frmColabEmpresarial::TrasGrabar(bool nuevo)
         auto* dta = contrato->findChild<ui::DataControl*>(QStringLiteral("dtaColabEmpresarial"));
         if (dta && !dta->RecordSource.isEmpty())
             dta->Refresh();
-        if (auto* grd = contrato->findChild<ui::DataGrid*>(QStringLiteral("grdColabEmpresarial")); grd && !nuevo)
+        if (auto* grd = contrato->findChild<ui::DataGrid*>(QStringLiteral("grdColabEmpresarial"));
+            grd && !nuevo)
             grd->Refresh();
     }
     if (!nuevo)

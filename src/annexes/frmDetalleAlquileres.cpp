@@ -4,8 +4,8 @@
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Strings.h"
 #include "platform/jet/Database.h"
-#include "platform/jet/Recordset.h"
 #include "platform/jet/JetTypes.h"
+#include "platform/jet/Recordset.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
@@ -74,8 +74,8 @@ constexpr CampoDireccion kNumeracion[] = {
 };
 
 // The columns of a stored rental that make its address, in the order of DireccionCampos.
-const char* const kColumnasDireccion[] = { "cod_ubigeo", "tip_zona", "tip_via", "des_zona", "des_via", "numero",
-    "kilometro", "manzana", "interior", "departamento", "lote" };
+const char* const kColumnasDireccion[] = { "cod_ubigeo", "tip_zona", "tip_via", "des_zona", "des_via",
+    "numero", "kilometro", "manzana", "interior", "departamento", "lote" };
 
 void BotonFondo(QWidget& w)
 {
@@ -111,9 +111,10 @@ ui::Frame* Recuadro(QWidget* padre, const QString& nombre, const QString& captio
 } // namespace
 
 frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
-    : DialogoRegistro({ kTabla, QStringLiteral("Registro de Detalle de Alquileres"), QStringLiteral("Alquiler"),
-                          QStringLiteral("Aceptar"), QStringLiteral("Salir"), 1050, false },
-          parent)
+    : DialogoRegistro(
+        { kTabla, QStringLiteral("Registro de Detalle de Alquileres"), QStringLiteral("Alquiler"),
+            QStringLiteral("Aceptar"), QStringLiteral("Salir"), 1050, false },
+        parent)
 {
     CmbTipDoc245 = combo(QStringLiteral("CmbTipDoc245"), QStringLiteral("Tipo y número de documento: "),
         Tipo::ComboCodigo, QString(), true);
@@ -125,8 +126,9 @@ frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
     txtNumDoc->KeyPress = [this](int& k) { txtNumDoc_KeyPress(k); };
     CmbTipDoc245->Click = [this] { CmbTipDoc245_Click(); };
     tipoDocumento(CmbTipDoc245, txtNumDoc);
-    txtMontoAnual = campo(QStringLiteral("txtMontoAnual"), QStringLiteral("Monto  anual del alquiler (S/.) :"),
-        Tipo::Monto, QStringLiteral("mto_alquiler"), 12, Escritura::FormatoEntero);
+    txtMontoAnual
+        = campo(QStringLiteral("txtMontoAnual"), QStringLiteral("Monto  anual del alquiler (S/.) :"),
+            Tipo::Monto, QStringLiteral("mto_alquiler"), 12, Escritura::FormatoEntero);
     ConstruirBien();
     ConstruirDireccion();
     setMinimumWidth(640);
@@ -136,7 +138,8 @@ frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
 void frmDetalleAlquileres::ConstruirBien()
 {
     auto* filas = static_cast<QFormLayout*>(Marco->layout());
-    auto* tipos = Recuadro(Marco, QStringLiteral("fraTipoBien"), QStringLiteral("¿Que tipo de bien ha alquilado?"));
+    auto* tipos
+        = Recuadro(Marco, QStringLiteral("fraTipoBien"), QStringLiteral("¿Que tipo de bien ha alquilado?"));
     m_bien = GrupoOpciones(*tipos, QStringLiteral("optbien"),
         { QStringLiteral("Bien Mueble"), QStringLiteral("Bien Inmueble (Predios)"),
             QStringLiteral("Bien Inmueble distinto de predios") },
@@ -154,7 +157,8 @@ void frmDetalleAlquileres::ConstruirBien()
     lblDes = new ui::Label(frmBien);
     lblDes->setObjectName(QStringLiteral("lblDes"));
     bien->addRow(cboMueble, lblDes);
-    txtDes = campo(QStringLiteral("txtDes"), QString(), Tipo::Propio, QStringLiteral("des_identificacion"), 50);
+    txtDes
+        = campo(QStringLiteral("txtDes"), QString(), Tipo::Propio, QStringLiteral("des_identificacion"), 50);
     lblEtiqueta = static_cast<ui::Label*>(filas->labelForField(txtDes));
     lblEtiqueta->setObjectName(QStringLiteral("lblEtiqueta"));
     txtDes->KeyPress = [this](int& k) {
@@ -164,7 +168,6 @@ void frmDetalleAlquileres::ConstruirBien()
         k = shared::goUtil.FiltraDescripcion(k);
     };
     MoverFila(*Marco, txtDes, *bien);
-    txtDes->setPasteGuard(false);
     txtDes->hide();
     lblEtiqueta->hide();
     filas->addRow(frmBien);
@@ -181,7 +184,8 @@ void frmDetalleAlquileres::ConstruirDireccion()
     cmdUbigeo->setObjectName(QStringLiteral("cmdUbigeo"));
     cmdUbigeo->setCaption(QStringLiteral("&Ubigeo"));
     cmdUbigeo->Click = [this] { cmdUbigeo_Click(); };
-    auto* codigo = campo(QStringLiteral("TxtValor(106)"), QString(), Tipo::Propio, QStringLiteral("cod_ubigeo"), 6);
+    auto* codigo
+        = campo(QStringLiteral("TxtValor(106)"), QString(), Tipo::Propio, QStringLiteral("cod_ubigeo"), 6);
     TxtValor.add(106, codigo);
     MoverFila(*Marco, codigo, *ubigeo);
     // The button beside the code, the description under it.
@@ -197,29 +201,30 @@ void frmDetalleAlquileres::ConstruirDireccion()
 
     fraDireccion = Recuadro(Marco, QStringLiteral("fraDireccion"), QString());
     auto* direccion = new QFormLayout(fraDireccion);
-    const auto tipo = [&](int indice, const QString& cod, const QString& nombreTipo, const char* columna,
-                          ui::Label*& etiquetaTipo, int indiceNombre, const QString& nombre, const char* columnaNombre) {
-        auto* cb = combo(QStringLiteral("cbocasilla(%1)").arg(indice), cod, Tipo::ComboCodigo,
-            QString::fromLatin1(columna));
-        cbocasilla.add(indice, cb);
-        MoverFila(*Marco, cb, *direccion);
-        etiquetaTipo = new ui::Label(fraDireccion);
-        auto* titulo = new ui::Label(fraDireccion);
-        titulo->setCaption(nombreTipo);
-        direccion->addRow(titulo, etiquetaTipo);
-        auto* t = campo(QStringLiteral("TxtValor(%1)").arg(indiceNombre), nombre, Tipo::Propio,
-            QString::fromLatin1(columnaNombre), 25);
-        TxtValor.add(indiceNombre, t);
-        MoverFila(*Marco, t, *direccion);
-    };
+    const auto tipo
+        = [&](int indice, const QString& cod, const QString& nombreTipo, const char* columna,
+              ui::Label*& etiquetaTipo, int indiceNombre, const QString& nombre, const char* columnaNombre) {
+              auto* cb = combo(QStringLiteral("cbocasilla(%1)").arg(indice), cod, Tipo::ComboCodigo,
+                  QString::fromLatin1(columna));
+              cbocasilla.add(indice, cb);
+              MoverFila(*Marco, cb, *direccion);
+              etiquetaTipo = new ui::Label(fraDireccion);
+              auto* titulo = new ui::Label(fraDireccion);
+              titulo->setCaption(nombreTipo);
+              direccion->addRow(titulo, etiquetaTipo);
+              auto* t = campo(QStringLiteral("TxtValor(%1)").arg(indiceNombre), nombre, Tipo::Propio,
+                  QString::fromLatin1(columnaNombre), 25);
+              TxtValor.add(indiceNombre, t);
+              MoverFila(*Marco, t, *direccion);
+          };
     tipo(107, QStringLiteral("Cod. Zona:"), QStringLiteral("Tipo de Zona:"), "tip_zona", lblTipZon, 108,
         QStringLiteral("Nombre de Zona:"), "des_zona");
     lblTipZon->setObjectName(QStringLiteral("lblTipZon"));
     tipo(109, u("Cod. Vía:"), u("Tipo de Vía:"), "tip_via", LblTipVia, 110, u("Nombre de Vía:"), "des_via");
     LblTipVia->setObjectName(QStringLiteral("LblTipVia"));
     for (const CampoDireccion& c : kNumeracion) {
-        auto* t = campo(QStringLiteral("TxtValor(%1)").arg(c.indice), QString::fromLatin1(c.etiqueta), Tipo::Propio,
-            QString::fromLatin1(c.columna), c.largo);
+        auto* t = campo(QStringLiteral("TxtValor(%1)").arg(c.indice), QString::fromLatin1(c.etiqueta),
+            Tipo::Propio, QString::fromLatin1(c.columna), c.largo);
         TxtValor.add(c.indice, t);
         MoverFila(*Marco, t, *direccion);
     }
@@ -237,8 +242,8 @@ void frmDetalleAlquileres::Preparar()
     for (int i : { 109, 107 }) {
         ui::ComboBox& cb = cbocasilla(i);
         cb.Clear();
-        shared::LlenarComboFuncion(cb, i == 109 ? QStringLiteral("058") : QStringLiteral("059"), QStringLiteral("*"),
-            1, 30, 0, 0, orden);
+        shared::LlenarComboFuncion(cb, i == 109 ? QStringLiteral("058") : QStringLiteral("059"),
+            QStringLiteral("*"), 1, 30, 0, 0, orden);
         shared::AjustarAnchoCombo(this, cb);
         shared::AnchoComboFijo(this, cb, 40);
     }
@@ -392,7 +397,8 @@ void frmDetalleAlquileres::cbocasilla_Click(int index)
 void frmDetalleAlquileres::TxtValor_KeyPress(int index, int& k)
 {
     const shared::cUtilitario& util = shared::goUtil;
-    const auto mayuscula = [](int c) { return c > 0 && c < 256 ? basic::Asc(basic::UCase(QString(basic::Chr(c)))) : c; };
+    const auto mayuscula
+        = [](int c) { return c > 0 && c < 256 ? basic::Asc(basic::UCase(QString(basic::Chr(c)))) : c; };
     if (index == 106) {
         k = mayuscula(k);
         if (util.FiltraNumero(k, false) != 0)
@@ -486,10 +492,11 @@ bool frmDetalleAlquileres::ValidaDetPred()
     if (!zona && !via)
         return Falla(u("Debe ingresar la zona y/o  la vía."), &cbocasilla(107));
     const auto texto = [this](int i) { return TxtValor(i).Text(); };
-    if (basic::Trim(texto(111)).isEmpty() && basic::Trim(texto(112)).isEmpty() && basic::Trim(texto(113)).isEmpty())
+    if (basic::Trim(texto(111)).isEmpty() && basic::Trim(texto(112)).isEmpty()
+        && basic::Trim(texto(113)).isEmpty())
         return Falla(u("Ingrese el Número o  el kilómetro o la manzana"), &TxtValor(111));
-    const QString direccion
-        = shared::ValidarDireccion(texto(111), texto(112), texto(113), texto(114), texto(115), texto(116), texto(117));
+    const QString direccion = shared::ValidarDireccion(
+        texto(111), texto(112), texto(113), texto(114), texto(115), texto(116), texto(117));
     if (!direccion.isEmpty())
         return Falla(direccion, nullptr);
     if (basic::Trim(texto(111)) == QLatin1String("0"))
@@ -544,7 +551,8 @@ DialogoRegistro::Clave frmDetalleAlquileres::ClaveCampos() const
         = shared::db().Lookup(QStringLiteral("SELECT max(correl_pred) as Correl FROM TMPF947ALQUILER"));
     const double siguiente = (mayor.isNull() || mayor.isEmpty() ? 0 : basic::CDbl(mayor)) + 1;
     return { { QStringLiteral("tipo_doc"), basic::Val(basic::Left(CmbTipDoc245->Text(), 2)) },
-        { QStringLiteral("nro_doc"), basic::Trim(txtNumDoc->Text()) }, { QStringLiteral("correl_pred"), siguiente } };
+        { QStringLiteral("nro_doc"), basic::Trim(txtNumDoc->Text()) },
+        { QStringLiteral("correl_pred"), siguiente } };
 }
 
 DialogoRegistro::Clave frmDetalleAlquileres::Fijos() const

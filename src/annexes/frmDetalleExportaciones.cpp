@@ -40,9 +40,10 @@ basic::Variant ImporteGrabado(const QString& texto)
 } // namespace
 
 frmDetalleExportaciones::frmDetalleExportaciones(QWidget* parent)
-    : DialogoRegistro({ QStringLiteral("TMPF947EXPORTA"), QStringLiteral("Registro de Detalle de Exportaciones"),
-                          QString(), QStringLiteral("&Grabar"), QStringLiteral("&Salir"), 3004 },
-          parent)
+    : DialogoRegistro(
+        { QStringLiteral("TMPF947EXPORTA"), QStringLiteral("Registro de Detalle de Exportaciones"), QString(),
+            QStringLiteral("&Grabar"), QStringLiteral("&Salir"), 3004 },
+        parent)
 {
     Marco->setObjectName(QStringLiteral("frmDetalleSocios"));
     mkeFecInfTecnico = fecha(QStringLiteral("mkeFecInfTecnico"), QStringLiteral("Fecha de Embarque"),
@@ -142,8 +143,8 @@ bool frmDetalleExportaciones::ValidaDatos()
     if (!shared::FechaNoFutura(fecha))
         return Falla(u("La fecha de embarque  no puede ser mayor a la fecha actual"), mkeFecInfTecnico);
     // Within the tax year of the return.
-    if (!shared::goUtil.FechaEnRango(
-            fecha, QStringLiteral("01/01/") + shared::gsPeriodo, QStringLiteral("31/12/") + shared::gsPeriodo))
+    if (!shared::goUtil.FechaEnRango(fecha, QStringLiteral("01/01/") + shared::gsPeriodo,
+            QStringLiteral("31/12/") + shared::gsPeriodo))
         return Falla(u("La fecha de embarque  no es Válida."), mkeFecInfTecnico);
     const QString dam = basic::Trim(txtNum(0).Text());
     if (dam.isEmpty())

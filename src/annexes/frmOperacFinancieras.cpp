@@ -45,10 +45,10 @@ void Fondo(QWidget& w, bool blanco)
 } // namespace
 
 frmOperacFinancieras::frmOperacFinancieras(QWidget* parent)
-    : DialogoRegistro({ QStringLiteral("TMPF923OPERFIN"), QStringLiteral("Operacion financiera"),
-                          QStringLiteral("Operacion"), QStringLiteral("&Grabar"), QStringLiteral("&Salir"), 1075,
-                          false },
-          parent)
+    : DialogoRegistro(
+        { QStringLiteral("TMPF923OPERFIN"), QStringLiteral("Operacion financiera"),
+            QStringLiteral("Operacion"), QStringLiteral("&Grabar"), QStringLiteral("&Salir"), 1075, false },
+        parent)
 {
     cboTipoDoc = combo(QStringLiteral("cboTipoDoc"), QStringLiteral("Tipo de Documento :"), Tipo::ComboCodigo,
         QString(), true);
@@ -72,7 +72,8 @@ frmOperacFinancieras::frmOperacFinancieras(QWidget* parent)
 
     auto* plazo = new ui::Frame(Marco);
     plazo->setFlat(true);
-    m_plazo = GrupoOpciones(*plazo, QStringLiteral("optPlazoDuracion"), { QStringLiteral("Si"), QStringLiteral("No") }, 0);
+    m_plazo = GrupoOpciones(
+        *plazo, QStringLiteral("optPlazoDuracion"), { QStringLiteral("Si"), QStringLiteral("No") }, 0);
     // Index 1 is "Si" (indefinite), index 0 "No".
     m_plazo[0]->setIndex(1);
     m_plazo[0]->setObjectName(QStringLiteral("optPlazoDuracion(1)"));
@@ -155,7 +156,8 @@ DialogoRegistro::Clave frmOperacFinancieras::ClaveCampos() const
 DialogoRegistro::Clave frmOperacFinancieras::Fijos() const
 {
     return { { QStringLiteral("des_nom_razon"), txtDesNomRazon->Text() },
-        { QStringLiteral("ind_plazo"), optPlazoDuracion(1).Value() ? QStringLiteral("1") : QStringLiteral("0") } };
+        { QStringLiteral("ind_plazo"),
+            optPlazoDuracion(1).Value() ? QStringLiteral("1") : QStringLiteral("0") } };
 }
 
 void frmOperacFinancieras::TrasGrabar(bool nuevo)
@@ -193,7 +195,8 @@ bool frmOperacFinancieras::ValidaDatos()
     if (inicio.contains(QLatin1Char('_')))
         return Falla(u("Registre correctamente la fecha ."), mkeFecContrato);
     if (!basic::IsDate(basic::Variant(inicio))
-        || !shared::goUtil.FechaEnRango(inicio, QStringLiteral("01/01/1950"), QStringLiteral("31/12/") + shared::gsPeriodo))
+        || !shared::goUtil.FechaEnRango(
+            inicio, QStringLiteral("01/01/1950"), QStringLiteral("31/12/") + shared::gsPeriodo))
         return Falla(u("La Fecha no es Válida."), mkeFecContrato);
     if (!optPlazoDuracion(0).Value() && !optPlazoDuracion(1).Value())
         return Falla(u("Seleccione si el plazo de duración es o no indefinido ."), nullptr);
@@ -203,8 +206,8 @@ bool frmOperacFinancieras::ValidaDatos()
     if (fin.contains(QLatin1Char('_')))
         return Falla(u("Registre correctamente la fecha de fin del contrato."), mkeFecFinContrato);
     if (!shared::goUtil.FechaEnRango(fin, inicio, QStringLiteral("31/12/2099")))
-        return Falla(
-            u("La Fecha de fin del contrato no puede ser mayor a la fecha de inicio del contrato."), mkeFecContrato);
+        return Falla(u("La Fecha de fin del contrato no puede ser mayor a la fecha de inicio del contrato."),
+            mkeFecContrato);
     return true;
 }
 

@@ -33,7 +33,8 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-const QString kClave = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
+const QString kClave
+    = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
 
 QString Texto(const basic::Variant& v)
 {
@@ -78,7 +79,8 @@ frmcabEmpresarial::frmcabEmpresarial(QWidget* parent)
     grdColabEmpresarial->addColumn(QStringLiteral("Tipo de Documento"), QStringLiteral("tipo_doc"));
     grdColabEmpresarial->addColumn(u("Número de Documento"), QStringLiteral("nro_doc"));
     grdColabEmpresarial->addColumn(u("Nombre o Razón Social"), QStringLiteral("des_razon"));
-    grdColabEmpresarial->addColumn(QStringLiteral("%  de participacion en el contrato"), QStringLiteral("por_participacion"))
+    grdColabEmpresarial
+        ->addColumn(QStringLiteral("%  de participacion en el contrato"), QStringLiteral("por_participacion"))
         .setNumberFormat(QStringLiteral("##0.#0"));
     grdColabEmpresarial->addColumn(QStringLiteral("Tipo"), QStringLiteral("tipo"));
     raiz->addWidget(grdColabEmpresarial);
@@ -121,8 +123,7 @@ void frmcabEmpresarial::CargoDetalle(const QString& codigo)
     dtaColabEmpresarial->DatabaseName = shared::gsBaseDatos;
     dtaColabEmpresarial->RecordSource
         = QStringLiteral("SELECT * FROM TMPF947COLDET") + kClave + QStringLiteral(" AND COD_CONTRATO = ?");
-    dtaColabEmpresarial->Parameters
-        = { sRuc, shared::gsPeriodo, shared::gsFormulario, basic::Trim(codigo) };
+    dtaColabEmpresarial->Parameters = { sRuc, shared::gsPeriodo, shared::gsFormulario, basic::Trim(codigo) };
     if (grdColabEmpresarial->dataSource() != dtaColabEmpresarial)
         grdColabEmpresarial->setDataSource(dtaColabEmpresarial);
     dtaColabEmpresarial->Refresh();
@@ -166,8 +167,8 @@ bool frmcabEmpresarial::Valida()
 
 double frmcabEmpresarial::CanCab(const QString& codigo) const
 {
-    const basic::Variant n = shared::db().Lookup(
-        QStringLiteral("SELECT count(*) FROM TMPF947COLCAB") + kClave + QStringLiteral(" AND COD_CONTRATO = ?"),
+    const basic::Variant n = shared::db().Lookup(QStringLiteral("SELECT count(*) FROM TMPF947COLCAB") + kClave
+            + QStringLiteral(" AND COD_CONTRATO = ?"),
         { sRuc, shared::gsPeriodo, shared::gsFormulario, basic::Trim(codigo) });
     return n.isNull() || n.isEmpty() ? 0 : basic::CDbl(n);
 }
@@ -182,8 +183,8 @@ bool frmcabEmpresarial::ExisteCabecera() const
 
 bool frmcabEmpresarial::HayParticipantes() const
 {
-    const basic::Variant n = shared::db().Lookup(
-        QStringLiteral("SELECT count(*) FROM TMPF947COLDET") + kClave + QStringLiteral(" AND COD_CONTRATO = ?"),
+    const basic::Variant n = shared::db().Lookup(QStringLiteral("SELECT count(*) FROM TMPF947COLDET") + kClave
+            + QStringLiteral(" AND COD_CONTRATO = ?"),
         { sRuc, shared::gsPeriodo, shared::gsFormulario, basic::Trim(sCorrel) });
     return basic::CDbl(n) > 0;
 }
@@ -239,8 +240,8 @@ void frmcabEmpresarial::NuevoParticipante()
     if (!Valida())
         return;
     sCorrel = Codigo();
-    shared::AbrirDetalle(sRuc, 1, QStringLiteral("frmColabEmpresarial"), QString(), QString(), bHistorico, sCorrel,
-        { QString(), QString(), QString(), QString() });
+    shared::AbrirDetalle(sRuc, 1, QStringLiteral("frmColabEmpresarial"), QString(), QString(), bHistorico,
+        sCorrel, { QString(), QString(), QString(), QString() });
     CargoDetalle(sCorrel);
 }
 
@@ -251,22 +252,26 @@ void frmcabEmpresarial::ModificarParticipante()
         return;
     }
     if (grdColabEmpresarial->Columns(0).Text().isEmpty()) {
-        shared::goUtil.MensajeError(u("Tiene que seleccionar el registro a modificar."), QStringLiteral("Error"), 1, 1, 1);
+        shared::goUtil.MensajeError(
+            u("Tiene que seleccionar el registro a modificar."), QStringLiteral("Error"), 1, 1, 1);
         return;
     }
     const QList<basic::Variant> extras { Texto(ValorFila(QStringLiteral("nro_doc"))),
         Texto(ValorFila(QStringLiteral("tipo_doc"))), Texto(ValorFila(QStringLiteral("tipo"))) };
-    shared::AbrirDetalle(sRuc, 2, QStringLiteral("frmColabEmpresarial"), QString(), QString(), bHistorico, sCorrel, extras);
+    shared::AbrirDetalle(
+        sRuc, 2, QStringLiteral("frmColabEmpresarial"), QString(), QString(), bHistorico, sCorrel, extras);
     Refrescar();
 }
 
 void frmcabEmpresarial::EliminarParticipante()
 {
     if (grdColabEmpresarial->Columns(0).Text().isEmpty()) {
-        shared::goUtil.MensajeError(u("Tiene que seleccionar registro a eliminar."), QStringLiteral("Error"), 1, 1, 1);
+        shared::goUtil.MensajeError(
+            u("Tiene que seleccionar registro a eliminar."), QStringLiteral("Error"), 1, 1, 1);
         return;
     }
-    if (win::MsgBox(u("¿Desea eliminar los datos del participante del contrato de colaboracion empresarial ?"),
+    if (win::MsgBox(
+            u("¿Desea eliminar los datos del participante del contrato de colaboracion empresarial ?"),
             win::vbYesNo | win::vbQuestion, Caption())
         != win::vbYes) {
         setMousePointer(0);
@@ -307,14 +312,15 @@ void frmcabEmpresarial::Salir()
         Unload();
         return;
     }
-    if (win::MsgBox(u("¿Desea guardar los cambios?"), win::vbYesNo | win::vbInformation, QStringLiteral("Confirma Salir"))
+    if (win::MsgBox(u("¿Desea guardar los cambios?"), win::vbYesNo | win::vbInformation,
+            QStringLiteral("Confirma Salir"))
         == win::vbYes) {
         if (!Valida() || !GrabaCabecera())
             return;
     } else if (nuevo
         && !shared::EjecutarSQL(
-                   QStringLiteral("DELETE FROM TMPF947COLDET") + kClave + QStringLiteral(" AND cod_contrato = ?"),
-                   { sRuc, shared::gsPeriodo, shared::gsFormulario, basic::Trim(sCorrel) })) {
+            QStringLiteral("DELETE FROM TMPF947COLDET") + kClave + QStringLiteral(" AND cod_contrato = ?"),
+            { sRuc, shared::gsPeriodo, shared::gsFormulario, basic::Trim(sCorrel) })) {
         return;
     }
     Unload();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/ControlArray.h"
 #include "platform/basic/Variant.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
 
 #include <cstdint>

@@ -30,8 +30,8 @@ protected:
     {
         abrir<Participante>("frmColabEmpresarial", accion, QString::fromLatin1(codigo), extras, std::move(s));
     }
-    void llenar(Participante& d, const char* tipo, const char* numero, const char* nombre, const char* porcentaje,
-        int clase)
+    void llenar(Participante& d, const char* tipo, const char* numero, const char* nombre,
+        const char* porcentaje, int clase)
     {
         if (*tipo)
             usuario.elegir(d.cboTipoDoc, QString::fromLatin1(tipo), true);
@@ -46,26 +46,31 @@ protected:
         if (clase >= 0)
             usuario.clic(&d.Optipopart(clase));
     }
-    static void socio(const char* codigo, int tipoDoc, const char* numero, const char* tipo, const char* porcentaje)
+    static void socio(
+        const char* codigo, int tipoDoc, const char* numero, const char* tipo, const char* porcentaje)
     {
-        insertar("TMPF947COLDET", "semana, cod_contrato, tipo_doc, nro_doc, tipo, des_razon, por_participacion, cnumero",
+        insertar("TMPF947COLDET",
+            "semana, cod_contrato, tipo_doc, nro_doc, tipo, des_razon, por_participacion, cnumero",
             { 0, QString::fromLatin1(codigo), tipoDoc, QString::fromLatin1(numero), QString::fromLatin1(tipo),
                 QStringLiteral("SOCIO"), QString::fromLatin1(porcentaje), QStringLiteral("000000") });
     }
     static QStringList participantes()
     {
-        return filas("SELECT cod_contrato, tipo_doc, nro_doc, tipo, des_razon, por_participacion, semana FROM "
-                     "TMPF947COLDET WHERE DOC_ID_D = ? ORDER BY cod_contrato, por_participacion");
+        return filas(
+            "SELECT cod_contrato, tipo_doc, nro_doc, tipo, des_razon, por_participacion, semana FROM "
+            "TMPF947COLDET WHERE DOC_ID_D = ? ORDER BY cod_contrato, por_participacion");
     }
     static QStringList contratos()
     {
-        return filas("SELECT cod_contrato, des_contrato, semana, cnumero FROM TMPF947COLCAB WHERE DOC_ID_D = ? "
-                     "ORDER BY cod_contrato");
+        return filas(
+            "SELECT cod_contrato, des_contrato, semana, cnumero FROM TMPF947COLCAB WHERE DOC_ID_D = ? "
+            "ORDER BY cod_contrato");
     }
     void nuevoContrato(std::function<void(Contrato&)> s)
     {
         abrir<Contrato>("frmcabEmpresarial", 1,
-            basic::CStr(basic::Variant(shared::SiguienteCorrel(QStringLiteral("1")))), { QString() }, std::move(s));
+            basic::CStr(basic::Variant(shared::SiguienteCorrel(QStringLiteral("1")))), { QString() },
+            std::move(s));
     }
 };
 
@@ -87,8 +92,8 @@ TEST_F(ColaboracionTest, EachRefusedFieldOfAParticipantHasItsMessageAndFocusInOr
         { "06", "20601778892", "ACME", "10", 0, "El número de RUC es incorrecto.", "txtNumDoc" },
         { "06", "20601778891", "", "10", 0, "Registre los nombres o razón social .", "txtDesNomRazon" },
         { "06", "20601778891", "ACME", "", 0, "Registre el Porcentaje de Participación .", "txtPorcentaje" },
-        { "06", "20601778891", "ACME", "10.0000", 0, "El Porcentaje de Participación no debe tener más de 6 caracteres.",
-            "txtPorcentaje" },
+        { "06", "20601778891", "ACME", "10.0000", 0,
+            "El Porcentaje de Participación no debe tener más de 6 caracteres.", "txtPorcentaje" },
         { "06", "20601778891", "ACME", "10", -1, "Seleccione  el tipo de participacion .", nullptr },
     };
     participante("1", 1, { QString(), QString(), QString(), QString() }, [&](Participante& d) {
@@ -125,7 +130,8 @@ TEST_F(ColaboracionTest, NewParticipantsStayWithinAHundredPercent)
         usuario.clic(d.CmdCancelar);
     });
     EXPECT_EQ(participantes(),
-        (QStringList { QStringLiteral("1|6|20100047218|1|YO|0|0"), QStringLiteral("1|6|20601778891|1|UNO SAC|40|0"),
+        (QStringList { QStringLiteral("1|6|20100047218|1|YO|0|0"),
+            QStringLiteral("1|6|20601778891|1|UNO SAC|40|0"),
             QStringLiteral("1|6|20601778891|0|UNO SAC|60|0") }));
 }
 
@@ -135,7 +141,8 @@ TEST_F(ColaboracionTest, AModifiedShareCountsTheOtherDocumentsOnly)
 {
     socio("1", 6, "20601778891", "0", "60");
     socio("1", 1, "40711234", "1", "30");
-    const QList<basic::Variant> fila { QStringLiteral("20601778891"), QStringLiteral("6"), QStringLiteral("0") };
+    const QList<basic::Variant> fila { QStringLiteral("20601778891"), QStringLiteral("6"),
+        QStringLiteral("0") };
     participante("1", 2, fila, [&](Participante& d) {
         EXPECT_FALSE(d.cboTipoDoc->Enabled());
         EXPECT_FALSE(d.txtNumDoc->Enabled());
@@ -155,7 +162,8 @@ TEST_F(ColaboracionTest, AModifiedShareCountsTheOtherDocumentsOnly)
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(participantes(),
-        (QStringList { QStringLiteral("1|1|40711234|1|SOCIO|30|0"), QStringLiteral("1|6|20601778891|0|SOCIO|70|0") }));
+        (QStringList {
+            QStringLiteral("1|1|40711234|1|SOCIO|30|0"), QStringLiteral("1|6|20601778891|0|SOCIO|70|0") }));
 
     // 0.2 + 0.4 + 99.4 is 100, although adding the doubles gives a little more.
     socio("2", 6, "20601778891", "0", "0.2");
@@ -283,29 +291,31 @@ TEST_F(ColaboracionTest, AModifiedContractRewritesItsDescriptionAndStaysOpen)
     socio("10", 6, "20601778891", "0", "100");
     socio("9", 6, "20601778891", "0", "100");
     EXPECT_EQ(shared::SiguienteCorrel(QStringLiteral("1")), 11);
-    abrir<Contrato>("frmcabEmpresarial", 2, QStringLiteral("10"), { QStringLiteral("ANTES") }, [&](Contrato& c) {
-        EXPECT_EQ(c.grdColabEmpresarial->RowCount(), 1);
-        EXPECT_EQ(c.grdColabEmpresarial->Columns(4).CellText(0), QStringLiteral("Operador"));
-        usuario.reemplazar(c.txtDescripcion, QStringLiteral("DESPUES"));
-        cajas.clear();
-        cajas.answer(win::vbNo);
-        usuario.clic(&c.cmdColabEmp(4));
-        ASSERT_EQ(cajas.count(), 1u);
-        EXPECT_EQ(cajas.last().text, u8("¿Desea guardar los cambios?"));
-        EXPECT_FALSE(c.isVisible());
-    });
+    abrir<Contrato>(
+        "frmcabEmpresarial", 2, QStringLiteral("10"), { QStringLiteral("ANTES") }, [&](Contrato& c) {
+            EXPECT_EQ(c.grdColabEmpresarial->RowCount(), 1);
+            EXPECT_EQ(c.grdColabEmpresarial->Columns(4).CellText(0), QStringLiteral("Operador"));
+            usuario.reemplazar(c.txtDescripcion, QStringLiteral("DESPUES"));
+            cajas.clear();
+            cajas.answer(win::vbNo);
+            usuario.clic(&c.cmdColabEmp(4));
+            ASSERT_EQ(cajas.count(), 1u);
+            EXPECT_EQ(cajas.last().text, u8("¿Desea guardar los cambios?"));
+            EXPECT_FALSE(c.isVisible());
+        });
     EXPECT_EQ(contratos(), QStringList { QStringLiteral("10|ANTES|0|000000") }) << "No keeps the stored one";
-    abrir<Contrato>("frmcabEmpresarial", 2, QStringLiteral("10"), { QStringLiteral("ANTES") }, [&](Contrato& c) {
-        usuario.reemplazar(c.txtDescripcion, QStringLiteral("DESPUES"));
-        cajas.clear();
-        usuario.clic(&c.cmdColabEmp(3));
-        EXPECT_EQ(cajas.last().icon, win::vbInformation);
-        EXPECT_TRUE(c.isVisible());
-        cajas.clear();
-        usuario.clic(&c.cmdColabEmp(4));
-        EXPECT_EQ(cajas.count(), 0u);
-        EXPECT_FALSE(c.isVisible());
-    });
+    abrir<Contrato>(
+        "frmcabEmpresarial", 2, QStringLiteral("10"), { QStringLiteral("ANTES") }, [&](Contrato& c) {
+            usuario.reemplazar(c.txtDescripcion, QStringLiteral("DESPUES"));
+            cajas.clear();
+            usuario.clic(&c.cmdColabEmp(3));
+            EXPECT_EQ(cajas.last().icon, win::vbInformation);
+            EXPECT_TRUE(c.isVisible());
+            cajas.clear();
+            usuario.clic(&c.cmdColabEmp(4));
+            EXPECT_EQ(cajas.count(), 0u);
+            EXPECT_FALSE(c.isVisible());
+        });
     EXPECT_EQ(contratos(), QStringList { QStringLiteral("10|DESPUES|0|000000") });
 }
 

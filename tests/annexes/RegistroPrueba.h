@@ -46,8 +46,8 @@ protected:
         std::function<void(D&)> script)
     {
         modal.expectWindow<D>(std::move(script));
-        shared::AbrirDetalle(kRucDeclarante, accion, QString::fromLatin1(nombre), QString(), QString(), false, correl,
-            extras);
+        shared::AbrirDetalle(
+            kRucDeclarante, accion, QString::fromLatin1(nombre), QString(), QString(), false, correl, extras);
         EXPECT_EQ(modal.remaining(), 0u);
     }
     // The return's rows of a query (its only parameter is the RUC), columns joined by "|".
@@ -70,9 +70,10 @@ protected:
             marcas += QStringLiteral(", ?");
         QList<basic::Variant> p { kRucDeclarante };
         p << valores;
-        shared::db().ExecuteRaw(QStringLiteral("INSERT INTO %1 (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, %2) "
-                                               "VALUES (6, ?, '2015', '0947'%3)")
-                                    .arg(QString::fromLatin1(tabla), QString::fromLatin1(columnas), marcas),
+        shared::db().ExecuteRaw(
+            QStringLiteral("INSERT INTO %1 (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, %2) "
+                           "VALUES (6, ?, '2015', '0947'%3)")
+                .arg(QString::fromLatin1(tabla), QString::fromLatin1(columnas), marcas),
             p);
     }
     // Grabar refuses the record with exactly `mensaje` (error icon, the dialog's caption) and

@@ -46,7 +46,8 @@ class AlquileresTest : public RegistroPrueba
 protected:
     void abrirNuevo(std::function<void(Dialogo&)> s)
     {
-        abrir<Dialogo>("frmDetalleAlquileres", 1, QStringLiteral("1"), { QString(), QString() }, std::move(s));
+        abrir<Dialogo>(
+            "frmDetalleAlquileres", 1, QStringLiteral("1"), { QString(), QString() }, std::move(s));
     }
     void documento(Dialogo& d, const char* tipo, const QString& numero)
     {
@@ -91,9 +92,10 @@ protected:
     }
     static QStringList alquileres()
     {
-        return filas("SELECT correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, des_identificacion, "
-                     "cod_ubigeo, tip_zona, des_zona, tip_via, des_via, numero, interior, referencia, cnumero "
-                     "FROM TMPF947ALQUILER WHERE DOC_ID_D = ? ORDER BY correl_pred");
+        return filas(
+            "SELECT correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, des_identificacion, "
+            "cod_ubigeo, tip_zona, des_zona, tip_via, des_via, numero, interior, referencia, cnumero "
+            "FROM TMPF947ALQUILER WHERE DOC_ID_D = ? ORDER BY correl_pred");
     }
 };
 
@@ -119,7 +121,8 @@ TEST_F(AlquileresTest, EachRefusedFieldOfTheRentalHasItsMessageAndFocusInOrder)
         { "06", "20601778891", "", 1, "1", "ABC123", "Ingrese el monto de alquiler anual", "txtMontoAnual" },
         { "06", "20601778891", "000", 1, "1", "ABC123", "El monto anual del alquiler debe ser mayor a 0.",
             "txtMontoAnual" },
-        { "06", "20601778891", "100", 0, "", "", "Debe seleccionar el tipo de bien que ha alquilado", nullptr },
+        { "06", "20601778891", "100", 0, "", "", "Debe seleccionar el tipo de bien que ha alquilado",
+            nullptr },
         { "06", "20601778891", "100", 1, "", "", "Debe elegir el bien", nullptr },
         { "06", "20601778891", "100", 3, "2", "",
             "Debe registrar el número de placa, matrícula, partida registral u otros.", "txtDes" },
@@ -144,29 +147,31 @@ TEST_F(AlquileresTest, EachRefusedPartOfTheAddressHasItsMessageAndFocusInOrder)
         const char* foco;
     };
     const Caso casos[] = {
-        { { "", "", "", "01", "LARCO", "345", "", "", "", "", "", "" }, "Ingrese el ubigeo del predio.", "cmdUbigeo" },
-        { { "150199", "", "", "01", "LARCO", "345", "", "", "", "", "", "" }, "El ubigeo del predio no existe.",
+        { { "", "", "", "01", "LARCO", "345", "", "", "", "", "", "" }, "Ingrese el ubigeo del predio.",
             "cmdUbigeo" },
-        { { "150122", "01", "", "01", "LARCO", "345", "", "", "", "", "", "" }, "Ingrese el nombre de la zona.",
-            "TxtValor(108)" },
-        { { "150122", "12", "", "01", "LARCO", "345", "", "", "", "", "", "" }, "Ingrese el nombre de la zona.",
-            "TxtValor(108)" },
-        { { "150122", "", "SAN ISIDRO", "01", "LARCO", "345", "", "", "", "", "", "" }, "Debe ingresar la zona.",
-            nullptr },
+        { { "150199", "", "", "01", "LARCO", "345", "", "", "", "", "", "" },
+            "El ubigeo del predio no existe.", "cmdUbigeo" },
+        { { "150122", "01", "", "01", "LARCO", "345", "", "", "", "", "", "" },
+            "Ingrese el nombre de la zona.", "TxtValor(108)" },
+        { { "150122", "12", "", "01", "LARCO", "345", "", "", "", "", "", "" },
+            "Ingrese el nombre de la zona.", "TxtValor(108)" },
+        { { "150122", "", "SAN ISIDRO", "01", "LARCO", "345", "", "", "", "", "", "" },
+            "Debe ingresar la zona.", nullptr },
         { { "150122", "", "", "01", "", "345", "", "", "", "", "", "" }, "Ingrese el nombre de  la vía.",
             "TxtValor(110)" },
-        { { "150122", "01", "SAN ISIDRO", "", "LARCO", "345", "", "", "", "", "", "" }, "Debe ingresar el tipo de vía.",
-            "cbocasilla(109)" },
+        { { "150122", "01", "SAN ISIDRO", "", "LARCO", "345", "", "", "", "", "", "" },
+            "Debe ingresar el tipo de vía.", "cbocasilla(109)" },
         { { "150122", "", "", "", "", "345", "", "", "", "", "", "" }, "Debe ingresar la zona y/o  la vía.",
             "cbocasilla(107)" },
         { { "150122", "", "", "01", "LARCO", "", "", "", "4", "", "", "" },
             "Ingrese el Número o  el kilómetro o la manzana", "TxtValor(111)" },
         { { "150122", "", "", "01", "LARCO", "345", "", "A", "", "", "7", "" },
-            "Si tiene información en Número, no deberá tener información en Km, Manzana/Lote  o viceversa", nullptr },
+            "Si tiene información en Número, no deberá tener información en Km, Manzana/Lote  o viceversa",
+            nullptr },
         { { "150122", "", "", "01", "LARCO", "SN", "", "", "", "", "", "" },
             "La referencia es obligatoria si es que indicó SN en el número", nullptr },
-        { { "150122", "", "", "01", "LARCO", "0", "", "", "", "", "", "" }, "Debe ingresar número distinto de 0",
-            "TxtValor(111)" },
+        { { "150122", "", "", "01", "LARCO", "0", "", "", "", "", "", "" },
+            "Debe ingresar número distinto de 0", "TxtValor(111)" },
     };
     abrirNuevo([&](Dialogo& d) {
         documento(d, "06", kArrendador);
@@ -203,7 +208,8 @@ TEST_F(AlquileresTest, PrediosGetConsecutiveCorrelativesAndARepeatedAddressAsksF
             cajas.answer(win::vbNo);
             usuario.clic(d.CmdGrabar);
             ASSERT_EQ(cajas.count(), 1u) << a->codigo;
-            EXPECT_EQ(cajas.last().text, u8("Ya ingresó este predio, desea ingresar predio con la misma dirección?"));
+            EXPECT_EQ(cajas.last().text,
+                u8("Ya ingresó este predio, desea ingresar predio con la misma dirección?"));
             EXPECT_EQ(cajas.last().buttons, win::vbYesNo);
             EXPECT_EQ(cajas.last().icon, win::vbQuestion);
             EXPECT_EQ(d.txtNumDoc->Text(), kArrendador) << "No keeps what was typed";
@@ -277,8 +283,8 @@ TEST_F(AlquileresTest, TheGoodDecidesItsIdentificationAndALoadedRentalIsShownAsS
     });
     EXPECT_EQ(alquileres(), QStringList { QStringLiteral("1|1|40711234|150|1|1|ABC-123|||||||||000000") });
 
-    abrir<Dialogo>("frmDetalleAlquileres", 2, QStringLiteral("1"), { QStringLiteral("1"), QStringLiteral("40711234") },
-        [&](Dialogo& d) {
+    abrir<Dialogo>("frmDetalleAlquileres", 2, QStringLiteral("1"),
+        { QStringLiteral("1"), QStringLiteral("40711234") }, [&](Dialogo& d) {
             EXPECT_EQ(basic::Left(d.CmbTipDoc245->Text(), 2), QStringLiteral("01"));
             EXPECT_EQ(d.txtNumDoc->Text(), QStringLiteral("40711234"));
             EXPECT_FALSE(d.CmbTipDoc245->Enabled());
@@ -300,13 +306,14 @@ TEST_F(AlquileresTest, TheGoodDecidesItsIdentificationAndALoadedRentalIsShownAsS
 TEST_F(AlquileresTest, ALoadedPredioKeepsTheFocusAndItsOwnDocumentType)
 {
     insertar("TMPF947ALQUILER",
-        "correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, des_identificacion, cod_ubigeo, tip_zona, "
+        "correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, des_identificacion, cod_ubigeo, "
+        "tip_zona, "
         "des_zona, tip_via, des_via, numero, cnumero",
-        { 7, 3, QStringLiteral("X-9"), QStringLiteral("900"), 2, QString(), QString(), QStringLiteral("150101"),
-            QStringLiteral("01"), QStringLiteral("LOS PINOS"), QStringLiteral("01"), QStringLiteral("LARCO"),
-            QStringLiteral("12"), QStringLiteral("000000") });
-    abrir<Dialogo>("frmDetalleAlquileres", 2, QStringLiteral("7"), { QStringLiteral("3"), QStringLiteral("X-9") },
-        [&](Dialogo& d) {
+        { 7, 3, QStringLiteral("X-9"), QStringLiteral("900"), 2, QString(), QString(),
+            QStringLiteral("150101"), QStringLiteral("01"), QStringLiteral("LOS PINOS"), QStringLiteral("01"),
+            QStringLiteral("LARCO"), QStringLiteral("12"), QStringLiteral("000000") });
+    abrir<Dialogo>("frmDetalleAlquileres", 2, QStringLiteral("7"),
+        { QStringLiteral("3"), QStringLiteral("X-9") }, [&](Dialogo& d) {
             QApplication::processEvents();
             EXPECT_EQ(basic::Left(d.CmbTipDoc245->Text(), 2), QStringLiteral("03"));
             EXPECT_TRUE(d.fraDireccion->isVisible());

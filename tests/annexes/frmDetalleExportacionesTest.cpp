@@ -23,8 +23,8 @@ protected:
     {
         abrir<Dialogo>("frmDetalleExportaciones", 1, QString(), { QString(), QString() }, std::move(s));
     }
-    void llenar(Dialogo& d, const QString& fecha, const QString& dam, const QString& factura, const QString& mtoDam,
-        const QString& mtoFactura)
+    void llenar(Dialogo& d, const QString& fecha, const QString& dam, const QString& factura,
+        const QString& mtoDam, const QString& mtoFactura)
     {
         d.mkeFecInfTecnico->setText(fecha);
         usuario.reemplazar(&d.txtNum(0), dam);
@@ -34,8 +34,9 @@ protected:
     }
     static QStringList exportaciones()
     {
-        return filas("SELECT num_dam, num_factura, strftime('%d/%m/%Y', fec_embarque), mto_dam, mto_factura, cnumero "
-                     "FROM TMPF947EXPORTA WHERE DOC_ID_D = ? ORDER BY num_dam, num_factura");
+        return filas(
+            "SELECT num_dam, num_factura, strftime('%d/%m/%Y', fec_embarque), mto_dam, mto_factura, cnumero "
+            "FROM TMPF947EXPORTA WHERE DOC_ID_D = ? ORDER BY num_dam, num_factura");
     }
 };
 
@@ -65,12 +66,14 @@ TEST_F(ExportacionesTest, EachRefusedFieldHasItsMessageAndFocusInOrder)
         { "31/12/2015", dam, "1", "", "10", "Registre el importe de la DAM", "txtMontoMerma(0)" },
         { "31/12/2015", dam, "1", "0", "10", "El importe de la DAM debe ser mayor a 0.", "txtMontoMerma(0)" },
         { "31/12/2015", dam, "1", "10", "", "Registre el importe de la factura", "txtMontoMerma(1)" },
-        { "31/12/2015", dam, "1", "10", "000", "El importe de la factura debe ser mayor a 0.", "txtMontoMerma(1)" },
+        { "31/12/2015", dam, "1", "10", "000", "El importe de la factura debe ser mayor a 0.",
+            "txtMontoMerma(1)" },
     };
     abrirNuevo([&](Dialogo& d) {
         for (const Caso& c : casos) {
-            llenar(d, QString::fromLatin1(c.fecha), QString::fromLatin1(c.dam), QString::fromLatin1(c.factura),
-                QString::fromLatin1(c.mtoDam), QString::fromLatin1(c.mtoFactura));
+            llenar(d, QString::fromLatin1(c.fecha), QString::fromLatin1(c.dam),
+                QString::fromLatin1(c.factura), QString::fromLatin1(c.mtoDam),
+                QString::fromLatin1(c.mtoFactura));
             refusa(d, d.CmdGrabar, c.mensaje, c.foco);
         }
         cajas.answer(win::vbNo);
@@ -95,9 +98,11 @@ TEST_F(ExportacionesTest, NewRowsFillTheInvoiceWithZerosAndStoreAmountsWithoutSe
         EXPECT_EQ(d.txtNum(0).Text(), QString());
         EXPECT_EQ(d.mkeFecInfTecnico->Text(), QStringLiteral("__/__/____"));
 
-        llenar(d, QStringLiteral("15/06/2015"), kDam, QStringLiteral("124"), QStringLiteral("7"), QStringLiteral("7"));
+        llenar(d, QStringLiteral("15/06/2015"), kDam, QStringLiteral("124"), QStringLiteral("7"),
+            QStringLiteral("7"));
         usuario.clic(d.CmdGrabar);
-        llenar(d, QStringLiteral("15/06/2015"), kDam, QStringLiteral("124"), QStringLiteral("9"), QStringLiteral("9"));
+        llenar(d, QStringLiteral("15/06/2015"), kDam, QStringLiteral("124"), QStringLiteral("9"),
+            QStringLiteral("9"));
         refusa(d, d.CmdGrabar, "Ya se registró el dato.", nullptr);
         cajas.answer(win::vbNo);
         usuario.clic(d.CmdCancelar);
@@ -117,7 +122,8 @@ TEST_F(ExportacionesTest, SalirAsksBeforeTypedInputIsDropped)
         EXPECT_FALSE(d.isVisible());
     });
     abrirNuevo([&](Dialogo& d) {
-        llenar(d, QStringLiteral("31/12/2015"), kDam, QStringLiteral("9"), QStringLiteral("5"), QStringLiteral("5"));
+        llenar(d, QStringLiteral("31/12/2015"), kDam, QStringLiteral("9"), QStringLiteral("5"),
+            QStringLiteral("5"));
         cajas.clear();
         cajas.answer(win::vbYes);
         usuario.clic(d.CmdCancelar);
@@ -130,31 +136,35 @@ TEST_F(ExportacionesTest, SalirAsksBeforeTypedInputIsDropped)
 TEST_F(ExportacionesTest, ModifyShowsTheStoredRowLocksItsKeyAndRewritesIt)
 {
     insertar("TMPF947EXPORTA", "num_dam, num_factura, fec_embarque, mto_dam, mto_factura, cnumero",
-        { kDam, QStringLiteral("00000001"), basic::Variant::fromDate(basic::DateSerial(2015, 5, 4)), QStringLiteral("2500"),
-            QStringLiteral("2400"), QStringLiteral("000000") });
-    abrir<Dialogo>("frmDetalleExportaciones", 2, QString(), { kDam, QStringLiteral("00000001") }, [&](Dialogo& d) {
-        EXPECT_EQ(d.mkeFecInfTecnico->Text(), QStringLiteral("04/05/2015"));
-        EXPECT_EQ(d.txtMontoMerma(0).Text(), QStringLiteral("2500")) << "no separators until the field is left";
-        EXPECT_FALSE(d.txtNum(0).Enabled());
-        EXPECT_FALSE(d.txtNum(1).Enabled());
-        usuario.reemplazar(&d.txtMontoMerma(1), QStringLiteral("2450"));
-        usuario.clic(d.CmdGrabar);
-        EXPECT_FALSE(d.isVisible());
-    });
-    EXPECT_EQ(exportaciones(), QStringList { kDam + QStringLiteral("|00000001|04/05/2015|2500|2450|000000") });
+        { kDam, QStringLiteral("00000001"), basic::Variant::fromDate(basic::DateSerial(2015, 5, 4)),
+            QStringLiteral("2500"), QStringLiteral("2400"), QStringLiteral("000000") });
+    abrir<Dialogo>(
+        "frmDetalleExportaciones", 2, QString(), { kDam, QStringLiteral("00000001") }, [&](Dialogo& d) {
+            EXPECT_EQ(d.mkeFecInfTecnico->Text(), QStringLiteral("04/05/2015"));
+            EXPECT_EQ(d.txtMontoMerma(0).Text(), QStringLiteral("2500"))
+                << "no separators until the field is left";
+            EXPECT_FALSE(d.txtNum(0).Enabled());
+            EXPECT_FALSE(d.txtNum(1).Enabled());
+            usuario.reemplazar(&d.txtMontoMerma(1), QStringLiteral("2450"));
+            usuario.clic(d.CmdGrabar);
+            EXPECT_FALSE(d.isVisible());
+        });
+    EXPECT_EQ(
+        exportaciones(), QStringList { kDam + QStringLiteral("|00000001|04/05/2015|2500|2450|000000") });
 
     // The row deleted meanwhile: said so, and the dialog can only be left.
     shared::db().ExecuteRaw(QStringLiteral("DELETE FROM TMPF947EXPORTA"));
     cajas.clear();
-    abrir<Dialogo>("frmDetalleExportaciones", 2, QString(), { kDam, QStringLiteral("00000001") }, [&](Dialogo& d) {
-        ASSERT_EQ(cajas.count(), 1u);
-        EXPECT_EQ(cajas.last().text, u8("El registro a modificar ya no existe."));
-        EXPECT_FALSE(d.CmdGrabar->isEnabled());
-        cajas.clear();
-        usuario.clic(d.CmdCancelar);
-        EXPECT_EQ(cajas.count(), 0u);
-        EXPECT_FALSE(d.isVisible());
-    });
+    abrir<Dialogo>(
+        "frmDetalleExportaciones", 2, QString(), { kDam, QStringLiteral("00000001") }, [&](Dialogo& d) {
+            ASSERT_EQ(cajas.count(), 1u);
+            EXPECT_EQ(cajas.last().text, u8("El registro a modificar ya no existe."));
+            EXPECT_FALSE(d.CmdGrabar->isEnabled());
+            cajas.clear();
+            usuario.clic(d.CmdCancelar);
+            EXPECT_EQ(cajas.count(), 0u);
+            EXPECT_FALSE(d.isVisible());
+        });
     EXPECT_TRUE(exportaciones().isEmpty());
 }
 

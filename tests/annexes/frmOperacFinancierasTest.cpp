@@ -27,8 +27,8 @@ protected:
             { QString::fromLatin1(tipo), QString(), QString(), QString() }, std::move(s));
     }
     // The fields as a user fills them: the type first (it empties the number).
-    void llenar(Dialogo& d, const char* tipo, const char* numero, const char* nombre, const char* inicio, int plazo,
-        const char* fin)
+    void llenar(Dialogo& d, const char* tipo, const char* numero, const char* nombre, const char* inicio,
+        int plazo, const char* fin)
     {
         if (*tipo)
             usuario.elegir(d.cboTipoDoc, QString::fromLatin1(tipo), true);
@@ -46,9 +46,10 @@ protected:
     }
     static QStringList operaciones()
     {
-        return filas("SELECT ind_tipo_oper, correl_cont, tip_documento, num_documento, des_nom_razon, "
-                     "strftime('%d/%m/%Y', fec_ini_contrato), strftime('%d/%m/%Y', fec_fin_contrato), ind_plazo "
-                     "FROM TMPF923OPERFIN WHERE DOC_ID_D = ? ORDER BY ind_tipo_oper, correl_cont");
+        return filas(
+            "SELECT ind_tipo_oper, correl_cont, tip_documento, num_documento, des_nom_razon, "
+            "strftime('%d/%m/%Y', fec_ini_contrato), strftime('%d/%m/%Y', fec_fin_contrato), ind_plazo "
+            "FROM TMPF923OPERFIN WHERE DOC_ID_D = ? ORDER BY ind_tipo_oper, correl_cont");
     }
 };
 
@@ -68,22 +69,26 @@ TEST_F(OperacionesTest, EachRefusedFieldHasItsMessageAndFocusInOrder)
     const Caso casos[] = {
         { "", "", "ACME", "01/01/2015", 1, "", "Debe seleccionar el tipo de documento.", "cboTipoDoc" },
         { "06", "", "ACME", "01/01/2015", 1, "", "Registre el número de documento.", "txtNumDoc" },
-        { "06", "2060177889", "ACME", "01/01/2015", 1, "", "El número de documento es incorrecto.", "txtNumDoc" },
-        { "06", "20601778892", "ACME", "01/01/2015", 1, "", "El número de RUC es incorrecto.", "txtNumDoc" },
-        { "06", "20100047218", "ACME", "01/01/2015", 1, "", "El número de RUC no debe ser igual al RUC del declarante.",
+        { "06", "2060177889", "ACME", "01/01/2015", 1, "", "El número de documento es incorrecto.",
             "txtNumDoc" },
+        { "06", "20601778892", "ACME", "01/01/2015", 1, "", "El número de RUC es incorrecto.", "txtNumDoc" },
+        { "06", "20100047218", "ACME", "01/01/2015", 1, "",
+            "El número de RUC no debe ser igual al RUC del declarante.", "txtNumDoc" },
         { "06", ruc, "", "01/01/2015", 1, "", "Registre los nombres o razón social .", "txtDesNomRazon" },
         { "06", ruc, "ACME", "__/__/____", 1, "", "Registre correctamente la fecha .", "mkeFecContrato" },
         { "06", ruc, "ACME", "31/02/2015", 1, "", "La Fecha no es Válida.", "mkeFecContrato" },
         { "06", ruc, "ACME", "31/12/1949", 1, "", "La Fecha no es Válida.", "mkeFecContrato" },
         { "06", ruc, "ACME", "01/01/2016", 1, "", "La Fecha no es Válida.", "mkeFecContrato" },
-        { "06", ruc, "ACME", "01/01/2015", -1, "", "Seleccione si el plazo de duración es o no indefinido .", nullptr },
-        { "06", ruc, "ACME", "01/01/2015", 0, "__/__/____", "Registre correctamente la fecha de fin del contrato.",
-            "mkeFecFinContrato" },
+        { "06", ruc, "ACME", "01/01/2015", -1, "", "Seleccione si el plazo de duración es o no indefinido .",
+            nullptr },
+        { "06", ruc, "ACME", "01/01/2015", 0, "__/__/____",
+            "Registre correctamente la fecha de fin del contrato.", "mkeFecFinContrato" },
         { "06", ruc, "ACME", "02/01/2015", 0, "01/01/2015",
-            "La Fecha de fin del contrato no puede ser mayor a la fecha de inicio del contrato.", "mkeFecContrato" },
+            "La Fecha de fin del contrato no puede ser mayor a la fecha de inicio del contrato.",
+            "mkeFecContrato" },
         { "06", ruc, "ACME", "02/01/2015", 0, "01/01/2100",
-            "La Fecha de fin del contrato no puede ser mayor a la fecha de inicio del contrato.", "mkeFecContrato" },
+            "La Fecha de fin del contrato no puede ser mayor a la fecha de inicio del contrato.",
+            "mkeFecContrato" },
     };
     abrirNuevo("1", [&](Dialogo& d) {
         for (const Caso& c : casos) {
@@ -157,11 +162,14 @@ TEST_F(OperacionesTest, EveryFieldMarksTheDialogAsChanged)
 TEST_F(OperacionesTest, ModifyShowsTheStoredContractAndRewritesThatRow)
 {
     insertar("TMPF923OPERFIN",
-        "ind_tipo_oper, correl_cont, tip_documento, num_documento, des_nom_razon, fec_ini_contrato, ind_plazo, cnumero",
+        "ind_tipo_oper, correl_cont, tip_documento, num_documento, des_nom_razon, fec_ini_contrato, "
+        "ind_plazo, cnumero",
         { 2, 5, 3, QStringLiteral("X123"), QStringLiteral("ANTES"),
-            basic::Variant::fromDate(basic::DateSerial(2014, 2, 1)), QStringLiteral("1"), QStringLiteral("000000") });
+            basic::Variant::fromDate(basic::DateSerial(2014, 2, 1)), QStringLiteral("1"),
+            QStringLiteral("000000") });
     abrir<Dialogo>("frmOperacFinancieras", 2, QString(),
-        { QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("X123") }, [&](Dialogo& d) {
+        { QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("X123") },
+        [&](Dialogo& d) {
             EXPECT_EQ(basic::Left(d.cboTipoDoc->Text(), 2), QStringLiteral("03"));
             EXPECT_EQ(d.txtNumDoc->Text(), QStringLiteral("X123"));
             EXPECT_FALSE(d.cboTipoDoc->Enabled());

@@ -108,7 +108,8 @@ protected:
             u.clic(d.CmdCancelar);
         });
         clic(&cmd(0));
-        EXPECT_EQ(columna(f, kAlquileres, "mto_alquiler"), (QStringList { QStringLiteral("12000"), QStringLiteral("12000") }));
+        EXPECT_EQ(columna(f, kAlquileres, "mto_alquiler"),
+            (QStringList { QStringLiteral("12000"), QStringLiteral("12000") }));
         modales.expectWindow<frmDetalleAlquileres>([&](frmDetalleAlquileres& d) {
             EXPECT_FALSE(d.txtNumDoc->isEnabled());
             EXPECT_EQ(d.TxtValor(110).Text(), QStringLiteral("LARCO"));
@@ -117,7 +118,8 @@ protected:
         });
         elegirFila(f, kAlquileres, 1, "nro_doc");
         clic(&cmd(1));
-        EXPECT_EQ(columna(f, kAlquileres, "mto_alquiler"), (QStringList { QStringLiteral("12000"), QStringLiteral("9000") }));
+        EXPECT_EQ(columna(f, kAlquileres, "mto_alquiler"),
+            (QStringList { QStringLiteral("12000"), QStringLiteral("9000") }));
     }
 
     void operaciones(Frm917& f)
@@ -150,7 +152,8 @@ protected:
         });
         elegirFila(f, kAdministradas, 0, "num_documento");
         clic(&f.comandos(kAdministradas)(1));
-        EXPECT_EQ(columna(f, kAdministradas, "des_nom_razon"), QStringList { QStringLiteral("Jose Perez Diaz") });
+        EXPECT_EQ(
+            columna(f, kAdministradas, "des_nom_razon"), QStringList { QStringLiteral("Jose Perez Diaz") });
     }
 
     void exportaciones(Frm917& f)
@@ -193,7 +196,8 @@ protected:
                     cajas.clear();
                     u.clic(d.CmdGrabar);
                 }
-                EXPECT_EQ(cajas.last().text, QString::fromUtf8("La cantidad ingresada supera el máximo permitido."));
+                EXPECT_EQ(cajas.last().text,
+                    QString::fromUtf8("La cantidad ingresada supera el máximo permitido."));
                 cajas.answer(win::vbNo);
                 u.clic(d.CmdCancelar);
             });
@@ -220,17 +224,22 @@ TEST_F(ContratosOperacionesRoad, RecordedThroughTheListsSavedAndFoundAgain)
         u.clic(f.CmdCancelar);
     });
     ASSERT_EQ(modales.remaining(), 0u);
-    EXPECT_EQ(guardados("SELECT correl_pred, mto_alquiler, cod_ubigeo, des_via FROM F947ALQUILER WHERE DOC_ID_D = ? "
-                        "ORDER BY correl_pred"),
+    EXPECT_EQ(
+        guardados(
+            "SELECT correl_pred, mto_alquiler, cod_ubigeo, des_via FROM F947ALQUILER WHERE DOC_ID_D = ? "
+            "ORDER BY correl_pred"),
         (QStringList { QStringLiteral("1|12000|150122|LARCO"), QStringLiteral("2|9000|150122|LARCO") }));
     EXPECT_EQ(guardados("SELECT ind_tipo_oper, correl_cont, ind_plazo, des_nom_razon FROM F923OPERFIN WHERE "
                         "DOC_ID_D = ? ORDER BY ind_tipo_oper"),
         (QStringList { QStringLiteral("1|1|1|Jose Perez"), QStringLiteral("2|1|0|Jose Perez Diaz") }));
-    EXPECT_EQ(guardados("SELECT num_dam, num_factura, mto_dam, mto_factura FROM F947EXPORTA WHERE DOC_ID_D = ?"),
+    EXPECT_EQ(
+        guardados("SELECT num_dam, num_factura, mto_dam, mto_factura FROM F947EXPORTA WHERE DOC_ID_D = ?"),
         QStringList { QStringLiteral("118201540000123456|00000077|50000|48000") });
     EXPECT_EQ(guardados("SELECT cod_contrato, des_contrato FROM F947COLCAB WHERE DOC_ID_D = ?"),
         QStringList { QStringLiteral("1|Consorcio Vial") });
-    EXPECT_EQ(guardados("SELECT nro_doc, tipo, por_participacion FROM F947COLDET WHERE DOC_ID_D = ? ORDER BY nro_doc"),
+    EXPECT_EQ(
+        guardados(
+            "SELECT nro_doc, tipo, por_participacion FROM F947COLDET WHERE DOC_ID_D = ? ORDER BY nro_doc"),
         (QStringList { QStringLiteral("20500123452|1|40"), QStringLiteral("20601778891|0|60") }));
 
     modales.expectWindow<shell::Dialog_Inicial>([this](shell::Dialog_Inicial& d) { u.clic(d.OKButton); });
