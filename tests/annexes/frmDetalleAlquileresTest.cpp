@@ -279,7 +279,9 @@ TEST_F(AlquileresTest, TheGoodDecidesItsIdentificationAndALoadedRentalIsShownAsS
         usuario.clic(d.CmdGrabar);
         EXPECT_FALSE(d.frmBien->isVisible()) << "emptied for the next rental";
         EXPECT_EQ(QApplication::focusWidget(), d.CmbTipDoc245);
+        cajas.clear();
         usuario.clic(d.CmdCancelar);
+        EXPECT_EQ(cajas.count(), 0u) << "nothing typed since the save: no question";
     });
     EXPECT_EQ(alquileres(), QStringList { QStringLiteral("1|1|40711234|150|1|1|ABC-123|||||||||000000") });
 

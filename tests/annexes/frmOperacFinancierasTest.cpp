@@ -167,23 +167,30 @@ TEST_F(OperacionesTest, ModifyShowsTheStoredContractAndRewritesThatRow)
         { 2, 5, 3, QStringLiteral("X123"), QStringLiteral("ANTES"),
             basic::Variant::fromDate(basic::DateSerial(2014, 2, 1)), QStringLiteral("1"),
             QStringLiteral("000000") });
-    abrir<Dialogo>("frmOperacFinancieras", 2, QString(),
-        { QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("3"), QStringLiteral("X123") },
-        [&](Dialogo& d) {
-            EXPECT_EQ(basic::Left(d.cboTipoDoc->Text(), 2), QStringLiteral("03"));
-            EXPECT_EQ(d.txtNumDoc->Text(), QStringLiteral("X123"));
-            EXPECT_FALSE(d.cboTipoDoc->Enabled());
-            EXPECT_FALSE(d.txtNumDoc->Enabled());
-            EXPECT_EQ(d.mkeFecContrato->Text(), QStringLiteral("01/02/2014"));
-            EXPECT_TRUE(d.optPlazoDuracion(1).Value());
-            EXPECT_FALSE(d.mkeFecFinContrato->isEnabled());
-            usuario.reemplazar(d.txtDesNomRazon, QStringLiteral("DESPUES"));
-            usuario.clic(&d.optPlazoDuracion(0));
-            EXPECT_TRUE(d.mkeFecFinContrato->isEnabled());
-            d.mkeFecFinContrato->setText(QStringLiteral("01/02/2016"));
-            usuario.clic(d.CmdGrabar);
-            EXPECT_FALSE(d.isVisible());
-        });
+    const QList<basic::Variant> fila { QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("3"),
+        QStringLiteral("X123") };
+    // Loading its date counts as a change: Salir asks, and No leaves the row as it was.
+    abrir<Dialogo>("frmOperacFinancieras", 2, QString(), fila, [&](Dialogo& d) {
+        cajas.clear();
+        cajas.answer(win::vbNo);
+        usuario.clic(d.CmdCancelar);
+        EXPECT_EQ(cajas.count(), 1u);
+    });
+    abrir<Dialogo>("frmOperacFinancieras", 2, QString(), fila, [&](Dialogo& d) {
+        EXPECT_EQ(basic::Left(d.cboTipoDoc->Text(), 2), QStringLiteral("03"));
+        EXPECT_EQ(d.txtNumDoc->Text(), QStringLiteral("X123"));
+        EXPECT_FALSE(d.cboTipoDoc->Enabled());
+        EXPECT_FALSE(d.txtNumDoc->Enabled());
+        EXPECT_EQ(d.mkeFecContrato->Text(), QStringLiteral("01/02/2014"));
+        EXPECT_TRUE(d.optPlazoDuracion(1).Value());
+        EXPECT_FALSE(d.mkeFecFinContrato->isEnabled());
+        usuario.reemplazar(d.txtDesNomRazon, QStringLiteral("DESPUES"));
+        usuario.clic(&d.optPlazoDuracion(0));
+        EXPECT_TRUE(d.mkeFecFinContrato->isEnabled());
+        d.mkeFecFinContrato->setText(QStringLiteral("01/02/2016"));
+        usuario.clic(d.CmdGrabar);
+        EXPECT_FALSE(d.isVisible());
+    });
     EXPECT_EQ(operaciones(), QStringList { QStringLiteral("2|5|3|X123|DESPUES|01/02/2014|01/02/2016|0") });
 }
 
