@@ -46,12 +46,11 @@ void SeleccionarTipoDoc(ui::ComboBox& combo, const QString& codigo)
     combo.setListIndex(combo.NewIndex());
 }
 
-void FilaAusente(QWidget& dialogo, const QString& titulo, QWidget& campos, QWidget& grabar)
+void FilaAusente(const QString& titulo, QWidget& campos, QWidget& grabar)
 {
     win::MsgBox(QString::fromUtf8("El registro a modificar ya no existe."), win::vbCritical, titulo);
     campos.setEnabled(false);
     grabar.setEnabled(false);
-    (void)dialogo;
 }
 
 void MoverFila(ui::Frame& marco, QWidget* campo, QFormLayout& destino)

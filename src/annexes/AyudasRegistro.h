@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -25,7 +26,7 @@ class OptionButton;
 namespace annexes
 {
 
-// Small pieces that several record dialogs share beyond the frame.
+// Helpers that several record dialogs share beyond the frame.
 
 using ClaveFila = QList<std::pair<QString, basic::Variant>>;
 
@@ -40,7 +41,7 @@ void SeleccionarTipoDoc(ui::ComboBox& combo, const QString& codigo);
 
 // A modify whose row is no longer stored: says so, and leaves the dialog with nothing to edit
 // or save, so that it can only be left.
-void FilaAusente(QWidget& dialogo, const QString& titulo, QWidget& campos, QWidget& grabar);
+void FilaAusente(const QString& titulo, QWidget& campos, QWidget& grabar);
 
 // Takes the row of `campo` (its label and the field) out of the form layout of `marco` and
 // appends it to `destino`; the frame's field keeps its events and column.

@@ -105,7 +105,7 @@ void frmColabEmpresarial::Form_Load()
     const bool hay = !rs->IsEOF();
     rs->Close();
     if (!hay) {
-        FilaAusente(*this, Caption(), *Marco, *CmdGrabar);
+        FilaAusente(Caption(), *Marco, *CmdGrabar);
         return;
     }
     bCargando = true;

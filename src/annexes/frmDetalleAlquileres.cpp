@@ -260,7 +260,7 @@ void frmDetalleAlquileres::Form_Load()
         if (rs->IsEOF()) {
             rs->Close();
             bCargando = false;
-            FilaAusente(*this, Caption(), *Marco, *CmdGrabar);
+            FilaAusente(Caption(), *Marco, *CmdGrabar);
             return;
         }
         const int bien = int(basic::Val(Texto(rs->Fields(QStringLiteral("tip_bien")).Value())));

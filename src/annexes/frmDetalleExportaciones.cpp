@@ -82,7 +82,7 @@ void frmDetalleExportaciones::Form_Load()
     const bool hay = !rs->IsEOF();
     rs->Close();
     if (!hay)
-        FilaAusente(*this, Caption(), *Marco, *CmdGrabar);
+        FilaAusente(Caption(), *Marco, *CmdGrabar);
 }
 
 // The numbers take digits only; Enter moves on.

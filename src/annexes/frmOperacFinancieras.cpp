@@ -115,7 +115,7 @@ void frmOperacFinancieras::Form_Load()
     auto rs = LeerFila(QStringLiteral("TMPF923OPERFIN"), sRuc, ClaveCargada());
     if (rs->IsEOF()) {
         rs->Close();
-        FilaAusente(*this, Caption(), *Marco, *CmdGrabar);
+        FilaAusente(Caption(), *Marco, *CmdGrabar);
         return;
     }
     const bool indefinido = rs->Fields(QStringLiteral("fec_fin_contrato")).Value().isNull();
