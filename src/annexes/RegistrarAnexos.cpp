@@ -1,6 +1,7 @@
 #include "annexes/RegistrarAnexos.h"
 
 #include "annexes/frmDetalleGastoPresentacion.h"
+#include "annexes/frmDetalleSocios.h"
 #include "shared/AbrirDetalle.h"
 
 namespace annexes
@@ -15,6 +16,14 @@ void RegistrarAnexos()
             f.sTipDocumento = a.extraTexto(1);
         },
         [](frmDetalleGastoPresentacion&) { return basic::Variant(QString()); });
+    shared::RegistrarDetalle<frmDetalleSocios>(QStringLiteral("frmDetalleSocios"),
+        [](frmDetalleSocios& f, const shared::ArgumentosDetalle& a) {
+            shared::AsignarLosCuatro(f, a);
+            f.sTipoSocio = a.extraTexto(0);
+            f.sTipoDoc = a.extraTexto(1);
+            f.sNumDoc = a.extraTexto(2);
+        },
+        [](frmDetalleSocios&) { return basic::Variant(QString()); });
 }
 
 } // namespace annexes
