@@ -2,6 +2,7 @@
 
 #include "annexes/frmDetalleGastoPresentacion.h"
 #include "annexes/frmDetalleSocios.h"
+#include "annexes/frmDetVehiculos.h"
 #include "shared/AbrirDetalle.h"
 
 namespace annexes
@@ -24,6 +25,13 @@ void RegistrarAnexos()
             f.sNumDoc = a.extraTexto(2);
         },
         [](frmDetalleSocios&) { return basic::Variant(QString()); });
+    shared::RegistrarDetalle<frmDetVehiculos>(QStringLiteral("frmDetVehiculos"),
+        [](frmDetVehiculos& f, const shared::ArgumentosDetalle& a) {
+            shared::AsignarLosCuatro(f, a);
+            f.sCategoria = a.extraTexto(0);
+            f.sPlaca = a.extraTexto(1);
+        },
+        [](frmDetVehiculos&) { return basic::Variant(QString()); });
 }
 
 } // namespace annexes
