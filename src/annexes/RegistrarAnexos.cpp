@@ -3,6 +3,7 @@
 #include "annexes/frmDetalleGastoPresentacion.h"
 #include "annexes/frmDetalleSocios.h"
 #include "annexes/frmDetVehiculos.h"
+#include "annexes/frmDetalleMermas.h"
 #include "shared/AbrirDetalle.h"
 
 namespace annexes
@@ -32,6 +33,15 @@ void RegistrarAnexos()
             f.sPlaca = a.extraTexto(1);
         },
         [](frmDetVehiculos&) { return basic::Variant(QString()); });
+    shared::RegistrarDetalle<frmDetalleMermas>(QStringLiteral("frmDetalleMermas"),
+        [](frmDetalleMermas& f, const shared::ArgumentosDetalle& a) {
+            shared::AsignarLosCuatro(f, a);
+            f.sIndInfTecnico = a.extraTexto(0);
+            f.sNumInfTecnico = a.extraTexto(1);
+            f.sTipDocumento = a.extraTexto(2);
+            f.sNumDocumento = a.extraTexto(3);
+        },
+        [](frmDetalleMermas&) { return basic::Variant(QString()); });
 }
 
 } // namespace annexes
