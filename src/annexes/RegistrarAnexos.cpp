@@ -4,6 +4,7 @@
 #include "annexes/frmDetalleSocios.h"
 #include "annexes/frmDetVehiculos.h"
 #include "annexes/frmDetalleMermas.h"
+#include "annexes/frmNoDomic.h"
 #include "shared/AbrirDetalle.h"
 
 namespace annexes
@@ -42,6 +43,13 @@ void RegistrarAnexos()
             f.sNumDocumento = a.extraTexto(3);
         },
         [](frmDetalleMermas&) { return basic::Variant(QString()); });
+    // The non-domiciled list passes 0 for a new expense and 1 for a change.
+    shared::RegistrarDetalle<frmNoDomic>(QStringLiteral("frmNoDomic"),
+        [](frmNoDomic& f, const shared::ArgumentosDetalle& a) {
+            shared::AsignarLosCuatro(f, a);
+            f.iAccion = a.iAccion == 0 ? 1 : (a.iAccion == 1 ? 2 : 0);
+        },
+        [](frmNoDomic&) { return basic::Variant(QString()); });
 }
 
 } // namespace annexes
