@@ -1,7 +1,8 @@
 #pragma once
 
 // The fixture of the annex record dialogs: a fresh workspace, the dialogs registered, the
-// dispatcher opening one as the return window's list does, and the user driver.
+// dispatcher opening one as the return window's list does, and the user driver. With DUMP set
+// in the environment, the rows and messages the tests read are printed as they are read.
 #include "annexes/RegistrarAnexos.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
@@ -17,18 +18,7 @@
 
 #include <QApplication>
 #include <functional>
-#include <ostream>
 #include <gtest/gtest.h>
-
-// Texts read as text in the failures of these tests.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os)
-{
-    *os << "{ \"" << l.join(QStringLiteral("\", \"")).toStdString() << "\" }";
-}
 
 namespace registro
 {
