@@ -1,7 +1,8 @@
 // The record dialogs of four annex lists as an accountant walks them, by clicks and keys only:
 // in a new return, three partners up to 100 % (a fourth refused), a vehicle, a shrinkage and a
 // payment to a non-domiciled payee are added through their lists' Nuevo, each changed through
-// Modificar, and the return saved; the stored tables then hold every row as last changed.
+// Modificar, and the return saved; the stored tables then hold every row as last changed, and
+// the return opened again lists them.
 #include "IdentificacionRoad.h"
 
 #include "annexes/frmDetVehiculos.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "shell/FrmContAbrir.h"
 
 #include <QAbstractItemModel>
 
@@ -218,6 +220,22 @@ TEST_F(RegistrosAnexosRoad, PartnersVehicleShrinkageAndNonDomiciledPayeeAddedCha
     EXPECT_EQ(guardados("SELECT tipo_doc, nro_doc, tip_renta, cod_pais, referencia, mto_no_retencion FROM F947NODOMIC "
                         "WHERE DOC_ID_D = ?"),
         QStringList { QStringLiteral("07|P1234567|04|9013|HANS MULLER|16000") });
+
+    modales.expectWindow<shell::Dialog_Inicial>([this](shell::Dialog_Inicial& d) { u.clic(d.OKButton); });
+    modales.expectWindow<shell::FrmContAbrir>([&](shell::FrmContAbrir& l) {
+        u.clic(&l.CmdOpciones(0));
+        u.clic(&l.CmdOpciones(1));
+    });
+    modales.expectWindow<Frm917>([&](Frm917& f) {
+        EXPECT_EQ(columna(f, socios, "des_nom_razon"),
+            (QStringList { QStringLiteral("ANA"), QStringLiteral("LUIS ALBERTO"), QStringLiteral("EVA") }));
+        EXPECT_EQ(columna(f, vehiculos, "mto_gasto"), QStringList { QStringLiteral("1900") });
+        EXPECT_EQ(columna(f, mermas, "mto_merma"), QStringList { QStringLiteral("2600") });
+        EXPECT_EQ(columna(f, gastos, "nro_doc"), QStringList { QStringLiteral("P1234567") });
+        u.clic(f.CmdCancelar);
+    });
+    u.menu(w.get(), QStringLiteral("mnuModificar"));
+    EXPECT_EQ(modales.remaining(), 0u);
 }
 
 } // namespace
