@@ -382,9 +382,14 @@ void DialogoRegistro::GrabaRegistro()
             rs->Fields(c.columna) = Valor(c);
     for (const auto& [columna, valor] : Fijos())
         rs->Fields(columna) = valor;
-    rs->Fields(QStringLiteral("cNumero")) = basic::Variant(QStringLiteral("000000"));
+    rs->Fields(QStringLiteral("cNumero")) = basic::Variant(CodigoControl(*rs));
     rs->Update();
     rs->Close();
+}
+
+QString DialogoRegistro::CodigoControl(jet::Recordset&) const
+{
+    return QStringLiteral("000000");
 }
 
 void DialogoRegistro::LimpiaCampos()

@@ -13,6 +13,11 @@
 class QFormLayout;
 class QWidget;
 
+namespace jet
+{
+class Recordset;
+}
+
 namespace ui
 {
 class ComboBox;
@@ -48,7 +53,8 @@ namespace annexes
 //    so it never overwrites another row with the same key; No closes; Cancel keeps everything.
 //  - GrabaRegistro: upsert on the return key + the record's key (ClaveCampos() new,
 //    ClaveCargada() modify): a new row gets the return key, Semana 0 where the table has it and
-//    the key columns; then every field's column, the Fijos() and cNumero "000000".
+//    the key columns; then every field's column, the Fijos() and cNumero (CodigoControl,
+//    "000000" unless the dialog computes it).
 //  - LimpiaCampos: empties every field under bCargando and clears bModificado.
 //
 // Fields are declared with campo()/fecha()/combo() in the dialog's constructor, each with its
@@ -134,6 +140,9 @@ protected:
     virtual void TrasGrabar(bool nuevo) { (void)nuevo; }
     virtual QWidget* FocoNuevo() const { return nullptr; }
     virtual void Preparar() { }
+    // The row control code written last into cNumero, with every other column of the row
+    // already set: "000000" unless the dialog computes it.
+    virtual QString CodigoControl(jet::Recordset& fila) const;
 
     // A refused check: the message (error icon, caption as title), focus to `foco`; false.
     bool Falla(const QString& mensaje, QWidget* foco);

@@ -56,6 +56,8 @@ void Frm917::cmdNoDomic_Click(int index)
         shared::AbrirDetalle(shared::gsNoDomRuc, accion, QStringLiteral("frmNoDomic"), QString(), QString(),
             bHistorico, sCorrel, { QString(), QString() });
         RefrescarLista(kGrilla);
+        // A changed amount on the same current row moves no row: the total is read again.
+        grdGastos_RowColChange();
     };
     if (index == 0) {
         shared::gsNoDomRuc = RucNoDomiciliados();
