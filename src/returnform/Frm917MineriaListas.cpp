@@ -154,8 +154,8 @@ bool Frm917::EliminarConcesion(const void* dato)
         shared::goUtil.MensajeError(u(l.sinEliminar), QStringLiteral("Error"), 1, 1, 1);
         return true;
     }
-    // Both lists ask for a chosen row (the current row shows its annex number).
-    if (!HayFilaActual(grd)) {
+    // Both lists ask for a chosen row (one with its annex number).
+    if (TextoCelda(ValorFila(grd, QStringLiteral("nro_anexo"))).isEmpty()) {
         shared::goUtil.MensajeError(u("Tiene que seleccionar registro a eliminar."), QStringLiteral("Error"), 1, 1, 1);
         return false;
     }
