@@ -290,6 +290,25 @@ TEST_F(MineriaAnexo, ANewConcessionIsStoredAndTheWindowMovesToTheNextAnnex)
         QStringList { QStringLiteral("4|3000|1500|443") });
 }
 
+TEST_F(MineriaAnexo, StoredReiAmountsAreKeptWhenReiIsClosed)
+{
+    insertar(QStringLiteral("TMPF941MINERIA"),
+        QStringLiteral("nro_anexo, nro_concesion, des_activ_rel, mto_tot_activo, mto_tot_pasivo, mto_tot_patrim, "
+                       "mto_vtas_netas, mto_rei_positi, tasa_imp_renta"),
+        { 1, QStringLiteral("C1"), QStringLiteral("MINA"), QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("40"), QStringLiteral("10.00") });
+    abrir(2, QStringLiteral("1"), QStringLiteral("C1"), [&](Ventana& d) {
+        EXPECT_FALSE(d.txtvalor(11).isEnabled());
+        EXPECT_EQ(d.txtvalor(11).Text(), QStringLiteral("40"));
+        caja(d, 8, QStringLiteral("200"));
+        EXPECT_EQ(d.txtvalor(15).Text(), QStringLiteral("240")) << "the stored amount still counts";
+        usuario.clic(d.CmdGrabar);
+        EXPECT_FALSE(d.isVisible());
+    }, false);
+    EXPECT_EQ(filas(QStringLiteral("SELECT mto_rei_positi, mto_imp_renta FROM TMPF941MINERIA")),
+        QStringList { QStringLiteral("40|24") });
+}
+
 TEST_F(MineriaAnexo, ANumberInUseIsRefusedOnEveryWayIn)
 {
     insertar(QStringLiteral("TMPF941MINERIA"), QStringLiteral("nro_anexo, nro_concesion, mto_vtas_netas"),
@@ -357,9 +376,16 @@ TEST_F(MineriaAnexo, LeavingWithoutSavingTakesBackOnlyWhatThisWindowWrote)
         EXPECT_EQ(d.txtvalor(15).Text(), QStringLiteral("0"));
         EXPECT_EQ(d.txtvalor(16).Text(), QStringLiteral("(1,500)"));
         EXPECT_EQ(filas(otros).size(), 2);
+        // What the additions, deductions and distribution dialogs wrote for it meanwhile.
+        for (const char* t : { "TMPF941ADMINH", "TMPF941DEMINH", "TMPF921DISLEG" })
+            insertar(QString::fromLatin1(t), QStringLiteral("nro_anexo, num_conc_lote"), { 2, QStringLiteral("C2") });
+        insertar(QStringLiteral("TMPF923OTRAS"), QStringLiteral("nro_anexo, num_conc_lote, tip_adi_ded, tip_norma, num_norma"),
+            { 2, QStringLiteral("C2"), 1, 1, QStringLiteral("N") });
         salirSinGrabar(d);
     });
     EXPECT_EQ(filas(otros), QStringList { QStringLiteral("C1|700|<null>|700") });
+    for (const char* t : { "TMPF941DEMINH", "TMPF921DISLEG", "TMPF923OTRAS" })
+        EXPECT_TRUE(filas(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(t)).isEmpty()) << t;
 
     // A stored one: what its detail dialog changed is put back.
     abrir(2, QStringLiteral("1"), QStringLiteral("C1"), [&](Ventana& d) {
