@@ -7,6 +7,8 @@
 #include "annexes/RegistrarAnexos.h"
 #include "annexes/frmDetalleMineras.h"
 #include "platform/ui/MaskedEdit.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TabStrip.h"
 #include "support/ScriptedModal.h"
 #include "support/Usuario.h"
 
@@ -189,15 +191,34 @@ TEST_F(MineriaListas, TheCarryForwardChoiceFollowsTheRows)
     EXPECT_EQ(caja(504), QStringLiteral("1,200"));
 }
 
+// A user's road: with mining answered Yes, two concessions typed in one opening of the
+// window, the first deleted from the list, another added, the return saved with its button and
+// reopened; box 504 follows the list throughout.
 TEST_F(MineriaListas, ConcessionsAreSavedRenumberedWithTheirDetailAndFoundAgain)
 {
     annexes::RegistrarAnexos();
     support::ScriptedModal modal;
     test::Usuario usuario;
     preparar();
+    f->Show();
+    f->activateWindow();
+    QApplication::setActiveWindow(f.get());
+    ui::DoEvents();
+    // The tabs that hold `w` brought to the front (their headers lie beyond this test window's
+    // width); every click and keystroke below is the user's.
+    const auto mostrar = [&](QWidget* w) {
+        ui::TraerAlFrente(*w);
+        ui::DoEvents();
+    };
+    const auto clic = [&](QWidget* w) {
+        mostrar(w);
+        usuario.clic(w);
+    };
+    auto& comandos = f->comandos(QStringLiteral("grdMineria"));
+    // The answers are the fixture's, as preparar() gives the others.
     marcar("OptMineria", 1);
     teclear(238, QStringLiteral("2"));
-    // Two concessions typed in one opening of the window, the first deleted, a third added.
+
     const auto teclearConcesion = [&](annexes::frmDetalleMineras& d, const char* numero, const char* ventas) {
         usuario.reemplazar(&d.txtvalor(0), QString::fromLatin1(numero));
         usuario.reemplazar(&d.txtvalor(1), QStringLiteral("MINA"));
@@ -212,20 +233,29 @@ TEST_F(MineriaListas, ConcessionsAreSavedRenumberedWithTheirDetailAndFoundAgain)
         teclearConcesion(d, "CB", "2000");
         usuario.clic(d.CmdCancelar);
     });
-    f->cmdMineria_Click(0);
+    clic(&comandos(0));
     EXPECT_EQ(caja(504), QStringLiteral("900"));
-    f->grid(QStringLiteral("grdMineria")).setRow(0);
+    EXPECT_EQ(f->txtTotalImpuestoRenta->Text(), QStringLiteral("900"));
+
+    ui::DataGrid& g = f->grid(QStringLiteral("grdMineria"));
+    mostrar(&g);
+    usuario.clicEn(g.viewport(), g.visualRect(g.model()->index(0, g.Columns(QStringLiteral("nro_concesion")).ColIndex())).center());
     mensajes.answer(win::vbYes);
-    f->cmdMineria_Click(2);
+    clic(&comandos(2));
+    EXPECT_EQ(caja(504), QStringLiteral("600"));
     modal.expectWindow<annexes::frmDetalleMineras>([&](annexes::frmDetalleMineras& d) {
         EXPECT_EQ(d.lblTab2->Caption(), QStringLiteral("Anexo 3 Vinculadas  con Inversiones Estabilizadas"));
         teclearConcesion(d, "CC", "3000");
         usuario.clic(d.CmdCancelar);
     });
-    f->cmdMineria_Click(0);
+    clic(&comandos(0));
     EXPECT_EQ(caja(504), QStringLiteral("1,500"));
+    EXPECT_EQ(modal.remaining(), 0u);
     detalles("CC", 3);
-    ASSERT_TRUE(f->Grabar());
+    mensajes.clear();
+    clic(f->CmdGrabar);
+    ASSERT_FALSE(mensajes.boxes().empty());
+    EXPECT_NE(mensajes.last().icon, win::vbCritical) << mensajes.last().text.toStdString();
 
     EXPECT_EQ(volcar(QStringLiteral("F941MINERIA")).size(), 2);
     const auto guardadas = db().QueryRaw(QStringLiteral(
@@ -241,8 +271,10 @@ TEST_F(MineriaListas, ConcessionsAreSavedRenumberedWithTheirDetailAndFoundAgain)
         EXPECT_EQ(texto(r[0][0]), QString::fromLatin1(QByteArray(t) == "F923OTRAS" ? "3" : "1")) << t;
         EXPECT_EQ(texto(r[0][1]), QStringLiteral("CC")) << t;
     }
+    EXPECT_EQ(valorDET(QStringLiteral("504")), QStringLiteral("1500"));
 
     // Reopened: the list, its total and box 504 are back.
+    f->hide();
     f.reset();
     f = std::make_unique<Frm917>();
     f->iAccion = 1;
@@ -251,6 +283,7 @@ TEST_F(MineriaListas, ConcessionsAreSavedRenumberedWithTheirDetailAndFoundAgain)
     f->Load();
     EXPECT_EQ(f->FilasLista(QStringLiteral("grdMineria")), 2);
     EXPECT_EQ(f->txtTotalImpuestoRenta->Text(), QStringLiteral("1,500"));
+    EXPECT_EQ(caja(504), QStringLiteral("1,500"));
     EXPECT_EQ(numeros("TMPF947OTRGAS"), QStringList { QStringLiteral("CC") });
 }
 
