@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QGridLayout;
@@ -715,6 +716,36 @@ private:
     void BorraActaRespuesta(std::initializer_list<const char*> tipos);
     void PreguntasPreciosTransferencia(bool abiertas);
     // --- end ITAN, ITF, donations, reorganisation and other answers ---
+
+    // --- mining and hydrocarbon grids ---
+    // The lists of concessions and blocks (Frm917MineriaListas.cpp): Nuevo, Modificar and
+    // Eliminar open the concession or block window by name or delete the row with its detail
+    // rows, then the tax total, box 504, box 142 and the carry-forward frames follow the rows.
+    // Their save with the return (Frm917GrabarConcesiones.cpp) runs inside the save's transaction.
+public:
+    void cmdMineria_Click(int index);
+    void cmdHidrocarburos_Click(int index);
+
+private:
+    void ConectarListasMineria();
+    void ComandoConcesion(const void* lista, int index);
+    bool EliminarConcesion(const void* lista);
+    std::pair<int, int> PerdidasConcesiones(const QString& tabla) const;
+    QString TotalConcesiones(const QString& tabla) const;
+    void ArrastreConcesiones(const char* marco, const char* opciones, bool abierto, bool teniaFilas);
+    void CierreMineria(bool teniaFilas);
+    void CierreHidrocarburos(bool teniaFilas);
+    // The concession and block families of the annex save, in their order, and the general
+    // additions and deductions (F925ADICDEDUC) stored when the return has neither.
+    void GrabaConcesiones();
+    // How a copied row gets its annex number: kept, 1, 2, 3... in read order, or the
+    // concessions' rule (annex 0 kept, the others 1, 2, 3... in the order of their numbers).
+    enum class NumeroAnexo { Conserva, Correlativo, Concesiones };
+    // Copies every working row that `lectura` reads into stored table `tabla` under the
+    // return key; cnumero over the stored row, or over the working row (`codigoTrabajo`).
+    void CopiaConcesiones(
+        const QString& tabla, const QString& lectura, int16_t n, NumeroAnexo numero, bool codigoTrabajo);
+    // --- end mining and hydrocarbon grids ---
 
     // --- annex lists ---
     // The annex lists' commands (Frm917ListasAnexos.cpp: Nuevo, Modificar, Eliminar, Importar,

@@ -66,8 +66,8 @@ void Frm917::CopiaFamilia(
     destino->Close();
 }
 
-// Families 1, 2, 3, 5 and 6, then 15 to 25. The trial balance (family 4) and the mining and
-// hydrocarbon families (7 to 14) are written by their own steps. Families 15 to 25 have no
+// Families 1, 2, 3, 5 and 6, the mining and hydrocarbon families 7 to 14 (GrabaConcesiones),
+// then 15 to 25. The trial balance (family 4) is written by its own step. Families 15 to 25 have no
 // gate of their own: whatever their working tables hold is stored under the common gate.
 void Frm917::pGrabaAnexos()
 {
@@ -78,6 +78,7 @@ void Frm917::pGrabaAnexos()
     GrabaFamilia(QStringLiteral("F915GNDOMRRTA"), 8, true);
     GrabaFamilia(QStringLiteral("F947VEHIC"), 7, true);
     GrabaFamilia(QStringLiteral("F915DETVAR"), 7, true);
+    GrabaConcesiones();
 
     struct Familia {
         const char* tabla;

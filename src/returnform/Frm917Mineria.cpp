@@ -36,6 +36,7 @@ void Frm917::ConectarMineria()
         { "OptArrastre2005", &Frm917::OptArrastre2005_Click },
         { "optArrastreMin", &Frm917::optArrastreMin_Click },
         { "optArrastreHid", &Frm917::optArrastreHid_Click } });
+    ConectarListasMineria();
 }
 
 void Frm917::BloqueoBeneficios()
