@@ -8,6 +8,7 @@
 #include "assistants/frmExesoRem.h"
 #include "assistants/frmListDetDonaciones.h"
 #include "assistants/frmListaDetEmpReorg.h"
+#include "assistants/frmLstDetFuenteExt.h"
 #include "assistants/FrmAnexoActivos.h"
 #include "assistants/FrmAnexoMensual.h"
 #include "assistants/frmPerGan.h"
@@ -126,6 +127,7 @@ void RegistrarAsistentes()
     RegistrarAdicionesPerdidas();
     RegistrarDonaciones();
     RegistrarEmpresasReorg();
+    RegistrarFuenteExtranjera();
     RegistrarTexto<FrmAnexo130>("frmAnexo130", [](FrmAnexo130& f, const shared::ArgumentosDetalle& a) {
         shared::AsignarLosCuatro(f, a);
         f.sCasilla = a.sTexto2;
