@@ -9,6 +9,7 @@
 #include "assistants/frmListDetDonaciones.h"
 #include "assistants/frmListaDetEmpReorg.h"
 #include "assistants/frmLstDetFuenteExt.h"
+#include "assistants/frmLstDetalleCredReinvers.h"
 #include "assistants/FrmAnexoActivos.h"
 #include "assistants/FrmAnexoMensual.h"
 #include "assistants/frmPerGan.h"
@@ -128,6 +129,7 @@ void RegistrarAsistentes()
     RegistrarDonaciones();
     RegistrarEmpresasReorg();
     RegistrarFuenteExtranjera();
+    RegistrarCreditos();
     RegistrarTexto<FrmAnexo130>("frmAnexo130", [](FrmAnexo130& f, const shared::ArgumentosDetalle& a) {
         shared::AsignarLosCuatro(f, a);
         f.sCasilla = a.sTexto2;
