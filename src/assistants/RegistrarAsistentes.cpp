@@ -10,6 +10,7 @@
 #include "assistants/frmListaDetEmpReorg.h"
 #include "assistants/frmLstDetFuenteExt.h"
 #include "assistants/frmLstDetalleCredReinvers.h"
+#include "assistants/frmAsisCasillasEF.h"
 #include "assistants/FrmAnexoActivos.h"
 #include "assistants/FrmAnexoMensual.h"
 #include "assistants/frmPerGan.h"
@@ -130,6 +131,7 @@ void RegistrarAsistentes()
     RegistrarEmpresasReorg();
     RegistrarFuenteExtranjera();
     RegistrarCreditos();
+    RegistrarCasillasEF();
     RegistrarTexto<FrmAnexo130>("frmAnexo130", [](FrmAnexo130& f, const shared::ArgumentosDetalle& a) {
         shared::AsignarLosCuatro(f, a);
         f.sCasilla = a.sTexto2;
