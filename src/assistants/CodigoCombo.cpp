@@ -51,7 +51,8 @@ bool CodigoNoOfrecido(const ui::ComboBox& combo)
 
 QString MensajeCodigoNoOfrecido(const QString& codigo)
 {
-    return QString::fromUtf8("El código %1 ya no figura en la lista: elimine el registro y vuelva a registrarlo.")
+    return QString::fromUtf8(
+        "El código %1 ya no figura en la lista: elimine el registro y vuelva a registrarlo.")
         .arg(basic::Trim(codigo));
 }
 

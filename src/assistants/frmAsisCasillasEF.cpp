@@ -51,7 +51,9 @@ int gAyudaAbierta = 0;
 // Help context by chart of accounts and box.
 int AyudaDe(const QString& plan, int casilla)
 {
-    const auto en = [casilla](std::initializer_list<int> l) { return std::find(l.begin(), l.end(), casilla) != l.end(); };
+    const auto en = [casilla](std::initializer_list<int> l) {
+        return std::find(l.begin(), l.end(), casilla) != l.end();
+    };
     if (plan == QLatin1String("1"))
         return en({ 301, 303, 304 }) ? 1035 : 1040;
     return en({ 361, 362, 364, 365, 367 }) ? 1001 : 1047;
@@ -81,11 +83,12 @@ void frmAsisCasillasEF::Form_Load()
     setCaption(QStringLiteral("Asistente de la Casilla ") + sCasilla);
     lblTitulo->setCaption(sTitulo);
     lblTotal->setCaption(QStringLiteral("Total Casilla ") + sCasilla + QStringLiteral(" : "));
-    grdDetalleCasilla->Columns(QStringLiteral("saldo")).setCaption(QStringLiteral("Saldo al 31/12/") + shared::gsPeriodo);
+    grdDetalleCasilla->Columns(QStringLiteral("saldo"))
+        .setCaption(QStringLiteral("Saldo al 31/12/") + shared::gsPeriodo);
     // The document types offered to counterparties, by the first ten letters of their short name.
     ui::GridColumn& tipo = grdDetalleCasilla->Columns(QStringLiteral("tipo_doc"));
-    for (const auto& r : shared::db().QueryRaw(
-             QStringLiteral("SELECT funcion, argumento FROM PARAM WHERE numero='044' ORDER BY CAST(argumento AS REAL)"))) {
+    for (const auto& r : shared::db().QueryRaw(QStringLiteral(
+             "SELECT funcion, argumento FROM PARAM WHERE numero='044' ORDER BY CAST(argumento AS REAL)"))) {
         const QString funcion = basic::CStr(r.at(0));
         if (basic::Mid(funcion, 88, 1) == QLatin1String("1"))
             tipo.addValueItem(basic::Val(basic::CStr(r.at(1))), basic::Mid(funcion, 32, 10));

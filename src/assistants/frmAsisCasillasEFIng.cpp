@@ -281,10 +281,12 @@ void frmAsisCasillasEFIng::TxtNumDoc_KeyPress(int& k)
         return;
     }
     const bool digitos = basic::Mid(cboDocumento->Text(), 71, 1) == QLatin1String("5");
-    k = Mayuscula(digitos ? shared::goUtil.FiltraNumero(k, false) : shared::goUtil.FiltraAlfanumerico(k, false, false));
+    k = Mayuscula(
+        digitos ? shared::goUtil.FiltraNumero(k, false) : shared::goUtil.FiltraAlfanumerico(k, false, false));
 }
 
-QString frmAsisCasillasEFIng::Condicion(const QString& tipo, const QString& numero, QList<basic::Variant>& parametros) const
+QString frmAsisCasillasEFIng::Condicion(
+    const QString& tipo, const QString& numero, QList<basic::Variant>& parametros) const
 {
     parametros << sRuc << shared::gsPeriodo << shared::gsFormulario << sCasilla << basic::Val(tipo) << numero;
     return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=? AND casilla=? "
@@ -295,9 +297,11 @@ void frmAsisCasillasEFIng::CargaRegistro()
 {
     QList<basic::Variant> p;
     const QString w = Condicion(sTipoDoc, sNumDoc, p);
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPF915CASEF") + w, jet::dbOpenSnapshot, p);
+    auto rs = shared::db().OpenRecordset(
+        QStringLiteral("SELECT * FROM TMPF915CASEF") + w, jet::dbOpenSnapshot, p);
     if (!rs->IsEOF()) {
-        SeleccionarCodigo(*cboDocumento, basic::Format(basic::Val(sTipoDoc), QStringLiteral("00")), 2, LadoCodigo::Inicio);
+        SeleccionarCodigo(
+            *cboDocumento, basic::Format(basic::Val(sTipoDoc), QStringLiteral("00")), 2, LadoCodigo::Inicio);
         TxtNumDoc->setText(sNumDoc);
         if (texto(rs->Fields(QStringLiteral("tipo_des")).Value()) == QLatin1String("0")) {
             ElegirNombre(0);
@@ -368,7 +372,8 @@ void frmAsisCasillasEFIng::GrabaRegistro()
     const QString numero = TxtNumDoc->Text();
     QList<basic::Variant> p;
     const QString w = Condicion(codigo, numero, p);
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPF915CASEF") + w, jet::dbOpenDynaset, p);
+    auto rs
+        = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPF915CASEF") + w, jet::dbOpenDynaset, p);
     if (rs->IsEOF()) {
         rs->AddNew();
         rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
@@ -389,10 +394,9 @@ void frmAsisCasillasEFIng::GrabaRegistro()
         rs->Fields(QStringLiteral("des_razon")) = TxtRazon->Text();
     } else {
         rs->Fields(QStringLiteral("tipo_des")) = QStringLiteral("1");
-        rs->Fields(QStringLiteral("des_nom_razon"))
-            = basic::Left(TxtApePat->Text() + QLatin1Char(' ') + txtApeMat->Text() + QStringLiteral(", ")
-                    + txtNombre1->Text(),
-                60);
+        rs->Fields(QStringLiteral("des_nom_razon")) = basic::Left(TxtApePat->Text() + QLatin1Char(' ')
+                + txtApeMat->Text() + QStringLiteral(", ") + txtNombre1->Text(),
+            60);
         rs->Fields(QStringLiteral("des_apellido_p")) = TxtApePat->Text();
         rs->Fields(QStringLiteral("des_apellido_m")) = txtApeMat->Text();
         rs->Fields(QStringLiteral("des_nombres")) = txtNombre1->Text();

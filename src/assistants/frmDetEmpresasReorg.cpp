@@ -141,7 +141,8 @@ void frmDetEmpresasReorg::CargaRegistro()
 {
     QList<basic::Variant> p;
     const QString w = Condicion(sNumRuc, p);
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPF923REOEMP") + w, jet::dbOpenSnapshot, p);
+    auto rs = shared::db().OpenRecordset(
+        QStringLiteral("SELECT * FROM TMPF923REOEMP") + w, jet::dbOpenSnapshot, p);
     if (!rs->IsEOF()) {
         TxtNumDoc->setText(sNumRuc);
         TxtRazon->setText(texto(rs->Fields(QStringLiteral("des_razon")).Value()));
@@ -184,7 +185,8 @@ void frmDetEmpresasReorg::GrabaRegistro()
     const QString ruc = basic::Trim(TxtNumDoc->Text());
     QList<basic::Variant> p;
     const QString w = Condicion(ruc, p);
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPF923REOEMP") + w, jet::dbOpenDynaset, p);
+    auto rs = shared::db().OpenRecordset(
+        QStringLiteral("SELECT * FROM TMPF923REOEMP") + w, jet::dbOpenDynaset, p);
     if (rs->IsEOF()) {
         rs->AddNew();
         rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
@@ -199,7 +201,8 @@ void frmDetEmpresasReorg::GrabaRegistro()
     // Only the field set that goes with the RUC is kept; the hidden one is written empty.
     const bool empresa = RucDeEmpresa(ruc);
     for (int i = 0; i < 3; ++i)
-        rs->Fields(QString::fromLatin1(kColumnasNombre[i])) = empresa ? QString() : basic::Trim(txtNombre(i).Text());
+        rs->Fields(QString::fromLatin1(kColumnasNombre[i]))
+            = empresa ? QString() : basic::Trim(txtNombre(i).Text());
     rs->Fields(QStringLiteral("des_razon")) = empresa ? basic::Trim(TxtRazon->Text()) : QString();
     rs->Fields(QStringLiteral("cnumero")) = QStringLiteral("000000");
     rs->Update();

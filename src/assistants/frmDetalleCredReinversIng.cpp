@@ -233,7 +233,7 @@ void frmDetalleCredReinversIng::Form_Load()
     fraCredito->setVisible(!adicDed);
     fraAdicDed->setVisible(adicDed);
     lblMonto->setCaption(basic::Trim(sCasilla) == QLatin1String("554") ? QStringLiteral("MONTO DEDUCCION")
-                                                                         : QStringLiteral("MONTO ADICION"));
+                                                                       : QStringLiteral("MONTO ADICION"));
     FrmRegistroDetalle::Form_Load();
 }
 
@@ -244,12 +244,13 @@ void frmDetalleCredReinversIng::LlenarCombos()
 
 QString frmDetalleCredReinversIng::CalcularMonto() const
 {
-    const QString contable = TxtMonto(0).Text().isEmpty() ? QString() : Formato(TxtMonto(0).Text(), "#########0");
+    const QString contable
+        = TxtMonto(0).Text().isEmpty() ? QString() : Formato(TxtMonto(0).Text(), "#########0");
     const QString tributaria
         = TxtMonto(1).Text().isEmpty() ? QString() : Formato(TxtMonto(1).Text(), "#########0");
     if (!contable.isEmpty() && !tributaria.isEmpty())
-        return basic::Format(
-            basic::Variant(basic::Abs(basic::Val(contable) - basic::Val(tributaria))), QStringLiteral("#,###,###,##0"));
+        return basic::Format(basic::Variant(basic::Abs(basic::Val(contable) - basic::Val(tributaria))),
+            QStringLiteral("#,###,###,##0"));
     return !contable.isEmpty() ? contable : tributaria;
 }
 
@@ -307,7 +308,8 @@ void frmDetalleCredReinversIng::CargaRegistro()
 {
     QList<basic::Variant> p;
     const QString w = Condicion(true, p);
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM ") + Tabla() + w, jet::dbOpenSnapshot, p);
+    auto rs
+        = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM ") + Tabla() + w, jet::dbOpenSnapshot, p);
     if (!rs->IsEOF()) {
         SeleccionarCodigo(Combo(), sTipoNorma, 1, LadoCodigo::Final);
         Numero().setText(sNumNorma);
@@ -390,7 +392,8 @@ bool frmDetalleCredReinversIng::ValidaAdicionDeduccion()
         return true;
     }
     const bool algunMonto = !contable.isEmpty() || !tributaria.isEmpty() || !monto.isEmpty();
-    return Advierte(algunMonto ? u("Debe elegir entre Temporal o Permanente.") : u("No ha ingresado montos."));
+    return Advierte(
+        algunMonto ? u("Debe elegir entre Temporal o Permanente.") : u("No ha ingresado montos."));
 }
 
 // A new row: its box (or concession) with the same norm; the row being changed: that row.
@@ -406,7 +409,8 @@ void frmDetalleCredReinversIng::GrabaRegistro()
     const bool modificar = ModoModificar();
     QList<basic::Variant> p;
     const QString w = Condicion(modificar, p);
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM ") + Tabla() + w, jet::dbOpenDynaset, p);
+    auto rs
+        = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM ") + Tabla() + w, jet::dbOpenDynaset, p);
     if (modificar && !rs->IsEOF()) {
         rs->Edit();
     } else {
@@ -430,10 +434,11 @@ void frmDetalleCredReinversIng::GrabaRegistro()
         }
     }
     if (EsAdicionDeduccion()) {
-        const auto plano = [](const QString& t) { return t.isEmpty() ? QString() : Formato(t, "############0"); };
+        const auto plano
+            = [](const QString& t) { return t.isEmpty() ? QString() : Formato(t, "############0"); };
         const QString tipo = ChkElegir(0).Value() == ui::vbChecked ? QStringLiteral("T")
-            : ChkElegir(1).Value() == ui::vbChecked              ? QStringLiteral("P")
-                                                                 : QString();
+            : ChkElegir(1).Value() == ui::vbChecked                ? QStringLiteral("P")
+                                                                   : QString();
         rs->Fields(QStringLiteral("tipo")) = tipo;
         rs->Fields(QStringLiteral("mto_base_cont")) = plano(TxtMonto(0).Text());
         rs->Fields(QStringLiteral("mto_base_trib")) = plano(TxtMonto(1).Text());

@@ -174,7 +174,8 @@ QString frmDetalleFuenteExt::CodigoPais() const
 
 void frmDetalleFuenteExt::LlenarCombos()
 {
-    shared::LlenarComboParam(*cboPais, QStringLiteral("976"), { QStringLiteral("9589") }, 45, 1, true, false, 2);
+    shared::LlenarComboParam(
+        *cboPais, QStringLiteral("976"), { QStringLiteral("9589") }, 45, 1, true, false, 2);
     shared::AnchoComboFijo(this, *CboTipDocND, 40);
     shared::LlenarComboParamOrden(*CboTipDocND, QStringLiteral("605"), 44, 1);
 }
@@ -197,7 +198,8 @@ void frmDetalleFuenteExt::CboTipDocND_Click()
     const bool largo = codigo.isEmpty() || codigo == QLatin1String("01") || codigo == QLatin1String("02")
         || codigo == QLatin1String("03");
     txtNumDocND->setMaxLength(largo ? 20 : 12);
-    lblDoc->setCaption(CboTipDocND->ListIndex() < 0 ? QString() : basic::Trim(basic::Mid(CboTipDocND->Text(), 3, 50)));
+    lblDoc->setCaption(
+        CboTipDocND->ListIndex() < 0 ? QString() : basic::Trim(basic::Mid(CboTipDocND->Text(), 3, 50)));
 }
 
 void frmDetalleFuenteExt::txtmtoAlicuota_KeyPress(int& k)
@@ -221,7 +223,8 @@ void frmDetalleFuenteExt::txtmtoAlicuota_Change()
     if (basic::Val(t) > 100)
         win::MsgBox(u("La cantidad ingresada supera el máximo permitido."), win::vbCritical, Caption());
     if (Decimales(t) > 2)
-        win::MsgBox(u("El Porcentaje de la alicuota debe ser máximo con 2 decimales."), win::vbCritical, Caption());
+        win::MsgBox(
+            u("El Porcentaje de la alicuota debe ser máximo con 2 decimales."), win::vbCritical, Caption());
 }
 
 QString frmDetalleFuenteExt::Condicion(
@@ -236,11 +239,12 @@ void frmDetalleFuenteExt::CargaRegistro()
 {
     QList<basic::Variant> p;
     const QString w = Condicion(sCodPais, sCodDocExt, sNumDocExt, p);
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPF947RTAFTEEXT") + w, jet::dbOpenSnapshot, p);
+    auto rs = shared::db().OpenRecordset(
+        QStringLiteral("SELECT * FROM TMPF947RTAFTEEXT") + w, jet::dbOpenSnapshot, p);
     if (!rs->IsEOF()) {
         SeleccionarCodigo(*cboPais, sCodPais, 4, LadoCodigo::Final);
-        SeleccionarCodigo(*CboTipDocND, basic::Format(basic::Val(sCodDocExt), QStringLiteral("00")), 2,
-            LadoCodigo::Inicio);
+        SeleccionarCodigo(
+            *CboTipDocND, basic::Format(basic::Val(sCodDocExt), QStringLiteral("00")), 2, LadoCodigo::Inicio);
         txtNumDocND->setText(sNumDocExt);
         TxtMtoImpuesto->setText(texto(rs->Fields(QStringLiteral("mto_impuesto")).Value()));
         txtmtoAlicuota->setText(texto(rs->Fields(QStringLiteral("mto_alicuota")).Value()));
@@ -284,7 +288,8 @@ bool frmDetalleFuenteExt::ExisteRegistro()
 {
     QList<basic::Variant> p;
     const QString w = Condicion(CodigoPais(), CodigoTipo(), basic::Trim(txtNumDocND->Text()), p);
-    return basic::CDbl(shared::db().Lookup(QStringLiteral("SELECT count(*) FROM TMPF947RTAFTEEXT") + w, p)) > 0;
+    return basic::CDbl(shared::db().Lookup(QStringLiteral("SELECT count(*) FROM TMPF947RTAFTEEXT") + w, p))
+        > 0;
 }
 
 void frmDetalleFuenteExt::GrabaRegistro()
@@ -294,7 +299,8 @@ void frmDetalleFuenteExt::GrabaRegistro()
     const QString numero = basic::Trim(txtNumDocND->Text());
     QList<basic::Variant> p;
     const QString w = Condicion(pais, tipo, numero, p);
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPF947RTAFTEEXT") + w, jet::dbOpenDynaset, p);
+    auto rs = shared::db().OpenRecordset(
+        QStringLiteral("SELECT * FROM TMPF947RTAFTEEXT") + w, jet::dbOpenDynaset, p);
     if (rs->IsEOF()) {
         rs->AddNew();
         rs->Fields(QStringLiteral("TIP_DOC_D")) = 6;
@@ -309,8 +315,10 @@ void frmDetalleFuenteExt::GrabaRegistro()
         rs->Edit();
     }
     // Plain numbers: 00150 is kept as 150, a rate of 12.50 as 12.5 and 0.25 as .25.
-    const double impuesto = basic::Val(basic::Format(basic::Variant(TxtMtoImpuesto->Text()), QStringLiteral("############")));
-    const double tasa = basic::Val(basic::Format(basic::Variant(txtmtoAlicuota->Text()), QStringLiteral("###.#0")));
+    const double impuesto
+        = basic::Val(basic::Format(basic::Variant(TxtMtoImpuesto->Text()), QStringLiteral("############")));
+    const double tasa
+        = basic::Val(basic::Format(basic::Variant(txtmtoAlicuota->Text()), QStringLiteral("###.#0")));
     rs->Fields(QStringLiteral("mto_impuesto")) = basic::CStr(basic::Variant(impuesto));
     rs->Fields(QStringLiteral("mto_alicuota")) = basic::CStr(basic::Variant(tasa));
     rs->Fields(QStringLiteral("cnumero")) = QStringLiteral("000000");

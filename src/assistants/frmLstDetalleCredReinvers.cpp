@@ -30,8 +30,8 @@ const Modo kModos[] = {
         "Detalle de Créditos sin Derecho a Devolución", "Total Monto Crédito :", "Monto", true },
     { "129", "Detalle de la casilla 129 - Otros créditos con derecho a devolución",
         "Detalle de Créditos con Derecho a Devolución", "Total Monto Crédito :", "Monto", true },
-    { "546", "Asistente de la casilla Otras Adiciones", "Detalle de Otras Adiciones", "Total Otras Adiciones:",
-        "Monto Adición", false },
+    { "546", "Asistente de la casilla Otras Adiciones", "Detalle de Otras Adiciones",
+        "Total Otras Adiciones:", "Monto Adición", false },
     { "554", "Asistente de la casilla Otras Deducciones", "Detalle de Otras Deducciones",
         "Total Otras Deducciones:", "Monto Deducción", false },
     { "1", "Otras Adiciones", "Otras Adiciones", "Total Otras Adiciones:", "Monto Adición", false },
@@ -70,7 +70,8 @@ DefinicionLista Definicion(const Modo& m)
         .formatoResultado = m.parentesis ? "(###,###,###,##0)" : "###,###,###,##0",
     };
     if (!otras)
-        d.claves.insert(d.claves.end(), { { "anho_norma", TipoClave::Texto }, { "art_norma", TipoClave::Texto } });
+        d.claves.insert(
+            d.claves.end(), { { "anho_norma", TipoClave::Texto }, { "art_norma", TipoClave::Texto } });
     return d;
 }
 

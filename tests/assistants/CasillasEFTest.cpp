@@ -34,13 +34,14 @@ protected:
     }
     static void insertar(const char* casilla, int tipo, const char* numero, const char* saldo)
     {
-        db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF915CASEF (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, semana, "
-                                       "casilla, tipo_doc, nro_doc, tipo_des, des_nom_razon, des_razon, saldo, "
-                                       "cnumero) VALUES (6, '20100047218', '2015', '0947', 0, '%1', %2, '%3', '0', "
-                                       "'X', 'X', '%4', '000000')")
-                            .arg(QString::fromLatin1(casilla))
-                            .arg(tipo)
-                            .arg(QString::fromLatin1(numero), QString::fromLatin1(saldo)));
+        db().ExecuteRaw(
+            QStringLiteral("INSERT INTO TMPF915CASEF (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, semana, "
+                           "casilla, tipo_doc, nro_doc, tipo_des, des_nom_razon, des_razon, saldo, "
+                           "cnumero) VALUES (6, '20100047218', '2015', '0947', 0, '%1', %2, '%3', '0', "
+                           "'X', 'X', '%4', '000000')")
+                .arg(QString::fromLatin1(casilla))
+                .arg(tipo)
+                .arg(QString::fromLatin1(numero), QString::fromLatin1(saldo)));
     }
     // The list of a box opened as the return window opens it; returns what it hands back.
     QString lista(const char* casilla, std::function<void(frmAsisCasillasEF&)> guion, bool historico = false)
@@ -51,7 +52,10 @@ protected:
         EXPECT_EQ(modal.remaining(), 0u);
         return basic::CStr(r);
     }
-    void tipo(frmAsisCasillasEFIng& d, const char* codigo) { u.elegir(d.cboDocumento, QString::fromLatin1(codigo), true); }
+    void tipo(frmAsisCasillasEFIng& d, const char* codigo)
+    {
+        u.elegir(d.cboDocumento, QString::fromLatin1(codigo), true);
+    }
 };
 
 TEST_F(CasillasEFTest, CounterpartiesTypedIntoABoxFromTheWindow)
@@ -59,7 +63,8 @@ TEST_F(CasillasEFTest, CounterpartiesTypedIntoABoxFromTheWindow)
     enCasilla<frmAsisCasillasEF>(361, Qt::Key_Return, [this](frmAsisCasillasEF& l) {
         mensajes.clear(); // the window's notice on entering the statements
         EXPECT_EQ(l.Caption(), "Asistente de la Casilla 361");
-        EXPECT_EQ(l.lblTitulo->Caption(), "Ingrese el Detalle de Cuentas por cobrar comerciales - terceros : ");
+        EXPECT_EQ(
+            l.lblTitulo->Caption(), "Ingrese el Detalle de Cuentas por cobrar comerciales - terceros : ");
         EXPECT_EQ(l.lblTotal->Caption(), "Total Casilla 361 : ");
         EXPECT_EQ(l.grdDetalleCasilla->Columns(8).Caption(), "Saldo al 31/12/2015");
         EXPECT_EQ(l.HelpContextID, 1001);
@@ -76,7 +81,8 @@ TEST_F(CasillasEFTest, CounterpartiesTypedIntoABoxFromTheWindow)
             u.escribir(d.txtSaldo, QStringLiteral("11551"));
             u.clic(&d.cmdAccion(0));
             EXPECT_TRUE(d.cboDocumento->hasFocus())
-                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                                : "none");
             tipo(d, "01");
             EXPECT_TRUE(d.optDesc(1).Value()) << "a DNI is a person";
             EXPECT_FALSE(d.optDesc(0).isEnabled());
@@ -122,7 +128,8 @@ TEST_F(CasillasEFTest, CounterpartiesTypedIntoABoxFromTheWindow)
     EXPECT_EQ(f->txtValor(361).Text(), "30,001");
     EXPECT_EQ(contrapartes(),
         (QStringList { "361|1|41234567|1|PEREZ , JUAN|<null>|PEREZ||JUAN|30000|0|000000",
-            "361|99|000000000000|0|CONSOLIDADO SALDOS MENORES A 3 UIT|CONSOLIDADO SALDOS MENORES A 3 UIT|<null>|<null>|<null>|1|0|000000" }))
+            "361|99|000000000000|0|CONSOLIDADO SALDOS MENORES A 3 UIT|CONSOLIDADO SALDOS MENORES A 3 "
+            "UIT|<null>|<null>|<null>|1|0|000000" }))
         << contrapartes().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -147,8 +154,10 @@ TEST_F(CasillasEFTest, EachCheckInItsOrder)
         { "06", "20100047218", 0, "A", "", "", "20000",
             "El número de RUC no puede ser igual al del declarante.", "TxtNumDoc" },
         { "06", "20500123452", 0, " ", "", "", "20000", "Ingrese Razón Social", "TxtRazon" },
-        { "00", "X-1", 1, "", "P", " ", "20000", "Debe ingresar el apellido paterno y el nombre.", "TxtApePat" },
-        { "00", "X-1", 1, "", "", "N", "20000", "Debe ingresar el apellido paterno y el nombre.", "TxtApePat" },
+        { "00", "X-1", 1, "", "P", " ", "20000", "Debe ingresar el apellido paterno y el nombre.",
+            "TxtApePat" },
+        { "00", "X-1", 1, "", "", "N", "20000", "Debe ingresar el apellido paterno y el nombre.",
+            "TxtApePat" },
         { "06", "20500123452", 0, "A", "", "", "", "Debe ingresar el Saldo al 31/12/2015", "txtSaldo" },
         { "06", "20500123452", 0, "A", "", "", "11550", "El Saldo debe ser Mayor a 3 UIT", "txtSaldo" },
     };
@@ -156,7 +165,9 @@ TEST_F(CasillasEFTest, EachCheckInItsOrder)
         registro<frmAsisCasillasEFIng>(l, 0, [&](frmAsisCasillasEFIng& d) {
             for (const Caso& c : casos) {
                 SCOPED_TRACE(c.mensaje);
-                d.cboDocumento->setListIndex(*c.tipo ? d.cboDocumento->findText(QString::fromLatin1(c.tipo), Qt::MatchStartsWith) : -1);
+                d.cboDocumento->setListIndex(*c.tipo
+                        ? d.cboDocumento->findText(QString::fromLatin1(c.tipo), Qt::MatchStartsWith)
+                        : -1);
                 if (!*c.tipo)
                     d.TxtNumDoc->setEnabled(true);
                 d.TxtNumDoc->setText(QString::fromLatin1(c.numero));
@@ -267,7 +278,8 @@ TEST_F(CasillasEFTest, AMissingUitRefusesTheBalance)
             u.escribir(d.txtSaldo, QStringLiteral("500"));
             u.clic(&d.cmdAccion(0));
             EXPECT_EQ(mensajes.last().text,
-                QString::fromUtf8("No se encontró el valor de la UIT del periodo 2015: no se puede comparar el saldo con 3 UIT."));
+                QString::fromUtf8("No se encontró el valor de la UIT del periodo 2015: no se puede comparar "
+                                  "el saldo con 3 UIT."));
             tipo(d, "99");
             u.reemplazar(d.txtSaldo, QStringLiteral("500"));
             mensajes.clear();
@@ -285,16 +297,17 @@ TEST_F(CasillasEFTest, AMissingUitRefusesTheBalance)
 TEST_F(CasillasEFTest, HistoryModeOnlyLeaves)
 {
     insertar("361", 6, "20500123452", "900");
-    EXPECT_EQ(lista(
-                  "361",
-                  [&](frmAsisCasillasEF& l) {
-                      for (int i : { 0, 1, 2, 4 })
-                          EXPECT_FALSE(l.cmdAccion(i).isEnabled()) << i;
-                      u.dobleClicEn(l.grdDetalleCasilla->viewport(),
-                          l.grdDetalleCasilla->visualRect(l.grdDetalleCasilla->model()->index(0, 6)).center());
-                      u.clic(&l.cmdAccion(3));
-                  },
-                  true),
+    EXPECT_EQ(
+        lista(
+            "361",
+            [&](frmAsisCasillasEF& l) {
+                for (int i : { 0, 1, 2, 4 })
+                    EXPECT_FALSE(l.cmdAccion(i).isEnabled()) << i;
+                u.dobleClicEn(l.grdDetalleCasilla->viewport(),
+                    l.grdDetalleCasilla->visualRect(l.grdDetalleCasilla->model()->index(0, 6)).center());
+                u.clic(&l.cmdAccion(3));
+            },
+            true),
         "900");
     EXPECT_EQ(modal.opened().size(), 1u) << "a double click opens nothing";
 }

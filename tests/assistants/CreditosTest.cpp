@@ -44,8 +44,8 @@ protected:
         QList<basic::Variant> extras = {})
     {
         modal.expectWindow<frmLstDetalleCredReinvers>(std::move(guion));
-        const auto r = shared::AbrirDetalle(kRuc, 1, QStringLiteral("frmAnexo136"), QString(), casilla, false,
-            QString(), extras);
+        const auto r = shared::AbrirDetalle(
+            kRuc, 1, QStringLiteral("frmAnexo136"), QString(), casilla, false, QString(), extras);
         EXPECT_EQ(modal.remaining(), 0u);
         return basic::CStr(r);
     }
@@ -101,7 +101,8 @@ TEST_F(CreditosTest, CreditBoxFromTheWindowWithArticleNumbersAndParenthesisedTot
     EXPECT_EQ(f->txtValor(136).Text(), "(1,300)");
     // Another box numbers its rows on its own; the next article follows the largest left.
     lista(QStringLiteral("125"), [this](frmLstDetalleCredReinvers& l) {
-        EXPECT_EQ(l.Caption(), QString::fromUtf8("Detalle de la casilla 125 - Otros créditos sin derecho a devolución"));
+        EXPECT_EQ(l.Caption(),
+            QString::fromUtf8("Detalle de la casilla 125 - Otros créditos sin derecho a devolución"));
         registro<frmDetalleCredReinversIng>(l, 0, [this](frmDetalleCredReinversIng& d) {
             credito(d, "Otros", "1", "10");
             u.clic(&d.cmdAccion(1));
@@ -117,7 +118,8 @@ TEST_F(CreditosTest, CreditBoxFromTheWindowWithArticleNumbersAndParenthesisedTot
     });
     EXPECT_EQ(creditos(),
         (QStringList { "136|1|30296|0000|1|<null>|<null>|<null>|1000|000000",
-            "136|3|its-12|0000|2|<null>|<null>|<null>|300|000000", "125|9|1|0000|1|<null>|<null>|<null>|10|000000",
+            "136|3|its-12|0000|2|<null>|<null>|<null>|300|000000",
+            "125|9|1|0000|1|<null>|<null>|<null>|10|000000",
             "136|1|9|0000|3|<null>|<null>|<null>|1|000000" }))
         << creditos().join(QLatin1Char('\n')).toStdString();
 }
@@ -229,7 +231,8 @@ TEST_F(CreditosTest, EachCheckInItsOrder)
         registro<frmDetalleCredReinversIng>(l, 0, [&](frmDetalleCredReinversIng& d) {
             for (const Caso& c : credito) {
                 SCOPED_TRACE(c.mensaje);
-                d.cboNorma->setListIndex(*c.norma ? d.cboNorma->findText(QString::fromLatin1(c.norma), Qt::MatchStartsWith) : -1);
+                d.cboNorma->setListIndex(
+                    *c.norma ? d.cboNorma->findText(QString::fromLatin1(c.norma), Qt::MatchStartsWith) : -1);
                 d.txtNumero->setText(QString::fromLatin1(c.numero));
                 d.TxtMtoRetenido->setText(QString::fromLatin1(c.monto));
                 mensajes.clear();
@@ -345,9 +348,10 @@ TEST_F(CreditosTest, ConcessionAndLotKeepTheirRowsApart)
 // A row deleted while its record dialog was open is not written back.
 TEST_F(CreditosTest, AModifiedRowGoneMeanwhileIsNotWritten)
 {
-    db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF929CREDITOS (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, casilla, "
-                                   "tip_norma, num_norma, anho_norma, art_norma, mto_credito, cnumero) VALUES (6, "
-                                   "'20100047218', '2015', '0947', '136', 1, '5', '0000', '1', '50', '000000')"));
+    db().ExecuteRaw(
+        QStringLiteral("INSERT INTO TMPF929CREDITOS (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, casilla, "
+                       "tip_norma, num_norma, anho_norma, art_norma, mto_credito, cnumero) VALUES (6, "
+                       "'20100047218', '2015', '0947', '136', 1, '5', '0000', '1', '50', '000000')"));
     lista(QStringLiteral("136"), [&](frmLstDetalleCredReinvers& l) {
         registro<frmDetalleCredReinversIng>(l, 1, [&](frmDetalleCredReinversIng& d) {
             EXPECT_EQ(d.TxtMtoRetenido->Text(), "50");

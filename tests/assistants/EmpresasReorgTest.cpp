@@ -102,8 +102,8 @@ TEST_F(EmpresasReorgTest, EmptyRegisterGivesZero)
         u.clic(&l.cmdAccion(3));
     });
     EXPECT_EQ(f->txtValor(278).Text(), "0");
-    EXPECT_EQ(textos(),
-        (QStringList { "No existen datos para modificar.", "No existen datos para eliminar." }));
+    EXPECT_EQ(
+        textos(), (QStringList { "No existen datos para modificar.", "No existen datos para eliminar." }));
 }
 
 // The business name while the RUC may still be a company's, the names from its second digit on.
@@ -180,9 +180,10 @@ TEST_F(EmpresasReorgTest, EachCheckInItsOrder)
 
 TEST_F(EmpresasReorgTest, HistoryModeOnlyLeaves)
 {
-    db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF923REOEMP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, casilla, "
-                                   "nro_ruc, des_razon, cnumero) VALUES (6, '20100047218', '2015', '0947', '278', "
-                                   "'20500123452', 'UNO', '000000')"));
+    db().ExecuteRaw(
+        QStringLiteral("INSERT INTO TMPF923REOEMP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, casilla, "
+                       "nro_ruc, des_razon, cnumero) VALUES (6, '20100047218', '2015', '0947', '278', "
+                       "'20500123452', 'UNO', '000000')"));
     modal.expectWindow<frmListaDetEmpReorg>([this](frmListaDetEmpReorg& l) {
         for (int i = 0; i < 3; ++i)
             EXPECT_FALSE(l.cmdAccion(i).isEnabled()) << i;

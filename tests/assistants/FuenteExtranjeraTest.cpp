@@ -32,12 +32,13 @@ protected:
     }
     static void insertar(const char* tipo, const char* numero, const char* pais, const char* impuesto)
     {
-        db().ExecuteRaw(QStringLiteral("INSERT INTO TMPF947RTAFTEEXT (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
-                                       "casilla, tip_doc_ext, doc_id_ext, cod_pais, mto_impuesto, mto_alicuota, "
-                                       "cnumero) VALUES (6, '20100047218', '2015', '0947', 123, %1, '%2', '%3', "
-                                       "'%4', '10', '000000')")
-                            .arg(QString::fromLatin1(tipo), QString::fromLatin1(numero),
-                                QString::fromLatin1(pais), QString::fromLatin1(impuesto)));
+        db().ExecuteRaw(
+            QStringLiteral("INSERT INTO TMPF947RTAFTEEXT (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, "
+                           "casilla, tip_doc_ext, doc_id_ext, cod_pais, mto_impuesto, mto_alicuota, "
+                           "cnumero) VALUES (6, '20100047218', '2015', '0947', 123, %1, '%2', '%3', "
+                           "'%4', '10', '000000')")
+                .arg(QString::fromLatin1(tipo), QString::fromLatin1(numero), QString::fromLatin1(pais),
+                    QString::fromLatin1(impuesto)));
     }
     // A row typed as a user does: type, number, country, tax and rate.
     void llenar(frmDetalleFuenteExt& d, const char* tipo, const char* numero, const char* pais,
@@ -115,8 +116,8 @@ TEST_F(FuenteExtranjeraTest, RowsAddedChangedDeletedAndTotalledIntoTheBox)
         u.clic(&l.cmdAccion(3));
     });
     EXPECT_EQ(f->txtValor(123).Text(), "(1,150)");
-    EXPECT_EQ(impuestos(),
-        (QStringList { "123|1|AB12C|9105|150|12.5|000000", "123|7|P123|9097|1000|.25|000000" }))
+    EXPECT_EQ(
+        impuestos(), (QStringList { "123|1|AB12C|9105|150|12.5|000000", "123|7|P123|9097|1000|.25|000000" }))
         << impuestos().join(QLatin1Char('\n')).toStdString();
 }
 
@@ -138,10 +139,12 @@ TEST_F(FuenteExtranjeraTest, EachCheckInItsOrder)
         { "01", "X1", "CHILE", " ", "5", "Registre el monto del impuesto.", "TxtMtoImpuesto" },
         { "01", "X1", "CHILE", "000", "5", "El monto del impuesto debe ser mayor a 0.", "TxtMtoImpuesto" },
         { "01", "X1", "CHILE", "10", "", "Registre el monto de la alicuota.", "txtmtoAlicuota" },
-        { "01", "X1", "CHILE", "10", "0.00", "El monto de la alicuota debe ser mayor a 0.", "txtmtoAlicuota" },
+        { "01", "X1", "CHILE", "10", "0.00", "El monto de la alicuota debe ser mayor a 0.",
+            "txtmtoAlicuota" },
         { "01", "X1", "CHILE", "10", ".", "El monto de la alicuota debe ser mayor a 0.", "txtmtoAlicuota" },
         { "01", "X1", "CHILE", "10", "100.01", "La cantidad ingresada supera el máximo permitido.", "" },
-        { "01", "X1", "CHILE", "10", "12.345", "El monto de la alicuota debe ser máximo con 2 decimales.", "" },
+        { "01", "X1", "CHILE", "10", "12.345", "El monto de la alicuota debe ser máximo con 2 decimales.",
+            "" },
     };
     abrir([&](frmLstDetFuenteExt& l) {
         registro<frmDetalleFuenteExt>(l, 0, [&](frmDetalleFuenteExt& d) {
@@ -155,7 +158,8 @@ TEST_F(FuenteExtranjeraTest, EachCheckInItsOrder)
                 d.txtNumDocND->setText(QString::fromLatin1(c.numero));
                 d.cboPais->setListIndex(-1);
                 if (*c.pais)
-                    d.cboPais->setListIndex(d.cboPais->findText(QString::fromLatin1(c.pais), Qt::MatchStartsWith));
+                    d.cboPais->setListIndex(
+                        d.cboPais->findText(QString::fromLatin1(c.pais), Qt::MatchStartsWith));
                 d.TxtMtoImpuesto->setText(QString::fromLatin1(c.impuesto));
                 d.txtmtoAlicuota->setText(QString::fromLatin1(c.tasa));
                 mensajes.clear();
@@ -197,10 +201,12 @@ TEST_F(FuenteExtranjeraTest, RateNumberAndTheSaveQuestion)
             EXPECT_TRUE(mensajes.boxes().empty());
             u.escribir(d.txtmtoAlicuota, QStringLiteral("5"));
             EXPECT_EQ(textos(),
-                QStringList { QString::fromUtf8("El Porcentaje de la alicuota debe ser máximo con 2 decimales.") });
+                QStringList {
+                    QString::fromUtf8("El Porcentaje de la alicuota debe ser máximo con 2 decimales.") });
             mensajes.clear();
             u.reemplazar(d.txtmtoAlicuota, QStringLiteral("101"));
-            EXPECT_EQ(textos().value(0), QString::fromUtf8("La cantidad ingresada supera el máximo permitido."));
+            EXPECT_EQ(
+                textos().value(0), QString::fromUtf8("La cantidad ingresada supera el máximo permitido."));
 
             u.elegir(d.CboTipDocND, QStringLiteral("04"), true);
             u.escribir(d.txtNumDocND, QStringLiteral("1234567890123456"));
@@ -242,7 +248,8 @@ TEST_F(FuenteExtranjeraTest, AStoredCountryNotOfferedIsShownAndRefused)
             u.reemplazar(d.TxtMtoImpuesto, QStringLiteral("400"));
             u.clic(&d.cmdAccion(0));
             EXPECT_EQ(mensajes.last().text,
-                QString::fromUtf8("El código 9589 ya no figura en la lista: elimine el registro y vuelva a registrarlo."));
+                QString::fromUtf8(
+                    "El código 9589 ya no figura en la lista: elimine el registro y vuelva a registrarlo."));
             EXPECT_TRUE(d.isVisible());
             mensajes.answer(win::vbNo);
             u.clic(&d.cmdAccion(1));

@@ -56,7 +56,11 @@ protected:
         u.clic(&f->txtValor(n));
         u.tecla(tecla);
         ui::DoEvents();
-        EXPECT_EQ(modal.remaining(), 0u) << "box " << n << " opens its register";
+        EXPECT_EQ(modal.remaining(), 0u)
+            << "box " << n << " opens its register; shown: " << textos().join(QLatin1Char('/')).toStdString();
+        // The window is active again once the register has closed, as on a desktop.
+        QApplication::setActiveWindow(f.get());
+        ui::DoEvents();
     }
     // The list's command `boton` opens the record dialog worked by `guion`.
     template <class R, class L> void registro(L& l, int boton, std::function<void(R&)> guion)
