@@ -249,6 +249,30 @@ TEST_F(CasillasEFTest, BoxesShareTheTableButNotTheirRows)
         "");
 }
 
+// A number typed before a type is refused key by key; a person's names are trimmed on leaving.
+TEST_F(CasillasEFTest, TheNumberWaitsForItsType)
+{
+    lista("361", [&](frmAsisCasillasEF& l) {
+        registro<frmAsisCasillasEFIng>(l, 0, [&](frmAsisCasillasEFIng& d) {
+            u.escribir(d.TxtNumDoc, QStringLiteral("1"));
+            EXPECT_EQ(d.TxtNumDoc->Text(), "");
+            EXPECT_EQ(textos(), QStringList { QString::fromUtf8("Tipo de Documento Inválido") });
+            EXPECT_TRUE(d.cboDocumento->hasFocus());
+            tipo(d, "00");
+            EXPECT_TRUE(d.optDesc(1).Value()) << "other documents start as a person";
+            EXPECT_TRUE(d.optDesc(0).isEnabled()) << "and may be a business name";
+            u.escribir(d.TxtNumDoc, QStringLiteral("ab-1"));
+            EXPECT_EQ(d.TxtNumDoc->Text(), "AB1");
+            u.escribir(d.TxtApePat, QStringLiteral("ruiz "));
+            u.clic(d.txtApeMat);
+            EXPECT_EQ(d.TxtApePat->Text(), "RUIZ");
+            mensajes.answer(win::vbNo);
+            u.clic(&d.cmdAccion(1));
+        });
+        u.clic(&l.cmdAccion(3));
+    });
+}
+
 TEST_F(CasillasEFTest, HelpFollowsThePlanAndTheBox)
 {
     const std::tuple<const char*, const char*, int> casos[]
