@@ -49,7 +49,7 @@ ui::CommandButton* boton(QWidget* parent, const QString& texto)
 FrmListaDetalle::FrmListaDetalle(const DefinicionLista& definicion, QWidget* parent)
     : ui::Form(parent)
     , cmdAccion(QStringLiteral("cmdAccion"))
-    , m_def(definicion)
+    , m_def(&definicion)
 {
     construir();
 }
@@ -69,13 +69,6 @@ void FrmListaDetalle::construir()
     grdDetalleCasilla->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdDetalleCasilla->setDataSource(dtaDatos);
     grdDetalleCasilla->setHeadLines(2);
-    for (const ColumnaRegistro& c : m_def.columnas) {
-        ui::GridColumn& col = grdDetalleCasilla->addColumn(
-            c.titulo ? u(c.titulo) : QString::fromLatin1(c.campo), QString::fromLatin1(c.campo));
-        col.setVisible(c.titulo != nullptr);
-        if (c.ancho > 0)
-            col.setWidth(c.ancho);
-    }
 
     txtTotal = new ui::TextBox(Frame1);
     txtTotal->setObjectName(QStringLiteral("txtTotal"));
@@ -83,7 +76,6 @@ void FrmListaDetalle::construir()
     txtTotal->setLocked(true);
     txtTotal->setFocusPolicy(Qt::NoFocus);
     lblTotal = new ui::Label(Frame1);
-    lblTotal->setCaption(u(m_def.etiquetaTotal));
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* marco = new QGridLayout(Frame1);
@@ -98,6 +90,10 @@ void FrmListaDetalle::construir()
         cmdAccion.add(i, boton(this, QString::fromLatin1(kCaptions[i])));
         botones->addWidget(&cmdAccion(i));
     }
+    if (m_def->importar) {
+        cmdAccion.add(4, boton(this, QStringLiteral("&Importar")));
+        botones->addWidget(&cmdAccion(4));
+    }
     auto* l = new QVBoxLayout(this);
     l->addWidget(Frame1);
     l->addLayout(botones);
@@ -105,17 +101,22 @@ void FrmListaDetalle::construir()
 
     cmdAccion.on(&ui::CommandButton::Click, [this](int i) { cmdAccion_Click(i); });
     grdDetalleCasilla->DblClick = [this] {
-        if (!bHistorico)
+        if (!bHistorico || m_def->dobleClicEnHistorico)
             Modificar();
     };
 }
 
+QString FrmListaDetalle::CondicionDeclaracion(QList<basic::Variant>& parametros) const
+{
+    parametros << sRuc << shared::gsPeriodo << shared::gsFormulario;
+    return QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?");
+}
+
 QString FrmListaDetalle::Condicion(QList<basic::Variant>& parametros) const
 {
-    QString w = QStringLiteral(" WHERE TIP_DOC_D=6 and DOC_ID_D=? AND PERIODO=? AND FORMULARIO=?");
-    parametros << sRuc << shared::gsPeriodo << shared::gsFormulario;
-    if (m_def.columnaCasilla) {
-        w += QStringLiteral(" AND %1=?").arg(QString::fromLatin1(m_def.columnaCasilla));
+    QString w = CondicionDeclaracion(parametros);
+    if (m_def->columnaCasilla) {
+        w += QStringLiteral(" AND %1=?").arg(QString::fromLatin1(m_def->columnaCasilla));
         parametros << sCasilla;
     }
     return w;
@@ -123,31 +124,42 @@ QString FrmListaDetalle::Condicion(QList<basic::Variant>& parametros) const
 
 void FrmListaDetalle::Form_Load()
 {
-    setCaption(u(m_def.titulo));
-    Frame1->setCaption(u(m_def.marco));
+    for (const ColumnaRegistro& c : m_def->columnas) {
+        ui::GridColumn& col = grdDetalleCasilla->addColumn(
+            c.titulo ? u(c.titulo) : QString::fromLatin1(c.campo), QString::fromLatin1(c.campo));
+        col.setVisible(c.titulo != nullptr);
+        if (c.ancho > 0)
+            col.setWidth(c.ancho);
+        if (c.formato)
+            col.setNumberFormat(u(c.formato));
+    }
+    setCaption(u(m_def->titulo));
+    Frame1->setCaption(u(m_def->marco));
+    lblTotal->setCaption(u(m_def->etiquetaTotal));
     setControlBox(false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     dtaDatos->setDatabase(&shared::db());
     dtaDatos->DatabaseName = shared::gsBaseDatos;
     dtaDatos->Parameters.clear();
-    dtaDatos->RecordSource = QStringLiteral("SELECT * FROM ") + QString::fromLatin1(m_def.tabla)
-        + Condicion(dtaDatos->Parameters);
+    dtaDatos->RecordSource = QStringLiteral("SELECT %1 FROM ").arg(QString::fromUtf8(m_def->seleccion))
+        + QString::fromLatin1(m_def->tabla) + Condicion(dtaDatos->Parameters);
     dtaDatos->Refresh();
-    for (const CatalogoColumna& c : m_def.catalogos)
+    for (const CatalogoColumna& c : m_def->catalogos)
         shared::CargarParamGrid(*grdDetalleCasilla, QString::fromLatin1(c.campo),
             QString::fromLatin1(c.numero), c.inicio, c.largo, c.valorNumerico);
     CalcularTotal();
     if (bHistorico)
-        for (int i = 0; i < 3; ++i)
-            cmdAccion(i).setEnabled(false);
-    HelpContextID = m_def.ayuda;
+        for (int i : { 0, 1, 2, 4 })
+            if (cmdAccion.exists(i))
+                cmdAccion(i).setEnabled(false);
+    HelpContextID = m_def->ayuda;
 }
 
 void FrmListaDetalle::Form_Unload(int& cancel)
 {
     (void)cancel;
     const QString t = txtTotal->Text();
-    sTotal = t.isEmpty() ? QString() : basic::Format(t, u(m_def.formatoResultado));
+    sTotal = t.isEmpty() || m_def->totalEsCuenta ? t : basic::Format(t, u(m_def->formatoResultado));
 }
 
 void FrmListaDetalle::cmdAccion_Click(int index)
@@ -165,6 +177,9 @@ void FrmListaDetalle::cmdAccion_Click(int index)
     case 3:
         Unload();
         break;
+    case 4:
+        Importar();
+        break;
     default:
         break;
     }
@@ -178,9 +193,9 @@ bool FrmListaDetalle::HayFilas() const
 bool FrmListaDetalle::PuedeAgregar()
 {
     const int filas = grdDetalleCasilla->RowCount();
-    if (m_def.limiteFilas <= 0 || filas < m_def.limiteFilas)
+    if (m_def->limiteFilas <= 0 || filas < m_def->limiteFilas)
         return true;
-    win::MsgBox(u(m_def.mensajeLimite) + QString::number(filas), win::vbCritical, Caption());
+    win::MsgBox(u(m_def->mensajeLimite) + QString::number(filas), win::vbCritical, Caption());
     return false;
 }
 
@@ -197,9 +212,9 @@ QString FrmListaDetalle::TextoClave(const ClaveRegistro& clave) const
 QList<basic::Variant> FrmListaDetalle::ExtrasRegistro(bool nuevo) const
 {
     QList<basic::Variant> extras;
-    if (m_def.columnaCasilla)
+    if (m_def->columnaCasilla)
         extras << sCasilla;
-    for (const ClaveRegistro& c : m_def.claves)
+    for (const ClaveRegistro& c : m_def->claves)
         extras << (nuevo ? QString() : TextoClave(c));
     return extras;
 }
@@ -207,7 +222,7 @@ QList<basic::Variant> FrmListaDetalle::ExtrasRegistro(bool nuevo) const
 void FrmListaDetalle::Nuevo()
 {
     if (PuedeAgregar()) {
-        shared::AbrirDetalle(sRuc, 1, QString::fromLatin1(m_def.dialogo), sCasilla, QString(), bHistorico,
+        shared::AbrirDetalle(sRuc, 1, QString::fromLatin1(m_def->dialogo), sCasilla, QString(), bHistorico,
             sCorrel, ExtrasRegistro(true));
     }
     DespuesDeComando(0);
@@ -226,9 +241,9 @@ void FrmListaDetalle::Modificar()
             u("Tiene que seleccionar el registro a modificar."), QStringLiteral("Error"));
         return;
     }
-    shared::AbrirDetalle(sRuc, 2, QString::fromLatin1(m_def.dialogo), sCasilla, QString(), bHistorico,
+    shared::AbrirDetalle(sRuc, 2, QString::fromLatin1(m_def->dialogo), sCasilla, QString(), bHistorico,
         sCorrel, ExtrasRegistro(false));
-    DespuesDeComando(posicion);
+    DespuesDeComando(m_def->volverAFilaModificada ? posicion : 0);
 }
 
 void FrmListaDetalle::Eliminar()
@@ -245,8 +260,8 @@ void FrmListaDetalle::Eliminar()
     if (win::MsgBox(u("¿ Esta seguro de eliminar el registro ? "), win::vbQuestion | win::vbYesNo, Caption())
         == win::vbYes) {
         QList<basic::Variant> p;
-        QString sql = QStringLiteral("DELETE FROM ") + QString::fromLatin1(m_def.tabla) + Condicion(p);
-        for (const ClaveRegistro& c : m_def.claves) {
+        QString sql = QStringLiteral("DELETE FROM ") + QString::fromLatin1(m_def->tabla) + Condicion(p);
+        for (const ClaveRegistro& c : m_def->claves) {
             const QString campo = QString::fromLatin1(c.campo);
             if (c.tipo == TipoClave::Fecha) {
                 sql += QStringLiteral(" AND Format(%1,'dd/mm/yyyy')=?").arg(campo);
@@ -262,6 +277,14 @@ void FrmListaDetalle::Eliminar()
     DespuesDeComando(0);
 }
 
+// The import works on the working table itself; the list shows its rows afterwards.
+void FrmListaDetalle::Importar()
+{
+    shared::AbrirDetalle(sRuc, 0, QString::fromLatin1(m_def->importar), QString(), QString(), bHistorico,
+        sCorrel, { basic::Variant(sCasilla) });
+    DespuesDeComando(0);
+}
+
 void FrmListaDetalle::DespuesDeComando(int posicion)
 {
     dtaDatos->Refresh();
@@ -273,13 +296,17 @@ void FrmListaDetalle::DespuesDeComando(int posicion)
 
 void FrmListaDetalle::CalcularTotal()
 {
+    if (m_def->totalEsCuenta) {
+        txtTotal->setText(QString::number(grdDetalleCasilla->RowCount()));
+        return;
+    }
     QList<basic::Variant> p;
     const QString sql = QStringLiteral("SELECT sum(val(%1 & '')) as total FROM ")
-                            .arg(QString::fromLatin1(m_def.columnaMonto))
-        + QString::fromLatin1(m_def.tabla) + Condicion(p);
+                            .arg(QString::fromLatin1(m_def->columnaMonto))
+        + QString::fromLatin1(m_def->tabla) + Condicion(p);
     const basic::Variant total = shared::db().Lookup(sql, p);
     txtTotal->setText(
-        total.isNull() || total.isEmpty() ? QString() : basic::Format(total, u(m_def.formatoTotal)));
+        total.isNull() || total.isEmpty() ? QString() : basic::Format(total, u(m_def->formatoTotal)));
 }
 
 } // namespace assistants

@@ -37,6 +37,7 @@ struct ColumnaRegistro {
     const char* campo;
     const char* titulo;
     int ancho = 0; // twips; 0 leaves the grid's default
+    const char* formato = nullptr; // number format of the shown values
 };
 
 // A coded grid column shown through a PARAM catalogue (value list of CargarParamGrid).
@@ -66,6 +67,11 @@ struct DefinicionLista {
     const char* formatoResultado = "##,###,###,###,##0"; // sTotal; an empty total stays empty
     int limiteFilas = 0; // Nuevo refused from this many rows on (0: no limit)
     const char* mensajeLimite = nullptr; // followed by the number of rows
+    const char* seleccion = "*"; // the columns the list reads (computed ones included)
+    bool totalEsCuenta = false; // the total is the number of rows, "0" when none
+    bool volverAFilaModificada = true; // after Modificar the same row is current again
+    bool dobleClicEnHistorico = false; // a double click opens the row also in history mode
+    const char* importar = nullptr; // the import dialog's name: adds "&Importar" (cmdAccion(4))
 };
 
 // The list dialog of a box register: the rows of one working table that belong to the open
@@ -91,12 +97,14 @@ struct DefinicionLista {
 // the box and the current row's key values as text. Override ExtrasRegistro where a record
 // dialog reads its extras otherwise.
 //
-// Behaviour: the grid shows the rows in the order the database gives them; after Nuevo and
-// Eliminar the first row is current, after Modificar the row at the same position. Modificar
+// Behaviour: the grid shows the rows in the order the database gives them; after Nuevo,
+// Eliminar and Importar the first row is current, after Modificar the row at the same position
+// (unless volverAFilaModificada is off). Modificar
 // and Eliminar without rows say "No existen datos para ..."; without a current row "Tiene que
 // seleccionar ..." (through MensajeError, title "Error"). Eliminar asks first and deletes the
 // one row by the return key and the row's own key values. In history mode (bHistorico) only
-// Salir works and a double click does nothing. Leaving the list in any way sets sTotal.
+// Salir works and a double click does nothing (or opens the row, with dobleClicEnHistorico).
+// Leaving the list in any way sets sTotal.
 class FrmListaDetalle : public ui::Form
 {
     Q_OBJECT
@@ -116,14 +124,24 @@ public:
     ui::DataGrid* grdDetalleCasilla;
     ui::TextBox* txtTotal;
     ui::Label* lblTotal;
-    // 0 Nuevo, 1 Modificar, 2 Eliminar, 3 Salir.
+    // 0 Nuevo, 1 Modificar, 2 Eliminar, 3 Salir (4 Importar where the register imports).
     ui::ControlArray<ui::CommandButton> cmdAccion;
 
-    const DefinicionLista& definicion() const { return m_def; }
+    const DefinicionLista& definicion() const { return *m_def; }
 
 protected:
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
+
+    // A register whose table or captions follow its members (set after construction) names
+    // its definition here, before the load (the grid's columns are built at load; the
+    // Importar command follows the definition given to the constructor).
+    void UsarDefinicion(const DefinicionLista& definicion) { m_def = &definicion; }
+    // " WHERE <return key> [AND box]" with its values appended to `parametros`: the rows of
+    // the register. A register told apart by other columns overrides it.
+    virtual QString Condicion(QList<basic::Variant>& parametros) const;
+    // The return-key part alone.
+    QString CondicionDeclaracion(QList<basic::Variant>& parametros) const;
 
     // Nuevo allowed? Checks the row limit and says so when it is reached.
     virtual bool PuedeAgregar();
@@ -138,15 +156,14 @@ private:
     void Nuevo();
     void Modificar();
     void Eliminar();
+    void Importar();
     // Refreshes, makes row `posicion` current (the first when out of range) and recomputes
     // the total.
     void DespuesDeComando(int posicion);
     void CalcularTotal();
-    // " WHERE <return key> [AND box]" with its values appended to `parametros`.
-    QString Condicion(QList<basic::Variant>& parametros) const;
     bool HayFilas() const;
 
-    const DefinicionLista& m_def;
+    const DefinicionLista* m_def;
 };
 
 } // namespace assistants

@@ -204,15 +204,18 @@ bool FrmRegistroDetalle::Guardar(bool nuevo)
     if (!ValidaDatos())
         return false;
     setMousePointer(11);
+    // A new row must not exist yet; the row being changed must still exist (another way may
+    // have deleted it), or nothing is written.
     bool existe = false;
     bool ok = shared::IntentarSQL([&] {
-        existe = nuevo && ExisteRegistro();
-        if (!existe)
+        existe = ExisteRegistro();
+        if (existe != nuevo)
             GrabaRegistro();
     });
     setMousePointer(0);
-    if (ok && existe) {
-        win::MsgBox(MensajeDuplicado(), win::vbCritical, Caption());
+    if (ok && existe == nuevo) {
+        win::MsgBox(nuevo ? MensajeDuplicado() : u("El registro que se modifica ya no existe: no se grabaron los cambios."),
+            win::vbCritical, Caption());
         ok = false;
     }
     return ok;

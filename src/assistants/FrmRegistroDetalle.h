@@ -27,7 +27,8 @@ namespace assistants
 //  - CargaRegistro: puts the row named by the key members into the fields (bCargando is set),
 //    then disables the key fields with Clave();
 //  - ValidaDatos: the checks in order; the first that fails calls Falla(message, field);
-//  - ExisteRegistro: whether a row with the key of the fields exists;
+//  - ExisteRegistro: whether a row with the key of the fields exists (in modify mode, the
+//    row being changed: a row gone meanwhile is said so and nothing is written);
 //  - GrabaRegistro: adds the row (return key, key columns) or edits it, then sets the other
 //    columns and cNumero "000000" (a database failure throws: the dialog shows it);
 //  - LimpiaCampos: empties the fields for the next new row (bCargando is set).

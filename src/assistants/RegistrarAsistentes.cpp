@@ -7,6 +7,10 @@
 #include "assistants/frmAdicDeducOtros.h"
 #include "assistants/frmExesoRem.h"
 #include "assistants/frmListDetDonaciones.h"
+#include "assistants/frmListaDetEmpReorg.h"
+#include "assistants/frmLstDetFuenteExt.h"
+#include "assistants/frmLstDetalleCredReinvers.h"
+#include "assistants/frmAsisCasillasEF.h"
 #include "assistants/FrmAnexoActivos.h"
 #include "assistants/FrmAnexoMensual.h"
 #include "assistants/frmPerGan.h"
@@ -124,6 +128,10 @@ void RegistrarAsistentes()
         [](FrmAnexo128& f) { return basic::Variant(f.sTotal); });
     RegistrarAdicionesPerdidas();
     RegistrarDonaciones();
+    RegistrarEmpresasReorg();
+    RegistrarFuenteExtranjera();
+    RegistrarCreditos();
+    RegistrarCasillasEF();
     RegistrarTexto<FrmAnexo130>("frmAnexo130", [](FrmAnexo130& f, const shared::ArgumentosDetalle& a) {
         shared::AsignarLosCuatro(f, a);
         f.sCasilla = a.sTexto2;

@@ -10,7 +10,10 @@ namespace assistants
 // and their depreciation, "frmpergan2015" and "frmpergan" the income details,
 // "frmAnexo103", "frmAnexo105" and "frmAnexo108" the additions, deductions and losses with
 // their line dialogs, "frmAnexo227" the donations register with its record dialog
-// "frmDetalleDonaciones".
+// "frmDetalleDonaciones", and the registers "frmAnexo278" (reorganised companies),
+// "frmAnexo123" (foreign-source tax), "frmAnexo136" (credits and other additions and
+// deductions) and "frasiscasillasef" (financial-statement counterparties) with their record
+// dialogs.
 // Called once at start-up.
 void RegistrarAsistentes();
 

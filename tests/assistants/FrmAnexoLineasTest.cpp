@@ -112,18 +112,4 @@ TEST_F(FrmAnexoLineasTest, ASentReturnIsShownAndNothingIsWritten)
     EXPECT_EQ(det(), QStringList({ "521=99" }));
 }
 
-TEST_F(FrmAnexoLineasTest, TheOtrosLineSaysItsListIsNotAvailable)
-{
-    if (shared::DetalleRegistrado(QStringLiteral("frmAnexo136")))
-        GTEST_SKIP() << "the list of other adjustments is registered";
-    abrir<FrmAnexo105>("frmAnexo105", [this](FrmAnexo105& f) {
-        f.txtmonto(7).setFocus();
-        QTest::keyClick(&f.txtmonto(7), Qt::Key_Return);
-        ASSERT_EQ(mensajes.count(), 1u);
-        EXPECT_EQ(mensajes.last().icon, win::vbInformation);
-        EXPECT_EQ(f.txtmonto(7).Text(), "");
-        QTest::mouseClick(f.cmdCancelar, Qt::LeftButton);
-    });
-}
-
 } // namespace
