@@ -1,6 +1,6 @@
 #include "annexes/DetAjustesMH.h"
 
-#include "annexes/DetalleDeNumero.h"
+#include "shared/DetallesConcesion.h"
 #include "annexes/frmDetalleHidrocarburos.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
@@ -212,7 +212,7 @@ QString DetAjustesMH::Columna(int caja) const
 QString DetAjustesMH::Condicion(QList<basic::Variant>& parametros) const
 {
     return QStringLiteral(" WHERE ")
-        + CondicionDetalleMH(sTipo != QLatin1String("M"), sRuc, sNumLote_Con, parametros);
+        + shared::CondicionDetalle(shared::TipoDeTexto(sTipo), sRuc, sNumLote_Con, parametros);
 }
 
 std::unique_ptr<jet::Recordset> DetAjustesMH::Fila(int tipo) const

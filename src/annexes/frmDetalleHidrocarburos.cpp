@@ -1,7 +1,7 @@
 #include "annexes/frmDetalleHidrocarburos.h"
 
 #include "annexes/CajasHidrocarburos.h"
-#include "annexes/DetalleDeNumero.h"
+#include "shared/DetallesConcesion.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/DateTime.h"
 #include "platform/basic/Format.h"
@@ -299,7 +299,7 @@ void frmDetalleHidrocarburos::CargaRegistro()
 bool frmDetalleHidrocarburos::ExisteRegistro() const
 {
     // A block number may not repeat a block's, nor a concession's.
-    return NumeroEnUsoMH(sRuc, TxtValor(0).Text());
+    return shared::NumeroConcesionEnUso(sRuc, TxtValor(0).Text());
 }
 
 void frmDetalleHidrocarburos::GrabaRegistro()
@@ -441,7 +441,7 @@ void frmDetalleHidrocarburos::BorrarDetalleVacio()
 void frmDetalleHidrocarburos::BorrarDetalle(const QString& tabla, const QString& lote)
 {
     QList<basic::Variant> p;
-    const QString donde = CondicionDetalleMH(true, sRuc, lote, p);
+    const QString donde = shared::CondicionDetalle(shared::TipoConcesion::Hidrocarburos, sRuc, lote, p);
     shared::db().Execute(QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE ") + donde, p);
 }
 
