@@ -283,6 +283,32 @@ QString DialogoRegistro::donde(const Clave& clave, QList<basic::Variant>& params
     return sql;
 }
 
+namespace
+{
+
+// The code of the list's item that a stored code names: a code stored as a number ("1", as the
+// imports store it) names the item whose two-character code has the same value ("01"), so the
+// row is shown, and saved again, under its own item and never under another.
+QString CodigoDeLista(const ui::ComboBox& combo, const QString& guardado)
+{
+    const QString codigo = guardado.trimmed();
+    bool numerico = false;
+    const int valor = codigo.toInt(&numerico);
+    if (!numerico)
+        return codigo;
+    for (int i = 0; i < combo.ListCount(); ++i) {
+        const QString delItem = combo.List(i).left(2).trimmed();
+        if (delItem == codigo)
+            return codigo;
+        bool esNumero = false;
+        if (delItem.toInt(&esNumero) == valor && esNumero)
+            return delItem;
+    }
+    return codigo;
+}
+
+} // namespace
+
 void DialogoRegistro::Llenar(const Campo& c, const basic::Variant& v)
 {
     switch (c.tipo) {
@@ -290,9 +316,11 @@ void DialogoRegistro::Llenar(const Campo& c, const basic::Variant& v)
         static_cast<ui::MaskedEdit*>(c.control)->setText(
             v.isNull() || v.isEmpty() ? kFechaVacia : basic::Format(v, QStringLiteral("dd/mm/yyyy")));
         break;
-    case Tipo::ComboCodigo:
-        shared::SeleccionarCombo(*static_cast<ui::ComboBox*>(c.control), Texto(v), 2);
+    case Tipo::ComboCodigo: {
+        auto& combo = *static_cast<ui::ComboBox*>(c.control);
+        shared::SeleccionarCombo(combo, CodigoDeLista(combo, Texto(v)), 2);
         break;
+    }
     case Tipo::ComboDerecha:
         shared::SeleccionarComboDerecha(*static_cast<ui::ComboBox*>(c.control), Texto(v), 10);
         break;

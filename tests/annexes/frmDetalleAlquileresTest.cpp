@@ -334,6 +334,29 @@ TEST_F(AlquileresTest, ALoadedPredioKeepsTheFocusAndItsOwnDocumentType)
         QStringList { QStringLiteral("7|3|X-9|900|2|||150101|01|LOS PINOS|01|LARCO|12|C||000000") });
 }
 
+// An imported predio stores its zone and road types as numbers ("1"): the dialog shows them as
+// their own items ("01") and saves them again under those items, never under another type.
+TEST_F(AlquileresTest, ZoneAndRoadTypesStoredAsNumbersKeepTheirItems)
+{
+    insertar("TMPF947ALQUILER",
+        "correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, des_identificacion, cod_ubigeo, "
+        "tip_zona, des_zona, tip_via, des_via, numero, cnumero",
+        { 8, 6, kArrendador, QStringLiteral("900"), 2, QString(), QString(),
+            QStringLiteral("150101"), QStringLiteral("1"), QStringLiteral("LOS PINOS"), QStringLiteral("1"),
+            QStringLiteral("AREQUIPA"), QStringLiteral("12"), QStringLiteral("000000") });
+    abrir<Dialogo>("frmDetalleAlquileres", 2, QStringLiteral("8"),
+        { QStringLiteral("6"), kArrendador }, [&](Dialogo& d) {
+            QApplication::processEvents();
+            EXPECT_EQ(basic::Left(d.cbocasilla(107).Text(), 2), QStringLiteral("01"));
+            EXPECT_EQ(basic::Left(d.cbocasilla(109).Text(), 2), QStringLiteral("01"));
+            usuario.reemplazar(&d.TxtValor(114), QStringLiteral("c"));
+            usuario.clic(d.CmdGrabar);
+            EXPECT_FALSE(d.isVisible());
+        });
+    EXPECT_EQ(alquileres(),
+        QStringList { QStringLiteral("8|6|20601778891|900|2|||150101|01|LOS PINOS|01|AREQUIPA|12|C||000000") });
+}
+
 // The geographic code from its dialog or typed; the document number waits for a type.
 TEST_F(AlquileresTest, GeographicCodeFromItsDialogOrTypedAndNumberAfterType)
 {
