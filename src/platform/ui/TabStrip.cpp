@@ -2,6 +2,7 @@
 
 #include "platform/basic/RuntimeError.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -179,6 +180,15 @@ void TraerAlFrente(QWidget& w)
                     pestanas.insert(pestanas.begin(), { t, i });
     for (auto [t, i] : pestanas)
         t->setTab(i);
+}
+
+void TabStrip::focusInEvent(QFocusEvent* e)
+{
+    if (e->reason() == Qt::ActiveWindowFocusReason) {
+        QWidget::focusInEvent(e);
+        return;
+    }
+    Control<QWidget>::focusInEvent(e);
 }
 
 } // namespace ui

@@ -43,6 +43,12 @@ public:
     // The tab's header button (for tests that click it like a user).
     QAbstractButton* tabButton(int index) const;
 
+protected:
+    // Coming back to the window (a message box or a dialog closed) is no new arrival at the tab
+    // set: its GotFocus runs when the focus comes to it from another control, not then, so a
+    // message shown on arrival does not show again each time it is closed.
+    void focusInEvent(QFocusEvent* e) override;
+
 private:
     struct TabInfo {
         QAbstractButton* button = nullptr;

@@ -298,3 +298,23 @@ TEST(LabelTest, CaptionsShowAccessKeysAsTheOriginalDid)
 }
 
 } // namespace
+
+namespace
+{
+
+// A tab set's GotFocus runs when the focus comes to it, not when its window is active again
+// after a message box: a message shown from GotFocus must not come back each time it is closed.
+TEST(TabStripFocusTest, GotFocusOnArrivalNotOnReturningToTheWindow)
+{
+    ui::TabStrip tabs(nullptr, 2);
+    int veces = 0;
+    tabs.GotFocus = [&] { ++veces; };
+    for (const auto& [razon, esperadas] : { std::pair { Qt::ActiveWindowFocusReason, 0 },
+             std::pair { Qt::MouseFocusReason, 1 }, std::pair { Qt::TabFocusReason, 2 } }) {
+        QFocusEvent llega(QEvent::FocusIn, razon);
+        QApplication::sendEvent(&tabs, &llega);
+        EXPECT_EQ(veces, esperadas) << razon;
+    }
+}
+
+} // namespace
