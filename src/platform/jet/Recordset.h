@@ -95,7 +95,8 @@ private:
     Recordset(Database& db, int type);
     void load(bool schemaChecked = false);
     const QString& writeSql(); // the INSERT or UPDATE of the fields touched in the buffer
-    bool settleRow(Row& row) const; // the row as stored, told from the buffer
+    QString writeSqlText() const;
+    bool settleRow(Row& row); // the row as stored, told from the buffer
     const Row& currentRow() const;
     void checkOpen() const;
     void checkUpdatable() const;
@@ -124,6 +125,11 @@ private:
     QList<bool> m_touched;
     Bookmark m_lastModified = -1;
     QHash<QByteArray, QString> m_writeSql; // by edit mode and touched fields
+    const QString* m_lastWrite = nullptr; // the last of them, for the same mode and fields
+    EditMode m_lastWriteMode = dbEditNone;
+    QList<bool> m_lastWriteTouched;
+    bool m_asWritten = false; // Database::storesAsWritten of the base table, for the schema
+    qint64 m_asWrittenVersion = -2; // version it was told for
 };
 
 } // namespace jet
