@@ -481,16 +481,14 @@ bool Recordset::settleRow(Row& row)
     }
     if (!m_asWritten)
         return false;
-    QList<Variant> values = m_buffer;
     for (int i = 0; i < m_defs.size(); ++i) {
         if (!m_touched.at(i))
             continue;
-        auto v = codec::stored(m_buffer.at(i), m_defs.at(i).type);
+        auto v = codec::stored(row.values.at(i), m_defs.at(i).type);
         if (!v)
             return false;
-        values[i] = std::move(*v);
+        row.values[i] = std::move(*v);
     }
-    row.values = std::move(values);
     return true;
 }
 
@@ -515,7 +513,7 @@ void Recordset::Update()
         const bool wasEof = m_pos >= int(m_rows.size());
         Row row;
         row.rowid = sqlite3_last_insert_rowid(m_db->handle());
-        row.values = m_buffer;
+        row.values = std::move(m_buffer); // the buffer goes with the update
         if (!settleRow(row))
             refreshRow(row);
         m_rows.push_back(std::move(row));
@@ -530,10 +528,9 @@ void Recordset::Update()
             StmtHandle h(*m_db, writeSql(), errSyntaxUpdate);
             h.bind(values);
             while (h.step()) { }
-            if (!settleRow(row)) {
-                row.values = m_buffer;
+            row.values = std::move(m_buffer);
+            if (!settleRow(row))
                 refreshRow(row);
-            }
         }
         m_lastModified = m_pos;
     }

@@ -96,7 +96,7 @@ private:
     void load(bool schemaChecked = false);
     const QString& writeSql(); // the INSERT or UPDATE of the fields touched in the buffer
     QString writeSqlText() const;
-    bool settleRow(Row& row); // the row as stored, told from the buffer
+    bool settleRow(Row& row); // the row's written values (the buffer's) as stored; false: read it back
     const Row& currentRow() const;
     void checkOpen() const;
     void checkUpdatable() const;
