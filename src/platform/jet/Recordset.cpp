@@ -370,6 +370,14 @@ void Recordset::setBookmark(Bookmark b)
     m_pos = b;
 }
 
+const QList<Variant>& Recordset::Values() const
+{
+    checkOpen();
+    if (m_editMode != dbEditNone)
+        return m_buffer;
+    return currentRow().values;
+}
+
 Variant Recordset::fieldValue(int index) const
 {
     if (m_editMode != dbEditNone)
@@ -392,6 +400,7 @@ void Recordset::AddNew()
 {
     checkUpdatable();
     m_buffer.clear();
+    m_buffer.reserve(m_defs.size()); // the last Update took the buffer with it
     for (int i = 0; i < m_defs.size(); ++i)
         m_buffer << Variant::null();
     m_touched = QList<bool>(m_defs.size(), false);
@@ -484,7 +493,12 @@ bool Recordset::settleRow(Row& row)
     for (int i = 0; i < m_defs.size(); ++i) {
         if (!m_touched.at(i))
             continue;
-        auto v = codec::stored(row.values.at(i), m_defs.at(i).type);
+        const Variant& written = row.values.at(i);
+        const int type = m_defs.at(i).type;
+        // Null, and text in a text column, are stored as they are.
+        if (written.isNull() || (written.isString() && (type == dbText || type == dbMemo)))
+            continue;
+        auto v = codec::stored(written, type);
         if (!v)
             return false;
         row.values[i] = std::move(*v);

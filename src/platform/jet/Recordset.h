@@ -51,6 +51,9 @@ public:
     Field& Fields(int index); // 3265 when out of range
     Field& Fields(const QString& name); // 3265 when absent
     int indexOf(const QString& name) const; // -1 when absent
+    // Every field's value at once, as Fields(i).Value() gives each (the edit buffer while
+    // AddNew/Edit is in progress); valid until the record set moves or changes.
+    const QList<basic::Variant>& Values() const;
 
     // EOF and BOF as DAO: both true on an empty set. (EOF is a C macro, hence the names.)
     bool IsEOF() const;

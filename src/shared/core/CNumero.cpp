@@ -180,12 +180,7 @@ QString CalcularCNumero(const QList<basic::Variant>& campos, int16_t n)
 
 QString CalcularCNumero(jet::Recordset& fila, int16_t n)
 {
-    QList<basic::Variant> campos;
-    const int cuenta = fila.FieldCount();
-    campos.reserve(cuenta);
-    for (int i = 0; i < cuenta; ++i)
-        campos.append(fila.Fields(i).Value());
-    return CalcularCNumero(campos, n);
+    return CalcularCNumero(fila.Values(), n);
 }
 
 } // namespace shared
