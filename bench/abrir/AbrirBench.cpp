@@ -3,7 +3,8 @@
 // shown in grids), which every opening copies into the working tables and binds to the grids,
 // besides the trial balance rebuilt over the whole chart of accounts. Beside it, in the same
 // run, its limit: the raw SQLite work of the copies (per family DELETE + INSERT…SELECT +
-// SELECT of the working rows, one transaction), and the ratio of the two.
+// SELECT of the working rows, one transaction), and the ratio of the two, by the clock and by
+// the thread's processor time ("razon_cpu"), which a machine busy with other work does not skew.
 #include "BenchWorkspace.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
+#include <ctime>
 
 namespace
 {
@@ -29,6 +31,24 @@ struct Familia {
     const char* tabla;
     const char* columnas;
     QList<basic::Variant> (*valores)(int i);
+};
+
+// The calling thread's processor time in ms.
+double CpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// Wall and processor time of one piece of work, in ms.
+struct Tiempo {
+    double pared = 1e12, cpu = 1e12;
+    void mejor(double p, double c)
+    {
+        pared = std::min(pared, p);
+        cpu = std::min(cpu, c);
+    }
 };
 
 QString n(int i)
@@ -72,7 +92,7 @@ void Sembrar(jet::Database& db, int porFamilia)
 
 // The limit: every stored family with a working twin copied raw by the columns they share,
 // each working table then read whole, all in one transaction.
-double LimiteMs(jet::Database& db)
+void Limite(jet::Database& db, Tiempo& mejor)
 {
     QList<QPair<QString, QString>> copias;
     for (const QString& t : db.TableNames()) {
@@ -91,6 +111,7 @@ double LimiteMs(jet::Database& db)
     }
     QElapsedTimer reloj;
     reloj.start();
+    const double cpu = CpuMs();
     db.ExecuteRaw(QStringLiteral("BEGIN IMMEDIATE"));
     for (const auto& [trabajo, insertar] : copias) {
         db.ExecuteRaw(QStringLiteral("DELETE FROM ") + trabajo);
@@ -98,7 +119,7 @@ double LimiteMs(jet::Database& db)
         benchmark::DoNotOptimize(db.QueryRaw(QStringLiteral("SELECT * FROM ") + trabajo));
     }
     db.ExecuteRaw(QStringLiteral("COMMIT"));
-    return reloj.nsecsElapsed() / 1e6;
+    mejor.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
 }
 
 void BM_AbrirDeclaracion(benchmark::State& state)
@@ -110,10 +131,11 @@ void BM_AbrirDeclaracion(benchmark::State& state)
 
     int filas = 0;
     // The best of the runs on each side, so that a busy machine skews neither.
-    double abrirMs = 1e12;
+    Tiempo abrir;
     for (auto _ : state) {
         QElapsedTimer reloj;
         reloj.start();
+        const double cpu = CpuMs();
         returnform::Frm917 f;
         f.iAccion = 1;
         f.sRuc = kRuc;
@@ -122,17 +144,18 @@ void BM_AbrirDeclaracion(benchmark::State& state)
         filas = f.grid(QStringLiteral("grdPricipalesSocios")).RowCount()
             + f.grid(QStringLiteral("grdMermas")).RowCount() + f.grid(QStringLiteral("grdVehiculos")).RowCount()
             + f.grid(QStringLiteral("grdAlquileres")).RowCount() + f.grid(QStringLiteral("grdMineria")).RowCount();
-        abrirMs = std::min(abrirMs, reloj.nsecsElapsed() / 1e6);
+        abrir.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
     }
     if (filas != 5 * porFamilia)
         state.SkipWithError("the annex rows did not reach the grids");
-    double limiteMs = 1e12;
+    Tiempo limite;
     for (int i = 0; i < 5; ++i)
-        limiteMs = std::min(limiteMs, LimiteMs(db));
+        Limite(db, limite);
     state.counters["filas_anexo"] = filas;
-    state.counters["abrir_ms"] = abrirMs;
-    state.counters["limite_ms"] = limiteMs;
-    state.counters["razon"] = abrirMs / limiteMs;
+    state.counters["abrir_ms"] = abrir.pared;
+    state.counters["limite_ms"] = limite.pared;
+    state.counters["razon"] = abrir.pared / limite.pared;
+    state.counters["razon_cpu"] = abrir.cpu / limite.cpu;
     state.counters["razon_max"] = 2;
 }
 BENCHMARK(BM_AbrirDeclaracion)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);

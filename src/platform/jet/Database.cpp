@@ -37,8 +37,9 @@ void StmtHandle::bind(const QList<Variant>& params)
         throw JetError(errTooFewParameters, QStringList { QString::number(wanted - params.size()) });
     if (params.size() > wanted)
         throw JetError(errInvalidArgument);
+    m_texts.resize(size_t(params.size()));
     for (int i = 0; i < params.size(); ++i)
-        codec::bind(m_stmt, i + 1, params.at(i));
+        codec::bind(m_stmt, i + 1, params.at(i), m_texts[size_t(i)]);
 }
 
 bool StmtHandle::step()

@@ -97,6 +97,8 @@ void Recordset::load(bool schemaChecked)
     m_fields.clear();
     m_rowidColumn = -1;
     m_writeSql.clear();
+    m_lastWrite = nullptr;
+    m_asWrittenVersion = -2;
     if (!schemaChecked)
         m_db->checkDefCache();
     StmtHandle h(*m_db, m_sql);
@@ -368,6 +370,14 @@ void Recordset::setBookmark(Bookmark b)
     m_pos = b;
 }
 
+const QList<Variant>& Recordset::Values() const
+{
+    checkOpen();
+    if (m_editMode != dbEditNone)
+        return m_buffer;
+    return currentRow().values;
+}
+
 Variant Recordset::fieldValue(int index) const
 {
     if (m_editMode != dbEditNone)
@@ -390,6 +400,7 @@ void Recordset::AddNew()
 {
     checkUpdatable();
     m_buffer.clear();
+    m_buffer.reserve(m_defs.size()); // the last Update took the buffer with it
     for (int i = 0; i < m_defs.size(); ++i)
         m_buffer << Variant::null();
     m_touched = QList<bool>(m_defs.size(), false);
@@ -437,12 +448,23 @@ void Recordset::refreshRow(Row& row)
 
 const QString& Recordset::writeSql()
 {
+    // A loop of AddNew/Update touches the same fields row after row: the last text serves.
+    if (m_lastWrite && m_lastWriteMode == m_editMode && m_lastWriteTouched == m_touched)
+        return *m_lastWrite;
     QByteArray key(1, m_editMode == dbEditAdd ? 'a' : 'e');
     for (bool t : std::as_const(m_touched))
         key += t ? '1' : '0';
     auto it = m_writeSql.constFind(key);
-    if (it != m_writeSql.cend())
-        return *it;
+    if (it == m_writeSql.cend())
+        it = m_writeSql.insert(key, writeSqlText());
+    m_lastWrite = &*it;
+    m_lastWriteMode = m_editMode;
+    m_lastWriteTouched = m_touched;
+    return *it;
+}
+
+QString Recordset::writeSqlText() const
+{
     QStringList cols;
     for (int i = 0; i < m_defs.size(); ++i)
         if (m_touched.at(i))
@@ -457,23 +479,30 @@ const QString& Recordset::writeSql()
         sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                   .arg(q(m_baseTable), cols.join(QStringLiteral(" = ?, ")));
     }
-    return *m_writeSql.insert(key, sql);
+    return sql;
 }
 
-bool Recordset::settleRow(Row& row) const
+bool Recordset::settleRow(Row& row)
 {
-    if (!m_db->storesAsWritten(m_baseTable))
+    if (m_asWrittenVersion != m_db->m_defsVersion) {
+        m_asWritten = m_db->storesAsWritten(m_baseTable);
+        m_asWrittenVersion = m_db->m_defsVersion;
+    }
+    if (!m_asWritten)
         return false;
-    QList<Variant> values = m_buffer;
     for (int i = 0; i < m_defs.size(); ++i) {
         if (!m_touched.at(i))
             continue;
-        const auto v = codec::stored(m_buffer.at(i), m_defs.at(i).type);
+        const Variant& written = row.values.at(i);
+        const int type = m_defs.at(i).type;
+        // Null, and text in a text column, are stored as they are.
+        if (written.isNull() || (written.isString() && (type == dbText || type == dbMemo)))
+            continue;
+        auto v = codec::stored(written, type);
         if (!v)
             return false;
-        values[i] = *v;
+        row.values[i] = std::move(*v);
     }
-    row.values = std::move(values);
     return true;
 }
 
@@ -485,6 +514,7 @@ void Recordset::Update()
     if (m_editMode == dbEditNone)
         throw JetError(errUpdateWithoutEdit);
     QList<Variant> values;
+    values.reserve(m_defs.size() + 1);
     for (int i = 0; i < m_defs.size(); ++i)
         if (m_touched.at(i))
             values << m_buffer.at(i);
@@ -497,7 +527,7 @@ void Recordset::Update()
         const bool wasEof = m_pos >= int(m_rows.size());
         Row row;
         row.rowid = sqlite3_last_insert_rowid(m_db->handle());
-        row.values = m_buffer;
+        row.values = std::move(m_buffer); // the buffer goes with the update
         if (!settleRow(row))
             refreshRow(row);
         m_rows.push_back(std::move(row));
@@ -512,10 +542,9 @@ void Recordset::Update()
             StmtHandle h(*m_db, writeSql(), errSyntaxUpdate);
             h.bind(values);
             while (h.step()) { }
-            if (!settleRow(row)) {
-                row.values = m_buffer;
+            row.values = std::move(m_buffer);
+            if (!settleRow(row))
                 refreshRow(row);
-            }
         }
         m_lastModified = m_pos;
     }

@@ -51,6 +51,9 @@ public:
     Field& Fields(int index); // 3265 when out of range
     Field& Fields(const QString& name); // 3265 when absent
     int indexOf(const QString& name) const; // -1 when absent
+    // Every field's value at once, as Fields(i).Value() gives each (the edit buffer while
+    // AddNew/Edit is in progress); valid until the record set moves or changes.
+    const QList<basic::Variant>& Values() const;
 
     // EOF and BOF as DAO: both true on an empty set. (EOF is a C macro, hence the names.)
     bool IsEOF() const;
@@ -95,7 +98,8 @@ private:
     Recordset(Database& db, int type);
     void load(bool schemaChecked = false);
     const QString& writeSql(); // the INSERT or UPDATE of the fields touched in the buffer
-    bool settleRow(Row& row) const; // the row as stored, told from the buffer
+    QString writeSqlText() const;
+    bool settleRow(Row& row); // the row's written values (the buffer's) as stored; false: read it back
     const Row& currentRow() const;
     void checkOpen() const;
     void checkUpdatable() const;
@@ -124,6 +128,11 @@ private:
     QList<bool> m_touched;
     Bookmark m_lastModified = -1;
     QHash<QByteArray, QString> m_writeSql; // by edit mode and touched fields
+    const QString* m_lastWrite = nullptr; // the last of them, for the same mode and fields
+    EditMode m_lastWriteMode = dbEditNone;
+    QList<bool> m_lastWriteTouched;
+    bool m_asWritten = false; // Database::storesAsWritten of the base table, for the schema
+    qint64 m_asWrittenVersion = -2; // version it was told for
 };
 
 } // namespace jet

@@ -8,6 +8,7 @@
 #include "jet/JetError.h"
 #include "jet/ValueCodec.h"
 
+#include <QDate>
 #include <QList>
 #include <cmath>
 #include <sqlite3.h>
@@ -389,6 +390,44 @@ void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
 }
 
+// Text already in the stored form of a date: "YYYY-MM-DD", or "YYYY-MM-DD HH:MM:SS" with a
+// time other than midnight, naming a real day and time.
+bool storedIsoText(const unsigned char* t, int n)
+{
+    if (n != 10 && n != 19)
+        return false;
+    auto number = [t](int at, int count, int& out) {
+        out = 0;
+        for (int i = at; i < at + count; ++i) {
+            if (t[i] < '0' || t[i] > '9')
+                return false;
+            out = out * 10 + (t[i] - '0');
+        }
+        return true;
+    };
+    int y, mo, d;
+    if (!number(0, 4, y) || t[4] != '-' || !number(5, 2, mo) || t[7] != '-' || !number(8, 2, d)
+        || !QDate(y, mo, d).isValid())
+        return false;
+    if (n == 10)
+        return true;
+    int h, mi, se;
+    return t[10] == ' ' && number(11, 2, h) && t[13] == ':' && number(14, 2, mi) && t[16] == ':'
+        && number(17, 2, se) && h < 24 && mi < 60 && se < 60 && (h | mi | se) != 0;
+}
+
+// jet_isodate runs in the rule of every date column for each row written: a value already
+// stored as ISO text is its own result, without going through a date.
+void isoDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT
+        && storedIsoText(sqlite3_value_text(argv[0]), sqlite3_value_bytes(argv[0]))) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    trampoline(ctx, argc, argv);
+}
+
 } // namespace
 
 void registerSqlFunctions(sqlite3* db)
@@ -397,8 +436,8 @@ void registerSqlFunctions(sqlite3* db)
         int flags = SQLITE_UTF8;
         if (d.deterministic)
             flags |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-        sqlite3_create_function_v2(
-            db, d.name, d.args, flags, const_cast<Def*>(&d), trampoline, nullptr, nullptr, nullptr);
+        sqlite3_create_function_v2(db, d.name, d.args, flags, const_cast<Def*>(&d),
+            d.fn == fIsoDate ? isoDate : trampoline, nullptr, nullptr, nullptr);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "basic/Variant.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -32,6 +34,7 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
     bool m_cached = false;
     int m_syntaxError;
+    std::vector<QByteArray> m_texts; // bytes of the bound texts, until the statement is reset
 };
 
 } // namespace jet

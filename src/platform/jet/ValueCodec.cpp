@@ -14,15 +14,51 @@ namespace jet::codec
 
 using basic::Variant;
 
-// Written by hand: it runs for every date value written.
+namespace
+{
+
+// "YYYY-MM-DD" and, when withTime, " HH:MM:SS", written digit by digit: it runs for every
+// date value written and read back. Years outside 0..9999 take the printf form, which widens
+// or signs them.
+QString isoOf(int year, int month, int day, bool withTime, int hour, int minute, int second)
+{
+    if (year < 0 || year > 9999) {
+        QString out = QString::asprintf("%04d-%02d-%02d", year, month, day);
+        if (withTime)
+            out += QString::asprintf(" %02d:%02d:%02d", hour, minute, second);
+        return out;
+    }
+    QString out(withTime ? 19 : 10, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(out.data());
+    auto two = [&p](int v) {
+        *p++ = char16_t(u'0' + v / 10 % 10);
+        *p++ = char16_t(u'0' + v % 10);
+    };
+    two(year / 100);
+    two(year % 100);
+    *p++ = u'-';
+    two(month);
+    *p++ = u'-';
+    two(day);
+    if (withTime) {
+        *p++ = u' ';
+        two(hour);
+        *p++ = u':';
+        two(minute);
+        *p++ = u':';
+        two(second);
+    }
+    return out;
+}
+
+} // namespace
+
 QString isoText(const QDateTime& d)
 {
     const QDate day = d.date();
     const QTime time = d.time();
-    QString out = QString::asprintf("%04d-%02d-%02d", day.year(), day.month(), day.day());
-    if (time != QTime(0, 0))
-        out += QString::asprintf(" %02d:%02d:%02d", time.hour(), time.minute(), time.second());
-    return out;
+    return isoOf(day.year(), day.month(), day.day(), time != QTime(0, 0), time.hour(), time.minute(),
+        time.second());
 }
 
 namespace
@@ -85,10 +121,24 @@ std::optional<QString> normalIso(const QString& text)
     QTime time;
     if (!parseIsoParts(text, date, time))
         return std::nullopt;
-    QString out = QString::asprintf("%04d-%02d-%02d", date.year(), date.month(), date.day());
-    if (time != QTime(0, 0))
-        out += QString::asprintf(" %02d:%02d:%02d", time.hour(), time.minute(), time.second());
-    return out;
+    return isoOf(date.year(), date.month(), date.day(), time != QTime(0, 0), time.hour(), time.minute(),
+        time.second());
+}
+
+void bind(sqlite3_stmt* stmt, int index, const Variant& v, QByteArray& keep)
+{
+    switch (v.type()) {
+    case Variant::Type::Date:
+        keep = isoText(v.rawDate()).toUtf8();
+        break;
+    case Variant::Type::String:
+        keep = v.rawString().toUtf8();
+        break;
+    default:
+        bind(stmt, index, v);
+        return;
+    }
+    sqlite3_bind_text(stmt, index, keep.constData(), int(keep.size()), SQLITE_STATIC);
 }
 
 void bind(sqlite3_stmt* stmt, int index, const Variant& v)
@@ -209,25 +259,42 @@ Variant typed(int storage, qint64 i, double d, const QString& s, int jetType)
 
 Variant column(sqlite3_stmt* stmt, int col, int jetType)
 {
+    // Only the form the value is stored in is read: asking a text for a number makes SQLite
+    // parse it.
     const int storage = sqlite3_column_type(stmt, col);
-    QString s;
-    if (storage == SQLITE_TEXT || storage == SQLITE_BLOB)
-        s = textOf(sqlite3_column_text(stmt, col), sqlite3_column_bytes(stmt, col));
-    return typed(storage == SQLITE_BLOB ? SQLITE_TEXT : storage, sqlite3_column_int64(stmt, col),
-        sqlite3_column_double(stmt, col), s, jetType);
+    switch (storage) {
+    case SQLITE_NULL:
+        return Variant::null();
+    case SQLITE_INTEGER:
+        return typed(storage, sqlite3_column_int64(stmt, col), 0, QString(), jetType);
+    case SQLITE_FLOAT:
+        return typed(storage, 0, sqlite3_column_double(stmt, col), QString(), jetType);
+    default: {
+        // Text first, then its length, as SQLite asks.
+        const unsigned char* text = sqlite3_column_text(stmt, col);
+        return typed(SQLITE_TEXT, 0, 0, textOf(text, sqlite3_column_bytes(stmt, col)), jetType);
+    }
+    }
 }
 
 Variant argument(sqlite3_value* v, bool isoAsDate)
 {
-    int storage = sqlite3_value_type(v);
-    QString s;
-    if (storage == SQLITE_TEXT || storage == SQLITE_BLOB) {
-        s = textOf(sqlite3_value_text(v), sqlite3_value_bytes(v));
-        storage = SQLITE_TEXT;
+    const int storage = sqlite3_value_type(v);
+    switch (storage) {
+    case SQLITE_NULL:
+        return Variant::null();
+    case SQLITE_INTEGER:
+        return typed(storage, sqlite3_value_int64(v), 0, QString(), 0);
+    case SQLITE_FLOAT:
+        return typed(storage, 0, sqlite3_value_double(v), QString(), 0);
+    default: {
+        const unsigned char* text = sqlite3_value_text(v);
+        const QString s = textOf(text, sqlite3_value_bytes(v));
         if (!isoAsDate)
             return Variant::fromString(s);
+        return typed(SQLITE_TEXT, 0, 0, s, 0);
     }
-    return typed(storage, sqlite3_value_int64(v), sqlite3_value_double(v), s, 0);
+    }
 }
 
 void result(sqlite3_context* ctx, const Variant& v)

@@ -27,6 +27,9 @@ std::optional<QDateTime> parseIso(const QString& text);
 std::optional<QString> normalIso(const QString& text);
 
 void bind(sqlite3_stmt* stmt, int index, const basic::Variant& v);
+// The same, with the text's bytes kept in `keep` and handed to SQLite without a copy: keep
+// must outlive the statement's next reset (or the rebinding of the parameter).
+void bind(sqlite3_stmt* stmt, int index, const basic::Variant& v, QByteArray& keep);
 // jetType 0: an expression column (integer -> Long or Double, real -> Double, ISO text -> Date).
 basic::Variant column(sqlite3_stmt* stmt, int col, int jetType);
 // Arguments of SQL functions; ISO date text becomes a Date when isoAsDate.

@@ -6,6 +6,7 @@
 #include "jet/Recordset.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace shared {
@@ -45,6 +46,29 @@ bool esTextoNumerico(const QString& s)
     return i == n || (i == n - 1 && s.at(i) == QLatin1Char('\n'));
 }
 
+// The value of a text that esTextoNumerico accepted (so plain ASCII), read with the C++
+// library, which rounds as QString::toDouble does and costs far less; a text it does not
+// take whole (out of range) is left to Qt.
+double LeerNumero(const QString& t)
+{
+    qsizetype desde = 0, hasta = t.size();
+    if (hasta > 0 && t.at(hasta - 1) == QLatin1Char('\n'))
+        --hasta;
+    if (desde < hasta && t.at(desde) == QLatin1Char('+'))
+        ++desde;
+    char ascii[64];
+    if (hasta - desde <= qsizetype(sizeof ascii)) {
+        for (qsizetype i = desde; i < hasta; ++i)
+            ascii[i - desde] = char(t.at(i).unicode());
+        const char* fin = ascii + (hasta - desde);
+        double d = 0;
+        const auto r = std::from_chars(ascii, fin, d);
+        if (r.ec == std::errc() && r.ptr == fin)
+            return d;
+    }
+    return t.toDouble();
+}
+
 // A whole number below 10^15: its general number text is its digits, read back exactly.
 bool esEnteroExacto(double d)
 {
@@ -68,7 +92,7 @@ double ValorCampo(const basic::Variant& valor)
         break;
     }
     const QString t = TextoCampoCNumero(valor);
-    return esTextoNumerico(t) ? t.toDouble() : 0.0;
+    return esTextoNumerico(t) ? LeerNumero(t) : 0.0;
 }
 
 // The sum of position x Windows-1252 code over the field's text.
@@ -93,8 +117,9 @@ QString tresDigitos(double suma)
 {
     if (!std::isfinite(suma))
         throw basic::RuntimeError(6);
-    const double r = std::fmod(std::round(std::fabs(suma)), 1000.0);
-    return QStringLiteral("%1").arg(static_cast<int>(r), 3, 10, QLatin1Char('0'));
+    const int r = static_cast<int>(std::fmod(std::round(std::fabs(suma)), 1000.0));
+    const QChar digitos[3] = { QChar(u'0' + r / 100), QChar(u'0' + r / 10 % 10), QChar(u'0' + r % 10) };
+    return QString(digitos, 3);
 }
 
 } // namespace
@@ -113,8 +138,23 @@ QString TextoCampoCNumero(const basic::Variant& valor)
         return basic::GeneralNumber(valor.rawDouble(), 7);
     case T::Double:
         return basic::GeneralNumber(valor.rawDouble());
-    case T::Date:
-        return valor.rawDate().date().toString(QStringLiteral("yyyyMMdd"));
+    case T::Date: {
+        // yyyyMMdd by hand (through the locale it is the dearest part of a row's code).
+        const QDate d = valor.rawDate().date();
+        if (!d.isValid() || d.year() < 0 || d.year() > 9999)
+            return d.toString(QStringLiteral("yyyyMMdd"));
+        const int cifras[3] = { d.year(), d.month(), d.day() };
+        QChar texto[8];
+        texto[0] = QChar(u'0' + cifras[0] / 1000);
+        texto[1] = QChar(u'0' + cifras[0] / 100 % 10);
+        texto[2] = QChar(u'0' + cifras[0] / 10 % 10);
+        texto[3] = QChar(u'0' + cifras[0] % 10);
+        for (int k = 1; k < 3; ++k) {
+            texto[2 + 2 * k] = QChar(u'0' + cifras[k] / 10);
+            texto[3 + 2 * k] = QChar(u'0' + cifras[k] % 10);
+        }
+        return QString(texto, 8);
+    }
     case T::String:
         return basic::Trim(valor.rawString());
     default:
@@ -140,12 +180,7 @@ QString CalcularCNumero(const QList<basic::Variant>& campos, int16_t n)
 
 QString CalcularCNumero(jet::Recordset& fila, int16_t n)
 {
-    QList<basic::Variant> campos;
-    const int cuenta = fila.FieldCount();
-    campos.reserve(cuenta);
-    for (int i = 0; i < cuenta; ++i)
-        campos.append(fila.Fields(i).Value());
-    return CalcularCNumero(campos, n);
+    return CalcularCNumero(fila.Values(), n);
 }
 
 } // namespace shared

@@ -196,6 +196,7 @@ TEST_F(DatabaseTest, DateTextsAndYesNoTakeTheStoredForm)
         { QStringLiteral("2015-03-01T10:20:30"), 0.5, "2015-03-01 10:20:30", -1 },
         { QStringLiteral("2015-03-01 10:20"), Variant::null(), "2015-03-01 10:20:00", -99 },
         { QStringLiteral("1/3/2015"), 0.0, "2015-03-01", 0 },
+        { Variant::fromDate(QDateTime(QDate(987, 6, 5), QTime(4, 3, 2))), 0, "0987-06-05 04:03:02", 0 },
     };
     int k = 0;
     for (const Caso& c : casos) {
@@ -213,8 +214,12 @@ TEST_F(DatabaseTest, DateTextsAndYesNoTakeTheStoredForm)
             c.fecha)
             << k;
     }
-    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("INSERT INTO T (k, r, d) VALUES ('z', 'x', '2015-02-30')")); }),
-        3464);
+    for (const char* mala : { "2015-02-30", "2015-13-01", "2015-03-01 10:61:00" })
+        EXPECT_EQ(errorOf([&] {
+            db->Execute(QStringLiteral("INSERT INTO T (k, r, d) VALUES ('z', 'x', ?)"), { QString::fromLatin1(mala) });
+        }),
+            3464)
+            << mala;
 }
 
 TEST_F(DatabaseTest, TransactionsRollBackUnlessCommitted)
