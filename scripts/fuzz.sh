@@ -18,6 +18,11 @@ name="${target#fuzz_}"
 mkdir -p "$build/corpus/$name"
 cd "$build"
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+# No fill of fresh allocations: the targets that write a file each run are several times faster.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:max_malloc_fill_size=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-exec "./fuzz/$target" -runs="$runs" -max_len=4096 -rss_limit_mb=2048 "corpus/$name" "$root/fuzz/corpus/$name"
+# The profile-string target syncs its file on every write; eatmydata, when installed, skips the
+# syncs (nothing here needs them to reach the disk).
+wrap=()
+command -v eatmydata > /dev/null && wrap=(eatmydata)
+exec "${wrap[@]}" "./fuzz/$target" -runs="$runs" -max_len=4096 -rss_limit_mb=2048 "corpus/$name" "$root/fuzz/corpus/$name"
