@@ -1,6 +1,5 @@
 #include "assistants/frmAsisCasillasEFIng.h"
 
-#include "assistants/CodigoCombo.h"
 #include "assistants/frmAsisCasillasEF.h"
 #include "basic/Conversions.h"
 #include "basic/Format.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
+#include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
@@ -300,8 +300,8 @@ void frmAsisCasillasEFIng::CargaRegistro()
     auto rs = shared::db().OpenRecordset(
         QStringLiteral("SELECT * FROM TMPF915CASEF") + w, jet::dbOpenSnapshot, p);
     if (!rs->IsEOF()) {
-        SeleccionarCodigo(
-            *cboDocumento, basic::Format(basic::Val(sTipoDoc), QStringLiteral("00")), 2, LadoCodigo::Inicio);
+        shared::ElegirCodigo(*cboDocumento, basic::Format(basic::Val(sTipoDoc), QStringLiteral("00")), 2,
+            shared::LadoCodigo::Inicio, shared::AvisoCodigo::FueraDeLista);
         TxtNumDoc->setText(sNumDoc);
         if (texto(rs->Fields(QStringLiteral("tipo_des")).Value()) == QLatin1String("0")) {
             ElegirNombre(0);
@@ -330,8 +330,9 @@ bool frmAsisCasillasEFIng::ValidaDatos()
         return Falla(u("Número de Documento Inválido"), TxtNumDoc);
     if (codigo.isEmpty())
         return Falla(u("Tipo de Documento Inválido"), cboDocumento);
-    if (CodigoNoOfrecido(*cboDocumento))
-        return Falla(MensajeCodigoNoOfrecido(codigo), cboDocumento);
+    if (shared::CodigoNoOfrecido(*cboDocumento))
+        return Falla(
+            shared::MensajeCodigoNoOfrecido(shared::AvisoCodigo::FueraDeLista, codigo), cboDocumento);
     if (!shared::ValidarNumeroDoc(QString::number(int(basic::Val(codigo))), numero))
         return Falla(u("Número de Documento Inválido"), TxtNumDoc);
     if (codigo == QLatin1String("06")) {

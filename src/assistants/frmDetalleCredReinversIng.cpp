@@ -1,6 +1,5 @@
 #include "assistants/frmDetalleCredReinversIng.h"
 
-#include "assistants/CodigoCombo.h"
 #include "basic/Conversions.h"
 #include "basic/Format.h"
 #include "basic/Strings.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
+#include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
@@ -311,7 +311,8 @@ void frmDetalleCredReinversIng::CargaRegistro()
     auto rs
         = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM ") + Tabla() + w, jet::dbOpenSnapshot, p);
     if (!rs->IsEOF()) {
-        SeleccionarCodigo(Combo(), sTipoNorma, 1, LadoCodigo::Final);
+        shared::ElegirCodigo(
+            Combo(), sTipoNorma, 1, shared::LadoCodigo::Final, shared::AvisoCodigo::FueraDeLista);
         Numero().setText(sNumNorma);
         const QString monto = texto(rs->Fields(QStringLiteral("mto_credito")).Value());
         if (!EsAdicionDeduccion()) {
@@ -344,8 +345,9 @@ bool frmDetalleCredReinversIng::ValidaDatos()
 {
     if (Combo().ListIndex() < 0)
         return Falla(u("Seleccione el tipo de norma "), &Combo());
-    if (CodigoNoOfrecido(Combo()))
-        return Falla(MensajeCodigoNoOfrecido(CodigoNorma()), &Combo());
+    if (shared::CodigoNoOfrecido(Combo()))
+        return Falla(
+            shared::MensajeCodigoNoOfrecido(shared::AvisoCodigo::FueraDeLista, CodigoNorma()), &Combo());
     if (basic::Trim(Numero().Text()).isEmpty())
         return Falla(u("Registre el número de la norma."), &Numero());
     return EsAdicionDeduccion() ? ValidaAdicionDeduccion() : ValidaCredito();

@@ -4,8 +4,9 @@
 // expense, a change of a stored one, and a period without UIT.
 #include "RegistroFixture.h"
 
-#include "annexes/CamposRegistro.h"
 #include "annexes/frmNoDomic.h"
+#include "shared/CodigoCombo.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/SharedState.h"
 #include "shared/core/CNumero.h"
 
@@ -196,7 +197,7 @@ TEST_F(NoDomicTest, WithoutAUitForThePeriodNoExpenseIsTakenAndAVanishedRowIsNotW
         u.clic(d.CmdCancelar);
     });
     modificar("01", "NADA", "01", "9211", [&](Dialogo& d) {
-        EXPECT_EQ(aceptar(d), QStringList { annexes::MensajeFilaInexistente() });
+        EXPECT_EQ(aceptar(d), QStringList { shared::MensajeFilaAusente(shared::FilaAusente::AlGrabar) });
         u.clic(d.CmdCancelar);
     });
     EXPECT_TRUE(guardados().isEmpty());
