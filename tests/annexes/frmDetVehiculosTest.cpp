@@ -1,7 +1,7 @@
 // The vehicle dialog opened through the dispatcher as the return window's vehicle list opens
 // it and worked with real keys: its checks in order, the booked total, the amounts as stored,
 // new vehicles one after another and a change of a stored one.
-#include "RegistroFixture.h"
+#include "AnexoPrueba.h"
 
 #include "annexes/frmDetVehiculos.h"
 #include "platform/basic/DateTime.h"

@@ -1,7 +1,7 @@
 // The partner dialog opened through the dispatcher as the return window's partner list opens
 // it, worked with real keys and clicks: its checks in order, the consolidated row's gate, the
 // 100 % limit on every way a row is written, and the rows it leaves in TMPF915SOCIOS.
-#include "RegistroFixture.h"
+#include "AnexoPrueba.h"
 
 #include "annexes/frmDetalleSocios.h"
 #include "platform/basic/Strings.h"

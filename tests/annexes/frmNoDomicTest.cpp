@@ -2,7 +2,7 @@
 // opens it (action 0 new, 1 change, the row in the gsNoDom* variables) and worked with real
 // keys: its checks in order, the 3 UIT threshold, the computed control code, the duplicate
 // expense, a change of a stored one, and a period without UIT.
-#include "RegistroFixture.h"
+#include "AnexoPrueba.h"
 
 #include "annexes/frmNoDomic.h"
 #include "shared/CodigoCombo.h"
