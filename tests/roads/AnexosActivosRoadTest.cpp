@@ -47,17 +47,6 @@ protected:
         clic(&f.comandos(QString::fromLatin1(grd))(1));
         EXPECT_EQ(modales.remaining(), 0u) << grd;
     }
-    static QStringList guardados(const char* sql)
-    {
-        QStringList out;
-        for (const auto& r : shared::db().QueryRaw(QString::fromLatin1(sql), { kRuc })) {
-            QStringList c;
-            for (const auto& v : r)
-                c << basic::CStr(v);
-            out << c.join(QLatin1Char('|'));
-        }
-        return out;
-    }
 };
 
 TEST_F(AnexosActivosRoad, EachDialogAddsAndChangesItsRowThroughItsList)

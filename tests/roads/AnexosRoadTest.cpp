@@ -43,17 +43,6 @@ protected:
         EXPECT_TRUE(cajas.last().text.contains(QStringLiteral("grabada"))) << cajas.last().text.toStdString();
         u.clic(f.CmdCancelar);
     }
-    static QStringList guardados(const char* sql)
-    {
-        QStringList out;
-        for (const auto& r : shared::db().QueryRaw(QString::fromLatin1(sql), { kRuc })) {
-            QStringList c;
-            for (const auto& v : r)
-                c << basic::CStr(v);
-            out << c.join(QLatin1Char('|'));
-        }
-        return out;
-    }
 };
 
 TEST_F(AnexosRoad, RepresentationExpensesAndARoyaltiesListEmptiedByItsQuestion)

@@ -45,17 +45,6 @@ protected:
         cajas.clear();
         u.clic(d.CmdGrabar);
     }
-    static QStringList guardados(const char* sql)
-    {
-        QStringList out;
-        for (const auto& r : shared::db().QueryRaw(QString::fromLatin1(sql), { kRuc })) {
-            QStringList c;
-            for (const auto& v : r)
-                c << basic::CStr(v);
-            out << c.join(QLatin1Char('|'));
-        }
-        return out;
-    }
 };
 
 TEST_F(RegistrosAnexosRoad, PartnersVehicleShrinkageAndNonDomiciledPayeeAddedChangedAndSaved)
