@@ -70,10 +70,7 @@ bool EsLetraODigito(int k)
     return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z') || (k >= '0' && k <= '9');
 }
 
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 } // namespace
 

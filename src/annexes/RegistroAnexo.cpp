@@ -178,8 +178,7 @@ int RegistroAnexo::Siguiente(const QString& columna) const
 
 QString RegistroAnexo::Texto(jet::Recordset& rs, const QString& columna)
 {
-    const basic::Variant v = rs.Fields(columna).Value();
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
+    return shared::Texto(rs.Fields(columna).Value());
 }
 
 } // namespace annexes

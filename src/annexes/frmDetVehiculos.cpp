@@ -75,10 +75,7 @@ QString SinSeparadores(const QString& t)
     return basic::Format(basic::Variant(t), kSinSeparadores);
 }
 
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 } // namespace
 

@@ -79,10 +79,7 @@ constexpr CampoDireccion kNumeracion[] = {
 const char* const kColumnasDireccion[] = { "cod_ubigeo", "tip_zona", "tip_via", "des_zona", "des_via",
     "numero", "kilometro", "manzana", "interior", "departamento", "lote" };
 
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 // The department-province-district text of a code; empty when a part is not catalogued.
 QString Descripcion(const QString& codigo)

@@ -34,10 +34,7 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 } // namespace
 

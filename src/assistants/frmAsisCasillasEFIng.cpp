@@ -15,6 +15,7 @@
 #include "platform/win/MsgBox.h"
 #include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Catalogo.h"
@@ -38,10 +39,7 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 int Mayuscula(int k)
 {
@@ -303,16 +301,16 @@ void frmAsisCasillasEFIng::CargaRegistro()
         shared::ElegirCodigo(*cboDocumento, basic::Format(basic::Val(sTipoDoc), QStringLiteral("00")), 2,
             shared::LadoCodigo::Inicio, shared::AvisoCodigo::FueraDeLista);
         TxtNumDoc->setText(sNumDoc);
-        if (texto(rs->Fields(QStringLiteral("tipo_des")).Value()) == QLatin1String("0")) {
+        if (Texto(rs->Fields(QStringLiteral("tipo_des")).Value()) == QLatin1String("0")) {
             ElegirNombre(0);
-            TxtRazon->setText(texto(rs->Fields(QStringLiteral("des_razon")).Value()));
+            TxtRazon->setText(Texto(rs->Fields(QStringLiteral("des_razon")).Value()));
         } else {
             ElegirNombre(1);
-            TxtApePat->setText(texto(rs->Fields(QStringLiteral("des_apellido_p")).Value()));
-            txtApeMat->setText(texto(rs->Fields(QStringLiteral("des_apellido_m")).Value()));
-            txtNombre1->setText(texto(rs->Fields(QStringLiteral("des_nombres")).Value()));
+            TxtApePat->setText(Texto(rs->Fields(QStringLiteral("des_apellido_p")).Value()));
+            txtApeMat->setText(Texto(rs->Fields(QStringLiteral("des_apellido_m")).Value()));
+            txtNombre1->setText(Texto(rs->Fields(QStringLiteral("des_nombres")).Value()));
         }
-        txtSaldo->setText(texto(rs->Fields(QStringLiteral("saldo")).Value()));
+        txtSaldo->setText(Texto(rs->Fields(QStringLiteral("saldo")).Value()));
     }
     rs->Close();
     Clave(*TxtNumDoc);

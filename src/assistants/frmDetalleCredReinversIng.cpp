@@ -14,6 +14,7 @@
 #include "platform/win/MsgBox.h"
 #include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Correlativos.h"
@@ -37,10 +38,7 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 QString Formato(const QString& t, const char* patron)
 {
@@ -314,17 +312,17 @@ void frmDetalleCredReinversIng::CargaRegistro()
         shared::ElegirCodigo(
             Combo(), sTipoNorma, 1, shared::LadoCodigo::Final, shared::AvisoCodigo::FueraDeLista);
         Numero().setText(sNumNorma);
-        const QString monto = texto(rs->Fields(QStringLiteral("mto_credito")).Value());
+        const QString monto = Texto(rs->Fields(QStringLiteral("mto_credito")).Value());
         if (!EsAdicionDeduccion()) {
             TxtMtoRetenido->setText(monto);
         } else {
-            const QString tipo = texto(rs->Fields(QStringLiteral("tipo")).Value());
+            const QString tipo = Texto(rs->Fields(QStringLiteral("tipo")).Value());
             if (tipo == QLatin1String("T"))
                 ChkElegir(0).setValue(ui::vbChecked);
             else if (tipo == QLatin1String("P"))
                 ChkElegir(1).setValue(ui::vbChecked);
-            TxtMonto(0).setText(texto(rs->Fields(QStringLiteral("mto_base_cont")).Value()));
-            TxtMonto(1).setText(texto(rs->Fields(QStringLiteral("mto_base_trib")).Value()));
+            TxtMonto(0).setText(Texto(rs->Fields(QStringLiteral("mto_base_cont")).Value()));
+            TxtMonto(1).setText(Texto(rs->Fields(QStringLiteral("mto_base_trib")).Value()));
             TxtMonto(2).setText(monto);
             AplicarTipo();
         }

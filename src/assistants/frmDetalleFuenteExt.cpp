@@ -14,6 +14,7 @@
 #include "platform/win/MsgBox.h"
 #include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
@@ -35,10 +36,7 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 int Mayuscula(int k)
 {
@@ -247,8 +245,8 @@ void frmDetalleFuenteExt::CargaRegistro()
         shared::ElegirCodigo(*CboTipDocND, basic::Format(basic::Val(sCodDocExt), QStringLiteral("00")), 2,
             shared::LadoCodigo::Inicio, shared::AvisoCodigo::FueraDeLista);
         txtNumDocND->setText(sNumDocExt);
-        TxtMtoImpuesto->setText(texto(rs->Fields(QStringLiteral("mto_impuesto")).Value()));
-        txtmtoAlicuota->setText(texto(rs->Fields(QStringLiteral("mto_alicuota")).Value()));
+        TxtMtoImpuesto->setText(Texto(rs->Fields(QStringLiteral("mto_impuesto")).Value()));
+        txtmtoAlicuota->setText(Texto(rs->Fields(QStringLiteral("mto_alicuota")).Value()));
     }
     rs->Close();
     Clave(*cboPais);

@@ -29,6 +29,11 @@ std::unique_ptr<jet::Recordset> LeerFila(
     return db().OpenRecordset(sql, tipo, p);
 }
 
+QString Texto(const basic::Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
+}
+
 bool ExisteFila(const QString& tabla, const QString& ruc, const ClaveFila& clave)
 {
     QList<basic::Variant> p;

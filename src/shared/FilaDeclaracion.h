@@ -31,6 +31,9 @@ QString DondeFila(const QString& ruc, const ClaveFila& clave, QList<basic::Varia
 std::unique_ptr<jet::Recordset> LeerFila(
     const QString& tabla, const QString& ruc, const ClaveFila& clave, int tipo = jet::dbOpenSnapshot);
 
+// A column's value as text; Null (or Empty) as "".
+QString Texto(const basic::Variant& v);
+
 // A row of `tabla` with the key exists.
 bool ExisteFila(const QString& tabla, const QString& ruc, const ClaveFila& clave);
 
