@@ -7,7 +7,6 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/JetTypes.h"
 #include "platform/jet/Recordset.h"
-#include "shared/BotonDialogo.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/DataControl.h"
@@ -18,7 +17,9 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
+#include "shared/BotonDialogo.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
@@ -69,10 +70,7 @@ bool EsLetraODigito(int k)
     return (k >= 'A' && k <= 'Z') || (k >= 'a' && k <= 'z') || (k >= '0' && k <= '9');
 }
 
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 } // namespace
 
@@ -272,17 +270,6 @@ void DialogoRegistro::Form_Load()
     HelpContextID = m_config.ayuda;
 }
 
-QString DialogoRegistro::donde(const Clave& clave, QList<basic::Variant>& params) const
-{
-    QString sql = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
-    params << sRuc << shared::gsPeriodo << shared::gsFormulario;
-    for (const auto& [columna, valor] : clave) {
-        sql += QStringLiteral(" AND ") + columna + QStringLiteral(" = ?");
-        params << valor;
-    }
-    return sql;
-}
-
 namespace
 {
 
@@ -362,9 +349,7 @@ basic::Variant DialogoRegistro::Valor(const Campo& c) const
 // fields do not take the filling for a user's edit.
 void DialogoRegistro::CargaRegistro()
 {
-    QList<basic::Variant> p;
-    const QString sql = QStringLiteral("SELECT * FROM ") + m_config.tabla + donde(ClaveCargada(), p);
-    auto rs = shared::db().OpenRecordset(sql, jet::dbOpenSnapshot, p);
+    auto rs = shared::LeerFila(m_config.tabla, sRuc, ClaveCargada());
     m_llenando = true;
     if (!rs->IsEOF())
         for (const Campo& c : m_campos)
@@ -381,17 +366,13 @@ void DialogoRegistro::CargaRegistro()
 
 bool DialogoRegistro::ExisteRegistro() const
 {
-    QList<basic::Variant> p;
-    const QString sql = QStringLiteral("SELECT count(*) FROM ") + m_config.tabla + donde(ClaveCampos(), p);
-    return basic::CDbl(shared::db().Lookup(sql, p)) > 0;
+    return shared::ExisteFila(m_config.tabla, sRuc, ClaveCampos());
 }
 
 void DialogoRegistro::GrabaRegistro()
 {
     const Clave clave = iAccion == 1 ? ClaveCampos() : ClaveCargada();
-    QList<basic::Variant> p;
-    auto rs = shared::db().OpenRecordset(
-        QStringLiteral("SELECT * FROM ") + m_config.tabla + donde(clave, p), jet::dbOpenDynaset, p);
+    auto rs = shared::LeerFila(m_config.tabla, sRuc, clave, jet::dbOpenDynaset);
     if (rs->IsEOF()) {
         rs->AddNew();
         rs->Fields(QStringLiteral("TIP_DOC_D")) = basic::Variant(6);

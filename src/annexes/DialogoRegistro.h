@@ -181,7 +181,6 @@ private:
     void cambio(const Campo& c);
     void Llenar(const Campo& c, const basic::Variant& v);
     basic::Variant Valor(const Campo& c) const;
-    QString donde(const Clave& clave, QList<basic::Variant>& params) const;
     // ValidaDatos and the duplicate test of a new record; true when the row may be written.
     bool PuedeGrabar();
 

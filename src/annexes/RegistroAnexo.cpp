@@ -5,7 +5,6 @@
 #include "platform/basic/Format.h"
 #include "platform/basic/Strings.h"
 #include "platform/jet/Database.h"
-#include "platform/jet/JetTypes.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Frame.h"
@@ -13,39 +12,16 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
-#include "shared/Llenadores.h"
+#include "shared/FilaDeclaracion.h"
+#include "shared/Fondo.h"
 #include "shared/core/BaseDatos.h"
-#include "shared/core/Catalogo.h"
-#include "shared/core/Combos.h"
 #include "shared/core/Globals.h"
-#include "shared/core/cUtilitario.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QPalette>
 
 namespace annexes
 {
-
-namespace
-{
-
-const QString kRetorno = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
-
-QStringList Items(const ui::ComboBox& cb)
-{
-    QStringList out;
-    for (int i = 0; i < cb.ListCount(); ++i)
-        out << cb.List(i);
-    return out;
-}
-
-} // namespace
-
-QString RegistroAnexo::MensajeNoExiste()
-{
-    return QString::fromUtf8("El registro seleccionado ya no existe.");
-}
 
 RegistroAnexo::RegistroAnexo(Config config, QWidget* parent)
     : DialogoRegistro(config, parent)
@@ -62,13 +38,7 @@ void RegistroAnexo::Form_Load()
         return;
     bool existe = true;
     const bool leido = shared::IntentarSQL([this, &existe] {
-        QList<basic::Variant> p { sRuc, shared::gsPeriodo, shared::gsFormulario };
-        QString sql = QStringLiteral("SELECT * FROM ") + m_tabla + kRetorno;
-        for (const auto& [columna, valor] : ClaveCargada()) {
-            sql += QStringLiteral(" AND ") + columna + QStringLiteral(" = ?");
-            p << valor;
-        }
-        auto rs = shared::db().OpenRecordset(sql, jet::dbOpenSnapshot, p);
+        auto rs = shared::LeerFila(m_tabla, sRuc, ClaveCargada());
         existe = !rs->IsEOF();
         if (existe) {
             const bool antes = bModificado;
@@ -78,7 +48,8 @@ void RegistroAnexo::Form_Load()
         rs->Close();
     });
     if (leido && !existe)
-        win::MsgBox(MensajeNoExiste(), win::vbExclamation, Caption());
+        win::MsgBox(
+            shared::MensajeFilaAusente(shared::FilaAusente::Seleccionada), win::vbExclamation, Caption());
 }
 
 QFormLayout* RegistroAnexo::Filas() const
@@ -153,49 +124,10 @@ void RegistroAnexo::MarcaCambio(ui::ComboBox* cb)
     };
 }
 
-void RegistroAnexo::PintarBlanco(QWidget* w, bool blanco)
-{
-    QPalette p = w->palette();
-    const QColor c = blanco ? QColor(Qt::white) : p.color(QPalette::Button);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Disabled, QPalette::Base, c);
-    w->setPalette(p);
-}
-
 void RegistroAnexo::Habilitar(QWidget* w, bool activo)
 {
     w->setEnabled(activo);
-    PintarBlanco(w, activo);
-}
-
-void RegistroAnexo::Elegir(ui::ComboBox& cb, const QString& valor, int n, bool derecha, const QString& ausente)
-{
-    const QStringList items = Items(cb);
-    const int i = derecha ? shared::IndiceSeleccionarComboDerecha(items, valor, n)
-                          : shared::IndiceSeleccionarCombo(items, valor, n);
-    const auto coincide = [&](int k) {
-        const QString item = derecha ? basic::Trim(basic::Right(items[k], 10)) : items[k];
-        return basic::Trim(basic::Left(item, n)) == basic::Trim(valor);
-    };
-    if (i >= 0 && coincide(i)) {
-        (derecha ? shared::SeleccionarComboDerecha : shared::SeleccionarCombo)(cb, valor, n);
-        return;
-    }
-    cb.AddItem(ausente);
-    cb.setListIndex(cb.ListCount() - 1);
-}
-
-QString RegistroAnexo::ItemTipoDocAusente(const QString& codigo)
-{
-    const QString numero = basic::CStr(basic::Variant(basic::Val(codigo)));
-    const QString nombre = basic::Trim(shared::FuncionParam(QStringLiteral("044"), numero, 30, 1));
-    return basic::Format(basic::Variant(basic::Val(codigo)), QStringLiteral("00")) + QStringLiteral("  -  ")
-        + shared::goUtil.CompletarDerecha(nombre, 60) + QStringLiteral("15 0 0");
-}
-
-QString RegistroAnexo::ItemDerechaAusente(const QString& codigo)
-{
-    return shared::goUtil.CompletarDerecha(basic::Trim(codigo), 170) + basic::Trim(codigo);
+    shared::Fondo(*w, activo);
 }
 
 QString RegistroAnexo::CodigoIzquierda(const ui::ComboBox& cb)
@@ -237,16 +169,16 @@ QString RegistroAnexo::Hoy()
 
 int RegistroAnexo::Siguiente(const QString& columna) const
 {
-    const basic::Variant v = shared::db().Lookup(QStringLiteral("SELECT Max(") + columna + QStringLiteral(") FROM ")
-            + m_tabla + kRetorno,
-        { sRuc, shared::gsPeriodo, shared::gsFormulario });
+    QList<basic::Variant> p;
+    const QString donde = shared::DondeFila(sRuc, {}, p);
+    const basic::Variant v = shared::db().Lookup(
+        QStringLiteral("SELECT Max(") + columna + QStringLiteral(") FROM ") + m_tabla + donde, p);
     return (v.isNull() || v.isEmpty() ? 0 : int(basic::CDbl(v))) + 1;
 }
 
 QString RegistroAnexo::Texto(jet::Recordset& rs, const QString& columna)
 {
-    const basic::Variant v = rs.Fields(columna).Value();
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
+    return shared::Texto(rs.Fields(columna).Value());
 }
 
 } // namespace annexes

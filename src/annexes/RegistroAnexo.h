@@ -31,8 +31,8 @@ namespace annexes
 //    dialog stays open (its key fields locked) and can be left;
 //  - Cargar(rs) runs on the found row; what it fills does not count as the user's change
 //    (the frame's own date filling does, as the frame says);
-//  - a stored code that a combo does not offer is added to the combo as its own item and
-//    shown, instead of falling on the last item (Elegir);
+//  - a stored code that a combo does not offer is shown as its own item, instead of falling
+//    on the last item (the dialogs use shared::ElegirCodigo / ElegirTipoDoc);
 //  - every combo choice of the user marks the dialog as changed (options: Marcar);
 //  - rows of its own in the frame (option pairs, a question, a description box), labels of
 //    fields, fields painted white or on the button face, the date checks and the next
@@ -43,8 +43,6 @@ class RegistroAnexo : public DialogoRegistro
 public:
     using Opciones = ui::ControlArray<ui::OptionButton>;
 
-    // The message of a modify whose row is gone.
-    static QString MensajeNoExiste();
     // No option of the array chosen.
     static bool SinElegir(const Opciones& arr);
 
@@ -76,16 +74,7 @@ protected:
 
     // Enabled on white, or disabled on the button face.
     static void Habilitar(QWidget* w, bool activo);
-    static void PintarBlanco(QWidget* w, bool blanco);
 
-    // Selects the item of a stored code as SeleccionarCombo / SeleccionarComboDerecha do (items
-    // walked, Click for each); a code that no item has is added as `ausente` and selected.
-    static void Elegir(ui::ComboBox& cb, const QString& valor, int n, bool derecha, const QString& ausente);
-    // The item shown for a stored document type that the list does not offer: its code, its
-    // catalogue name when there is one, a length of 15, alphanumeric.
-    static QString ItemTipoDocAusente(const QString& codigo);
-    // The item shown for a stored code of a catalogue list whose code ends the item.
-    static QString ItemDerechaAusente(const QString& codigo);
     // The code of the chosen item: its first two characters, or its last ten, trimmed.
     static QString CodigoIzquierda(const ui::ComboBox& cb);
     static QString CodigoDerecha(const ui::ComboBox& cb);

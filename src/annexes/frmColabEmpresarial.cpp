@@ -13,7 +13,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
+#include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Catalogo.h"
@@ -101,15 +103,15 @@ void frmColabEmpresarial::Form_Load()
         return;
     for (ui::OptionButton* o : m_tipo)
         o->setEnabled(false);
-    auto rs = LeerFila(kTabla, sRuc, ClaveCargada());
+    auto rs = shared::LeerFila(kTabla, sRuc, ClaveCargada());
     const bool hay = !rs->IsEOF();
     rs->Close();
     if (!hay) {
-        FilaAusente(Caption(), *Marco, *CmdGrabar);
+        BloquearFilaAusente(Caption(), *Marco, *CmdGrabar);
         return;
     }
     bCargando = true;
-    SeleccionarTipoDoc(*cboTipoDoc, sTipDocumento);
+    shared::ElegirTipoDoc(*cboTipoDoc, sTipDocumento);
     txtNumDoc->setText(sNumDocumento);
     Optipopart(basic::Trim(sIndTipo) == QLatin1String("1") ? 1 : 0).setValue(true);
     bCargando = false;

@@ -1,6 +1,5 @@
 #include "annexes/frmDetVehiculos.h"
 
-#include "annexes/CamposRegistro.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/DateTime.h"
 #include "platform/basic/Format.h"
@@ -14,6 +13,9 @@
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "shared/CodigoCombo.h"
+#include "shared/FilaDeclaracion.h"
+#include "shared/Fondo.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
@@ -73,10 +75,7 @@ QString SinSeparadores(const QString& t)
     return basic::Format(basic::Variant(t), kSinSeparadores);
 }
 
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 } // namespace
 
@@ -118,7 +117,7 @@ frmDetVehiculos::frmDetVehiculos(QWidget* parent)
 
     for (ui::TextBox* t : { lblCondicion, lblactividad, txtmonto[6] }) {
         t->setEnabled(false);
-        Fondo(*t, false);
+        shared::Fondo(*t, false);
     }
     txtmonto[6]->setLocked(true);
     txtmonto[6]->setAlignment(Qt::AlignRight);
@@ -198,10 +197,7 @@ QString frmDetVehiculos::Categoria() const
 // left unchosen, so the row cannot be saved under another category.
 void frmDetVehiculos::Cargar()
 {
-    QString sql = QStringLiteral("SELECT * FROM TMPF947VEHIC WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND "
-                                 "FORMULARIO = ? AND cod_categ = ? AND des_placa = ?");
-    auto rs = shared::db().OpenRecordset(
-        sql, jet::dbOpenSnapshot, { sRuc, shared::gsPeriodo, shared::gsFormulario, sCategoria, sPlaca });
+    auto rs = shared::LeerFila(kTabla, sRuc, ClaveCargada());
     if (!rs->IsEOF()) {
         const QString categoria = Texto(rs->Fields(QStringLiteral("cod_categ")).Value());
         bool ofrecida = false;
@@ -217,18 +213,20 @@ void frmDetVehiculos::Cargar()
         const basic::Variant ingreso = rs->Fields(QStringLiteral("fec_ing")).Value();
         mkeFecIng->setText(ingreso.isNull() || ingreso.isEmpty() ? kFechaVacia
                                                                  : basic::Format(ingreso, QStringLiteral("dd/mm/yyyy")));
-        ElegirCodigo(*cboActividad, Texto(rs->Fields(QStringLiteral("cod_actividad")).Value()), 2, LecturaCodigo::Inicio);
-        ElegirCodigo(*cboCondicion, Texto(rs->Fields(QStringLiteral("cod_condicion")).Value()), 2, LecturaCodigo::Inicio);
+        shared::ElegirCodigo(*cboActividad, Texto(rs->Fields(QStringLiteral("cod_actividad")).Value()), 2,
+            shared::LadoCodigo::Inicio, shared::AvisoCodigo::NoValido);
+        shared::ElegirCodigo(*cboCondicion, Texto(rs->Fields(QStringLiteral("cod_condicion")).Value()), 2,
+            shared::LadoCodigo::Inicio, shared::AvisoCodigo::NoValido);
         for (int i = 1; i <= 5; ++i)
             txtmonto[i]->setText(Texto(rs->Fields(QString::fromLatin1(kGastos[i - 1].columna)).Value()));
     }
     rs->Close();
     for (QWidget* w : optCategVeh) {
         w->setEnabled(false);
-        Fondo(*w, false);
+        shared::Fondo(*w, false);
     }
     txtPlaca->setEnabled(false);
-    Fondo(*txtPlaca, false);
+    shared::Fondo(*txtPlaca, false);
 }
 
 DialogoRegistro::Clave frmDetVehiculos::ClaveCargada() const
@@ -252,11 +250,13 @@ DialogoRegistro::Clave frmDetVehiculos::Fijos() const
 
 bool frmDetVehiculos::ValidaDatos()
 {
-    if (iAccion != 1 && !ExisteFila(kTabla, sRuc, ClaveCargada()))
-        return Falla(MensajeFilaInexistente(), nullptr);
+    if (iAccion != 1 && !shared::ExisteFila(kTabla, sRuc, ClaveCargada()))
+        return Falla(shared::MensajeFilaAusente(shared::FilaAusente::AlGrabar), nullptr);
     for (ui::ComboBox* c : { cboCondicion, cboActividad })
-        if (const QString codigo = CodigoNoOfrecido(*c); !codigo.isEmpty())
-            return Falla(MensajeCodigoNoOfrecido(codigo), c);
+        if (shared::CodigoNoOfrecido(*c))
+            return Falla(
+                shared::MensajeCodigoNoOfrecido(shared::AvisoCodigo::NoValido, shared::CodigoGuardado(*c)),
+                c);
 
     const QString fecha = mkeFecIng->Text();
     if (Categoria().isEmpty())

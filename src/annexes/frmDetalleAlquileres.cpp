@@ -13,7 +13,10 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Twips.h"
 #include "platform/win/MsgBox.h"
+#include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
+#include "shared/Fondo.h"
 #include "shared/Llenadores.h"
 #include "shared/SharedState.h"
 #include "shared/core/BaseDatos.h"
@@ -24,7 +27,6 @@
 #include "shared/frmUbigeo.h"
 
 #include <QFormLayout>
-#include <QPalette>
 
 namespace annexes
 {
@@ -77,18 +79,7 @@ constexpr CampoDireccion kNumeracion[] = {
 const char* const kColumnasDireccion[] = { "cod_ubigeo", "tip_zona", "tip_via", "des_zona", "des_via",
     "numero", "kilometro", "manzana", "interior", "departamento", "lote" };
 
-void BotonFondo(QWidget& w)
-{
-    QPalette p = w.palette();
-    p.setColor(QPalette::Base, p.color(QPalette::Button));
-    p.setColor(QPalette::Disabled, QPalette::Base, p.color(QPalette::Button));
-    w.setPalette(p);
-}
-
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 // The department-province-district text of a code; empty when a part is not catalogued.
 QString Descripcion(const QString& codigo)
@@ -120,7 +111,7 @@ frmDetalleAlquileres::frmDetalleAlquileres(QWidget* parent)
         Tipo::ComboCodigo, QString(), true);
     txtDescDoc = campo(QStringLiteral("txtDescDoc"), QString(), Tipo::Propio, QString(), 65);
     txtDescDoc->setEnabled(false);
-    BotonFondo(*txtDescDoc);
+    shared::Fondo(*txtDescDoc, false);
     txtNumDoc = campo(QStringLiteral("txtNumDoc"), u("Número de Documento :"), Tipo::Propio,
         QStringLiteral("nro_doc"), 15, Escritura::Texto, true);
     txtNumDoc->KeyPress = [this](int& k) { txtNumDoc_KeyPress(k); };
@@ -256,17 +247,17 @@ void frmDetalleAlquileres::Form_Load()
     bCargando = true;
     DialogoRegistro::Form_Load();
     if (CargaPedida()) {
-        auto rs = LeerFila(kTabla, sRuc, ClaveCargada());
+        auto rs = shared::LeerFila(kTabla, sRuc, ClaveCargada());
         if (rs->IsEOF()) {
             rs->Close();
             bCargando = false;
-            FilaAusente(Caption(), *Marco, *CmdGrabar);
+            BloquearFilaAusente(Caption(), *Marco, *CmdGrabar);
             return;
         }
         const int bien = int(basic::Val(Texto(rs->Fields(QStringLiteral("tip_bien")).Value())));
         const QString desBien = Texto(rs->Fields(QStringLiteral("des_bien")).Value());
         rs->Close();
-        SeleccionarTipoDoc(*CmbTipDoc245, sTipoDoc);
+        shared::ElegirTipoDoc(*CmbTipDoc245, sTipoDoc);
         txtNumDoc->setText(sNumDoc);
         lblDesUbi->setCaption(Descripcion(basic::Trim(TxtValor(106).Text())));
         if (ui::OptionButton* o = optbien.find(bien)) {

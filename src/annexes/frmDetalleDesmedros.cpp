@@ -8,6 +8,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/TextBox.h"
+#include "shared/CodigoCombo.h"
 #include "shared/Llenadores.h"
 #include "shared/core/Catalogo.h"
 #include "shared/core/Globals.h"
@@ -148,15 +149,15 @@ QWidget* frmDetalleDesmedros::FocoNuevo() const
 
 void frmDetalleDesmedros::Cargar(jet::Recordset& rs)
 {
-    Elegir(*cboDestruccionEfectuada, sIndDestrucc, 1, true, ItemDerechaAusente(sIndDestrucc));
+    shared::ElegirCodigo(*cboDestruccionEfectuada, sIndDestrucc, 1, shared::LadoCodigo::Final,
+        shared::ItemDerechaNoOfrecido(sIndDestrucc));
     if (sIndDestrucc != QLatin1String("1")) {
         Habilitar(cboTipoDocumento, false);
         txtNumDoc->setText(QString());
         txtNombres->setText(QString());
         txtJuzgado->setText(Texto(rs, QStringLiteral("id_juzg_paz")));
     } else {
-        Elegir(*cboTipoDocumento, basic::Format(basic::Variant(basic::Val(sTipDocumento)), QStringLiteral("00")), 2,
-            false, ItemTipoDocAusente(sTipDocumento));
+        shared::ElegirTipoDoc(*cboTipoDocumento, sTipDocumento);
         txtNumDoc->setText(sNumDocumento);
         txtNombres->setText(Texto(rs, QStringLiteral("des_ape_nom")));
         txtJuzgado->setText(QString());

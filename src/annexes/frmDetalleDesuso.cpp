@@ -6,6 +6,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/TextBox.h"
+#include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
 #include "shared/Llenadores.h"
 #include "shared/core/Catalogo.h"
@@ -105,9 +106,9 @@ void frmDetalleDesuso::TrasGrabar(bool nuevo)
 // The class and the type chosen by their stored codes, the number after its type.
 void frmDetalleDesuso::Cargar(jet::Recordset&)
 {
-    Elegir(*cboInformeElabPor, basic::Trim(stipActivo), 1, true, ItemDerechaAusente(stipActivo));
-    Elegir(*cboTipoDoc, basic::Format(basic::Variant(basic::Val(sTipDocumento)), QStringLiteral("00")), 2, false,
-        ItemTipoDocAusente(sTipDocumento));
+    shared::ElegirCodigo(*cboInformeElabPor, basic::Trim(stipActivo), 1, shared::LadoCodigo::Final,
+        shared::ItemDerechaNoOfrecido(stipActivo));
+    shared::ElegirTipoDoc(*cboTipoDoc, sTipDocumento);
     txtNumDoc->setText(sNumDocumento);
     for (QWidget* w : std::initializer_list<QWidget*> { cboInformeElabPor, txtNumInforme, cboTipoDoc, txtNumDoc })
         Habilitar(w, false);

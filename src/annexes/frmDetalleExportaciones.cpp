@@ -10,6 +10,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/MaskedEdit.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/core/Globals.h"
 #include "shared/core/Validaciones.h"
 #include "shared/core/cUtilitario.h"
@@ -78,11 +79,11 @@ void frmDetalleExportaciones::Form_Load()
     DialogoRegistro::Form_Load();
     if (!CargaPedida())
         return;
-    auto rs = LeerFila(QStringLiteral("TMPF947EXPORTA"), sRuc, ClaveCargada());
+    auto rs = shared::LeerFila(QStringLiteral("TMPF947EXPORTA"), sRuc, ClaveCargada());
     const bool hay = !rs->IsEOF();
     rs->Close();
     if (!hay)
-        FilaAusente(Caption(), *Marco, *CmdGrabar);
+        BloquearFilaAusente(Caption(), *Marco, *CmdGrabar);
 }
 
 // The numbers take digits only; Enter moves on.

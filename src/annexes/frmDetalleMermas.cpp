@@ -1,6 +1,5 @@
 #include "annexes/frmDetalleMermas.h"
 
-#include "annexes/CamposRegistro.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/DateTime.h"
 #include "platform/basic/Format.h"
@@ -11,6 +10,9 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/TextBox.h"
+#include "shared/CodigoCombo.h"
+#include "shared/FilaDeclaracion.h"
+#include "shared/Fondo.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Catalogo.h"
@@ -32,10 +34,7 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 } // namespace
 
@@ -64,9 +63,9 @@ frmDetalleMermas::frmDetalleMermas(QWidget* parent)
     tipoDocumento(cboTipoDoc, txtNumDoc, txtDescDoc);
 
     txtDescDoc->setEnabled(false);
-    Fondo(*txtDescDoc, false);
+    shared::Fondo(*txtDescDoc, false);
     txtNumColegiatura->setLocked(true);
-    Fondo(*txtNumColegiatura, false);
+    shared::Fondo(*txtNumColegiatura, false);
     cboInformeElabPor->Click = [this] { Elaborador_Click(); };
     setMinimumWidth(560);
 }
@@ -91,7 +90,7 @@ void frmDetalleMermas::Elaborador_Click()
 {
     const bool profesional = Elaborador() == QLatin1String("1");
     txtNumColegiatura->setLocked(!profesional);
-    Fondo(*txtNumColegiatura, profesional);
+    shared::Fondo(*txtNumColegiatura, profesional);
     if (!profesional)
         txtNumColegiatura->setText(QString());
 }
@@ -117,21 +116,16 @@ void frmDetalleMermas::Form_Load()
 // fields are locked whether or not the row was found.
 void frmDetalleMermas::Cargar()
 {
-    QString sql = QStringLiteral("SELECT * FROM TMPF915MERMAS WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? "
-                                 "AND FORMULARIO = ?");
-    QList<basic::Variant> p { sRuc, shared::gsPeriodo, shared::gsFormulario };
-    for (const auto& [columna, valor] : ClaveCargada()) {
-        sql += QStringLiteral(" AND ") + columna + QStringLiteral(" = ?");
-        p << valor;
-    }
-    auto rs = shared::db().OpenRecordset(sql, jet::dbOpenSnapshot, p);
+    auto rs = shared::LeerFila(kTabla, sRuc, ClaveCargada());
     if (!rs->IsEOF()) {
-        ElegirCodigo(*cboInformeElabPor, sIndInfTecnico, 1, LecturaCodigo::Final);
+        shared::ElegirCodigo(
+            *cboInformeElabPor, sIndInfTecnico, 1, shared::LadoCodigo::Final, shared::AvisoCodigo::NoValido);
         txtNumInforme->setText(sNumInfTecnico);
         const basic::Variant f = rs->Fields(QStringLiteral("fec_inf_tecnico")).Value();
         mkeFecInfTecnico->setText(f.isNull() || f.isEmpty() ? kFechaVacia : basic::Format(f, QStringLiteral("dd/mm/yyyy")));
-        ElegirCodigo(*cboTipoDoc, basic::Format(basic::Variant(basic::Val(sTipDocumento)), QStringLiteral("00")), 2,
-            LecturaCodigo::Inicio);
+        shared::ElegirCodigo(*cboTipoDoc,
+            basic::Format(basic::Variant(basic::Val(sTipDocumento)), QStringLiteral("00")), 2,
+            shared::LadoCodigo::Inicio, shared::AvisoCodigo::NoValido);
         txtNumDoc->setText(sNumDocumento);
         txtDesNomRazon->setText(Texto(rs->Fields(QStringLiteral("des_nom_razon")).Value()));
         txtNumColegiatura->setText(Texto(rs->Fields(QStringLiteral("num_colegiatura")).Value()));
@@ -140,7 +134,7 @@ void frmDetalleMermas::Cargar()
     rs->Close();
     for (QWidget* w : std::initializer_list<QWidget*> { cboInformeElabPor, txtNumInforme, cboTipoDoc, txtNumDoc }) {
         w->setEnabled(false);
-        Fondo(*w, false);
+        shared::Fondo(*w, false);
     }
 }
 
@@ -178,11 +172,13 @@ bool frmDetalleMermas::ExisteDocOtroTipo() const
 
 bool frmDetalleMermas::ValidaDatos()
 {
-    if (iAccion != 1 && !ExisteFila(kTabla, sRuc, ClaveCargada()))
-        return Falla(MensajeFilaInexistente(), nullptr);
+    if (iAccion != 1 && !shared::ExisteFila(kTabla, sRuc, ClaveCargada()))
+        return Falla(shared::MensajeFilaAusente(shared::FilaAusente::AlGrabar), nullptr);
     for (ui::ComboBox* c : { cboInformeElabPor, cboTipoDoc })
-        if (const QString codigo = CodigoNoOfrecido(*c); !codigo.isEmpty())
-            return Falla(MensajeCodigoNoOfrecido(codigo), c);
+        if (shared::CodigoNoOfrecido(*c))
+            return Falla(
+                shared::MensajeCodigoNoOfrecido(shared::AvisoCodigo::NoValido, shared::CodigoGuardado(*c)),
+                c);
 
     const QString informe = basic::Trim(txtNumInforme->Text());
     const QString fecha = mkeFecInfTecnico->Text();

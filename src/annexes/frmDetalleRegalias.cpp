@@ -7,6 +7,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/TextBox.h"
+#include "shared/CodigoCombo.h"
 #include "shared/core/Catalogo.h"
 #include "shared/core/Globals.h"
 #include "shared/core/cUtilitario.h"
@@ -79,8 +80,7 @@ void frmDetalleRegalias::TrasGrabar(bool nuevo)
 // The date is the frame's; the type is chosen before its number, which the choice empties.
 void frmDetalleRegalias::Cargar(jet::Recordset&)
 {
-    Elegir(*cboTipoDoc, basic::Format(basic::Variant(basic::Val(sTipDocumento)), QStringLiteral("00")), 2, false,
-        ItemTipoDocAusente(sTipDocumento));
+    shared::ElegirTipoDoc(*cboTipoDoc, sTipDocumento);
     txtNumDoc->setText(sNumDocumento);
     for (QWidget* w : std::initializer_list<QWidget*> { mkeFecContrato, cboTipoDoc, txtNumDoc })
         Habilitar(w, false);

@@ -1,6 +1,5 @@
 #include "annexes/frmDetalleSocios.h"
 
-#include "annexes/CamposRegistro.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/DateTime.h"
 #include "platform/basic/Format.h"
@@ -12,7 +11,10 @@
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
+#include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
+#include "shared/Fondo.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Catalogo.h"
@@ -38,10 +40,7 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 QString Fecha(const basic::Variant& v)
 {
@@ -62,7 +61,7 @@ bool Vacia(const QString& fecha)
 void Habilitar(QWidget& w, bool on)
 {
     w.setEnabled(on);
-    Fondo(w, on);
+    shared::Fondo(w, on);
 }
 
 long long Centesimos(const QString& porcentaje)
@@ -387,11 +386,13 @@ bool frmDetalleSocios::ExcedePorcentajeModifica() const
 
 bool frmDetalleSocios::ValidaDatos()
 {
-    if (iAccion != 1 && !ExisteFila(kTabla, sRuc, ClaveCargada()))
-        return Falla(MensajeFilaInexistente(), nullptr);
+    if (iAccion != 1 && !shared::ExisteFila(kTabla, sRuc, ClaveCargada()))
+        return Falla(shared::MensajeFilaAusente(shared::FilaAusente::AlGrabar), nullptr);
     for (ui::ComboBox* c : { cboTipoSocio240, CmbTipDoc245, cboPais260 })
-        if (const QString codigo = CodigoNoOfrecido(*c); !codigo.isEmpty())
-            return Falla(MensajeCodigoNoOfrecido(codigo), c);
+        if (shared::CodigoNoOfrecido(*c))
+            return Falla(
+                shared::MensajeCodigoNoOfrecido(shared::AvisoCodigo::NoValido, shared::CodigoGuardado(*c)),
+                c);
 
     const QString tipo = TipoSocio();
     const QString doc = Documento();
@@ -483,24 +484,20 @@ QWidget* frmDetalleSocios::FocoNuevo() const
 // its values; the key fields are locked whether or not the row was found.
 void frmDetalleSocios::Cargar()
 {
-    QString sql = QStringLiteral("SELECT * FROM TMPF915SOCIOS WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? "
-                                 "AND FORMULARIO = ?");
-    QList<basic::Variant> p { sRuc, shared::gsPeriodo, shared::gsFormulario };
-    for (const auto& [columna, valor] : ClaveCargada()) {
-        sql += QStringLiteral(" AND ") + columna + QStringLiteral(" = ?");
-        p << valor;
-    }
-    auto rs = shared::db().OpenRecordset(sql, jet::dbOpenSnapshot, p);
+    auto rs = shared::LeerFila(kTabla, sRuc, ClaveCargada());
     if (!rs->IsEOF()) {
-        ElegirCodigo(*cboTipoSocio240, sTipoSocio, 2, LecturaCodigo::Final);
-        ElegirCodigo(*CmbTipDoc245, basic::Format(basic::Variant(basic::Val(sTipoDoc)), QStringLiteral("00")), 2,
-            LecturaCodigo::Inicio);
+        shared::ElegirCodigo(
+            *cboTipoSocio240, sTipoSocio, 2, shared::LadoCodigo::Final, shared::AvisoCodigo::NoValido);
+        shared::ElegirCodigo(*CmbTipDoc245,
+            basic::Format(basic::Variant(basic::Val(sTipoDoc)), QStringLiteral("00")), 2,
+            shared::LadoCodigo::Inicio, shared::AvisoCodigo::NoValido);
         txtNumDoc->setText(sNumDoc);
         txtNombre->setText(Texto(rs->Fields(QStringLiteral("des_nom_razon")).Value()));
         MaskEdBox1->setText(Fecha(rs->Fields(QStringLiteral("fec_nac_socio")).Value()));
         const basic::Variant pais = rs->Fields(QStringLiteral("cod_pais")).Value();
         if (!pais.isNull() && cboPais260->ListCount() > 0)
-            ElegirCodigo(*cboPais260, Texto(pais), 4, LecturaCodigo::Final);
+            shared::ElegirCodigo(
+                *cboPais260, Texto(pais), 4, shared::LadoCodigo::Final, shared::AvisoCodigo::NoValido);
         txtPorcentaje->setText(Texto(rs->Fields(QStringLiteral("Porcentaje")).Value()));
         MaskEdBox2->setText(Fecha(rs->Fields(QStringLiteral("fec_cosnt_socio")).Value()));
     }

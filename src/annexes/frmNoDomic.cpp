@@ -1,6 +1,5 @@
 #include "annexes/frmNoDomic.h"
 
-#include "annexes/CamposRegistro.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
 #include "platform/basic/Strings.h"
@@ -11,7 +10,10 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
+#include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
+#include "shared/Fondo.h"
 #include "shared/Llenadores.h"
 #include "shared/SharedState.h"
 #include "shared/core/BaseDatos.h"
@@ -38,10 +40,7 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 QString Codigo(const ui::ComboBox& c, int n)
 {
@@ -51,7 +50,7 @@ QString Codigo(const ui::ComboBox& c, int n)
 ui::TextBox* Etiqueta(ui::TextBox* t)
 {
     t->setEnabled(false);
-    Fondo(*t, false);
+    shared::Fondo(*t, false);
     return t;
 }
 
@@ -220,25 +219,23 @@ void frmNoDomic::Form_Load()
 // The row the list names; whether or not it is found, its key fields stay locked.
 void frmNoDomic::Cargar()
 {
-    QString sql = QStringLiteral("SELECT * FROM TMPF947NODOMIC WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? "
-                                 "AND FORMULARIO = ?");
-    QList<basic::Variant> p { sRuc, shared::gsPeriodo, shared::gsFormulario };
-    for (const auto& [columna, valor] : ClaveCargada()) {
-        sql += QStringLiteral(" AND ") + columna + QStringLiteral(" = ?");
-        p << valor;
-    }
-    auto rs = shared::db().OpenRecordset(sql, jet::dbOpenSnapshot, p);
+    auto rs = shared::LeerFila(kTabla, sRuc, ClaveCargada());
     if (!rs->IsEOF()) {
         const auto numero = [](const QString& t, const char* formato) {
             return basic::Format(basic::Variant(basic::Val(t)), QString::fromLatin1(formato));
         };
         const auto campo = [&rs](const char* c) { return Texto(rs->Fields(QString::fromLatin1(c)).Value()); };
-        ElegirCodigo(*CboTipDocND, numero(shared::gsNoDomTipoDoc, "00"), 2, LecturaCodigo::Inicio);
+        shared::ElegirCodigo(*CboTipDocND, numero(shared::gsNoDomTipoDoc, "00"), 2,
+            shared::LadoCodigo::Inicio, shared::AvisoCodigo::NoValido);
         txtNumDocND->setText(shared::gsNoDomNroDoc);
-        ElegirCodigo(*cboPais, numero(shared::gsNoDomPais, "0000"), 4, LecturaCodigo::Inicio);
-        ElegirCodigo(*cboTipoRenta, numero(shared::gsNoDomTipRenta, "00"), 2, LecturaCodigo::Inicio);
-        ElegirCodigo(*cboZona, campo("tip_zona"), 2, LecturaCodigo::Inicio);
-        ElegirCodigo(*cboVia, campo("tip_via"), 2, LecturaCodigo::Inicio);
+        shared::ElegirCodigo(*cboPais, numero(shared::gsNoDomPais, "0000"), 4, shared::LadoCodigo::Inicio,
+            shared::AvisoCodigo::NoValido);
+        shared::ElegirCodigo(*cboTipoRenta, numero(shared::gsNoDomTipRenta, "00"), 2,
+            shared::LadoCodigo::Inicio, shared::AvisoCodigo::NoValido);
+        shared::ElegirCodigo(
+            *cboZona, campo("tip_zona"), 2, shared::LadoCodigo::Inicio, shared::AvisoCodigo::NoValido);
+        shared::ElegirCodigo(
+            *cboVia, campo("tip_via"), 2, shared::LadoCodigo::Inicio, shared::AvisoCodigo::NoValido);
         const std::pair<ui::TextBox*, const char*> textos[] = { { txtZona, "des_zona" }, { txtVia, "des_via" },
             { txtNumero, "numero" }, { txtKm, "kilometro" }, { txtMza, "manzana" }, { txtInterior, "interior" },
             { txtDpto, "departamento" }, { txtLote, "lote" }, { txtNombre, "referencia" } };
@@ -255,7 +252,7 @@ void frmNoDomic::Cargar()
         win::MsgBox(u("El Porcentaje de la alicuota debe ser máximo con 2 decimales."), win::vbCritical, Caption());
     for (QWidget* w : std::initializer_list<QWidget*> { txtNumDocND, CboTipDocND }) {
         w->setEnabled(false);
-        Fondo(*w, false);
+        shared::Fondo(*w, false);
     }
     cboTipoRenta->setEnabled(false);
 }
@@ -341,11 +338,13 @@ bool frmNoDomic::ValidaDatos()
 {
     if (iAccion != 1 && iAccion != 2)
         return false;
-    if (iAccion == 2 && !ExisteFila(kTabla, sRuc, ClaveCargada()))
-        return Falla(MensajeFilaInexistente(), nullptr);
+    if (iAccion == 2 && !shared::ExisteFila(kTabla, sRuc, ClaveCargada()))
+        return Falla(shared::MensajeFilaAusente(shared::FilaAusente::AlGrabar), nullptr);
     for (ui::ComboBox* c : { CboTipDocND, cboTipoRenta, cboPais, cboZona, cboVia })
-        if (const QString codigo = CodigoNoOfrecido(*c); !codigo.isEmpty())
-            return Falla(MensajeCodigoNoOfrecido(codigo), c);
+        if (shared::CodigoNoOfrecido(*c))
+            return Falla(
+                shared::MensajeCodigoNoOfrecido(shared::AvisoCodigo::NoValido, shared::CodigoGuardado(*c)),
+                c);
 
     const QString monto = basic::Trim(txtSinRetencion->Text());
     const double importe = basic::Val(basic::Format(basic::Variant(monto), QStringLiteral("#############")));

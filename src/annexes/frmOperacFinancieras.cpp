@@ -12,13 +12,15 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/TextBox.h"
+#include "shared/CodigoCombo.h"
+#include "shared/FilaDeclaracion.h"
+#include "shared/Fondo.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Catalogo.h"
 #include "shared/core/Globals.h"
 #include "shared/core/cUtilitario.h"
 
 #include <QFormLayout>
-#include <QPalette>
 
 namespace annexes
 {
@@ -33,15 +35,6 @@ QString u(const char* s)
 
 const QString kFechaVacia = QStringLiteral("__/__/____");
 
-void Fondo(QWidget& w, bool blanco)
-{
-    QPalette p = w.palette();
-    const QColor c = blanco ? QColor(Qt::white) : p.color(QPalette::Button);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Disabled, QPalette::Base, c);
-    w.setPalette(p);
-}
-
 } // namespace
 
 frmOperacFinancieras::frmOperacFinancieras(QWidget* parent)
@@ -54,7 +47,7 @@ frmOperacFinancieras::frmOperacFinancieras(QWidget* parent)
         QString(), true);
     txtDescDoc = campo(QStringLiteral("txtDescDoc"), QString(), Tipo::Propio, QString(), 60);
     txtDescDoc->setEnabled(false);
-    Fondo(*txtDescDoc, false);
+    shared::Fondo(*txtDescDoc, false);
     txtNumDoc = campo(QStringLiteral("txtNumDoc"), u("Número de Documento :"), Tipo::NumeroDocumento,
         QStringLiteral("num_documento"), 15, Escritura::Texto, true);
     // Choosing a type is the user's change.
@@ -89,7 +82,7 @@ frmOperacFinancieras::frmOperacFinancieras(QWidget* parent)
     mkeFecFinContrato = fecha(QStringLiteral("mkeFecFinContrato"), QStringLiteral("Fecha fin de Contrato :"),
         QStringLiteral("fec_fin_contrato"));
     mkeFecFinContrato->setEnabled(false);
-    Fondo(*mkeFecFinContrato, false);
+    shared::Fondo(*mkeFecFinContrato, false);
     setMinimumWidth(560);
 }
 
@@ -98,7 +91,7 @@ void frmOperacFinancieras::optPlazoDuracion_Click(int index)
 {
     const bool fijo = index == 0;
     mkeFecFinContrato->setEnabled(fijo);
-    Fondo(*mkeFecFinContrato, fijo);
+    shared::Fondo(*mkeFecFinContrato, fijo);
     if (!fijo)
         mkeFecFinContrato->setText(kFechaVacia);
     if (!bCargando)
@@ -112,17 +105,17 @@ void frmOperacFinancieras::Form_Load()
     DialogoRegistro::Form_Load();
     if (!CargaPedida())
         return;
-    auto rs = LeerFila(QStringLiteral("TMPF923OPERFIN"), sRuc, ClaveCargada());
+    auto rs = shared::LeerFila(QStringLiteral("TMPF923OPERFIN"), sRuc, ClaveCargada());
     if (rs->IsEOF()) {
         rs->Close();
-        FilaAusente(Caption(), *Marco, *CmdGrabar);
+        BloquearFilaAusente(Caption(), *Marco, *CmdGrabar);
         return;
     }
     const bool indefinido = rs->Fields(QStringLiteral("fec_fin_contrato")).Value().isNull();
     rs->Close();
     const bool antes = bModificado;
     bCargando = true;
-    SeleccionarTipoDoc(*cboTipoDoc, sTipDocumento);
+    shared::ElegirTipoDoc(*cboTipoDoc, sTipDocumento);
     txtNumDoc->setText(sNumDocumento);
     optPlazoDuracion(indefinido ? 1 : 0).setValue(true);
     bCargando = false;

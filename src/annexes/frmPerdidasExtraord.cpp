@@ -10,6 +10,8 @@
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
+#include "shared/CodigoCombo.h"
+#include "shared/Fondo.h"
 #include "shared/Llenadores.h"
 #include "shared/core/Globals.h"
 #include "shared/core/cUtilitario.h"
@@ -142,14 +144,14 @@ void frmPerdidasExtraord::ReglaImportes()
             t->setText(QString());
         for (ui::TextBox* t : TxtValor) {
             t->setLocked(true);
-            PintarBlanco(t, false);
+            shared::Fondo(*t, false);
         }
         return;
     }
     if (basic::Trim(TxtValor[0]->Text()).isEmpty() && basic::Trim(TxtValor[1]->Text()).isEmpty())
         for (ui::TextBox* t : TxtValor) {
             t->setLocked(false);
-            PintarBlanco(t, true);
+            shared::Fondo(*t, true);
         }
 }
 
@@ -216,7 +218,8 @@ void frmPerdidasExtraord::Cargar(jet::Recordset& rs)
                 fecha.isNull() || fecha.isEmpty() ? kFechaVacia : basic::Format(fecha, QStringLiteral("dd/mm/yyyy")));
             const QString juzgado = basic::Trim(Texto(rs, QStringLiteral("ind_ident_juz")));
             if (!juzgado.isEmpty())
-                Elegir(*cboIdentifJuzgado, juzgado, 1, true, ItemDerechaAusente(juzgado));
+                shared::ElegirCodigo(*cboIdentifJuzgado, juzgado, 1, shared::LadoCodigo::Final,
+                    shared::ItemDerechaNoOfrecido(juzgado));
         }
     }
     // Stored amounts (the frame filled them before the questions; the rule may have closed one).

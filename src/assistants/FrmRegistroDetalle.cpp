@@ -8,6 +8,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 #include "shared/core/cUtilitario.h"
@@ -214,7 +215,8 @@ bool FrmRegistroDetalle::Guardar(bool nuevo)
     });
     setMousePointer(0);
     if (ok && existe == nuevo) {
-        win::MsgBox(nuevo ? MensajeDuplicado() : u("El registro que se modifica ya no existe: no se grabaron los cambios."),
+        win::MsgBox(
+            nuevo ? MensajeDuplicado() : shared::MensajeFilaAusente(shared::FilaAusente::AlGrabarDetalle),
             win::vbCritical, Caption());
         ok = false;
     }

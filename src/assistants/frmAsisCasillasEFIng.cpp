@@ -1,6 +1,5 @@
 #include "assistants/frmAsisCasillasEFIng.h"
 
-#include "assistants/CodigoCombo.h"
 #include "assistants/frmAsisCasillasEF.h"
 #include "basic/Conversions.h"
 #include "basic/Format.h"
@@ -14,7 +13,9 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
+#include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Catalogo.h"
@@ -38,10 +39,7 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 int Mayuscula(int k)
 {
@@ -300,19 +298,19 @@ void frmAsisCasillasEFIng::CargaRegistro()
     auto rs = shared::db().OpenRecordset(
         QStringLiteral("SELECT * FROM TMPF915CASEF") + w, jet::dbOpenSnapshot, p);
     if (!rs->IsEOF()) {
-        SeleccionarCodigo(
-            *cboDocumento, basic::Format(basic::Val(sTipoDoc), QStringLiteral("00")), 2, LadoCodigo::Inicio);
+        shared::ElegirCodigo(*cboDocumento, basic::Format(basic::Val(sTipoDoc), QStringLiteral("00")), 2,
+            shared::LadoCodigo::Inicio, shared::AvisoCodigo::FueraDeLista);
         TxtNumDoc->setText(sNumDoc);
-        if (texto(rs->Fields(QStringLiteral("tipo_des")).Value()) == QLatin1String("0")) {
+        if (Texto(rs->Fields(QStringLiteral("tipo_des")).Value()) == QLatin1String("0")) {
             ElegirNombre(0);
-            TxtRazon->setText(texto(rs->Fields(QStringLiteral("des_razon")).Value()));
+            TxtRazon->setText(Texto(rs->Fields(QStringLiteral("des_razon")).Value()));
         } else {
             ElegirNombre(1);
-            TxtApePat->setText(texto(rs->Fields(QStringLiteral("des_apellido_p")).Value()));
-            txtApeMat->setText(texto(rs->Fields(QStringLiteral("des_apellido_m")).Value()));
-            txtNombre1->setText(texto(rs->Fields(QStringLiteral("des_nombres")).Value()));
+            TxtApePat->setText(Texto(rs->Fields(QStringLiteral("des_apellido_p")).Value()));
+            txtApeMat->setText(Texto(rs->Fields(QStringLiteral("des_apellido_m")).Value()));
+            txtNombre1->setText(Texto(rs->Fields(QStringLiteral("des_nombres")).Value()));
         }
-        txtSaldo->setText(texto(rs->Fields(QStringLiteral("saldo")).Value()));
+        txtSaldo->setText(Texto(rs->Fields(QStringLiteral("saldo")).Value()));
     }
     rs->Close();
     Clave(*TxtNumDoc);
@@ -330,8 +328,9 @@ bool frmAsisCasillasEFIng::ValidaDatos()
         return Falla(u("Número de Documento Inválido"), TxtNumDoc);
     if (codigo.isEmpty())
         return Falla(u("Tipo de Documento Inválido"), cboDocumento);
-    if (CodigoNoOfrecido(*cboDocumento))
-        return Falla(MensajeCodigoNoOfrecido(codigo), cboDocumento);
+    if (shared::CodigoNoOfrecido(*cboDocumento))
+        return Falla(
+            shared::MensajeCodigoNoOfrecido(shared::AvisoCodigo::FueraDeLista, codigo), cboDocumento);
     if (!shared::ValidarNumeroDoc(QString::number(int(basic::Val(codigo))), numero))
         return Falla(u("Número de Documento Inválido"), TxtNumDoc);
     if (codigo == QLatin1String("06")) {

@@ -1,6 +1,5 @@
 #include "assistants/frmDetalleCredReinversIng.h"
 
-#include "assistants/CodigoCombo.h"
 #include "basic/Conversions.h"
 #include "basic/Format.h"
 #include "basic/Strings.h"
@@ -13,7 +12,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
+#include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Correlativos.h"
@@ -37,10 +38,7 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 QString Formato(const QString& t, const char* patron)
 {
@@ -311,19 +309,20 @@ void frmDetalleCredReinversIng::CargaRegistro()
     auto rs
         = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM ") + Tabla() + w, jet::dbOpenSnapshot, p);
     if (!rs->IsEOF()) {
-        SeleccionarCodigo(Combo(), sTipoNorma, 1, LadoCodigo::Final);
+        shared::ElegirCodigo(
+            Combo(), sTipoNorma, 1, shared::LadoCodigo::Final, shared::AvisoCodigo::FueraDeLista);
         Numero().setText(sNumNorma);
-        const QString monto = texto(rs->Fields(QStringLiteral("mto_credito")).Value());
+        const QString monto = Texto(rs->Fields(QStringLiteral("mto_credito")).Value());
         if (!EsAdicionDeduccion()) {
             TxtMtoRetenido->setText(monto);
         } else {
-            const QString tipo = texto(rs->Fields(QStringLiteral("tipo")).Value());
+            const QString tipo = Texto(rs->Fields(QStringLiteral("tipo")).Value());
             if (tipo == QLatin1String("T"))
                 ChkElegir(0).setValue(ui::vbChecked);
             else if (tipo == QLatin1String("P"))
                 ChkElegir(1).setValue(ui::vbChecked);
-            TxtMonto(0).setText(texto(rs->Fields(QStringLiteral("mto_base_cont")).Value()));
-            TxtMonto(1).setText(texto(rs->Fields(QStringLiteral("mto_base_trib")).Value()));
+            TxtMonto(0).setText(Texto(rs->Fields(QStringLiteral("mto_base_cont")).Value()));
+            TxtMonto(1).setText(Texto(rs->Fields(QStringLiteral("mto_base_trib")).Value()));
             TxtMonto(2).setText(monto);
             AplicarTipo();
         }
@@ -344,8 +343,9 @@ bool frmDetalleCredReinversIng::ValidaDatos()
 {
     if (Combo().ListIndex() < 0)
         return Falla(u("Seleccione el tipo de norma "), &Combo());
-    if (CodigoNoOfrecido(Combo()))
-        return Falla(MensajeCodigoNoOfrecido(CodigoNorma()), &Combo());
+    if (shared::CodigoNoOfrecido(Combo()))
+        return Falla(
+            shared::MensajeCodigoNoOfrecido(shared::AvisoCodigo::FueraDeLista, CodigoNorma()), &Combo());
     if (basic::Trim(Numero().Text()).isEmpty())
         return Falla(u("Registre el número de la norma."), &Numero());
     return EsAdicionDeduccion() ? ValidaAdicionDeduccion() : ValidaCredito();

@@ -1,6 +1,5 @@
 #include "assistants/frmDetalleFuenteExt.h"
 
-#include "assistants/CodigoCombo.h"
 #include "basic/Conversions.h"
 #include "basic/Format.h"
 #include "basic/Strings.h"
@@ -13,7 +12,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
+#include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
@@ -35,10 +36,7 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 int Mayuscula(int k)
 {
@@ -242,12 +240,13 @@ void frmDetalleFuenteExt::CargaRegistro()
     auto rs = shared::db().OpenRecordset(
         QStringLiteral("SELECT * FROM TMPF947RTAFTEEXT") + w, jet::dbOpenSnapshot, p);
     if (!rs->IsEOF()) {
-        SeleccionarCodigo(*cboPais, sCodPais, 4, LadoCodigo::Final);
-        SeleccionarCodigo(
-            *CboTipDocND, basic::Format(basic::Val(sCodDocExt), QStringLiteral("00")), 2, LadoCodigo::Inicio);
+        shared::ElegirCodigo(
+            *cboPais, sCodPais, 4, shared::LadoCodigo::Final, shared::AvisoCodigo::FueraDeLista);
+        shared::ElegirCodigo(*CboTipDocND, basic::Format(basic::Val(sCodDocExt), QStringLiteral("00")), 2,
+            shared::LadoCodigo::Inicio, shared::AvisoCodigo::FueraDeLista);
         txtNumDocND->setText(sNumDocExt);
-        TxtMtoImpuesto->setText(texto(rs->Fields(QStringLiteral("mto_impuesto")).Value()));
-        txtmtoAlicuota->setText(texto(rs->Fields(QStringLiteral("mto_alicuota")).Value()));
+        TxtMtoImpuesto->setText(Texto(rs->Fields(QStringLiteral("mto_impuesto")).Value()));
+        txtmtoAlicuota->setText(Texto(rs->Fields(QStringLiteral("mto_alicuota")).Value()));
     }
     rs->Close();
     Clave(*cboPais);
@@ -261,14 +260,16 @@ bool frmDetalleFuenteExt::ValidaDatos()
     const QString tasa = basic::Trim(txtmtoAlicuota->Text());
     if (CodigoTipo().isEmpty())
         return Falla(u("Seleccione el tipo de documento"), CboTipDocND);
-    if (CodigoNoOfrecido(*CboTipDocND))
-        return Falla(MensajeCodigoNoOfrecido(CodigoTipo()), CboTipDocND);
+    if (shared::CodigoNoOfrecido(*CboTipDocND))
+        return Falla(
+            shared::MensajeCodigoNoOfrecido(shared::AvisoCodigo::FueraDeLista, CodigoTipo()), CboTipDocND);
     if (basic::Trim(txtNumDocND->Text()).isEmpty())
         return Falla(u("Registre el número de documento."), txtNumDocND);
     if (cboPais->ListIndex() < 0)
         return Falla(u("Seleccione el país "), cboPais);
-    if (CodigoNoOfrecido(*cboPais))
-        return Falla(MensajeCodigoNoOfrecido(CodigoPais()), cboPais);
+    if (shared::CodigoNoOfrecido(*cboPais))
+        return Falla(
+            shared::MensajeCodigoNoOfrecido(shared::AvisoCodigo::FueraDeLista, CodigoPais()), cboPais);
     if (impuesto.isEmpty())
         return Falla(u("Registre el monto del impuesto."), TxtMtoImpuesto);
     if (basic::Val(impuesto) == 0)

@@ -13,11 +13,11 @@
 #include "platform/win/FindFile.h"
 #include "platform/win/MsgBox.h"
 #include "shared/Abridores.h"
+#include "shared/ListasDirectorio.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -68,19 +68,11 @@ void DialogoImportacion::construir()
     Label1.add(1, instruccion);
     (new QVBoxLayout(marcoTexto))->addWidget(instruccion);
 
-    auto* marcoDir = new ui::Frame(this);
-    marcoDir->setCaption(QStringLiteral("Directorio :"));
-    Drive1 = new ui::DriveList(marcoDir);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    flFiles = new ui::FileList(marcoDir);
-    flFiles->setObjectName(QStringLiteral("flFiles"));
-    DirDirectorio = new ui::DirList(marcoDir);
-    DirDirectorio->setObjectName(QStringLiteral("DirDirectorio"));
-    DirDirectorio->setMinimumSize(180, 160);
-    auto* g = new QGridLayout(marcoDir);
-    g->addWidget(Drive1, 0, 0);
-    g->addWidget(flFiles, 1, 0);
-    g->addWidget(DirDirectorio, 0, 1, 2, 1);
+    const shared::ListasDirectorio listas = shared::CrearListasDirectorio(this, 180, 160);
+    auto* marcoDir = listas.marco;
+    Drive1 = listas.unidad;
+    flFiles = listas.archivos;
+    DirDirectorio = listas.directorio;
 
     Frame3 = new ui::Frame(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));

@@ -14,12 +14,12 @@
 #include "platform/win/FindFile.h"
 #include "platform/win/MsgBox.h"
 #include "platform/win/TextFile.h"
+#include "shared/ListasDirectorio.h"
 #include "shared/core/Globals.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -108,20 +108,12 @@ void frmTransferencia::construir()
     Label1.add(1, instruccion);
     (new QVBoxLayout(marcoTexto))->addWidget(instruccion);
 
-    auto* marcoDir = new ui::Frame(this);
-    marcoDir->setCaption(QStringLiteral("Directorio :"));
-    Drive1 = new ui::DriveList(marcoDir);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    flFiles = new ui::FileList(marcoDir);
-    flFiles->setObjectName(QStringLiteral("flFiles"));
+    const shared::ListasDirectorio listas = shared::CrearListasDirectorio(this, 260, 180);
+    auto* marcoDir = listas.marco;
+    Drive1 = listas.unidad;
+    flFiles = listas.archivos;
     flFiles->setEnabled(false);
-    DirDirectorio = new ui::DirList(marcoDir);
-    DirDirectorio->setObjectName(QStringLiteral("DirDirectorio"));
-    DirDirectorio->setMinimumSize(260, 180);
-    auto* g = new QGridLayout(marcoDir);
-    g->addWidget(Drive1, 0, 0);
-    g->addWidget(flFiles, 1, 0);
-    g->addWidget(DirDirectorio, 0, 1, 2, 1);
+    DirDirectorio = listas.directorio;
 
     auto* marcoRes = new ui::Frame(this);
     marcoRes->setCaption(QString::fromUtf8("Resultados de la importación"));

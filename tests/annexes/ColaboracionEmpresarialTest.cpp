@@ -2,7 +2,7 @@
 // order, shares kept within 100 % (also for a modify, and against the double's rounding),
 // the share's column width, the typing warnings, the contract's commands, and a new contract
 // left without saving leaving none of its participants behind.
-#include "RegistroPrueba.h"
+#include "AnexoPrueba.h"
 
 #include "annexes/frmColabEmpresarial.h"
 #include "annexes/frmcabEmpresarial.h"

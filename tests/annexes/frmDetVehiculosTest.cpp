@@ -1,13 +1,14 @@
 // The vehicle dialog opened through the dispatcher as the return window's vehicle list opens
 // it and worked with real keys: its checks in order, the booked total, the amounts as stored,
 // new vehicles one after another and a change of a stored one.
-#include "RegistroFixture.h"
+#include "AnexoPrueba.h"
 
-#include "annexes/CamposRegistro.h"
 #include "annexes/frmDetVehiculos.h"
 #include "platform/basic/DateTime.h"
 #include "platform/basic/Format.h"
 #include "platform/ui/OptionButton.h"
+#include "shared/CodigoCombo.h"
+#include "shared/FilaDeclaracion.h"
 
 namespace
 {
@@ -170,19 +171,23 @@ TEST_F(VehiculosTest, AVanishedRowOrACodeNotOfferedIsNeverWritten)
              "'1', '1', '1', '1', '1', '5', '000000')");
     modificar("A3", "XYZ-1", [&](Dialogo& d) {
         EXPECT_TRUE(d.cboCondicion->Text().contains(u8("NO VÁLIDO")));
-        EXPECT_EQ(aceptar(d), QStringList { annexes::MensajeCodigoNoOfrecido(QStringLiteral("9")) });
+        EXPECT_EQ(aceptar(d),
+            QStringList {
+                shared::MensajeCodigoNoOfrecido(shared::AvisoCodigo::NoValido, QStringLiteral("9")) });
         elegir(d.cboCondicion, QStringLiteral("Cedido"));
         EXPECT_EQ(aceptar(d), QStringList());
     });
     modificar("A4", "NADA-1", [&](Dialogo& d) {
-        EXPECT_EQ(aceptar(d), QStringList { annexes::MensajeFilaInexistente() });
+        EXPECT_EQ(aceptar(d), QStringList { shared::MensajeFilaAusente(shared::FilaAusente::AlGrabar) });
         u.reemplazar(d.txtcosto, QStringLiteral("5"));
-        EXPECT_EQ(aceptar(d), QStringList { annexes::MensajeFilaInexistente() }) << "Aceptar";
+        EXPECT_EQ(aceptar(d), QStringList { shared::MensajeFilaAusente(shared::FilaAusente::AlGrabar) })
+            << "Aceptar";
         cajas.clear();
         cajas.answer(win::vbYes);
         u.clic(d.CmdCancelar);
-        EXPECT_EQ(mensajes(), (QStringList { u8("¿El formulario ha sido modificado, desea guardar los cambios?"),
-                                  annexes::MensajeFilaInexistente() }))
+        EXPECT_EQ(mensajes(),
+            (QStringList { u8("¿El formulario ha sido modificado, desea guardar los cambios?"),
+                shared::MensajeFilaAusente(shared::FilaAusente::AlGrabar) }))
             << "Salir answered Yes";
         cajas.answer(win::vbNo);
         u.clic(d.CmdCancelar);

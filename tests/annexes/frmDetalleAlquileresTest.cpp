@@ -2,7 +2,7 @@
 // in order, the good and its identification, the geographic code, the question about a repeated
 // address (parts compared trimmed), consecutive correlatives, a loaded rental shown as stored
 // without moving the focus, and every field marking the dialog as changed.
-#include "RegistroPrueba.h"
+#include "AnexoPrueba.h"
 
 #include "annexes/frmDetalleAlquileres.h"
 #include "platform/basic/Strings.h"

@@ -4,6 +4,7 @@
 
 #include "annexes/RegistroAnexo.h"
 #include "annexes/frmDetalleDesmedros.h"
+#include "shared/FilaDeclaracion.h"
 
 namespace
 {
@@ -181,7 +182,8 @@ TEST_F(DesmedrosTest, ModifyRewritesOnlyDatesAndAmount)
 TEST_F(DesmedrosTest, ARowGoneSinceTheListWasReadIsSaidAndCanBeLeft)
 {
     abrir<D>(kNombre, 2, QString(), { "2", "0", "000000000000000", "JP", "4" }, [&](D& d) {
-        EXPECT_EQ(cajas.texts(), std::vector<QString> { annexes::RegistroAnexo::MensajeNoExiste() });
+        EXPECT_EQ(cajas.texts(),
+            std::vector<QString> { shared::MensajeFilaAusente(shared::FilaAusente::Seleccionada) });
         EXPECT_FALSE(d.cboDestruccionEfectuada->isEnabled());
         cajas.clear();
         usuario.clic(d.CmdCancelar);

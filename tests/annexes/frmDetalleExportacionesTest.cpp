@@ -1,7 +1,7 @@
 // The exports dialog: its checks in order, the invoice number filled with zeros, amounts shown
 // with separators and stored without them, the duplicate pair, Salir asking before typed input
 // is dropped, and a modify whose row is gone.
-#include "RegistroPrueba.h"
+#include "AnexoPrueba.h"
 
 #include "annexes/frmDetalleExportaciones.h"
 #include "platform/ui/CommandButton.h"

@@ -1,7 +1,7 @@
 // The shrinkage dialog opened through the dispatcher as the return window's shrinkage list
 // opens it and worked with real keys: its checks in order, its two duplicate tests, the
 // registration number that only a professional has, and a change of a stored shrinkage.
-#include "RegistroFixture.h"
+#include "AnexoPrueba.h"
 
 #include "annexes/frmDetalleMermas.h"
 #include "platform/basic/DateTime.h"

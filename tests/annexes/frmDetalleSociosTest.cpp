@@ -1,11 +1,12 @@
 // The partner dialog opened through the dispatcher as the return window's partner list opens
 // it, worked with real keys and clicks: its checks in order, the consolidated row's gate, the
 // 100 % limit on every way a row is written, and the rows it leaves in TMPF915SOCIOS.
-#include "RegistroFixture.h"
+#include "AnexoPrueba.h"
 
 #include "annexes/frmDetalleSocios.h"
-#include "annexes/CamposRegistro.h"
 #include "platform/basic/Strings.h"
+#include "shared/CodigoCombo.h"
+#include "shared/FilaDeclaracion.h"
 
 namespace
 {
@@ -257,17 +258,19 @@ TEST_F(SociosTest, AStoredCodeNotOfferedAndARowNoLongerStoredAreRefused)
     modificar("07", 1, "11111111", [&](Dialogo& d) {
         EXPECT_TRUE(d.cboTipoSocio240->Text().contains(u8("CÓDIGO NO VÁLIDO"))) << d.cboTipoSocio240->Text().toStdString();
         u.reemplazar(d.txtNombre, QStringLiteral("ANA MARIA"));
-        EXPECT_EQ(grabar(d), QStringList { annexes::MensajeCodigoNoOfrecido(QStringLiteral("07")) });
+        EXPECT_EQ(grabar(d),
+            QStringList {
+                shared::MensajeCodigoNoOfrecido(shared::AvisoCodigo::NoValido, QStringLiteral("07")) });
         cajas.answer(win::vbNo);
         u.clic(d.CmdCancelar);
     });
     modificar("01", 1, "22222222", [&](Dialogo& d) {
         EXPECT_FALSE(d.cboTipoSocio240->isEnabled());
-        EXPECT_EQ(grabar(d), QStringList { annexes::MensajeFilaInexistente() });
+        EXPECT_EQ(grabar(d), QStringList { shared::MensajeFilaAusente(shared::FilaAusente::AlGrabar) });
         u.escribir(d.txtNombre, QStringLiteral("X"));
         cajas.answer(win::vbYes);
         u.clic(d.CmdCancelar);
-        EXPECT_EQ(cajas.last().text, annexes::MensajeFilaInexistente());
+        EXPECT_EQ(cajas.last().text, shared::MensajeFilaAusente(shared::FilaAusente::AlGrabar));
         cajas.answer(win::vbNo);
         u.clic(d.CmdCancelar);
     });

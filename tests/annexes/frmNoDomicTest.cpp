@@ -2,10 +2,11 @@
 // opens it (action 0 new, 1 change, the row in the gsNoDom* variables) and worked with real
 // keys: its checks in order, the 3 UIT threshold, the computed control code, the duplicate
 // expense, a change of a stored one, and a period without UIT.
-#include "RegistroFixture.h"
+#include "AnexoPrueba.h"
 
-#include "annexes/CamposRegistro.h"
 #include "annexes/frmNoDomic.h"
+#include "shared/CodigoCombo.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/SharedState.h"
 #include "shared/core/CNumero.h"
 
@@ -196,7 +197,7 @@ TEST_F(NoDomicTest, WithoutAUitForThePeriodNoExpenseIsTakenAndAVanishedRowIsNotW
         u.clic(d.CmdCancelar);
     });
     modificar("01", "NADA", "01", "9211", [&](Dialogo& d) {
-        EXPECT_EQ(aceptar(d), QStringList { annexes::MensajeFilaInexistente() });
+        EXPECT_EQ(aceptar(d), QStringList { shared::MensajeFilaAusente(shared::FilaAusente::AlGrabar) });
         u.clic(d.CmdCancelar);
     });
     EXPECT_TRUE(guardados().isEmpty());

@@ -1,7 +1,7 @@
 // The financial-operations dialog: its checks in order, each list numbering its contracts,
 // the term options with the end date, a loaded contract shown as stored (also with a type the
 // list does not offer) and every field marking the dialog as changed.
-#include "RegistroPrueba.h"
+#include "AnexoPrueba.h"
 
 #include "annexes/frmOperacFinancieras.h"
 #include "platform/basic/Strings.h"

@@ -2,7 +2,7 @@
 // and keys only: in a new return answer "Si" beside each list, add a destruction, a royalty, an
 // extraordinary loss, a disuse and two research projects through their dialogs, change one of
 // each, save the return and find every row stored.
-#include "IdentificacionRoad.h"
+#include "ListasAnexosRoad.h"
 
 #include "annexes/frmDetalleDesmedros.h"
 #include "annexes/frmDetalleDesuso.h"
@@ -26,21 +26,9 @@ namespace
 
 using namespace annexes;
 
-class AnexosActivosRoad : public IdentificacionRoad
+class AnexosActivosRoad : public ListasAnexosRoad
 {
 protected:
-    void clic(QWidget* w)
-    {
-        mostrar(w);
-        u.clic(w);
-    }
-    // A date typed digit by digit from the start of its mask.
-    void fecha(ui::MaskedEdit* m, const char* digitos)
-    {
-        u.clic(m);
-        u.tecla(Qt::Key_Home);
-        u.teclear(QString::fromLatin1(digitos));
-    }
     // Answers "Si" beside the list, then Nuevo (or Modificar on row `fila`) runs `guion` in the
     // dialog of type T.
     template <class T> void nuevo(Frm917& f, const char* grd, std::function<void(T&)> guion)
@@ -59,35 +47,12 @@ protected:
         clic(&f.comandos(QString::fromLatin1(grd))(1));
         EXPECT_EQ(modales.remaining(), 0u) << grd;
     }
-    // The list's shown texts of column `campo`.
-    static QStringList columna(Frm917& f, const char* grd, const char* campo)
-    {
-        ui::DataGrid& g = f.grid(QString::fromLatin1(grd));
-        QStringList out;
-        for (int r = 0; r < g.RowCount(); ++r)
-            out << g.Columns(QString::fromLatin1(campo)).CellText(r);
-        return out;
-    }
-    static QStringList guardados(const char* sql)
-    {
-        QStringList out;
-        for (const auto& r : shared::db().QueryRaw(QString::fromLatin1(sql), { kRuc })) {
-            QStringList c;
-            for (const auto& v : r)
-                c << basic::CStr(v);
-            out << c.join(QLatin1Char('|'));
-        }
-        return out;
-    }
 };
 
 TEST_F(AnexosActivosRoad, EachDialogAddsAndChangesItsRowThroughItsList)
 {
     nueva([&](Frm917& f) {
-        contribuyente(f);
-        for (const char* o : { "OptRectifica", "OptITF", "OptActEco", "OptTipoCont", "OptInafectacion",
-                 "OptConvEstab", "OptBeneficiosTrib", "OptDonaciones", "OptReorganizacion", "OptItan" })
-            clic(&f.opcion(QString::fromLatin1(o))(0));
+        identificacion(f);
         for (const char* o : { "OptDesmedros", "OptRegalias", "OptPerdidaExtraord", "optDesuso", "Opttecno" })
             clic(&f.opcion(QString::fromLatin1(o))(1));
 

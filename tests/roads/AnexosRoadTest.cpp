@@ -4,7 +4,7 @@
 // is not in this version), and Modificar opens the return: the expense is there, "No" to the
 // royalties question confirmed empties that list, the save stores the answer, and the return
 // opened once more shows the expense and no royalty.
-#include "IdentificacionRoad.h"
+#include "ListasAnexosRoad.h"
 
 #include "annexes/frmDetalleGastoPresentacion.h"
 #include "platform/basic/Conversions.h"
@@ -25,24 +25,9 @@ using annexes::frmDetalleGastoPresentacion;
 
 const QString kRepresentacion = QStringLiteral("grdgastosPresent");
 
-class AnexosRoad : public IdentificacionRoad
+class AnexosRoad : public ListasAnexosRoad
 {
 protected:
-    void clic(QWidget* w)
-    {
-        mostrar(w);
-        u.clic(w);
-    }
-    // A click on the cell of row `fila` in the column bound to `campo`.
-    void elegirFila(Frm917& f, const QString& grd, int fila, const char* campo = "nro_doc")
-    {
-        ui::DataGrid& g = f.grid(grd);
-        mostrar(&g);
-        const int col = g.Columns(QString::fromLatin1(campo)).ColIndex();
-        const QRect celda = g.visualRect(g.model()->index(fila, col));
-        u.clicEn(g.viewport(), celda.center());
-        EXPECT_EQ(g.Row(), fila);
-    }
     // The expense dialog's fields typed, then "&Aceptar".
     void gasto(frmDetalleGastoPresentacion& d, const char* ruc, const char* razon, const char* monto)
     {
@@ -52,50 +37,11 @@ protected:
         u.reemplazar(d.txtgasto, QString::fromLatin1(monto));
         u.clic(d.CmdGrabar);
     }
-    // The list's shown texts of column `campo`, row by row.
-    static QStringList columna(Frm917& f, const QString& grd, const char* campo)
-    {
-        ui::DataGrid& g = f.grid(grd);
-        QStringList out;
-        for (int r = 0; r < g.RowCount(); ++r)
-            out << g.Columns(QString::fromLatin1(campo)).CellText(r);
-        return out;
-    }
-    // The identification answered, so that the other tabs may be reached.
-    void identificacion(Frm917& f)
-    {
-        contribuyente(f);
-        for (const char* o : { "OptRectifica", "OptITF", "OptActEco", "OptTipoCont", "OptInafectacion",
-                 "OptConvEstab", "OptBeneficiosTrib", "OptDonaciones", "OptReorganizacion", "OptItan" })
-            clic(&f.opcion(QString::fromLatin1(o))(0));
-    }
     void grabarYSalir(Frm917& f)
     {
         u.clic(f.CmdGrabar);
         EXPECT_TRUE(cajas.last().text.contains(QStringLiteral("grabada"))) << cajas.last().text.toStdString();
         u.clic(f.CmdCancelar);
-    }
-    void modificar(std::function<void(Frm917&)> guion)
-    {
-        modales.expectWindow<shell::Dialog_Inicial>([this](shell::Dialog_Inicial& d) { u.clic(d.OKButton); });
-        modales.expectWindow<shell::FrmContAbrir>([&](shell::FrmContAbrir& l) {
-            u.clic(&l.CmdOpciones(0));
-            u.clic(&l.CmdOpciones(1));
-        });
-        modales.expectWindow<Frm917>(std::move(guion));
-        u.menu(w.get(), QStringLiteral("mnuModificar"));
-        EXPECT_EQ(modales.remaining(), 0u);
-    }
-    static QStringList guardados(const char* sql)
-    {
-        QStringList out;
-        for (const auto& r : shared::db().QueryRaw(QString::fromLatin1(sql), { kRuc })) {
-            QStringList c;
-            for (const auto& v : r)
-                c << basic::CStr(v);
-            out << c.join(QLatin1Char('|'));
-        }
-        return out;
     }
 };
 
@@ -148,7 +94,7 @@ TEST_F(AnexosRoad, RepresentationExpensesAndARoyaltiesListEmptiedByItsQuestion)
                                             "'10', '000000')"),
             { kRuc, QString::fromLatin1(doc) });
 
-    modificar([&](Frm917& f) {
+    reabrir([&](Frm917& f) {
         EXPECT_EQ(columna(f, kRepresentacion, "des_razon"), QStringList { QStringLiteral("BETA SAC") });
         EXPECT_TRUE(f.opcion(QStringLiteral("OptRegalias"))(1).Value()) << "the stored answer Si";
         EXPECT_EQ(f.FilasLista(QStringLiteral("grdRegalias")), 2);
@@ -166,7 +112,7 @@ TEST_F(AnexosRoad, RepresentationExpensesAndARoyaltiesListEmptiedByItsQuestion)
     EXPECT_EQ(guardados("SELECT I_VALOR FROM DET WHERE DOC_ID_D = ? AND CASILLA = '875'"),
         QStringList { QStringLiteral("0") });
 
-    modificar([&](Frm917& f) {
+    reabrir([&](Frm917& f) {
         EXPECT_EQ(columna(f, kRepresentacion, "mto_anual"), QStringList { QStringLiteral("350") });
         EXPECT_TRUE(f.opcion(QStringLiteral("OptRegalias"))(0).Value());
         EXPECT_EQ(f.FilasLista(QStringLiteral("grdRegalias")), 0);

@@ -2,7 +2,7 @@
 // them in a new return, by clicks and keys only: each list's "Si", a record added through its
 // dialog and changed through Modificar, a contract with two participants at 60 % and 40 % (a
 // third refused); the return saved, and opened again with every row listed.
-#include "IdentificacionRoad.h"
+#include "ListasAnexosRoad.h"
 
 #include "annexes/frmColabEmpresarial.h"
 #include "annexes/frmDetalleAlquileres.h"
@@ -37,55 +37,9 @@ const QString kOperaciones = QStringLiteral("grdOperAdministradas");
 const QString kAdministradas = QStringLiteral("grdAdmistOperaciones");
 const QString kContratos = QStringLiteral("grdColabEmpresarial");
 
-class ContratosOperacionesRoad : public IdentificacionRoad
+class ContratosOperacionesRoad : public ListasAnexosRoad
 {
 protected:
-    void clic(QWidget* w)
-    {
-        mostrar(w);
-        u.clic(w);
-    }
-    void elegirFila(Frm917& f, const QString& grd, int fila, const char* campo)
-    {
-        ui::DataGrid& g = f.grid(grd);
-        mostrar(&g);
-        const int col = g.Columns(QString::fromLatin1(campo)).ColIndex();
-        u.clicEn(g.viewport(), g.visualRect(g.model()->index(fila, col)).center());
-        EXPECT_EQ(g.Row(), fila);
-    }
-    static QStringList columna(Frm917& f, const QString& grd, const char* campo)
-    {
-        ui::DataGrid& g = f.grid(grd);
-        QStringList out;
-        for (int r = 0; r < g.RowCount(); ++r)
-            out << g.Columns(QString::fromLatin1(campo)).CellText(r);
-        return out;
-    }
-    void identificacion(Frm917& f)
-    {
-        contribuyente(f);
-        for (const char* o : { "OptRectifica", "OptITF", "OptActEco", "OptTipoCont", "OptInafectacion",
-                 "OptConvEstab", "OptBeneficiosTrib", "OptDonaciones", "OptReorganizacion", "OptItan" })
-            clic(&f.opcion(QString::fromLatin1(o))(0));
-    }
-    void fecha(ui::MaskedEdit* m, const char* digitos)
-    {
-        u.clic(m);
-        u.tecla(Qt::Key_Home);
-        u.teclear(QString::fromLatin1(digitos));
-    }
-    static QStringList guardados(const char* sql)
-    {
-        QStringList out;
-        for (const auto& r : shared::db().QueryRaw(QString::fromLatin1(sql), { kRuc })) {
-            QStringList c;
-            for (const auto& v : r)
-                c << basic::CStr(v);
-            out << c.join(QLatin1Char('|'));
-        }
-        return out;
-    }
-
     void alquileres(Frm917& f)
     {
         clic(&f.opcion(QStringLiteral("OptAlquileres"))(1));
@@ -242,12 +196,7 @@ TEST_F(ContratosOperacionesRoad, RecordedThroughTheListsSavedAndFoundAgain)
             "SELECT nro_doc, tipo, por_participacion FROM F947COLDET WHERE DOC_ID_D = ? ORDER BY nro_doc"),
         (QStringList { QStringLiteral("20500123452|1|40"), QStringLiteral("20601778891|0|60") }));
 
-    modales.expectWindow<shell::Dialog_Inicial>([this](shell::Dialog_Inicial& d) { u.clic(d.OKButton); });
-    modales.expectWindow<shell::FrmContAbrir>([&](shell::FrmContAbrir& l) {
-        u.clic(&l.CmdOpciones(0));
-        u.clic(&l.CmdOpciones(1));
-    });
-    modales.expectWindow<Frm917>([&](Frm917& f) {
+    reabrir([&](Frm917& f) {
         EXPECT_EQ(f.FilasLista(kAlquileres), 2);
         EXPECT_EQ(f.FilasLista(kOperaciones), 1);
         EXPECT_EQ(f.FilasLista(kAdministradas), 1);
@@ -255,8 +204,6 @@ TEST_F(ContratosOperacionesRoad, RecordedThroughTheListsSavedAndFoundAgain)
         EXPECT_EQ(f.FilasLista(kContratos), 1);
         u.clic(f.CmdCancelar);
     });
-    u.menu(w.get(), QStringLiteral("mnuModificar"));
-    EXPECT_EQ(modales.remaining(), 0u);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // payment to a non-domiciled payee are added through their lists' Nuevo, each changed through
 // Modificar, and the return saved; the stored tables then hold every row as last changed, and
 // the return opened again lists them.
-#include "IdentificacionRoad.h"
+#include "ListasAnexosRoad.h"
 
 #include "annexes/frmDetVehiculos.h"
 #include "annexes/frmDetalleMermas.h"
@@ -30,45 +30,9 @@ using annexes::frmDetalleSocios;
 using annexes::frmDetVehiculos;
 using annexes::frmNoDomic;
 
-class RegistrosAnexosRoad : public IdentificacionRoad
+class RegistrosAnexosRoad : public ListasAnexosRoad
 {
 protected:
-    void clic(QWidget* w)
-    {
-        mostrar(w);
-        u.clic(w);
-    }
-    void elegirFila(Frm917& f, const QString& grd, int fila, const char* campo)
-    {
-        ui::DataGrid& g = f.grid(grd);
-        mostrar(&g);
-        const int col = g.Columns(QString::fromLatin1(campo)).ColIndex();
-        u.clicEn(g.viewport(), g.visualRect(g.model()->index(fila, col)).center());
-        EXPECT_EQ(g.Row(), fila);
-    }
-    // Picks the first item of `combo` that holds `texto`.
-    void elegir(ui::ComboBox* combo, const QString& texto)
-    {
-        for (int i = 0; i < combo->ListCount(); ++i)
-            if (combo->List(i).contains(texto)) {
-                u.elegir(combo, combo->List(i));
-                return;
-            }
-        ADD_FAILURE() << "no item " << texto.toStdString();
-    }
-    void fecha(ui::MaskedEdit* m, const char* digitos)
-    {
-        u.clic(m);
-        u.tecla(Qt::Key_Home);
-        u.teclear(QString::fromLatin1(digitos));
-    }
-    void identificacion(Frm917& f)
-    {
-        contribuyente(f);
-        for (const char* o : { "OptRectifica", "OptITF", "OptActEco", "OptTipoCont", "OptInafectacion",
-                 "OptConvEstab", "OptBeneficiosTrib", "OptDonaciones", "OptReorganizacion", "OptItan" })
-            clic(&f.opcion(QString::fromLatin1(o))(0));
-    }
     void socio(frmDetalleSocios& d, const char* dni, const char* nombre, const char* porcentaje)
     {
         elegir(d.cboTipoSocio240, QStringLiteral("Persona Natural Domiciliado"));
@@ -80,25 +44,6 @@ protected:
         fecha(d.MaskEdBox2, "01012010");
         cajas.clear();
         u.clic(d.CmdGrabar);
-    }
-    QStringList columna(Frm917& f, const QString& grd, const char* campo)
-    {
-        ui::DataGrid& g = f.grid(grd);
-        QStringList out;
-        for (int r = 0; r < g.RowCount(); ++r)
-            out << g.Columns(QString::fromLatin1(campo)).CellText(r);
-        return out;
-    }
-    static QStringList guardados(const char* sql)
-    {
-        QStringList out;
-        for (const auto& r : shared::db().QueryRaw(QString::fromLatin1(sql), { kRuc })) {
-            QStringList c;
-            for (const auto& v : r)
-                c << basic::CStr(v);
-            out << c.join(QLatin1Char('|'));
-        }
-        return out;
     }
 };
 
@@ -221,12 +166,7 @@ TEST_F(RegistrosAnexosRoad, PartnersVehicleShrinkageAndNonDomiciledPayeeAddedCha
                         "WHERE DOC_ID_D = ?"),
         QStringList { QStringLiteral("07|P1234567|04|9013|HANS MULLER|16000") });
 
-    modales.expectWindow<shell::Dialog_Inicial>([this](shell::Dialog_Inicial& d) { u.clic(d.OKButton); });
-    modales.expectWindow<shell::FrmContAbrir>([&](shell::FrmContAbrir& l) {
-        u.clic(&l.CmdOpciones(0));
-        u.clic(&l.CmdOpciones(1));
-    });
-    modales.expectWindow<Frm917>([&](Frm917& f) {
+    reabrir([&](Frm917& f) {
         EXPECT_EQ(columna(f, socios, "des_nom_razon"),
             (QStringList { QStringLiteral("ANA"), QStringLiteral("LUIS ALBERTO"), QStringLiteral("EVA") }));
         EXPECT_EQ(columna(f, vehiculos, "mto_gasto"), QStringList { QStringLiteral("1900") });
@@ -234,8 +174,6 @@ TEST_F(RegistrosAnexosRoad, PartnersVehicleShrinkageAndNonDomiciledPayeeAddedCha
         EXPECT_EQ(columna(f, gastos, "nro_doc"), QStringList { QStringLiteral("P1234567") });
         u.clic(f.CmdCancelar);
     });
-    u.menu(w.get(), QStringLiteral("mnuModificar"));
-    EXPECT_EQ(modales.remaining(), 0u);
 }
 
 } // namespace
