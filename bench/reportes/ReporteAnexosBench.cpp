@@ -2,7 +2,7 @@
 // all (legal-norm items, counterparties, foreign-tax items, concession blocks, additions,
 // deductions, distributions and other adjustments): the whole print job into its report
 // file. Beside it, its limit: writing the same bytes with one buffered write, and the ratio.
-#include "BenchWorkspace.h"
+#include "CorridaReporte.h"
 #include "jet/Database.h"
 #include "reports/EstadoReporte.h"
 #include "reports/TrabajoImpresion.h"
@@ -80,54 +80,9 @@ void sembrar(jet::Database& db, int filas)
     db.CommitTrans();
 }
 
-double limiteMs(const QByteArray& bytes, const QString& ruta)
-{
-    QElapsedTimer t;
-    t.start();
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return 0;
-    f.write(bytes);
-    f.close();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 void BM_ReporteConAnexos(benchmark::State& state)
 {
-    BenchWorkspace ws;
-    sembrar(shared::db(), int(state.range(0)));
-    shared::gsRutaRpt = shared::gsSysPath + QStringLiteral("RPT");
-    QDir().mkpath(shared::gsRutaRpt);
-    shell::gbImpEnviadas = false;
-    reports::gsRuc = kRuc;
-    reports::gsCorrel.clear();
-    reports::gbConAnexos = true;
-    reports::gsDestino = reports::kDestinoArchivo;
-    double reporteMs = 0, limite = 0;
-    qint64 bytes = 0;
-    int i = 0;
-    for (auto _ : state) {
-        reports::gsNombreArchivo = QStringLiteral("%1.PRN").arg(++i, 8, 10, QLatin1Char('0'));
-        QElapsedTimer t;
-        t.start();
-        if (reports::pImprimirReporte() != reports::ResultadoImpresion::Completo)
-            state.SkipWithError("the report was not written whole");
-        reporteMs = double(t.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(reporteMs / 1000);
-        QFile f(shared::gsRutaRpt + QLatin1Char('/') + reports::gsNombreArchivo);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray contenido = f.readAll();
-        bytes = contenido.size();
-        limite = limiteMs(contenido, shared::gsRutaRpt + QStringLiteral("/limite.PRN"));
-    }
-    reports::gbConAnexos = false;
-    state.counters["filas_anexo"] = double(state.range(0));
-    state.counters["paginas"] = double(reports::giPagina + 1);
-    state.counters["bytes"] = double(bytes);
-    state.counters["reporte_ms"] = reporteMs;
-    state.counters["limite_ms"] = limite;
-    state.counters["razon"] = limite > 0 ? reporteMs / limite : 0;
-    state.counters["max_ms"] = 1000;
+    bench::CorrerReporte(state, kRuc, sembrar, true);
 }
 BENCHMARK(BM_ReporteConAnexos)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -3,7 +3,7 @@
 // the tags) into its report file. Beside it, its limit: writing the same bytes with one
 // buffered write, and the ratio of the two. Then the preview: a 100-page report of 50 rows a
 // page read into the viewer, and the time to turn to each page and draw it.
-#include "BenchWorkspace.h"
+#include "CorridaReporte.h"
 #include "jet/Database.h"
 #include "reports/EstadoReporte.h"
 #include "reports/HojaPrevia.h"
@@ -71,51 +71,9 @@ void sembrar(jet::Database& db, int filas)
     db.CommitTrans();
 }
 
-double limiteMs(const QByteArray& bytes, const QString& ruta)
-{
-    QElapsedTimer t;
-    t.start();
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return 0;
-    f.write(bytes);
-    f.close();
-    return double(t.nsecsElapsed()) / 1e6;
-}
-
 void BM_ReporteDeclaracion(benchmark::State& state)
 {
-    BenchWorkspace ws;
-    sembrar(shared::db(), int(state.range(0)));
-    shared::gsRutaRpt = shared::gsSysPath + QStringLiteral("RPT");
-    QDir().mkpath(shared::gsRutaRpt);
-    shell::gbImpEnviadas = false;
-    reports::gsRuc = kRuc;
-    reports::gsCorrel.clear();
-    reports::gbConAnexos = false;
-    reports::gsDestino = reports::kDestinoArchivo;
-    double reporteMs = 0, limite = 0;
-    qint64 bytes = 0;
-    int i = 0;
-    for (auto _ : state) {
-        reports::gsNombreArchivo = QStringLiteral("%1.PRN").arg(++i, 8, 10, QLatin1Char('0'));
-        QElapsedTimer t;
-        t.start();
-        reports::pImprimirReporte();
-        reporteMs = double(t.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(reporteMs / 1000);
-        QFile f(shared::gsRutaRpt + QLatin1Char('/') + reports::gsNombreArchivo);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray contenido = f.readAll();
-        bytes = contenido.size();
-        limite = limiteMs(contenido, shared::gsRutaRpt + QStringLiteral("/limite.PRN"));
-    }
-    state.counters["filas_anexo"] = double(state.range(0));
-    state.counters["bytes"] = double(bytes);
-    state.counters["reporte_ms"] = reporteMs;
-    state.counters["limite_ms"] = limite;
-    state.counters["razon"] = limite > 0 ? reporteMs / limite : 0;
-    state.counters["max_ms"] = 1000;
+    bench::CorrerReporte(state, kRuc, sembrar, false);
 }
 BENCHMARK(BM_ReporteDeclaracion)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -19,6 +19,7 @@
 #include "shared/EnviarTab.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
+#include "shared/FilaDeclaracion.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,10 +35,7 @@ const QString kEdicion = QStringLiteral("#########0");
 const QString kVista = QStringLiteral("#,###,###,##0");
 const QString kPlano = QStringLiteral("###########0");
 
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 // A stored amount as the box shows it, with its sign: a negative amount is not made positive.
 QString Mostrar(const QString& v)

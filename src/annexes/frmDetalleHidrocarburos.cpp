@@ -22,6 +22,7 @@
 #include "shared/EnviarTab.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
+#include "shared/FilaDeclaracion.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -43,10 +44,7 @@ QString u(const char* s)
     return QString::fromUtf8(s);
 }
 
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 // The detail tables whose rows belong to a block through num_conc_lote.
 const char* const kTablasDetalle[] = { "TMPF941ADMINH", "TMPF941DEMINH", "TMPF923OTRAS", "TMPF921DISLEG" };

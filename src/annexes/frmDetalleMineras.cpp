@@ -21,6 +21,7 @@
 #include "shared/DetallesConcesion.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
+#include "shared/FilaDeclaracion.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,10 +43,7 @@ QString u(const char* s)
 
 const QString kDonde = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
 
-QString Texto(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 // An empty box is stored as Null: the working columns take no zero-length text.
 Variant TextoONulo(const QString& t)

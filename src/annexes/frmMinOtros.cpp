@@ -17,6 +17,7 @@
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 #include "shared/core/cUtilitario.h"
+#include "shared/FilaDeclaracion.h"
 
 #include <QFont>
 #include <QGridLayout>
@@ -40,10 +41,7 @@ QString u(const char* s)
 
 const char* const kColumnas[] = { "mto_ventas", "mto_gas_dir", "mto_gas_ind" };
 
-QString Texto(const Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 bool Vacia(const QString& t)
 {

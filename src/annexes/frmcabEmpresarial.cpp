@@ -17,6 +17,7 @@
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 #include "shared/core/cUtilitario.h"
+#include "shared/FilaDeclaracion.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -36,10 +37,7 @@ QString u(const char* s)
 const QString kClave
     = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
 
-QString Texto(const basic::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : basic::CStr(v);
-}
+using shared::Texto;
 
 } // namespace
 
