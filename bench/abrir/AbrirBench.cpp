@@ -2,9 +2,11 @@
 // return's annex tables hold 0, 5,000 or 50,000 rows in all (a fifth in each of five families
 // shown in grids), which every opening copies into the working tables and binds to the grids,
 // besides the trial balance rebuilt over the whole chart of accounts. Beside it, in the same
-// run, its limit: the raw SQLite work of the copies (per family DELETE + INSERT…SELECT +
-// SELECT of the working rows, one transaction), and the ratio of the two, by the clock and by
+// run, its limit: the raw SQLite work of the copies, the chart of accounts among them (per
+// family DELETE + INSERT…SELECT + SELECT of the working rows, one transaction), and the ratio
+// of the two, by the clock and by
 // the thread's processor time ("razon_cpu"), which a machine busy with other work does not skew.
+// The window's construction, part of the opening's time, is also shown alone ("construir_ms").
 #include "BenchWorkspace.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
@@ -90,15 +92,25 @@ void Sembrar(jet::Database& db, int porFamilia)
     db.CommitTrans();
 }
 
-// The limit: every stored family with a working twin copied raw by the columns they share,
-// each working table then read whole, all in one transaction.
-void Limite(jet::Database& db, Tiempo& mejor)
+// The limit: every stored family with a working twin copied raw by the columns they share
+// (the trial balance taking the chart of accounts of the return's plan, as the opening rebuilds
+// it), each working table then read whole, all in one transaction.
+void Limite(jet::Database& db, bool plan1, Tiempo& mejor)
 {
     QList<QPair<QString, QString>> copias;
     for (const QString& t : db.TableNames()) {
         const QString trabajo = QStringLiteral("TMP") + t;
         if (t.startsWith(QLatin1String("TMP"), Qt::CaseInsensitive) || !db.TableExists(trabajo))
             continue;
+        if (t.compare(QLatin1String("F947BALANCE"), Qt::CaseInsensitive) == 0) {
+            copias << qMakePair(trabajo,
+                QStringLiteral("INSERT INTO %1 (codigo, descrip) SELECT codigo, substr(trim(descrip), 1, 80) FROM "
+                               "F925BALCUEN WHERE codigo <> '%2' AND plan = '%3' AND formulario = '0947' AND ?1 "
+                               "IS NOT NULL ORDER BY codigo")
+                    .arg(trabajo, plan1 ? QStringLiteral("891") : QStringLiteral("89"),
+                        plan1 ? QStringLiteral("1") : QStringLiteral("2")));
+            continue;
+        }
         const jet::TableDef origen = db.GetTableDef(t);
         QStringList comunes;
         for (const jet::FieldDef& f : db.GetTableDef(trabajo).fields)
@@ -130,17 +142,20 @@ void BM_AbrirDeclaracion(benchmark::State& state)
     Sembrar(db, porFamilia);
 
     int filas = 0;
+    bool plan1 = true;
     // The best of the runs on each side, so that a busy machine skews neither.
-    Tiempo abrir;
+    Tiempo abrir, construir;
     for (auto _ : state) {
         QElapsedTimer reloj;
         reloj.start();
         const double cpu = CpuMs();
         returnform::Frm917 f;
+        construir.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
         f.iAccion = 1;
         f.sRuc = kRuc;
         f.sRazon = QStringLiteral("Compañía Minera");
         f.Load();
+        plan1 = f.OptPlan(1).Value();
         filas = f.grid(QStringLiteral("grdPricipalesSocios")).RowCount()
             + f.grid(QStringLiteral("grdMermas")).RowCount() + f.grid(QStringLiteral("grdVehiculos")).RowCount()
             + f.grid(QStringLiteral("grdAlquileres")).RowCount() + f.grid(QStringLiteral("grdMineria")).RowCount();
@@ -150,9 +165,10 @@ void BM_AbrirDeclaracion(benchmark::State& state)
         state.SkipWithError("the annex rows did not reach the grids");
     Tiempo limite;
     for (int i = 0; i < 5; ++i)
-        Limite(db, limite);
+        Limite(db, plan1, limite);
     state.counters["filas_anexo"] = filas;
     state.counters["abrir_ms"] = abrir.pared;
+    state.counters["construir_ms"] = construir.pared;
     state.counters["limite_ms"] = limite.pared;
     state.counters["razon"] = abrir.pared / limite.pared;
     state.counters["razon_cpu"] = abrir.cpu / limite.cpu;

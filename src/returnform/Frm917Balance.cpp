@@ -125,7 +125,8 @@ void Frm917::TotalizaBalance()
 {
     QStringList sumas;
     for (const char* c : kImportes)
-        sumas << QStringLiteral("sum(val(%1 & '')) as S").arg(QLatin1String(c))
+        // Val of a Null cell is Null and adds nothing, as Val of its empty text adds 0.
+        sumas << QStringLiteral("sum(val(%1)) as S").arg(QLatin1String(c))
                 + QString::number(sumas.size() + 1);
     auto rs = shared::db().OpenRecordset(
         QStringLiteral("Select ") + sumas.join(QStringLiteral(", ")) + QStringLiteral(" From TMPF947BALANCE"),

@@ -3,10 +3,11 @@
 #include "returnform/Frm917.h"
 
 #include "platform/basic/Conversions.h"
+#include "platform/basic/RuntimeError.h"
 #include "platform/basic/Strings.h"
 #include "platform/jet/Database.h"
 #include "platform/jet/JetTypes.h"
-#include "platform/jet/Recordset.h"
+#include "platform/jet/TableDef.h"
 #include "shared/core/CNumero.h"
 #include "shared/core/Globals.h"
 
@@ -18,8 +19,21 @@ void Frm917::GrabaFamilia(const QString& tabla, int16_t n, bool abierta, const Q
     CopiaFamilia(tabla, n, abierta, sinCopiar, CopiaAnexo::Todas);
 }
 
+namespace
+{
+
+QString Nombre(const QString& columna)
+{
+    return QLatin1Char('"') + columna + QLatin1Char('"');
+}
+
+} // namespace
+
 // `tabla` is one of the family names below, never data. The stored rows of the key go even
-// when a gate is closed; the working rows are copied only when it is open.
+// when a gate is closed; the working rows are copied only when it is open, in one statement:
+// each stored column takes the working column of its name (a column left out keeps its
+// default, as a record set's untouched field), and the control code is computed over the row
+// as it is stored.
 void Frm917::CopiaFamilia(
     const QString& tabla, int16_t n, bool abierta, const QStringList& sinCopiar, CopiaAnexo regla)
 {
@@ -31,39 +45,41 @@ void Frm917::CopiaFamilia(
     if (!RentaEnAlcance() || !abierta)
         return;
 
-    auto origen = regla == CopiaAnexo::SoloClave
-        ? db.OpenRecordset(QStringLiteral("SELECT * FROM TMP") + tabla + donde, jet::dbOpenSnapshot, clave)
-        : db.OpenRecordset(QStringLiteral("SELECT * FROM TMP") + tabla, jet::dbOpenSnapshot);
-    // One record set for every added row: its rows (none, after the delete) are never read.
-    auto destino
-        = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + tabla + donde, jet::dbOpenDynaset, clave);
-    // Stored column i takes the working column of the same name (-1: left Null).
-    QList<int> desde;
-    for (int i = 0; i < destino->FieldCount(); ++i) {
-        const QString nombre = destino->Fields(i).Name();
-        const bool fuera = nombre.compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0
-            || sinCopiar.contains(nombre, Qt::CaseInsensitive);
-        desde << (fuera ? -1 : origen->indexOf(nombre));
-    }
-    const int cnumero = destino->indexOf(QStringLiteral("cnumero"));
-    const int juez = regla == CopiaAnexo::JuezDesmedros ? destino->indexOf(QStringLiteral("id_juzg_paz")) : -1;
-    while (!origen->IsEOF()) {
-        destino->AddNew();
-        for (int i = 0; i < desde.size(); ++i)
-            if (desde.at(i) >= 0)
-                destino->Fields(i) = origen->Fields(desde.at(i)).Value();
-        // Only a destruction before a justice of the peace (2) keeps its court; the others get 1.
-        if (juez >= 0) {
-            const basic::Variant ind = origen->Fields(QStringLiteral("ind_destruccion")).Value();
-            if (ind.isNull() || ind.isEmpty() || basic::Val(basic::CStr(ind)) != 2)
-                destino->Fields(juez) = basic::Variant(QStringLiteral("1"));
+    const QString trabajo = QStringLiteral("TMP") + tabla;
+    const jet::TableDef destino = db.GetTableDef(tabla);
+    const jet::TableDef origen = db.GetTableDef(trabajo);
+    QStringList columnas, valores, campos;
+    for (const jet::FieldDef& f : destino.fields) {
+        QString valor;
+        if (f.name.compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0
+            || sinCopiar.contains(f.name, Qt::CaseInsensitive) || origen.indexOf(f.name) < 0)
+            valor = QString();
+        else if (regla == CopiaAnexo::JuezDesmedros
+            && f.name.compare(QLatin1String("id_juzg_paz"), Qt::CaseInsensitive) == 0)
+            // Only a destruction before a justice of the peace (2) keeps its court; the others get 1.
+            valor = QStringLiteral("CASE WHEN jet_val(\"ind_destruccion\") = 2 THEN \"id_juzg_paz\" ELSE '1' END");
+        else
+            valor = Nombre(f.name);
+        campos << (valor.isEmpty() ? QStringLiteral("NULL") : valor);
+        if (!valor.isEmpty()) {
+            columnas << Nombre(f.name);
+            valores << valor;
         }
-        destino->Fields(cnumero) = shared::CalcularCNumero(*destino, n);
-        destino->Update();
-        origen->MoveNext();
     }
-    origen->Close();
-    destino->Close();
+    const int cnumero = destino.indexOf(QStringLiteral("cnumero"));
+    if (cnumero < 0)
+        throw basic::RuntimeError(3265, QStringLiteral("Item not found in this collection."));
+    columnas << Nombre(destino.fields.at(cnumero).name);
+    valores << shared::ExpresionCNumero(db, destino, n, campos);
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                      .arg(Nombre(tabla), columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")),
+                          Nombre(trabajo));
+    if (regla == CopiaAnexo::SoloClave) {
+        sql += donde;
+        db.ExecuteRaw(sql, clave);
+    } else {
+        db.ExecuteRaw(sql);
+    }
 }
 
 // Families 1, 2, 3, 5 and 6, the mining and hydrocarbon families 7 to 14 (GrabaConcesiones),

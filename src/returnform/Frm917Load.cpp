@@ -106,7 +106,10 @@ void Frm917::Form_Load()
     shared::UbicarForm(*this, 80, 80, 8205, 10230);
     if (QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
-        const QSize quiere = sizeHint().expandedTo(QSize(1200, 700));
+        // What the layout needs depends on its widgets and fonts alone, which every return window
+        // shares: it is measured once (every label of every tab is laid out for it).
+        static const QSize necesita = sizeHint();
+        const QSize quiere = necesita.expandedTo(QSize(1200, 700));
         resize(qMin(quiere.width(), area.width() - 12), qMin(quiere.height(), area.height() - 40));
     }
     setMousePointer(11);

@@ -489,15 +489,25 @@ QStringList Database::TableNames()
 
 bool Database::TableExists(const QString& name)
 {
-    return !Schema::physicalName(*this, name).isEmpty();
+    checkDefCache();
+    return !cachedPhysicalName(name).isEmpty();
 }
 
 TableDef Database::GetTableDef(const QString& name)
 {
-    TableDef def;
-    if (!Schema::read(*this, name, def))
+    checkDefCache();
+    const TableDef* def = cachedDef(name);
+    if (!def)
         throw JetError(errItemNotFound);
-    return def;
+    return *def;
+}
+
+void Database::RegisterRowFunction(const char* name, RowFunction fn)
+{
+    if (m_rowFunctions.contains(QByteArray(name)))
+        return;
+    registerRowFunction(m_db, name, std::move(fn));
+    m_rowFunctions.insert(QByteArray(name));
 }
 
 QList<TableDef> Database::TableDefs()

@@ -4,9 +4,11 @@
 #include "jet/JetSql.h"
 #include "jet/JetTypes.h"
 #include "jet/Recordset.h"
+#include "jet/SqlFunctions.h"
 #include "jet/TableDef.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -88,7 +90,7 @@ public:
     // Schema. Table names are matched without regard to case; internal tables are hidden.
     QStringList TableNames(); // in creation order
     bool TableExists(const QString& name);
-    TableDef GetTableDef(const QString& name); // 3265 when absent
+    TableDef GetTableDef(const QString& name); // 3265 when absent; read once per schema version
     QList<TableDef> TableDefs();
     void CreateTable(const TableDef& def); // 3010 when it exists
     void DropTable(const QString& name); // 3376 when absent
@@ -103,6 +105,10 @@ public:
     void ExecuteRaw(const QString& sqliteSql, const QList<basic::Variant>& params = {});
     QList<QList<basic::Variant>> QueryRaw(const QString& sqliteSql, const QList<basic::Variant>& params = {});
     sqlite3* handle() const { return m_db; }
+
+    // Makes a row function (see SqlFunctions.h) callable on this connection; a name already
+    // registered here keeps its first function.
+    void RegisterRowFunction(const char* name, RowFunction fn);
 
     // The SQLite text the translator makes of a Jet statement (diagnostics and tests).
     static QString Translate(const QString& jetSql);
@@ -144,6 +150,7 @@ private:
     QHash<QString, QString> m_physicalNames;
     QHash<QString, bool> m_asWritten;
     qint64 m_defsVersion = -1;
+    QSet<QByteArray> m_rowFunctions;
 };
 
 } // namespace jet

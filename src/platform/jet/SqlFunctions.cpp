@@ -369,15 +369,12 @@ const Def defs[] = {
     { "jet_isodate", 1, fIsoDate, false, true },
 };
 
-void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+// Runs a function body, carrying its errors to SQLite as the caller's Execute expects them.
+template <typename Body>
+void guarded(sqlite3_context* ctx, Body body)
 {
-    const Def* def = static_cast<const Def*>(sqlite3_user_data(ctx));
     try {
-        Args args;
-        args.reserve(argc);
-        for (int i = 0; i < argc; ++i)
-            args << codec::argument(argv[i], def->isoAsDate);
-        codec::result(ctx, def->fn(args));
+        body();
     } catch (const basic::RuntimeError& e) {
         // Carried to the caller as "jetrt:<number>" (see raiseSqlite).
         const QByteArray m = QStringLiteral("jetrt:%1").arg(e.number()).toUtf8();
@@ -388,6 +385,52 @@ void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }
+}
+
+void trampoline(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const Def* def = static_cast<const Def*>(sqlite3_user_data(ctx));
+    guarded(ctx, [&] {
+        Args args;
+        args.reserve(argc);
+        for (int i = 0; i < argc; ++i)
+            args << codec::argument(argv[i], def->isoAsDate);
+        codec::result(ctx, def->fn(args));
+    });
+}
+
+QList<int> parseTypes(sqlite3_value* text)
+{
+    QList<int> types;
+    const QByteArray t(reinterpret_cast<const char*>(sqlite3_value_text(text)), sqlite3_value_bytes(text));
+    for (const QByteArray& part : t.split(','))
+        types << part.trimmed().toInt();
+    return types;
+}
+
+void rowFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const RowFunction& fn = *static_cast<const RowFunction*>(sqlite3_user_data(ctx));
+    guarded(ctx, [&] {
+        if (argc < 1)
+            throw basic::RuntimeError(5);
+        // The types are read once per statement: SQLite keeps them beside a constant argument.
+        auto* cached = static_cast<const QList<int>*>(sqlite3_get_auxdata(ctx, 0));
+        QList<int> parsed;
+        if (!cached)
+            parsed = parseTypes(argv[0]);
+        const QList<int>& types = cached ? *cached : parsed;
+        if (types.size() != argc - 1)
+            throw basic::RuntimeError(5);
+        Args values;
+        values.reserve(argc - 1);
+        for (int i = 1; i < argc; ++i)
+            values << codec::value(argv[i], types.at(i - 1));
+        codec::result(ctx, fn(values));
+        if (!cached)
+            sqlite3_set_auxdata(ctx, 0, new QList<int>(std::move(parsed)),
+                [](void* p) { delete static_cast<QList<int>*>(p); });
+    });
 }
 
 // Text already in the stored form of a date: "YYYY-MM-DD", or "YYYY-MM-DD HH:MM:SS" with a
@@ -428,6 +471,45 @@ void isoDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     trampoline(ctx, argc, argv);
 }
 
+// Concatenation and Val run for every cell of sums such as sum(val(col & '')): a Null or an
+// empty text, the most common cells, are answered without making a value of them.
+void cat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_NULL || (type == SQLITE_TEXT && sqlite3_value_bytes(argv[0]) == 0)) {
+        sqlite3_result_text(ctx, "", 0, SQLITE_STATIC);
+        return;
+    }
+    trampoline(ctx, argc, argv);
+}
+
+void val(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const int type = sqlite3_value_type(argv[0]);
+    if (type == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (type == SQLITE_TEXT && sqlite3_value_bytes(argv[0]) == 0) {
+        sqlite3_result_double(ctx, 0.0);
+        return;
+    }
+    trampoline(ctx, argc, argv);
+}
+
+// The function SQLite calls for a definition: the general one, or a quicker one in front of it.
+using Callback = void (*)(sqlite3_context*, int, sqlite3_value**);
+Callback callbackOf(const Def& d)
+{
+    if (d.fn == fIsoDate)
+        return isoDate;
+    if (d.fn == fCat)
+        return cat;
+    if (d.fn == fVal)
+        return val;
+    return trampoline;
+}
+
 } // namespace
 
 void registerSqlFunctions(sqlite3* db)
@@ -437,8 +519,15 @@ void registerSqlFunctions(sqlite3* db)
         if (d.deterministic)
             flags |= SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
         sqlite3_create_function_v2(db, d.name, d.args, flags, const_cast<Def*>(&d),
-            d.fn == fIsoDate ? isoDate : trampoline, nullptr, nullptr, nullptr);
+            callbackOf(d), nullptr, nullptr, nullptr);
     }
+}
+
+void registerRowFunction(sqlite3* db, const char* name, RowFunction fn)
+{
+    sqlite3_create_function_v2(db, name, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+        new RowFunction(std::move(fn)), rowFunction, nullptr, nullptr,
+        [](void* p) { delete static_cast<RowFunction*>(p); });
 }
 
 } // namespace jet

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "basic/Variant.h"
+
+#include <QList>
 #include <QString>
+#include <functional>
 
 struct sqlite3;
 
@@ -11,6 +15,12 @@ namespace jet
 // jet_mid, jet_format, jet_like, jet_cat, ...), each with the runtime library's semantics,
 // and jet_isodate, which the date rules and triggers of every table use.
 void registerSqlFunctions(sqlite3* db);
+
+// A function of the caller's own, called in SQL as name(types, v1, ..., vk): `types` is a text
+// of the Jet types of v1..vk separated by commas, and each value reaches `fn` as a record-set
+// field of that type reads it from a column. Its errors raise as the built-in functions' do.
+using RowFunction = std::function<basic::Variant(const QList<basic::Variant>&)>;
+void registerRowFunction(sqlite3* db, const char* name, RowFunction fn);
 
 // Jet's Like: * any run, ? one character, # one digit, [abc] [a-z] [!abc]; no case.
 bool jetLike(const QString& value, const QString& pattern);

@@ -277,6 +277,23 @@ Variant column(sqlite3_stmt* stmt, int col, int jetType)
     }
 }
 
+Variant value(sqlite3_value* v, int jetType)
+{
+    const int storage = sqlite3_value_type(v);
+    switch (storage) {
+    case SQLITE_NULL:
+        return Variant::null();
+    case SQLITE_INTEGER:
+        return typed(storage, sqlite3_value_int64(v), 0, QString(), jetType);
+    case SQLITE_FLOAT:
+        return typed(storage, 0, sqlite3_value_double(v), QString(), jetType);
+    default: {
+        const unsigned char* text = sqlite3_value_text(v);
+        return typed(SQLITE_TEXT, 0, 0, textOf(text, sqlite3_value_bytes(v)), jetType);
+    }
+    }
+}
+
 Variant argument(sqlite3_value* v, bool isoAsDate)
 {
     const int storage = sqlite3_value_type(v);

@@ -32,6 +32,8 @@ void bind(sqlite3_stmt* stmt, int index, const basic::Variant& v);
 void bind(sqlite3_stmt* stmt, int index, const basic::Variant& v, QByteArray& keep);
 // jetType 0: an expression column (integer -> Long or Double, real -> Double, ISO text -> Date).
 basic::Variant column(sqlite3_stmt* stmt, int col, int jetType);
+// A SQL function's argument as a column of the given Jet type gives it (see column).
+basic::Variant value(sqlite3_value* v, int jetType);
 // Arguments of SQL functions; ISO date text becomes a Date when isoAsDate.
 basic::Variant argument(sqlite3_value* v, bool isoAsDate);
 void result(sqlite3_context* ctx, const basic::Variant& v);

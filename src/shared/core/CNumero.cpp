@@ -3,6 +3,7 @@
 #include "basic/Conversions.h"
 #include "basic/RuntimeError.h"
 #include "basic/Strings.h"
+#include "jet/Database.h"
 #include "jet/Recordset.h"
 
 #include <algorithm>
@@ -181,6 +182,19 @@ QString CalcularCNumero(const QList<basic::Variant>& campos, int16_t n)
 QString CalcularCNumero(jet::Recordset& fila, int16_t n)
 {
     return CalcularCNumero(fila.Values(), n);
+}
+
+QString ExpresionCNumero(jet::Database& db, const jet::TableDef& def, int16_t n, const QStringList& campos)
+{
+    db.RegisterRowFunction("cnumero_fila", [](const QList<basic::Variant>& valores) {
+        const auto limite = static_cast<int16_t>(basic::CLng(valores.value(0)));
+        return basic::Variant(CalcularCNumero(valores.mid(1), limite));
+    });
+    QStringList tipos { QString::number(jet::dbInteger) };
+    for (const jet::FieldDef& f : def.fields)
+        tipos << QString::number(f.type);
+    return QStringLiteral("cnumero_fila('%1', %2, %3)")
+        .arg(tipos.join(QLatin1Char(',')), QString::number(n), campos.join(QStringLiteral(", ")));
 }
 
 } // namespace shared

@@ -4,10 +4,13 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace jet {
+class Database;
 class Recordset;
+struct TableDef;
 }
 
 namespace shared {
@@ -31,5 +34,11 @@ QString CalcularCNumero(const QList<basic::Variant>& campos, int16_t n);
 // The code over the current row of a record set opened on all columns of one table
 // ("SELECT * FROM " + table). Reads only; a record set not on a row throws (3021).
 QString CalcularCNumero(jet::Recordset& fila, int16_t n);
+
+// The SQL expression that gives, in a statement on `db`, the code of a row of the table `def`
+// whose fields take the SQL expressions `campos` (one per field of `def`, in its physical
+// order, "NULL" for cNumero itself): each is read as a field of its type reads it, so the code
+// is the one CalcularCNumero gives over the row stored.
+QString ExpresionCNumero(jet::Database& db, const jet::TableDef& def, int16_t n, const QStringList& campos);
 
 } // namespace shared

@@ -108,4 +108,30 @@ TEST_F(CNumeroRecordsetTest, NoCurrentRowIsPassedOn)
     EXPECT_ANY_THROW(CalcularCNumero(*rs, 6));
 }
 
+// The code computed in SQL, as a save copies rows in one statement, is the code over the row
+// read back through a record set, for every kind of column and for Nulls.
+TEST_F(CNumeroRecordsetTest, TheSqlExpressionGivesTheCodeOfTheStoredRow)
+{
+    tabla("FILA", {numero("entero", jet::dbInteger), numero("largo", jet::dbLong), numero("simple", jet::dbSingle),
+                   numero("moneda", jet::dbCurrency), numero("doble", jet::dbDouble), numero("fecha", jet::dbDate),
+                   numero("sino", jet::dbBoolean), texto("letras", 20), texto("cNumero", 6)});
+    insertar("FILA", {6, 20100066603.0 / 1e4, 0.1, 12.3456, 1500.5, Variant::fromDate(QDate(2015, 12, 31)), true,
+                      QString::fromUtf8(" Ñandú "), "X"});
+    insertar("FILA", {Variant::null(), Variant::null(), Variant::null(), Variant::null(), Variant::null(),
+                      Variant::null(), Variant::null(), Variant::null(), Variant::null()});
+    insertar("FILA", {-3, 7, 1.0 / 3, -0.5, 1e20, Variant::fromDate(QDate(1899, 12, 30)), false, "12", "Y"});
+    jet::Database& db = shared::db();
+    const jet::TableDef def = db.GetTableDef("FILA");
+    QStringList campos;
+    for (const jet::FieldDef& f : def.fields)
+        campos << (f.name == "cNumero" ? QStringLiteral("NULL") : QLatin1Char('"') + f.name + QLatin1Char('"'));
+    for (int16_t n : {int16_t(0), int16_t(3), int16_t(5), int16_t(9)}) {
+        const auto sql = db.QueryRaw(QStringLiteral("SELECT %1 FROM FILA ORDER BY rowid")
+                                         .arg(shared::ExpresionCNumero(db, def, n, campos)));
+        auto rs = db.OpenRecordset("SELECT * FROM FILA", jet::dbOpenSnapshot);
+        for (int fila = 0; !rs->IsEOF(); rs->MoveNext(), ++fila)
+            EXPECT_EQ(sql.at(fila).at(0).text(), CalcularCNumero(*rs, n)) << "row " << fila << ", n " << n;
+    }
+}
+
 } // namespace
