@@ -497,6 +497,31 @@ void val(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     trampoline(ctx, argc, argv);
 }
 
+// Trim and Left of a text they leave as it is (no outer blank; no longer than asked for in
+// bytes, so in characters too) give that text back at once.
+void trim(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
+        const unsigned char* t = sqlite3_value_text(argv[0]);
+        const int n = sqlite3_value_bytes(argv[0]);
+        if (n == 0 || (t[0] != ' ' && t[n - 1] != ' ')) {
+            sqlite3_result_value(ctx, argv[0]);
+            return;
+        }
+    }
+    trampoline(ctx, argc, argv);
+}
+
+void left(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_TEXT && sqlite3_value_type(argv[1]) == SQLITE_INTEGER
+        && sqlite3_value_bytes(argv[0]) <= sqlite3_value_int64(argv[1])) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    trampoline(ctx, argc, argv);
+}
+
 // The function SQLite calls for a definition: the general one, or a quicker one in front of it.
 using Callback = void (*)(sqlite3_context*, int, sqlite3_value**);
 Callback callbackOf(const Def& d)
@@ -507,6 +532,10 @@ Callback callbackOf(const Def& d)
         return cat;
     if (d.fn == fVal)
         return val;
+    if (d.fn == fTrim)
+        return trim;
+    if (d.fn == fLeft)
+        return left;
     return trampoline;
 }
 

@@ -161,6 +161,42 @@ TEST_F(DatabaseTest, ExpressionsFollowTheRuntimeLibrary)
     EXPECT_EQ(d.rawDate().date(), QDate(2015, 2, 1));
 }
 
+// Val, Trim, Left and concatenation answer their commonest cells by a quicker road: each
+// answer is the one of the general road, for texts they keep and texts they change alike.
+TEST_F(DatabaseTest, QuickAnswersOfTextFunctionsAreTheGeneralOnes)
+{
+    struct Caso {
+        const char* sql;
+        Variant entrada;
+        Variant esperado;
+    };
+    const Caso casos[] = {
+        { "SELECT val(?)", Variant::null(), Variant::null() },
+        { "SELECT val(?)", Variant(QString()), Variant(0.0) },
+        { "SELECT val(?)", Variant(QStringLiteral(" 1 2")), Variant(12.0) },
+        { "SELECT ? & ''", Variant::null(), Variant(QString()) },
+        { "SELECT ? & ''", Variant(QString()), Variant(QString()) },
+        { "SELECT ? & 'x'", Variant(QStringLiteral("a")), Variant(QStringLiteral("ax")) },
+        { "SELECT trim(?)", Variant(QStringLiteral("abc")), Variant(QStringLiteral("abc")) },
+        { "SELECT trim(?)", Variant(QStringLiteral(" a b ")), Variant(QStringLiteral("a b")) },
+        { "SELECT trim(?)", Variant(QStringLiteral("a ")), Variant(QStringLiteral("a")) },
+        { "SELECT trim(?)", Variant(QString()), Variant(QString()) },
+        { "SELECT trim(?)", Variant::null(), Variant::null() },
+        { "SELECT left(?, 3)", Variant(QStringLiteral("ab")), Variant(QStringLiteral("ab")) },
+        { "SELECT left(?, 3)", Variant(QStringLiteral("abcd")), Variant(QStringLiteral("abc")) },
+        { "SELECT left(?, 3)", Variant(QString::fromUtf8("ñandú")), Variant(QString::fromUtf8("ñan")) },
+        { "SELECT left(?, 3)", Variant::null(), Variant::null() },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 with %2").arg(QLatin1String(c.sql), c.entrada.isNull() ? "Null" : c.entrada.text()).toStdString());
+        const Variant v = db->Lookup(QLatin1String(c.sql), { c.entrada });
+        ASSERT_EQ(v.isNull(), c.esperado.isNull());
+        if (!v.isNull())
+            EXPECT_EQ(v.text(), c.esperado.text());
+    }
+    EXPECT_EQ(errorOf([&] { db->Lookup(QStringLiteral("SELECT left('ab', -1)")); }), 5);
+}
+
 TEST_F(DatabaseTest, DatesAndYesNoAreStoredInOneForm)
 {
     db->Execute(QStringLiteral("INSERT INTO T (k, r, d, y) VALUES (?, 'x', ?, 1)"),
