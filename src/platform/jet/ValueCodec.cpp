@@ -296,22 +296,11 @@ Variant value(sqlite3_value* v, int jetType)
 
 Variant argument(sqlite3_value* v, bool isoAsDate)
 {
-    const int storage = sqlite3_value_type(v);
-    switch (storage) {
-    case SQLITE_NULL:
-        return Variant::null();
-    case SQLITE_INTEGER:
-        return typed(storage, sqlite3_value_int64(v), 0, QString(), 0);
-    case SQLITE_FLOAT:
-        return typed(storage, 0, sqlite3_value_double(v), QString(), 0);
-    default: {
+    if (!isoAsDate && sqlite3_value_type(v) == SQLITE_TEXT) {
         const unsigned char* text = sqlite3_value_text(v);
-        const QString s = textOf(text, sqlite3_value_bytes(v));
-        if (!isoAsDate)
-            return Variant::fromString(s);
-        return typed(SQLITE_TEXT, 0, 0, s, 0);
+        return Variant::fromString(textOf(text, sqlite3_value_bytes(v)));
     }
-    }
+    return value(v, 0);
 }
 
 void result(sqlite3_context* ctx, const Variant& v)
