@@ -109,6 +109,17 @@ public:
         m_fieldIndex.clear();
         endResetModel();
     }
+    // A column added at the end (`add` puts it in the grid): the view inserts one section and
+    // keeps the others, their widths and the current cell.
+    template <typename Add>
+    void columnAdded(Add add)
+    {
+        const int at = columnCount();
+        beginInsertColumns(QModelIndex(), at, at);
+        add();
+        m_fieldIndex.clear();
+        endInsertColumns();
+    }
 
     const QList<jet::FieldDef>& fields() const { return m_fields; }
 
@@ -361,9 +372,7 @@ GridColumn& DataGrid::addColumn(const QString& caption, const QString& dataField
     auto col = std::unique_ptr<GridColumn>(new GridColumn(this, ColumnCount()));
     col->m_caption = caption;
     col->m_dataField = dataField;
-    m_model->columnsChanged();
-    m_columns.push_back(std::move(col));
-    m_model->columnsChanged();
+    m_model->columnAdded([&] { m_columns.push_back(std::move(col)); });
     applyColumnLayout();
     return *m_columns.back();
 }
