@@ -256,7 +256,7 @@ public:
             t->setMinimumWidth(anchoCaja < 110
                     ? anchoCaja
                     : qMax(anchoCaja,
-                        t->fontMetrics().horizontalAdvance(QStringLiteral("(9,999,999,999,999)")) + 12));
+                        anchoTotal(*t) + 12));
             if (c.estado == Estado::Oculta || c.estado == Estado::DeshabilitadaOculta) {
                 cap->hide();
                 num->hide();
@@ -379,6 +379,15 @@ private:
     void itf(QVBoxLayout* l);
 
     Frm917& f;
+    int m_anchoTotal = -1;
+
+    // The width of a 13-digit negative total in the amount boxes' font (one font for all).
+    int anchoTotal(const QWidget& caja)
+    {
+        if (m_anchoTotal < 0)
+            m_anchoTotal = caja.fontMetrics().horizontalAdvance(QStringLiteral("(9,999,999,999,999)"));
+        return m_anchoTotal;
+    }
 };
 
 void LayoutFrm917::construir()

@@ -8,6 +8,7 @@
 #include "platform/ui/DataControl.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -437,19 +438,30 @@ int DataGrid::headerHeight() const
     return fontMetrics().lineSpacing() * m_headLines + 8;
 }
 
+// Every window builds the same captions in the same fonts: each text is measured once.
+int DataGrid::textWidth(const QFont& font, const QString& text)
+{
+    static QHash<QString, int> widths;
+    const QString key = font.key() + QChar(0x1f) + text;
+    auto it = widths.constFind(key);
+    if (it == widths.cend())
+        it = widths.insert(key, QFontMetrics(font).horizontalAdvance(text));
+    return *it;
+}
+
 void DataGrid::fitColumn(int index)
 {
     const GridColumn& c = *m_columns[index];
     if (c.m_width < 0)
         return;
     // The original's captions fitted its smaller font; in ours a width in twips can cut them.
-    const QFontMetrics fm = horizontalHeader()->fontMetrics();
+    const QFont font = horizontalHeader()->font();
     int caption = 0;
     if (m_headLines == 1)
-        caption = fm.horizontalAdvance(c.m_caption.trimmed());
+        caption = textWidth(font, c.m_caption.trimmed());
     else
         for (const QString& word : c.m_caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            caption = qMax(caption, fm.horizontalAdvance(word));
+            caption = qMax(caption, textWidth(font, word));
     setColumnWidth(index, qMax(c.m_width, caption > 0 ? caption + 10 : 0));
 }
 
