@@ -9,6 +9,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 namespace shared
 {
@@ -45,8 +47,13 @@ void recorrerHasta(ui::ComboBox& combo, int final)
 
 void agregarValores(ui::DataGrid& grid, const QString& columna, const QList<ValorLista>& valores)
 {
+    if (valores.isEmpty())
+        return;
+    std::vector<std::pair<basic::Variant, QString>> items;
+    items.reserve(size_t(valores.size()));
     for (const ValorLista& v : valores)
-        grid.Columns(columna).addValueItem(v.valor, v.texto);
+        items.emplace_back(v.valor, v.texto);
+    grid.Columns(columna).addValueItems(std::move(items));
 }
 
 } // namespace

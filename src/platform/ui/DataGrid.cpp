@@ -299,6 +299,12 @@ void GridColumn::addValueItem(const basic::Variant& value, const QString& displa
     changed();
 }
 
+void GridColumn::addValueItems(std::vector<std::pair<basic::Variant, QString>> items)
+{
+    m_items.insert(m_items.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+    changed();
+}
+
 void GridColumn::clearValueItems()
 {
     m_items.clear();

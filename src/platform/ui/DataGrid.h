@@ -42,6 +42,8 @@ public:
     // Value list: a stored value shown as a text (when Translate is on, the default).
     // Values compare as texts, or as numbers when both are numeric ("01" matches 1).
     void addValueItem(const basic::Variant& value, const QString& display);
+    // Many at once: the grid is redrawn once.
+    void addValueItems(std::vector<std::pair<basic::Variant, QString>> items);
     void clearValueItems();
     int valueItemCount() const { return int(m_items.size()); }
     bool Translate = true;
