@@ -6,7 +6,10 @@
 # with, so targets whose definitions would be identical share one: the first of a kind builds
 # it and the rest reuse it. Definitions read from the target's own properties (Qt's test-data
 # paths are its folders) put those folders into the kind.
-option(DEC_PCH "Precompile the common standard, Qt and GoogleTest headers" ON)
+# Off by default: measured on a cold build here, every compile that maps a 160-270 MB header
+# cost more system time than the parsing it saved, and the unity builds already parse the
+# shared headers once per batch. scripts/build.sh sets the ccache sloppiness they need.
+option(DEC_PCH "Precompile the common standard, Qt and GoogleTest headers" OFF)
 set(DEC_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
 
 function(dec_precompile target)
