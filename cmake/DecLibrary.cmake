@@ -1,5 +1,5 @@
-# dec_library(NAME DEPS...): a static library of every .cpp in the current folder, with the
-# common precompiled headers, built in batches (see DecUnity.cmake).
+# dec_library(NAME DEPS...): a static library of every .cpp in the current folder, built in
+# batches (DecUnity.cmake), with the common precompiled headers when DEC_PCH is on.
 # A folder with no sources yet still yields a (header-only) interface target so that
 # its dependants link and later sources drop in without touching CMake.
 function(dec_library name)

@@ -3,8 +3,9 @@
 #
 # dec_unity(TARGET [SKIP source...]) batches TARGET's sources. The SKIP sources (paths relative
 # to TARGET's folder) define a file-local name (anonymous namespace, static, macro, alias) that
-# another source of TARGET defines too, so they compile on their own. A new source that clashes
-# shows up as a redefinition error in its batch: add it to SKIP.
+# another source of TARGET defines too, or one that another source's using-directive makes
+# ambiguous, so they compile on their own. A new source that clashes shows up as a
+# redefinition or ambiguity error in its batch: add it to SKIP.
 option(DEC_UNITY "Compile the sources of each library and test program in batches" ON)
 set(DEC_UNITY_BATCH 8 CACHE STRING "Sources per batch in the unity builds")
 
