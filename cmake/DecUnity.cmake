@@ -16,6 +16,11 @@ function(dec_unity target)
   endif()
   set_target_properties(${target} PROPERTIES
     UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${DEC_UNITY_BATCH})
+  # In a batch every source is an included file, so GCC takes a class in a source's anonymous
+  # namespace (a test fixture) used as a base for one declared in a header, and warns.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(_u_SKIP)
     get_target_property(_dir ${target} SOURCE_DIR)
     list(TRANSFORM _u_SKIP PREPEND ${_dir}/)

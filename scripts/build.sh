@@ -9,9 +9,8 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=true
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
-# For the precompiled headers (cmake -DDEC_PCH=ON): each is newer than the compiles that use it
-# and the cache cannot see the definitions inside it, so the checks that would refuse it relax.
-export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+# Precompiled headers (cmake -DDEC_PCH=ON, off by default) hit the cache only with
+# CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime set by the caller.
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
