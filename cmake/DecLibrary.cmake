@@ -1,5 +1,5 @@
 # dec_library(NAME DEPS...): a static library of every .cpp in the current folder, built in
-# batches (DecUnity.cmake), with the common precompiled headers when DEC_PCH is on.
+# batches (DecUnity.cmake).
 # A folder with no sources yet still yields a (header-only) interface target so that
 # its dependants link and later sources drop in without touching CMake.
 function(dec_library name)
@@ -9,7 +9,6 @@ function(dec_library name)
     add_library(${name} STATIC ${_srcs} ${_hdrs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
-    dec_precompile(${name})
     dec_unity(${name})
   else()
     add_library(${name} INTERFACE)

@@ -9,8 +9,6 @@ export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=true
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
-# Precompiled headers (cmake -DDEC_PCH=ON, off by default) hit the cache only with
-# CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime set by the caller.
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
