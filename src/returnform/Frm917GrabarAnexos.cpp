@@ -50,21 +50,20 @@ void Frm917::CopiaFamilia(
     const jet::TableDef origen = db.GetTableDef(trabajo);
     QStringList columnas, valores, campos;
     for (const jet::FieldDef& f : destino.fields) {
-        QString valor;
-        if (f.name.compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0
-            || sinCopiar.contains(f.name, Qt::CaseInsensitive) || origen.indexOf(f.name) < 0)
-            valor = QString();
-        else if (regla == CopiaAnexo::JuezDesmedros
-            && f.name.compare(QLatin1String("id_juzg_paz"), Qt::CaseInsensitive) == 0)
-            // Only a destruction before a justice of the peace (2) keeps its court; the others get 1.
-            valor = QStringLiteral("CASE WHEN jet_val(\"ind_destruccion\") = 2 THEN \"id_juzg_paz\" ELSE '1' END");
-        else
-            valor = Nombre(f.name);
-        campos << (valor.isEmpty() ? QStringLiteral("NULL") : valor);
-        if (!valor.isEmpty()) {
-            columnas << Nombre(f.name);
-            valores << valor;
+        const bool fuera = f.name.compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0
+            || sinCopiar.contains(f.name, Qt::CaseInsensitive) || origen.indexOf(f.name) < 0;
+        if (fuera) {
+            campos << QStringLiteral("NULL");
+            continue;
         }
+        // Only a destruction before a justice of the peace (2) keeps its court; the others get 1.
+        const QString valor = regla == CopiaAnexo::JuezDesmedros
+                && f.name.compare(QLatin1String("id_juzg_paz"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("CASE WHEN jet_val(\"ind_destruccion\") = 2 THEN \"id_juzg_paz\" ELSE '1' END")
+            : Nombre(f.name);
+        campos << valor;
+        columnas << Nombre(f.name);
+        valores << valor;
     }
     const int cnumero = destino.indexOf(QStringLiteral("cnumero"));
     if (cnumero < 0)

@@ -2,6 +2,7 @@
 // from the box table (Frm917Casillas); the rest is built tab by tab with small builders.
 // Positions are left to Qt layouts; every leaf page scrolls, so nothing is clipped on a
 // small screen.
+#include "platform/ui/TextWidth.h"
 #include "returnform/Frm917.h"
 #include "returnform/Frm917Casillas.h"
 
@@ -256,7 +257,7 @@ public:
             t->setMinimumWidth(anchoCaja < 110
                     ? anchoCaja
                     : qMax(anchoCaja,
-                        anchoTotal(*t) + 12));
+                        ui::textWidth(t->font(), QStringLiteral("(9,999,999,999,999)")) + 12));
             if (c.estado == Estado::Oculta || c.estado == Estado::DeshabilitadaOculta) {
                 cap->hide();
                 num->hide();
@@ -379,15 +380,6 @@ private:
     void itf(QVBoxLayout* l);
 
     Frm917& f;
-    int m_anchoTotal = -1;
-
-    // The width of a 13-digit negative total in the amount boxes' font (one font for all).
-    int anchoTotal(const QWidget& caja)
-    {
-        if (m_anchoTotal < 0)
-            m_anchoTotal = caja.fontMetrics().horizontalAdvance(QStringLiteral("(9,999,999,999,999)"));
-        return m_anchoTotal;
-    }
 };
 
 void LayoutFrm917::construir()

@@ -6,9 +6,9 @@
 #include "platform/jet/QueryPager.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/DataControl.h"
+#include "platform/ui/TextWidth.h"
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -442,17 +442,6 @@ void DataGrid::applyColumnLayout()
 int DataGrid::headerHeight() const
 {
     return fontMetrics().lineSpacing() * m_headLines + 8;
-}
-
-// Every window builds the same captions in the same fonts: each text is measured once.
-int DataGrid::textWidth(const QFont& font, const QString& text)
-{
-    static QHash<QString, int> widths;
-    const QString key = font.key() + QChar(0x1f) + text;
-    auto it = widths.constFind(key);
-    if (it == widths.cend())
-        it = widths.insert(key, QFontMetrics(font).horizontalAdvance(text));
-    return *it;
 }
 
 void DataGrid::fitColumn(int index)

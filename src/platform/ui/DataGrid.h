@@ -147,7 +147,6 @@ private:
     class Footer;
     void columnChanged(int index);
     void fitColumn(int index);
-    static int textWidth(const QFont& font, const QString& text);
     void placeFooter();
     void applyColumnLayout();
     int headerHeight() const;
