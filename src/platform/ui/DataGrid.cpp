@@ -259,6 +259,7 @@ void GridColumn::setDataField(const QString& f)
 
 int GridColumn::Width() const
 {
+    m_grid->attach();
     return twips(m_grid->columnWidth(m_index));
 }
 
@@ -271,7 +272,8 @@ void GridColumn::setWidth(int tw)
 void GridColumn::setVisible(bool on)
 {
     m_visible = on;
-    m_grid->setColumnHidden(m_index, !on);
+    if (m_grid->m_attached)
+        m_grid->setColumnHidden(m_index, !on);
     m_grid->m_footer->update();
 }
 
@@ -348,7 +350,6 @@ DataGrid::DataGrid(QWidget* parent)
     , m_model(std::make_unique<GridModel>(this))
 {
     setHorizontalHeader(new WrapHeader(this));
-    setModel(m_model.get());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -364,7 +365,28 @@ DataGrid::DataGrid(QWidget* parent)
 
 DataGrid::~DataGrid()
 {
-    setModel(nullptr);
+    if (m_attached)
+        setModel(nullptr);
+}
+
+// The view takes its model when it is first shown or first gets a current cell: binding a view
+// to a model costs more than all the rest of a grid, and most of a window's grids stay empty
+// and hidden.
+void DataGrid::attach()
+{
+    if (m_attached)
+        return;
+    m_attached = true;
+    setModel(m_model.get());
+    applyColumnLayout();
+    for (const auto& col : m_columns)
+        fitColumn(col->m_index);
+}
+
+void DataGrid::showEvent(QShowEvent* e)
+{
+    attach();
+    Control<QTableView>::showEvent(e);
 }
 
 void DataGrid::setDataSource(DataControl* data)
@@ -419,8 +441,10 @@ void DataGrid::ReBind()
         m_model->columnsChanged();
     }
     applyColumnLayout();
-    if (m_model->rowCount() > 0)
+    if (m_model->rowCount() > 0) {
+        attach();
         setCurrentIndex(m_model->index(0, qMax(0, lastCol)));
+    }
     m_quietCurrent = false;
     if (Row() != lastRow || Col() != lastCol) {
         if (Row() >= 0 && m_data && m_data->hasRecordset() && Row() < m_data->Recordset().RecordCount())
@@ -433,8 +457,9 @@ void DataGrid::ReBind()
 
 void DataGrid::applyColumnLayout()
 {
-    for (const auto& c : m_columns)
-        setColumnHidden(c->m_index, !c->m_visible);
+    if (m_attached)
+        for (const auto& c : m_columns)
+            setColumnHidden(c->m_index, !c->m_visible);
     static_cast<WrapHeader*>(horizontalHeader())->lines = m_headLines;
     horizontalHeader()->setFixedHeight(headerHeight());
 }
@@ -447,7 +472,7 @@ int DataGrid::headerHeight() const
 void DataGrid::fitColumn(int index)
 {
     const GridColumn& c = *m_columns[index];
-    if (c.m_width < 0)
+    if (c.m_width < 0 || !m_attached)
         return;
     // The original's captions fitted its smaller font; in ours a width in twips can cut them.
     const QFont font = horizontalHeader()->font();
@@ -499,6 +524,7 @@ void DataGrid::setRow(int row)
 {
     if (row < 0 || row >= RowCount())
         throw basic::RuntimeError(6148, QStringLiteral("Invalid row number"));
+    attach();
     setCurrentIndex(m_model->index(row, qMax(0, Col())));
 }
 
@@ -511,8 +537,10 @@ void DataGrid::setCol(int col)
 {
     if (col < 0 || col >= ColumnCount())
         throw basic::RuntimeError(9, QStringLiteral("Subscript out of range"));
-    if (RowCount() > 0)
+    if (RowCount() > 0) {
+        attach();
         setCurrentIndex(m_model->index(qMax(0, Row()), col));
+    }
 }
 
 int DataGrid::Bookmark() const

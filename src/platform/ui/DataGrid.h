@@ -138,6 +138,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void updateGeometries() override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -149,6 +150,7 @@ private:
     void fitColumn(int index);
     void placeFooter();
     void applyColumnLayout();
+    void attach();
     int headerHeight() const;
 
     QPointer<DataControl> m_data;
@@ -158,6 +160,7 @@ private:
     bool m_footers = false;
     int m_headLines = 1;
     bool m_quietCurrent = false;
+    bool m_attached = false;
 };
 
 } // namespace ui

@@ -96,7 +96,9 @@ void TabStrip::relayoutHeader()
         t.button->show();
         ++slot;
     }
-    m_headerLayout->activate();
+    // A hidden strip is laid out when first shown; laying it out now would resize every page.
+    if (isVisible())
+        m_headerLayout->activate();
 }
 
 void TabStrip::showCurrent()
