@@ -94,7 +94,8 @@ void CopiaComun(const Frm917& f, const QString& tabla, const QString& ruc, Ajust
 
 // Binds a list's data control to a query on its working table. The refreshes of the
 // original sequence all reread the same rows; one refresh leaves the data control at the
-// first row and the grid showing every row, as the sequence did.
+// first row (where a record set opens; its count needs no trip to the last row) and the grid
+// showing every row, as the sequence did.
 void Enlazar(const Frm917& f, const QString& grid, const QString& registro)
 {
     const Frm917::ListaAnexo& l = f.lista(grid);
@@ -103,11 +104,6 @@ void Enlazar(const Frm917& f, const QString& grid, const QString& registro)
     l.dta->RecordSource = registro;
     l.dta->Parameters.clear();
     l.dta->Refresh();
-    jet::Recordset& rs = l.dta->Recordset();
-    if (!rs.IsEOF()) {
-        rs.MoveLast();
-        rs.MoveFirst();
-    }
 }
 
 void TipoDoc(const Frm917& f, const char* grid, const char* columna)

@@ -44,6 +44,8 @@ void StmtHandle::bind(const QList<Variant>& params)
 
 bool StmtHandle::step()
 {
+    if (!m_db.m_deferred.empty() && !sqlite3_stmt_busy(m_stmt))
+        m_db.runDeferredBefore(m_stmt);
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -86,6 +88,7 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenOptions option
     sqlite3_busy_timeout(raw, options.busyTimeoutMs);
     registerSqlFunctions(raw);
     std::unique_ptr<Database> db(new Database(raw, path));
+    sqlite3_set_authorizer(raw, &Database::authorize, db.get());
     try {
         // Reading the schema proves it is a database and that no one holds it exclusively.
         db->QueryRaw(QStringLiteral("SELECT count(*) FROM sqlite_master"));
@@ -115,6 +118,7 @@ void Database::Close()
 {
     if (!m_db)
         return;
+    runDeferred(nullptr);
     clearStatementCache();
     if (m_depth > 0 && !sqlite3_get_autocommit(m_db))
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -137,12 +141,17 @@ sqlite3_stmt* Database::acquire(const QString& sqliteSql, int syntaxError, bool&
     const QByteArray u = sqliteSql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const bool keep = it == m_cache.end();
+    Effects effects;
+    m_preparing = &effects;
     const int rc = sqlite3_prepare_v3(
         m_db, u.constData(), int(u.size()), keep ? SQLITE_PREPARE_PERSISTENT : 0, &stmt, nullptr);
+    m_preparing = nullptr;
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         raiseSqlite(m_db, sqlite3_extended_errcode(m_db), syntaxError, m_path);
     }
+    if (stmt)
+        m_effects.insert(stmt, std::move(effects));
     if (keep) {
         if (m_cache.size() > 256)
             clearStatementCache();
@@ -160,15 +169,111 @@ void Database::release(sqlite3_stmt* stmt, bool cached)
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
     } else {
+        m_effects.remove(stmt);
         sqlite3_finalize(stmt);
     }
 }
 
 void Database::clearStatementCache()
 {
-    for (sqlite3_stmt* s : std::as_const(m_cache))
+    for (sqlite3_stmt* s : std::as_const(m_cache)) {
+        m_effects.remove(s);
         sqlite3_finalize(s);
+    }
     m_cache.clear();
+}
+
+// ---------------------------------------------------------------- deferred reads
+
+// Called by the engine for each thing a statement being prepared would do; everything is
+// allowed, and what reads or changes tables is noted for the deferred reads.
+int Database::authorize(void* self, int action, const char* a1, const char*, const char*, const char*)
+{
+    Effects* e = static_cast<Database*>(self)->m_preparing;
+    if (!e)
+        return SQLITE_OK; // a statement prepared again after a schema change keeps its effects
+    const auto note = [](QStringList& list, const char* table) {
+        const QString name = QString::fromUtf8(table ? table : "");
+        if (!list.contains(name, Qt::CaseInsensitive))
+            list << name;
+    };
+    switch (action) {
+    case SQLITE_READ:
+        note(e->reads, a1);
+        break;
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        note(e->writes, a1);
+        break;
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT:
+        if (a1 && qstricmp(a1, "ROLLBACK") == 0)
+            e->changesAll = true;
+        break;
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_PRAGMA:
+    case SQLITE_RECURSIVE:
+        break;
+    default: // schema changes, attaching
+        e->changesAll = true;
+        break;
+    }
+    return SQLITE_OK;
+}
+
+QStringList Database::TablesRead(const QString& jetSql)
+{
+    const JetStatement& st = translatedSelect(jetSql);
+    StmtHandle h(*this, st.sql);
+    return m_effects.value(h.get()).reads;
+}
+
+void Database::DeferRead(const void* owner, const QStringList& tables, std::function<void()> read)
+{
+    CancelDeferredRead(owner);
+    m_deferred.push_back({ owner, tables, std::move(read) });
+}
+
+void Database::CancelDeferredRead(const void* owner)
+{
+    std::erase_if(m_deferred, [owner](const Deferred& d) { return d.owner == owner; });
+}
+
+void Database::runDeferredBefore(sqlite3_stmt* stmt)
+{
+    const auto it = m_effects.constFind(stmt);
+    if (it == m_effects.cend()) {
+        if (!sqlite3_stmt_readonly(stmt))
+            runDeferred(nullptr); // effects unknown: whatever it changes is read first
+        return;
+    }
+    // A copy: the reads prepare statements of their own, which moves the table of effects.
+    const QStringList writes = it->writes;
+    if (it->changesAll)
+        runDeferred(nullptr);
+    else if (!writes.isEmpty())
+        runDeferred(&writes);
+}
+
+void Database::runDeferred(const QStringList* writes)
+{
+    const auto touched = [writes](const Deferred& d) {
+        if (!writes)
+            return true;
+        for (const QString& t : d.tables)
+            if (writes->contains(t, Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    // Each read is taken off the list before it runs; running one may defer or cancel others.
+    for (auto it = std::find_if(m_deferred.begin(), m_deferred.end(), touched); it != m_deferred.end();
+         it = std::find_if(m_deferred.begin(), m_deferred.end(), touched)) {
+        const std::function<void()> read = std::move(it->read);
+        m_deferred.erase(it);
+        read();
+    }
 }
 
 const JetStatement& Database::translated(const QString& jetSql)
@@ -180,6 +285,16 @@ const JetStatement& Database::translated(const QString& jetSql)
         it = m_translations.insert(jetSql, std::make_shared<JetStatement>(JetSql::translate(jetSql)));
     }
     return *it.value();
+}
+
+const JetStatement& Database::translatedSelect(const QString& jetSql)
+{
+    static const QRegularExpression bareName(QStringLiteral("^\\s*(\\[[^\\]]+\\]|[\\w$]+)\\s*$"));
+    const JetStatement& st = translated(
+        bareName.match(jetSql).hasMatch() ? QStringLiteral("SELECT * FROM ") + jetSql.trimmed() : jetSql);
+    if (st.kind != JetStatement::Kind::Select)
+        throw JetError(errInvalidSql);
+    return st;
 }
 
 QString Database::Translate(const QString& jetSql)
@@ -399,14 +514,8 @@ void Database::runSelectInto(const JetStatement& st, const QList<Variant>& param
 std::unique_ptr<Recordset> Database::OpenRecordset(
     const QString& jetSql, int type, const QList<Variant>& params)
 {
-    static const QRegularExpression bareName(QStringLiteral("^\\s*(\\[[^\\]]+\\]|[\\w$]+)\\s*$"));
-    QString sql = jetSql;
-    if (bareName.match(jetSql).hasMatch())
-        sql = QStringLiteral("SELECT * FROM ") + jetSql.trimmed();
     std::unique_ptr<Recordset> rs(new Recordset(*this, type));
-    const JetStatement& st = translated(sql);
-    if (st.kind != JetStatement::Kind::Select)
-        throw JetError(errInvalidSql);
+    const JetStatement& st = translatedSelect(jetSql);
     rs->m_params = params;
     rs->m_sql = st.sql;
     rs->m_fromTables = st.fromTables;

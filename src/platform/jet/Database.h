@@ -12,8 +12,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -76,6 +78,16 @@ public:
     // when the query allows it (see Recordset); dbOpenSnapshot and dbOpenForwardOnly never.
     std::unique_ptr<Recordset> OpenRecordset(
         const QString& jetSql, int type = dbOpenDynaset, const QList<basic::Variant>& params = {});
+    // The tables a Jet SELECT (or a bare table name) reads. The statement is prepared, so its
+    // errors (syntax, a missing table or field) are thrown here as OpenRecordset throws them.
+    QStringList TablesRead(const QString& jetSql);
+    // A read put off until its rows are wanted: `read` runs before any statement that changes
+    // one of `tables`, rolls back or changes the schema, and before the database closes, so it
+    // sees the rows as they are now. The owner that wants them sooner cancels it and reads
+    // itself; one owner has one deferred read at a time. `read` must not throw.
+    void DeferRead(const void* owner, const QStringList& tables, std::function<void()> read);
+    void CancelDeferredRead(const void* owner);
+
     // First column of the first row, or Null when there is no row (a convenience for counts
     // and look-ups).
     basic::Variant Lookup(const QString& jetSql, const QList<basic::Variant>& params = {});
@@ -126,6 +138,8 @@ private:
     void release(sqlite3_stmt* stmt, bool cached);
     void clearStatementCache();
     const JetStatement& translated(const QString& jetSql);
+    // A SELECT or a bare table name (the whole table); 3129 for any other statement.
+    const JetStatement& translatedSelect(const QString& jetSql);
     // Table definitions by physical name, valid while the schema version stays the same:
     // checkDefCache() drops them when it changed, once per query that needs them.
     void checkDefCache();
@@ -139,6 +153,20 @@ private:
     void runAction(const JetStatement& st, const QList<basic::Variant>& params, int options);
     void runDdl(const JetStatement& st);
     void runSelectInto(const JetStatement& st, const QList<basic::Variant>& params);
+    // What a prepared statement reads and changes, as the engine reported it while preparing.
+    struct Effects {
+        QStringList reads;
+        QStringList writes;
+        bool changesAll = false; // a rollback or a schema change
+    };
+    static int authorize(void* self, int action, const char* a1, const char* a2, const char* db, const char* by);
+    void runDeferredBefore(sqlite3_stmt* stmt);
+    void runDeferred(const QStringList* writes); // nullptr: every deferred read
+    struct Deferred {
+        const void* owner;
+        QStringList tables;
+        std::function<void()> read;
+    };
 
     sqlite3* m_db = nullptr;
     QString m_path;
@@ -151,6 +179,9 @@ private:
     QHash<QString, bool> m_asWritten;
     qint64 m_defsVersion = -1;
     QSet<QByteArray> m_rowFunctions;
+    QHash<sqlite3_stmt*, Effects> m_effects;
+    Effects* m_preparing = nullptr;
+    std::vector<Deferred> m_deferred;
 };
 
 } // namespace jet

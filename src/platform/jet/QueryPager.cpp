@@ -5,6 +5,7 @@
 #include "jet/StmtHandle.h"
 #include "jet/ValueCodec.h"
 
+#include <optional>
 #include <sqlite3.h>
 
 namespace jet
@@ -32,11 +33,12 @@ int QueryPager::count()
 QList<FieldDef> QueryPager::fields()
 {
     if (!m_haveFields) {
-        // Types from the source columns, or for expressions from a first row.
+        // Types from the source columns, or for expressions from a first row (read only then:
+        // an ordered query sorts all its rows to give the first).
         m_db.checkDefCache();
         StmtHandle h(m_db, QStringLiteral("SELECT * FROM (%1) LIMIT 1").arg(m_sql));
         h.bind(m_params);
-        const bool row = h.step();
+        std::optional<bool> row;
         const int n = sqlite3_column_count(h.get());
         for (int i = 0; i < n; ++i) {
             FieldDef f;
@@ -49,9 +51,13 @@ QList<FieldDef> QueryPager::fields()
             if (at >= 0) {
                 f = src->fields.at(at);
                 f.name = QString::fromUtf8(sqlite3_column_name(h.get(), i));
-            } else if (row) {
-                const int t = sqlite3_column_type(h.get(), i);
-                f.type = t == SQLITE_INTEGER ? dbLong : t == SQLITE_FLOAT ? dbDouble : dbText;
+            } else {
+                if (!row)
+                    row = h.step();
+                if (*row) {
+                    const int t = sqlite3_column_type(h.get(), i);
+                    f.type = t == SQLITE_INTEGER ? dbLong : t == SQLITE_FLOAT ? dbDouble : dbText;
+                }
             }
             m_fields << f;
         }

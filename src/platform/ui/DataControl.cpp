@@ -3,6 +3,8 @@
 #include "platform/basic/RuntimeError.h"
 #include "platform/jet/Database.h"
 
+#include <utility>
+
 namespace ui
 {
 
@@ -12,23 +14,78 @@ DataControl::DataControl(QWidget* parent)
     hide();
 }
 
-DataControl::~DataControl() = default;
+DataControl::~DataControl()
+{
+    cancelPending();
+}
+
+void DataControl::setDatabase(jet::Database* db)
+{
+    if (db == m_db)
+        return;
+    // A pending record set is read from the database it was refreshed on.
+    if (m_pending)
+        open();
+    m_db = db;
+}
+
+void DataControl::cancelPending()
+{
+    if (m_pending && m_db)
+        m_db->CancelDeferredRead(this);
+    m_pending = false;
+}
 
 void DataControl::Refresh()
 {
     if (!m_db)
         throw basic::RuntimeError(91, QStringLiteral("Object variable or With block variable not set"));
-    auto rs = m_db->OpenRecordset(RecordSource, jet::dbOpenDynaset, Parameters);
-    m_rs = std::move(rs);
+    // The statement is checked now, so that a bad record source fails here as before.
+    const QStringList tables = m_db->TablesRead(RecordSource);
+    cancelPending();
+    m_rs.reset();
+    m_openError = nullptr;
+    m_source = RecordSource;
+    m_parameters = Parameters;
+    m_pendingRow = -1;
+    m_pending = true;
+    m_db->DeferRead(this, tables, [this] { open(); });
     for (auto& l : m_listeners)
         l.f();
 }
 
+// Reads the pending record set. An error is kept for the code that asks for the record set.
+void DataControl::open() const
+{
+    if (!m_pending)
+        return;
+    m_pending = false;
+    m_db->CancelDeferredRead(this);
+    try {
+        m_rs = m_db->OpenRecordset(m_source, jet::dbOpenDynaset, m_parameters);
+        if (m_pendingRow > 0 && m_pendingRow < m_rs->RecordCount())
+            m_rs->setAbsolutePosition(m_pendingRow);
+    } catch (...) {
+        m_openError = std::current_exception();
+    }
+}
+
 jet::Recordset& DataControl::Recordset() const
 {
+    open();
+    if (m_openError)
+        std::rethrow_exception(std::exchange(m_openError, nullptr));
     if (!m_rs)
         throw basic::RuntimeError(91, QStringLiteral("Object variable or With block variable not set"));
     return *m_rs;
+}
+
+void DataControl::followRow(int row)
+{
+    if (m_pending)
+        m_pendingRow = row;
+    else if (m_rs && row >= 0 && row < m_rs->RecordCount())
+        m_rs->setAbsolutePosition(row);
 }
 
 void DataControl::addRefreshListener(QObject* owner, std::function<void()> f)

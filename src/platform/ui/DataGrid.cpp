@@ -369,9 +369,9 @@ DataGrid::~DataGrid()
         setModel(nullptr);
 }
 
-// The view takes its model when it is first shown or first gets a current cell: binding a view
-// to a model costs more than all the rest of a grid, and most of a window's grids stay empty
-// and hidden.
+// The view takes its model when it is first shown or first gets a current cell (rows to show or
+// a move by code): binding a view to a model costs more than all the rest of a grid, and most
+// of a window's grids stay empty and hidden.
 void DataGrid::attach()
 {
     if (m_attached)
@@ -447,8 +447,8 @@ void DataGrid::ReBind()
     }
     m_quietCurrent = false;
     if (Row() != lastRow || Col() != lastCol) {
-        if (Row() >= 0 && m_data && m_data->hasRecordset() && Row() < m_data->Recordset().RecordCount())
-            m_data->Recordset().setAbsolutePosition(Row());
+        if (Row() >= 0 && m_data)
+            m_data->followRow(Row());
         if (RowColChange)
             RowColChange(lastRow, lastCol);
     }
@@ -611,9 +611,8 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     QTableView::currentChanged(current, previous);
     if (m_quietCurrent)
         return;
-    if (current.isValid() && m_data && m_data->hasRecordset()
-        && current.row() < m_data->Recordset().RecordCount())
-        m_data->Recordset().setAbsolutePosition(current.row());
+    if (current.isValid() && m_data)
+        m_data->followRow(current.row());
     if (RowColChange && (current.row() != previous.row() || current.column() != previous.column()))
         RowColChange(previous.isValid() ? previous.row() : -1, previous.isValid() ? previous.column() : -1);
 }

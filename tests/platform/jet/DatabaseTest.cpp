@@ -283,4 +283,70 @@ TEST_F(DatabaseTest, TransactionsRollBackUnlessCommitted)
     EXPECT_EQ(errorOf([&] { db->CommitTrans(); }), 3034);
 }
 
+// A read put off on table T runs before the first statement that would change what it reads,
+// and sees T as it was; statements that leave T alone leave it pending.
+TEST_F(DatabaseTest, DeferredReadRunsBeforeWhatChangesItsTables)
+{
+    db->Execute(QStringLiteral("CREATE TABLE U (k Text(5))"));
+    db->Execute(QStringLiteral("CREATE TABLE V (k Text(5))"));
+    db->ExecuteRaw(QStringLiteral("CREATE TRIGGER v_to_t AFTER INSERT ON V BEGIN "
+                                  "INSERT INTO T (k, r) VALUES (new.k, 'x'); END"));
+    db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES ('a', 'x')"));
+    struct Caso {
+        const char* sql;
+        bool runs;
+    };
+    const Caso casos[] = {
+        { "INSERT INTO U (k) VALUES ('u')", false },
+        { "UPDATE U SET k = 'w'", false },
+        { "SELECT count(*) FROM T", false },
+        { "INSERT INTO T (k, r) VALUES ('b', 'x')", true },
+        { "UPDATE T SET n = 1", true },
+        { "DELETE FROM T WHERE k = 'zz'", true },
+        { "INSERT INTO V (k) VALUES ('c')", true }, // its trigger writes T
+        { "CREATE TABLE W (k Text(5))", true },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.sql);
+        const int before = count("T");
+        int seen = -1;
+        ASSERT_EQ(db->TablesRead(QStringLiteral("SELECT k FROM T")), QStringList { QStringLiteral("T") });
+        db->DeferRead(this, { QStringLiteral("t") }, [&] { seen = count("T"); });
+        if (QByteArray(c.sql).startsWith("SELECT"))
+            db->QueryRaw(QString::fromLatin1(c.sql));
+        else
+            db->Execute(QString::fromLatin1(c.sql));
+        EXPECT_EQ(seen, c.runs ? before : -1);
+        db->CancelDeferredRead(this);
+    }
+}
+
+TEST_F(DatabaseTest, DeferredReadSeesWhatARollbackOrCloseTakesAway)
+{
+    int seen = -1;
+    db->BeginTrans();
+    db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES ('a', 'x')"));
+    db->DeferRead(this, { QStringLiteral("T") }, [&] { seen = count("T"); });
+    db->Rollback();
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(count("T"), 0);
+
+    seen = -1;
+    db->DeferRead(this, { QStringLiteral("T") }, [&] { seen = count("T"); });
+    db->Close();
+    EXPECT_EQ(seen, 0);
+}
+
+TEST_F(DatabaseTest, TablesReadNamesEverySourceAndFailsAsAnOpening)
+{
+    db->Execute(QStringLiteral("CREATE TABLE U (k Text(5))"));
+    QStringList leidas = db->TablesRead(QStringLiteral("SELECT T.k FROM T WHERE T.k IN (SELECT k FROM U)"));
+    leidas.sort();
+    EXPECT_EQ(leidas, (QStringList { QStringLiteral("T"), QStringLiteral("U") }));
+    EXPECT_EQ(db->TablesRead(QStringLiteral("U")), QStringList { QStringLiteral("U") });
+    EXPECT_EQ(errorOf([&] { db->TablesRead(QStringLiteral("SELECT * FROM Missing")); }),
+        errorOf([&] { db->OpenRecordset(QStringLiteral("SELECT * FROM Missing")); }));
+    EXPECT_EQ(errorOf([&] { db->TablesRead(QStringLiteral("DELETE FROM T")); }), jet::errInvalidSql);
+}
+
 } // namespace

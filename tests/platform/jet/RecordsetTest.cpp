@@ -200,6 +200,13 @@ TEST_F(RecordsetTest, BareTableNameAndPagedAccess)
     EXPECT_EQ(page.at(0).at(0).toLong(), 16);
     EXPECT_EQ(pager.fields().at(1).type, jet::dbText);
     EXPECT_TRUE(pager.fetch(30, 5).isEmpty());
+
+    // An expression has the type of its value in the first row.
+    jet::QueryPager expr(*db, QStringLiteral("SELECT t, k * 1.5 AS x FROM R ORDER BY k"));
+    const QList<jet::FieldDef> campos = expr.fields();
+    ASSERT_EQ(campos.size(), 2);
+    EXPECT_EQ(campos.at(0).type, jet::dbText);
+    EXPECT_EQ(campos.at(1).type, jet::dbDouble);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "KitTestForm.h"
 
 #include "platform/jet/Database.h"
+#include "platform/jet/JetError.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/DataGrid.h"
@@ -134,6 +135,50 @@ TEST_F(DataGridTest, CurrentRowMovesTheSharedRecordSetAndRaisesRowColChange)
     EXPECT_EQ(dblClicks, 1);
     EXPECT_EQ(grid->Row(), 0);
     EXPECT_EQ(rs.Fields("num_doc").Value().text(), "07654321");
+}
+
+TEST_F(DataGridTest, TheRecordSetHoldsTheRowsOfTheRefreshAndFollowsTheGrid)
+{
+    data->RecordSource = "SELECT * FROM TMPF915SOCIOS ORDER BY num_doc";
+    data->Refresh();
+    grid->setRow(2);
+    // A change after the Refresh: the record set still shows the rows the Refresh found.
+    db->Execute("DELETE FROM TMPF915SOCIOS WHERE tip_doc = '1'");
+    jet::Recordset& rs = data->Recordset();
+    EXPECT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.AbsolutePosition(), 2);
+    EXPECT_EQ(rs.Fields("num_doc").Value().text(), "X-99");
+
+    // A bad record source fails at the Refresh and leaves the last record set as it was.
+    data->RecordSource = "SELECT * FROM NO_EXISTE";
+    EXPECT_THROW(data->Refresh(), jet::JetError);
+    EXPECT_EQ(data->Recordset().RecordCount(), 3);
+}
+
+TEST_F(DataGridTest, AGridFirstShownLaterKeepsItsLayoutAndCurrentCell)
+{
+    ui::Form otra;
+    DataGrid tardia(&otra);
+    tardia.setDataSource(data);
+    tardia.addColumn("Nombre", "nombre").setWidth(3000);
+    tardia.addColumn("Número", "num_doc").setVisible(false);
+    QStringList cambios;
+    tardia.RowColChange = [&](int fila, int col) { cambios << QStringLiteral("%1,%2").arg(fila).arg(col); };
+    data->RecordSource = "SELECT * FROM TMPF915SOCIOS ORDER BY num_doc";
+    data->Refresh();
+    // Hidden, it has its current cell, and the change was raised once.
+    EXPECT_EQ(tardia.Row(), 0);
+    EXPECT_EQ(tardia.Columns(0).Text(), "PEREZ LUNA JUAN");
+    EXPECT_EQ(cambios, QStringList { "-1,-1" });
+    otra.Show();
+    EXPECT_EQ(tardia.Columns(0).Width(), 3000);
+    EXPECT_TRUE(tardia.isColumnHidden(1));
+    EXPECT_EQ(tardia.currentIndex().row(), 0);
+    EXPECT_EQ(cambios, QStringList { "-1,-1" });
+    tardia.setRow(2);
+    EXPECT_EQ(cambios, (QStringList { "-1,-1", "0,0" }));
+    EXPECT_EQ(data->Recordset().AbsolutePosition(), 2);
+    otra.Unload();
 }
 
 TEST_F(DataGridTest, LargeRecordSourceScrollsByPages)
