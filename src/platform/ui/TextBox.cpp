@@ -11,7 +11,7 @@ namespace ui
 TextBox::TextBox(QWidget* parent)
     : Control<QLineEdit>(parent)
 {
-    QLineEdit::setMaxLength(32767);
+    // Qt's own limit stays at its default, 32767 characters; MaxLength is kept apart.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { onTextChanged(t); });
 }
 
