@@ -136,7 +136,7 @@ void frmcabEmpresarial::Refrescar()
 
 int frmcabEmpresarial::Filas() const
 {
-    return dtaColabEmpresarial->hasRecordset() ? dtaColabEmpresarial->Recordset().RecordCount() : 0;
+    return dtaColabEmpresarial->RecordCount();
 }
 
 basic::Variant frmcabEmpresarial::ValorFila(const QString& campo) const

@@ -210,7 +210,7 @@ Variant Frm917::ValorFila(const QString& grd, const QString& campo) const
 int Frm917::FilasLista(const QString& grd) const
 {
     const ListaAnexo& l = lista(grd);
-    return l.dta->hasRecordset() ? l.dta->Recordset().RecordCount() : 0;
+    return l.dta->RecordCount();
 }
 
 // A current row: the list shows a text in its first column there.

@@ -50,7 +50,7 @@ bool SinRespuesta(const Frm917& f, const char* arreglo, int a = 0, int b = 1)
 
 int Filas(const ui::DataControl* dta)
 {
-    return dta && dta->hasRecordset() ? dta->Recordset().RecordCount() : 0;
+    return dta ? dta->RecordCount() : 0;
 }
 
 // The return key of the working annex rows, as bound parameters.

@@ -28,7 +28,7 @@ bool EnBlanco(const ui::TextBox& caja)
 int Filas(const Frm917& f, const char* grid)
 {
     const ui::DataControl* dta = f.lista(QString::fromLatin1(grid)).dta;
-    return dta && dta->hasRecordset() ? dta->Recordset().RecordCount() : 0;
+    return dta ? dta->RecordCount() : 0;
 }
 
 // Digits of a whole number after the place of its sign: " 5", "-5".

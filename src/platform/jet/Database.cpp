@@ -134,8 +134,9 @@ sqlite3_stmt* Database::acquire(const QString& sqliteSql, int syntaxError, bool&
     if (!m_db)
         throw JetError(3420, QStringLiteral("Object invalid or no longer set."), true);
     auto it = m_cache.find(sqliteSql);
-    if (it != m_cache.end() && !sqlite3_stmt_busy(it.value())) {
+    if (it != m_cache.end() && !m_lent.contains(it.value())) {
         cached = true;
+        m_lent.insert(it.value());
         return it.value();
     }
     const QByteArray u = sqliteSql.toUtf8();
@@ -156,6 +157,7 @@ sqlite3_stmt* Database::acquire(const QString& sqliteSql, int syntaxError, bool&
         if (m_cache.size() > 256)
             clearStatementCache();
         m_cache.insert(sqliteSql, stmt);
+        m_lent.insert(stmt);
     }
     cached = keep;
     return stmt;
@@ -166,17 +168,25 @@ void Database::release(sqlite3_stmt* stmt, bool cached)
     if (!stmt)
         return;
     if (cached) {
-        sqlite3_reset(stmt);
-        sqlite3_clear_bindings(stmt);
-    } else {
-        m_effects.remove(stmt);
-        sqlite3_finalize(stmt);
+        m_lent.remove(stmt);
+        if (!m_evicted.remove(stmt)) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+            return;
+        }
     }
+    m_effects.remove(stmt);
+    sqlite3_finalize(stmt);
 }
 
+// A statement in use (lent to a StmtHandle) leaves the cache but lives until it is given back.
 void Database::clearStatementCache()
 {
     for (sqlite3_stmt* s : std::as_const(m_cache)) {
+        if (m_lent.contains(s)) {
+            m_evicted.insert(s);
+            continue;
+        }
         m_effects.remove(s);
         sqlite3_finalize(s);
     }

@@ -132,8 +132,8 @@ private:
     friend class StmtHandle;
 
     Database(sqlite3* db, const QString& path);
-    // Prepared statements are cached by their SQLite text; a statement already running
-    // (re-entrant use) gets a fresh uncached one.
+    // Prepared statements are cached by their SQLite text; a statement already lent to a
+    // handle (re-entrant use) gets a fresh uncached one.
     sqlite3_stmt* acquire(const QString& sqliteSql, int syntaxError, bool& cached);
     void release(sqlite3_stmt* stmt, bool cached);
     void clearStatementCache();
@@ -173,6 +173,8 @@ private:
     int m_recordsAffected = 0;
     int m_depth = 0;
     QHash<QString, sqlite3_stmt*> m_cache;
+    QSet<sqlite3_stmt*> m_lent; // cached statements now in a StmtHandle
+    QSet<sqlite3_stmt*> m_evicted; // lent ones dropped from the cache, finalized when given back
     QHash<QString, std::shared_ptr<JetStatement>> m_translations;
     QHash<QString, TableDef> m_defs;
     QHash<QString, QString> m_physicalNames;

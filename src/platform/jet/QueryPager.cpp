@@ -17,10 +17,7 @@ QueryPager::QueryPager(Database& db, const QString& jetSql, const QList<Variant>
     : m_db(db)
     , m_params(params)
 {
-    const JetStatement st = JetSql::translate(jetSql);
-    if (st.kind != JetStatement::Kind::Select)
-        throw JetError(errInvalidSql);
-    m_sql = st.sql;
+    m_sql = db.translatedSelect(jetSql).sql;
 }
 
 int QueryPager::count()

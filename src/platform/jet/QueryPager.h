@@ -11,9 +11,10 @@ namespace jet
 
 class Database;
 
-// Read access by position to the rows of a Jet SELECT without reading them all: for grids
-// over large tables. count() runs "SELECT count(*)" over the query; fetch() reads a window
-// with LIMIT/OFFSET (the query's ORDER BY decides the order; give one for a stable order).
+// Read access by position to the rows of a Jet SELECT (or a whole table by its bare name)
+// without reading them all: for grids over large tables. count() runs "SELECT count(*)" over
+// the query; fetch() reads a window with LIMIT/OFFSET (the query's ORDER BY decides the order;
+// give one for a stable order).
 class QueryPager
 {
 public:

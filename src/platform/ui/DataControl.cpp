@@ -2,6 +2,7 @@
 
 #include "platform/basic/RuntimeError.h"
 #include "platform/jet/Database.h"
+#include "platform/jet/QueryPager.h"
 
 #include <utility>
 
@@ -48,6 +49,7 @@ void DataControl::Refresh()
     m_source = RecordSource;
     m_parameters = Parameters;
     m_pendingRow = -1;
+    m_pendingCount = -1;
     m_pending = true;
     m_db->DeferRead(this, tables, [this] { open(); });
     for (auto& l : m_listeners)
@@ -78,6 +80,17 @@ jet::Recordset& DataControl::Recordset() const
     if (!m_rs)
         throw basic::RuntimeError(91, QStringLiteral("Object variable or With block variable not set"));
     return *m_rs;
+}
+
+int DataControl::RecordCount() const
+{
+    if (m_pending) {
+        // Nothing has changed what it reads since the Refresh, so a count now is its count.
+        if (m_pendingCount < 0)
+            m_pendingCount = jet::QueryPager(*m_db, m_source, m_parameters).count();
+        return m_pendingCount;
+    }
+    return hasRecordset() || m_openError ? Recordset().RecordCount() : 0;
 }
 
 void DataControl::followRow(int row)

@@ -45,6 +45,9 @@ public:
     // The record set of the last Refresh (error 91 before the first one).
     jet::Recordset& Recordset() const;
     bool hasRecordset() const { return m_rs != nullptr || m_pending; }
+    // The rows of the record set of the last Refresh (0 before the first one), counted without
+    // reading them when the record set is not open yet.
+    int RecordCount() const;
     // Puts the record set on a bound grid's current row (a row it lacks leaves it where it is).
     void followRow(int row);
 
@@ -62,6 +65,7 @@ private:
     QString m_source;
     QList<basic::Variant> m_parameters;
     int m_pendingRow = -1;
+    mutable int m_pendingCount = -1;
     mutable std::exception_ptr m_openError;
     struct Listener {
         QObject* owner;

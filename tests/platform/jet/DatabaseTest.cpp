@@ -337,6 +337,20 @@ TEST_F(DatabaseTest, DeferredReadSeesWhatARollbackOrCloseTakesAway)
     EXPECT_EQ(seen, 0);
 }
 
+// A deferred read that runs many statements of its own empties the statement cache while the
+// statement that set it off waits to run: that one is kept until it has run.
+TEST_F(DatabaseTest, AStatementWaitingToRunOutlivesTheCacheBeingEmptied)
+{
+    db->DeferRead(this, { QStringLiteral("T") }, [&] {
+        for (int i = 0; i < 300; ++i)
+            db->QueryRaw(QStringLiteral("SELECT %1 FROM T").arg(i));
+    });
+    db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES ('a', 'x')"));
+    EXPECT_EQ(count("T"), 1);
+    db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES ('b', 'x')"));
+    EXPECT_EQ(count("T"), 2);
+}
+
 TEST_F(DatabaseTest, TablesReadNamesEverySourceAndFailsAsAnOpening)
 {
     db->Execute(QStringLiteral("CREATE TABLE U (k Text(5))"));

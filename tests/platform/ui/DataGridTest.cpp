@@ -139,11 +139,14 @@ TEST_F(DataGridTest, CurrentRowMovesTheSharedRecordSetAndRaisesRowColChange)
 
 TEST_F(DataGridTest, TheRecordSetHoldsTheRowsOfTheRefreshAndFollowsTheGrid)
 {
+    EXPECT_EQ(data->RecordCount(), 0) << "before the first Refresh";
     data->RecordSource = "SELECT * FROM TMPF915SOCIOS ORDER BY num_doc";
     data->Refresh();
+    EXPECT_EQ(data->RecordCount(), 3);
     grid->setRow(2);
     // A change after the Refresh: the record set still shows the rows the Refresh found.
     db->Execute("DELETE FROM TMPF915SOCIOS WHERE tip_doc = '1'");
+    EXPECT_EQ(data->RecordCount(), 3);
     jet::Recordset& rs = data->Recordset();
     EXPECT_EQ(rs.RecordCount(), 3);
     EXPECT_EQ(rs.AbsolutePosition(), 2);
