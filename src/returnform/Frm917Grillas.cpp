@@ -9,7 +9,6 @@
 #include "platform/basic/Strings.h"
 #include "shared/core/Globals.h"
 
-#include <QHeaderView>
 #include <vector>
 
 namespace returnform
@@ -178,19 +177,8 @@ void Frm917::ColumnasGrillas()
     // Columns 8 and 9 of the rentals grid (the kind of good in two parts) give way to sTip.
     for (int c : { 8, 9 })
         grid(QStringLiteral("grdAlquileres")).Columns(c).setVisible(false);
-    // Reading the record source again resets the header's order: the moves follow each refresh.
-    for (const auto& [nombre, movs] : kMovimientos) {
-        ui::DataGrid& d = grid(QString::fromLatin1(nombre));
-        const std::vector<std::pair<int, int>> pasos(movs.begin(), movs.end());
-        // Each step leaves its column where it goes for good, so running them again changes nothing.
-        auto mover = [&d, pasos] {
-            QHeaderView* h = d.horizontalHeader();
-            for (const auto& [col, pos] : pasos)
-                h->moveSection(h->visualIndex(col), pos);
-        };
-        mover();
-        lista(QString::fromLatin1(nombre)).dta->addRefreshListener(&d, mover);
-    }
+    for (const auto& [nombre, movs] : kMovimientos)
+        grid(QString::fromLatin1(nombre)).setColumnMoves({ movs.begin(), movs.end() });
 
     ui::DataGrid& balance = grid(QStringLiteral("grdBalanceAPP"));
     const QString p = shared::gsPeriodo;

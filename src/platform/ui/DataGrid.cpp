@@ -381,6 +381,7 @@ void DataGrid::attach()
     applyColumnLayout();
     for (const auto& col : m_columns)
         fitColumn(col->m_index);
+    applyColumnMoves();
 }
 
 void DataGrid::showEvent(QShowEvent* e)
@@ -441,6 +442,8 @@ void DataGrid::ReBind()
         m_model->columnsChanged();
     }
     applyColumnLayout();
+    // Reading the source again resets the header's order.
+    applyColumnMoves();
     if (m_model->rowCount() > 0) {
         attach();
         setCurrentIndex(m_model->index(0, qMax(0, lastCol)));
@@ -462,6 +465,22 @@ void DataGrid::applyColumnLayout()
             setColumnHidden(c->m_index, !c->m_visible);
     static_cast<WrapHeader*>(horizontalHeader())->lines = m_headLines;
     horizontalHeader()->setFixedHeight(headerHeight());
+}
+
+void DataGrid::setColumnMoves(std::vector<std::pair<int, int>> steps)
+{
+    m_moves = std::move(steps);
+    applyColumnMoves();
+}
+
+// Each step leaves its column where it goes for good, so running them again changes nothing.
+void DataGrid::applyColumnMoves()
+{
+    if (!m_attached)
+        return;
+    QHeaderView* h = horizontalHeader();
+    for (const auto& [col, pos] : m_moves)
+        h->moveSection(h->visualIndex(col), pos);
 }
 
 int DataGrid::headerHeight() const

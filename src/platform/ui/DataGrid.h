@@ -105,6 +105,10 @@ public:
     GridColumn& Columns(const QString& name) const;
     int ColumnCount() const { return int(m_columns.size()); }
 
+    // Columns shown away from their place: each (column, position) step moves a column, in
+    // order, whenever the grid lays out its columns (when its view is bound, at each ReBind).
+    void setColumnMoves(std::vector<std::pair<int, int>> steps);
+
     bool ColumnFooters() const { return m_footers; }
     void setColumnFooters(bool on);
     int HeadLines() const { return m_headLines; }
@@ -150,6 +154,7 @@ private:
     void fitColumn(int index);
     void placeFooter();
     void applyColumnLayout();
+    void applyColumnMoves();
     void attach();
     int headerHeight() const;
 
@@ -161,6 +166,7 @@ private:
     int m_headLines = 1;
     bool m_quietCurrent = false;
     bool m_attached = false;
+    std::vector<std::pair<int, int>> m_moves;
 };
 
 } // namespace ui

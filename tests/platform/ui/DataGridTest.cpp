@@ -165,17 +165,29 @@ TEST_F(DataGridTest, AGridFirstShownLaterKeepsItsLayoutAndCurrentCell)
     tardia.setDataSource(data);
     tardia.addColumn("Nombre", "nombre").setWidth(3000);
     tardia.addColumn("Número", "num_doc").setVisible(false);
+    tardia.addColumn("Tipo", "tip_doc").setWidth(800);
+    tardia.setColumnMoves({ { 2, 0 } });
     QStringList cambios;
     tardia.RowColChange = [&](int fila, int col) { cambios << QStringLiteral("%1,%2").arg(fila).arg(col); };
-    data->RecordSource = "SELECT * FROM TMPF915SOCIOS ORDER BY num_doc";
+
+    // Empty while hidden: widths, hidden columns and moves all show when it is first shown.
+    data->RecordSource = "SELECT * FROM TMPF915SOCIOS WHERE tip_doc = 'none'";
     data->Refresh();
-    // Hidden, it has its current cell, and the change was raised once.
-    EXPECT_EQ(tardia.Row(), 0);
-    EXPECT_EQ(tardia.Columns(0).Text(), "PEREZ LUNA JUAN");
-    EXPECT_EQ(cambios, QStringList { "-1,-1" });
     otra.Show();
     EXPECT_EQ(tardia.Columns(0).Width(), 3000);
     EXPECT_TRUE(tardia.isColumnHidden(1));
+    EXPECT_EQ(tardia.horizontalHeader()->visualIndex(2), 0);
+    EXPECT_EQ(tardia.Row(), -1);
+    otra.hide();
+
+    // With rows it has its current cell while hidden, the change raised once, and its moves.
+    data->RecordSource = "SELECT * FROM TMPF915SOCIOS ORDER BY num_doc";
+    data->Refresh();
+    EXPECT_EQ(tardia.Row(), 0);
+    EXPECT_EQ(tardia.Columns(0).Text(), "PEREZ LUNA JUAN");
+    EXPECT_EQ(cambios, QStringList { "-1,-1" });
+    EXPECT_EQ(tardia.horizontalHeader()->visualIndex(2), 0);
+    otra.Show();
     EXPECT_EQ(tardia.currentIndex().row(), 0);
     EXPECT_EQ(cambios, QStringList { "-1,-1" });
     tardia.setRow(2);
