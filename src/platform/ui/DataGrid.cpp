@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <map>
+#include <utility>
 
 namespace ui
 {
@@ -272,7 +273,7 @@ void GridColumn::setWidth(int tw)
 void GridColumn::setVisible(bool on)
 {
     m_visible = on;
-    if (m_grid->m_attached)
+    if (m_grid->m_headerBound)
         m_grid->setColumnHidden(m_index, !on);
     m_grid->m_footer->update();
 }
@@ -367,17 +368,37 @@ DataGrid::~DataGrid()
 {
     if (m_attached)
         setModel(nullptr);
+    else if (m_headerBound)
+        horizontalHeader()->setModel(nullptr);
 }
 
-// The view takes its model when it is first shown or first gets a current cell (rows to show or
-// a move by code): binding a view to a model costs more than all the rest of a grid, and most
-// of a window's grids stay empty and hidden.
+// The view takes its model when it is first shown or when code moves its current cell: binding
+// a view to a model costs more than all the rest of a grid, and most of a window's grids stay
+// hidden. Until then a grid with rows binds only its header (its columns' widths, order and
+// hidden ones are there at once) and keeps its current cell itself.
 void DataGrid::attach()
 {
     if (m_attached)
         return;
     m_attached = true;
     setModel(m_model.get());
+    m_headerBound = false;
+    bindHeader();
+    if (m_pendingRow >= 0) {
+        // The current cell it already had: no change for the record set or RowColChange.
+        const bool quiet = std::exchange(m_quietCurrent, true);
+        setCurrentIndex(m_model->index(m_pendingRow, m_pendingCol));
+        m_quietCurrent = quiet;
+    }
+    m_pendingRow = m_pendingCol = -1;
+}
+
+void DataGrid::bindHeader()
+{
+    if (m_headerBound)
+        return;
+    horizontalHeader()->setModel(m_model.get());
+    m_headerBound = true;
     applyColumnLayout();
     for (const auto& col : m_columns)
         fitColumn(col->m_index);
@@ -430,6 +451,7 @@ void DataGrid::ReBind()
     const int lastRow = Row();
     const int lastCol = Col();
     m_quietCurrent = true;
+    m_pendingRow = m_pendingCol = -1;
     m_model->reload(m_data ? m_data->database() : nullptr, m_data ? m_data->RecordSource : QString(),
         m_data ? m_data->Parameters : QList<basic::Variant>());
     if (m_columns.empty()) {
@@ -441,12 +463,19 @@ void DataGrid::ReBind()
         }
         m_model->columnsChanged();
     }
+    if (m_model->rowCount() > 0)
+        bindHeader();
     applyColumnLayout();
     // Reading the source again resets the header's order.
     applyColumnMoves();
     if (m_model->rowCount() > 0) {
-        attach();
-        setCurrentIndex(m_model->index(0, qMax(0, lastCol)));
+        const QModelIndex first = m_model->index(0, qMax(0, lastCol));
+        if (m_attached) {
+            setCurrentIndex(first);
+        } else if (first.isValid()) {
+            m_pendingRow = 0;
+            m_pendingCol = first.column();
+        }
     }
     m_quietCurrent = false;
     if (Row() != lastRow || Col() != lastCol) {
@@ -460,7 +489,7 @@ void DataGrid::ReBind()
 
 void DataGrid::applyColumnLayout()
 {
-    if (m_attached)
+    if (m_headerBound)
         for (const auto& c : m_columns)
             setColumnHidden(c->m_index, !c->m_visible);
     static_cast<WrapHeader*>(horizontalHeader())->lines = m_headLines;
@@ -476,7 +505,7 @@ void DataGrid::setColumnMoves(std::vector<std::pair<int, int>> steps)
 // Each step leaves its column where it goes for good, so running them again changes nothing.
 void DataGrid::applyColumnMoves()
 {
-    if (!m_attached)
+    if (!m_headerBound)
         return;
     QHeaderView* h = horizontalHeader();
     for (const auto& [col, pos] : m_moves)
@@ -491,7 +520,7 @@ int DataGrid::headerHeight() const
 void DataGrid::fitColumn(int index)
 {
     const GridColumn& c = *m_columns[index];
-    if (c.m_width < 0 || !m_attached)
+    if (c.m_width < 0 || !m_headerBound)
         return;
     // The original's captions fitted its smaller font; in ours a width in twips can cut them.
     const QFont font = horizontalHeader()->font();
@@ -536,6 +565,8 @@ int DataGrid::RowCount() const
 
 int DataGrid::Row() const
 {
+    if (!m_attached)
+        return m_pendingRow;
     return currentIndex().isValid() ? currentIndex().row() : -1;
 }
 
@@ -549,6 +580,8 @@ void DataGrid::setRow(int row)
 
 int DataGrid::Col() const
 {
+    if (!m_attached)
+        return m_pendingCol;
     return currentIndex().isValid() ? currentIndex().column() : -1;
 }
 

@@ -156,6 +156,7 @@ private:
     void applyColumnLayout();
     void applyColumnMoves();
     void attach();
+    void bindHeader();
     int headerHeight() const;
 
     QPointer<DataControl> m_data;
@@ -166,6 +167,10 @@ private:
     int m_headLines = 1;
     bool m_quietCurrent = false;
     bool m_attached = false;
+    bool m_headerBound = false;
+    // The current cell while the view is not bound to the model.
+    int m_pendingRow = -1;
+    int m_pendingCol = -1;
     std::vector<std::pair<int, int>> m_moves;
 };
 

@@ -158,42 +158,57 @@ TEST_F(DataGridTest, TheRecordSetHoldsTheRowsOfTheRefreshAndFollowsTheGrid)
     EXPECT_EQ(data->Recordset().RecordCount(), 3);
 }
 
+// A grid on a window not shown yet: its widths, hidden columns, column moves and current
+// cell are all there once it is shown, whether it was filled before or after.
 TEST_F(DataGridTest, AGridFirstShownLaterKeepsItsLayoutAndCurrentCell)
 {
-    ui::Form otra;
-    DataGrid tardia(&otra);
-    tardia.setDataSource(data);
-    tardia.addColumn("Nombre", "nombre").setWidth(3000);
-    tardia.addColumn("Número", "num_doc").setVisible(false);
-    tardia.addColumn("Tipo", "tip_doc").setWidth(800);
-    tardia.setColumnMoves({ { 2, 0 } });
-    QStringList cambios;
-    tardia.RowColChange = [&](int fila, int col) { cambios << QStringLiteral("%1,%2").arg(fila).arg(col); };
+    struct Tardia {
+        ui::Form form;
+        DataGrid grid { &form };
+        QStringList cambios;
+        explicit Tardia(DataControl* data)
+        {
+            grid.setDataSource(data);
+            grid.addColumn("Nombre", "nombre").setWidth(3000);
+            grid.addColumn("Número", "num_doc").setVisible(false);
+            grid.addColumn("Tipo", "tip_doc").setWidth(800);
+            grid.setColumnMoves({ { 2, 0 } });
+            grid.RowColChange = [this](int fila, int col) { cambios << QStringLiteral("%1,%2").arg(fila).arg(col); };
+        }
+        void comprobarColumnas()
+        {
+            EXPECT_EQ(grid.Columns(0).Width(), 3000);
+            EXPECT_TRUE(grid.isColumnHidden(1));
+            EXPECT_EQ(grid.horizontalHeader()->visualIndex(2), 0);
+        }
+    };
 
-    // Empty while hidden: widths, hidden columns and moves all show when it is first shown.
+    // Empty while hidden.
+    Tardia vacia(data);
     data->RecordSource = "SELECT * FROM TMPF915SOCIOS WHERE tip_doc = 'none'";
     data->Refresh();
-    otra.Show();
-    EXPECT_EQ(tardia.Columns(0).Width(), 3000);
-    EXPECT_TRUE(tardia.isColumnHidden(1));
-    EXPECT_EQ(tardia.horizontalHeader()->visualIndex(2), 0);
-    EXPECT_EQ(tardia.Row(), -1);
-    otra.hide();
+    vacia.form.Show();
+    vacia.comprobarColumnas();
+    EXPECT_EQ(vacia.grid.Row(), -1);
+    vacia.form.Unload();
 
-    // With rows it has its current cell while hidden, the change raised once, and its moves.
+    // Filled while hidden: its current cell and column order hold before and after it is shown,
+    // and the change of cell is raised once.
+    Tardia llena(data);
     data->RecordSource = "SELECT * FROM TMPF915SOCIOS ORDER BY num_doc";
     data->Refresh();
-    EXPECT_EQ(tardia.Row(), 0);
-    EXPECT_EQ(tardia.Columns(0).Text(), "PEREZ LUNA JUAN");
-    EXPECT_EQ(cambios, QStringList { "-1,-1" });
-    EXPECT_EQ(tardia.horizontalHeader()->visualIndex(2), 0);
-    otra.Show();
-    EXPECT_EQ(tardia.currentIndex().row(), 0);
-    EXPECT_EQ(cambios, QStringList { "-1,-1" });
-    tardia.setRow(2);
-    EXPECT_EQ(cambios, (QStringList { "-1,-1", "0,0" }));
+    EXPECT_EQ(llena.grid.Row(), 0);
+    EXPECT_EQ(llena.grid.Columns(0).Text(), "PEREZ LUNA JUAN");
+    EXPECT_EQ(llena.grid.horizontalHeader()->visualIndex(2), 0);
+    EXPECT_EQ(llena.cambios, QStringList { "-1,-1" });
+    llena.form.Show();
+    llena.comprobarColumnas();
+    EXPECT_EQ(llena.grid.currentIndex().row(), 0);
+    EXPECT_EQ(llena.cambios, QStringList { "-1,-1" });
+    llena.grid.setRow(2);
+    EXPECT_EQ(llena.cambios, (QStringList { "-1,-1", "0,0" }));
     EXPECT_EQ(data->Recordset().AbsolutePosition(), 2);
-    otra.Unload();
+    llena.form.Unload();
 }
 
 TEST_F(DataGridTest, LargeRecordSourceScrollsByPages)
