@@ -47,13 +47,14 @@ void recorrerHasta(ui::ComboBox& combo, int final)
 
 void agregarValores(ui::DataGrid& grid, const QString& columna, const QList<ValorLista>& valores)
 {
+    ui::GridColumn& col = grid.Columns(columna); // a missing column is error 9 either way
     if (valores.isEmpty())
         return;
     std::vector<std::pair<basic::Variant, QString>> items;
     items.reserve(size_t(valores.size()));
     for (const ValorLista& v : valores)
         items.emplace_back(v.valor, v.texto);
-    grid.Columns(columna).addValueItems(std::move(items));
+    col.addValueItems(std::move(items));
 }
 
 } // namespace

@@ -257,28 +257,10 @@ Variant typed(int storage, qint64 i, double d, const QString& s, int jetType)
 
 } // namespace
 
-Variant column(sqlite3_stmt* stmt, int col, int jetType)
+Variant value(sqlite3_value* v, int jetType)
 {
     // Only the form the value is stored in is read: asking a text for a number makes SQLite
     // parse it.
-    const int storage = sqlite3_column_type(stmt, col);
-    switch (storage) {
-    case SQLITE_NULL:
-        return Variant::null();
-    case SQLITE_INTEGER:
-        return typed(storage, sqlite3_column_int64(stmt, col), 0, QString(), jetType);
-    case SQLITE_FLOAT:
-        return typed(storage, 0, sqlite3_column_double(stmt, col), QString(), jetType);
-    default: {
-        // Text first, then its length, as SQLite asks.
-        const unsigned char* text = sqlite3_column_text(stmt, col);
-        return typed(SQLITE_TEXT, 0, 0, textOf(text, sqlite3_column_bytes(stmt, col)), jetType);
-    }
-    }
-}
-
-Variant value(sqlite3_value* v, int jetType)
-{
     const int storage = sqlite3_value_type(v);
     switch (storage) {
     case SQLITE_NULL:
@@ -288,10 +270,17 @@ Variant value(sqlite3_value* v, int jetType)
     case SQLITE_FLOAT:
         return typed(storage, 0, sqlite3_value_double(v), QString(), jetType);
     default: {
+        // Text first, then its length, as SQLite asks.
         const unsigned char* text = sqlite3_value_text(v);
         return typed(SQLITE_TEXT, 0, 0, textOf(text, sqlite3_value_bytes(v)), jetType);
     }
     }
+}
+
+// The connection is used from one thread, so a column's value may be read in place.
+Variant column(sqlite3_stmt* stmt, int col, int jetType)
+{
+    return value(sqlite3_column_value(stmt, col), jetType);
 }
 
 Variant argument(sqlite3_value* v, bool isoAsDate)

@@ -381,9 +381,9 @@ void DataGrid::attach()
     if (m_attached)
         return;
     m_attached = true;
-    setModel(m_model.get());
-    m_headerBound = false;
-    bindHeader();
+    setModel(m_model.get()); // binds the header too
+    m_headerBound = true;
+    layOutColumns();
     if (m_pendingRow >= 0) {
         // The current cell it already had: no change for the record set or RowColChange.
         const bool quiet = std::exchange(m_quietCurrent, true);
@@ -399,6 +399,12 @@ void DataGrid::bindHeader()
         return;
     horizontalHeader()->setModel(m_model.get());
     m_headerBound = true;
+    layOutColumns();
+}
+
+// The header has (new) sections: the columns' hidden ones, widths and order go to them.
+void DataGrid::layOutColumns()
+{
     applyColumnLayout();
     for (const auto& col : m_columns)
         fitColumn(col->m_index);

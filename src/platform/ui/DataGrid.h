@@ -157,6 +157,7 @@ private:
     void applyColumnMoves();
     void attach();
     void bindHeader();
+    void layOutColumns();
     int headerHeight() const;
 
     QPointer<DataControl> m_data;
