@@ -63,6 +63,7 @@ void CopiaComun(const Frm917& f, const QString& tabla, const QString& ruc, Ajust
     const bool cero = ajuste == Ajuste::Casef || ajuste == Ajuste::CNumeroCero;
     QList<Variant> parametros;
     QStringList columnas, valores;
+    int siguiente = 0; // the stored table mostly has the working one's columns in its order
     for (const jet::FieldDef& campo : destino.fields) {
         const QString& n = campo.name;
         columnas << QLatin1Char('[') + n + QLatin1Char(']');
@@ -70,8 +71,10 @@ void CopiaComun(const Frm917& f, const QString& tabla, const QString& ruc, Ajust
             valores << QString::fromLatin1(kNombreContraparte);
             continue;
         }
-        if (origen.indexOf(n) < 0)
+        const int en = origen.indexOf(n, siguiente);
+        if (en < 0)
             throw basic::RuntimeError(3265, QStringLiteral("Item not found in this collection."));
+        siguiente = en + 1;
         if (cero && n.compare(QLatin1String("cNumero"), Qt::CaseInsensitive) == 0)
             valores << QStringLiteral("'000000'");
         else if (ajuste == Ajuste::Desmedros && n.compare(QLatin1String("id_juzg_paz"), Qt::CaseInsensitive) == 0) {
@@ -106,15 +109,32 @@ void Enlazar(const Frm917& f, const QString& grid, const QString& registro)
     l.dta->Refresh();
 }
 
+// The catalogues read while the annexes are loaded: several grids show the same catalogue,
+// which is read once an opening (nullptr outside the load).
+QHash<QString, QList<shared::ValorLista>>* gCatalogos = nullptr;
+
+template <class Leer> QList<shared::ValorLista> valoresCatalogo(const QString& clave, Leer leer)
+{
+    if (!gCatalogos)
+        return leer();
+    auto it = gCatalogos->constFind(clave);
+    if (it == gCatalogos->cend())
+        it = gCatalogos->insert(clave, leer());
+    return *it;
+}
+
 void TipoDoc(const Frm917& f, const char* grid, const char* columna)
 {
-    shared::CargarTipoDocGrid(f.grid(QString::fromLatin1(grid)), QString::fromLatin1(columna));
+    shared::CargarValoresGrid(f.grid(QString::fromLatin1(grid)), QString::fromLatin1(columna),
+        valoresCatalogo(QStringLiteral("tipodoc"), [] { return shared::ValoresTipoDocGrid(); }));
 }
 
 void Catalogo(const Frm917& f, const char* grid, const char* columna, const char* numero, int largo, bool numerico)
 {
-    shared::CargarParamGrid(f.grid(QString::fromLatin1(grid)), QString::fromLatin1(columna),
-        QString::fromLatin1(numero), 1, largo, numerico);
+    const QString n = QString::fromLatin1(numero);
+    shared::CargarValoresGrid(f.grid(QString::fromLatin1(grid)), QString::fromLatin1(columna),
+        valoresCatalogo(QStringLiteral("%1/%2/%3").arg(n).arg(largo).arg(numerico),
+            [&] { return shared::ValoresParamGrid(n, 1, largo, numerico); }));
 }
 
 // Sum of the income tax of the working rows of one family, shown grouped; "0" without rows.
@@ -137,6 +157,11 @@ QString TotalImpuesto(const QString& trabajo, const QString& ruc)
 void Frm917::CargarAnexos()
 {
     const QString ruc = RucClave();
+    QHash<QString, QList<shared::ValorLista>> catalogos;
+    gCatalogos = &catalogos;
+    struct Fin {
+        ~Fin() { gCatalogos = nullptr; }
+    } fin;
     AnexosDetalle(ruc);
     AnexosMineria(ruc);
     AnexosPropios(ruc);

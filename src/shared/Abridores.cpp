@@ -1,6 +1,7 @@
 #include "shared/Abridores.h"
 
 #include "basic/RuntimeError.h"
+#include "shared/ReservaVentana.h"
 
 namespace shared
 {
@@ -12,6 +13,11 @@ AbridorDeclaracion& declaracion()
 {
     static AbridorDeclaracion a;
     return a;
+}
+ReservaVentana& reservaDeclaracion()
+{
+    static ReservaVentana r;
+    return r;
 }
 AbridorImpresion& impresion()
 {
@@ -36,6 +42,33 @@ void EstablecerAbridorDeclaracion(AbridorDeclaracion abridor)
 {
     declaracion() = std::move(abridor);
 }
+void PrepararVentanaDeclaracion(QObject* duenio)
+{
+    reservaDeclaracion().Activar(duenio);
+}
+
+std::unique_ptr<ui::Form> TomarVentanaDeclaracion()
+{
+    return reservaDeclaracion().Tomar();
+}
+
+bool VentanaDeclaracionPreparada()
+{
+    return reservaDeclaracion().Lista();
+}
+
+namespace detalle_abridores
+{
+void EstablecerFabricaDeclaracion(std::function<std::unique_ptr<ui::Form>()> fabrica)
+{
+    reservaDeclaracion().setFabrica(std::move(fabrica));
+}
+void ReponerVentanaDeclaracion()
+{
+    reservaDeclaracion().Reponer();
+}
+} // namespace detalle_abridores
+
 void EstablecerAbridorImpresion(AbridorImpresion abridor)
 {
     impresion() = std::move(abridor);

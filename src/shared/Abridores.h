@@ -21,8 +21,9 @@ namespace shared
 //  - return window: iAccion, sRuc, sRazon, bHistorico, sCorrel, sNumControl;
 //  - print-choice dialog: bHistorico;
 //  - report viewer: sRut and pDesencripta(sArchivo, sModo).
-// Each opening creates a new instance, shows it through ui::ShowModal and releases it
-// when it has closed. Opening a window that was never registered is error 429 (the
+// Each opening takes a new instance (the return window's may have been built ahead, see
+// PrepararVentanaDeclaracion), shows it through ui::ShowModal and releases it when it has
+// closed. Opening a window that was never registered is error 429 (the
 // component cannot be created).
 
 using AbridorDeclaracion = std::function<void(int16_t iAccion, const QList<basic::Variant>& aDatos)>;
@@ -30,6 +31,13 @@ using AbridorImpresion = std::function<void(bool bHistorico)>;
 using AbridorVistaReporte = std::function<void(const QString& sArchivo, const QString& sModo)>;
 
 void EstablecerAbridorDeclaracion(AbridorDeclaracion abridor);
+// From now on the next return window is built ahead, while the program is idle, for as long
+// as `duenio` (the main window) lives: opening a return then only loads it (ReservaVentana).
+void PrepararVentanaDeclaracion(QObject* duenio);
+// The return window the next opening uses: the one built ahead, or else a new one.
+std::unique_ptr<ui::Form> TomarVentanaDeclaracion();
+// Whether a return window is built ahead and waiting.
+bool VentanaDeclaracionPreparada();
 void EstablecerAbridorImpresion(AbridorImpresion abridor);
 void EstablecerAbridorVistaReporte(AbridorVistaReporte abridor);
 
@@ -49,13 +57,22 @@ inline basic::Variant elemento(const QList<basic::Variant>& l, int i)
 {
     return i < l.size() ? l.at(i) : basic::Variant();
 }
+// What builds a return window, for the one built ahead.
+void EstablecerFabricaDeclaracion(std::function<std::unique_ptr<ui::Form>()> fabrica);
+// Builds the next return window ahead once the last one has closed.
+void ReponerVentanaDeclaracion();
 } // namespace detalle_abridores
 
 template <class F> void RegistrarVentanaDeclaracion()
 {
+    detalle_abridores::EstablecerFabricaDeclaracion([] { return std::unique_ptr<ui::Form>(new F); });
     EstablecerAbridorDeclaracion([](int16_t iAccion, const QList<basic::Variant>& aDatos) {
         using detalle_abridores::elemento;
-        auto f = std::make_unique<F>();
+        struct Reponer {
+            ~Reponer() { detalle_abridores::ReponerVentanaDeclaracion(); }
+        } reponer; // after the window below is released, whatever way the opening ends
+        std::unique_ptr<ui::Form> tomada = TomarVentanaDeclaracion();
+        std::unique_ptr<F> f(dynamic_cast<F*>(tomada.get()) ? static_cast<F*>(tomada.release()) : new F);
         f->iAccion = iAccion;
         if (iAccion == 1) {
             f->sRuc = basic::CStr(elemento(aDatos, 0));

@@ -113,8 +113,15 @@ int AnchoCaracter(const QWidget* form)
 {
     (void)form; // the stock variable-pitch font is measured, not the window's own font
     static const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const QFontMetrics fm(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    return fm.horizontalAdvance(letras) / int(letras.size());
+    // Measured again only when the font changes: laying out the letters is costly.
+    static QFont medida;
+    static int ancho = -1;
+    const QFont fuente = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (ancho < 0 || fuente != medida) {
+        medida = fuente;
+        ancho = QFontMetrics(fuente).horizontalAdvance(letras) / int(letras.size());
+    }
+    return ancho;
 }
 
 void AjustarAnchoCombo(const QWidget* form, ui::ComboBox& combo)
@@ -133,6 +140,11 @@ void AnchoComboFijo(const QWidget* form, ui::ComboBox& combo, int caracteres)
 void CargarTipoDocGrid(ui::DataGrid& grid, const QString& columna)
 {
     agregarValores(grid, columna, ValoresTipoDocGrid());
+}
+
+void CargarValoresGrid(ui::DataGrid& grid, const QString& columna, const QList<ValorLista>& valores)
+{
+    agregarValores(grid, columna, valores);
 }
 
 void CargarUbigeoGrid(ui::DataGrid& grid, const QString& columna, const QString& tabla)

@@ -52,6 +52,7 @@ void AnchoComboFijo(const QWidget* form, ui::ComboBox& combo, int caracteres);
 
 // Append value items to the column `columna` (by name) of the grid; earlier items stay.
 void CargarTipoDocGrid(ui::DataGrid& grid, const QString& columna);
+void CargarValoresGrid(ui::DataGrid& grid, const QString& columna, const QList<ValorLista>& valores);
 void CargarUbigeoGrid(ui::DataGrid& grid, const QString& columna, const QString& tabla);
 void CargarParamGrid(ui::DataGrid& grid, const QString& columna, const QString& numero, int inicio, int largo,
     bool valorNumerico);

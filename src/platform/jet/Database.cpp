@@ -341,6 +341,18 @@ const TableDef* Database::cachedDef(const QString& table)
     return &it.value();
 }
 
+const TableDef* Database::SourceDefs::of(const char* table)
+{
+    if (!table)
+        return nullptr;
+    // A definition found stays where it is until another table is looked up.
+    if (m_def && m_table == table)
+        return m_def;
+    m_table = table;
+    m_def = m_db.cachedDef(QString::fromUtf8(table));
+    return m_def;
+}
+
 QString Database::cachedPhysicalName(const QString& table)
 {
     const QString key = table.toLower();

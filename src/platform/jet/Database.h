@@ -144,6 +144,23 @@ private:
     // checkDefCache() drops them when it changed, once per query that needs them.
     void checkDefCache();
     const TableDef* cachedDef(const QString& table);
+    // The definitions of a result's source columns, column by column: consecutive columns of
+    // one table look it up once.
+    class SourceDefs
+    {
+    public:
+        explicit SourceDefs(Database& db)
+            : m_db(db)
+        {
+        }
+        // The definition of the table a column comes from (as SQLite names it), or nullptr.
+        const TableDef* of(const char* table);
+
+    private:
+        Database& m_db;
+        QByteArray m_table;
+        const TableDef* m_def = nullptr;
+    };
     // The physical name of a table (empty when absent), cached like the definitions.
     QString cachedPhysicalName(const QString& table);
     // True when the table is one of ours as Schema makes it (each column declared after its

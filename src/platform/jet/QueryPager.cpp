@@ -37,17 +37,18 @@ QList<FieldDef> QueryPager::fields()
         h.bind(m_params);
         std::optional<bool> row;
         const int n = sqlite3_column_count(h.get());
+        Database::SourceDefs fuente(m_db);
         for (int i = 0; i < n; ++i) {
             FieldDef f;
-            f.name = QString::fromUtf8(sqlite3_column_name(h.get(), i));
+            const QString name = QString::fromUtf8(sqlite3_column_name(h.get(), i));
+            f.name = name;
             f.size = 0;
-            const char* table = sqlite3_column_table_name(h.get(), i);
             const char* origin = sqlite3_column_origin_name(h.get(), i);
-            const TableDef* src = table ? m_db.cachedDef(QString::fromUtf8(table)) : nullptr;
-            const int at = src && origin ? src->indexOf(QString::fromUtf8(origin)) : -1;
+            const TableDef* src = fuente.of(sqlite3_column_table_name(h.get(), i));
+            const int at = src && origin ? src->indexOf(QString::fromUtf8(origin), i) : -1;
             if (at >= 0) {
                 f = src->fields.at(at);
-                f.name = QString::fromUtf8(sqlite3_column_name(h.get(), i));
+                f.name = name;
             } else {
                 if (!row)
                     row = h.step();

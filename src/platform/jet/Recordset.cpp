@@ -109,6 +109,7 @@ void Recordset::load(bool schemaChecked)
     QStringList origins; // source table per field ("" for expressions)
     int exprNo = 1000;
     static const QRegularExpression plainName(QStringLiteral("^[\\w$ ]+$"));
+    Database::SourceDefs fuente(*m_db);
     for (int i = 0; i < n; ++i) {
         const QString name = QString::fromUtf8(sqlite3_column_name(s, i));
         if (!m_baseTable.isEmpty() && name == QLatin1String("__jet_rowid")) {
@@ -122,10 +123,9 @@ void Recordset::load(bool schemaChecked)
         def.size = 0;
         def.allowZeroLength = true;
         QString source;
-        const char* table = sqlite3_column_table_name(s, i);
         const char* origin = sqlite3_column_origin_name(s, i);
-        const TableDef* src = table ? m_db->cachedDef(QString::fromUtf8(table)) : nullptr;
-        const int at = src && origin ? src->indexOf(QString::fromUtf8(origin)) : -1;
+        const TableDef* src = fuente.of(sqlite3_column_table_name(s, i));
+        const int at = src && origin ? src->indexOf(QString::fromUtf8(origin), i) : -1;
         if (at >= 0) {
             const FieldDef& o = src->fields.at(at);
             def.type = o.type;
@@ -146,7 +146,8 @@ void Recordset::load(bool schemaChecked)
     QList<bool> duplicate(m_defs.size(), false);
     for (int f = 0; f < m_defs.size(); ++f)
         for (int g = 0; g < m_defs.size(); ++g)
-            if (g != f && m_defs[g].name.compare(m_defs[f].name, Qt::CaseInsensitive) == 0)
+            if (g != f && m_defs[g].name.size() == m_defs[f].name.size()
+                && m_defs[g].name.compare(m_defs[f].name, Qt::CaseInsensitive) == 0)
                 duplicate[f] = true;
     for (int f = 0; f < m_defs.size(); ++f) {
         if (!duplicate.at(f) || origins.at(f).isEmpty())

@@ -7,10 +7,19 @@ namespace jet
 
 int TableDef::indexOf(const QString& field) const
 {
+    // Case folding maps one code unit to one, so names of other lengths never match.
     for (int i = 0; i < fields.size(); ++i)
-        if (fields.at(i).name.compare(field, Qt::CaseInsensitive) == 0)
+        if (fields.at(i).name.size() == field.size() && fields.at(i).name.compare(field, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+int TableDef::indexOf(const QString& field, int hint) const
+{
+    if (hint >= 0 && hint < fields.size() && fields.at(hint).name.size() == field.size()
+        && fields.at(hint).name.compare(field, Qt::CaseInsensitive) == 0)
+        return hint;
+    return indexOf(field);
 }
 
 const FieldDef& TableDef::Fields(const QString& field) const

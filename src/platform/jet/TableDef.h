@@ -39,6 +39,9 @@ struct TableDef {
     int FieldCount() const { return int(fields.size()); }
     // -1 when absent; the name is matched without regard to case.
     int indexOf(const QString& field) const;
+    // The same, trying position `hint` first: a caller walking columns in the table's own
+    // order finds each where it expects it.
+    int indexOf(const QString& field, int hint) const;
     // Throws JetError 3265 when absent.
     const FieldDef& Fields(const QString& field) const;
     const FieldDef& Fields(int index) const;
