@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using returnform::Frm917;
@@ -185,6 +187,46 @@ TEST_F(Apertura, DeclaracionGuardadaConCasillasRespuestasYFilasMensuales)
     // Editing after the opening marks the return changed.
     f->txtValor(103).setText(QStringLiteral("7"));
     EXPECT_TRUE(f->AlgunCambio);
+}
+
+// The return window built ahead while the program waits opens a stored return as a new
+// window does, and each opening has a window of its own: nothing of one return reaches the next.
+TEST_F(Apertura, LaVentanaPreparadaAbreCadaDeclaracionComoUnaNueva)
+{
+    det(kRuc, QStringLiteral("100"), QStringLiteral("1500"));
+    det(kOtroRuc, QStringLiteral("100"), QStringLiteral("700"));
+    db().Execute(QStringLiteral("INSERT INTO F947VEHIC (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, semana, "
+                                "cod_categ, des_placa, mto_adq, cod_condicion, cnumero) VALUES (6, ?, '2015', "
+                                "'0947', 1, 'A2', 'P1', '25000', '1', '000001')"),
+        { kRuc });
+    returnform::RegistrarFrm917();
+    support::ScriptedModal modal;
+    QObject principal;
+    shared::PrepararVentanaDeclaracion(&principal);
+    auto esperar = [] {
+        QEventLoop bucle;
+        QTimer::singleShot(300, &bucle, &QEventLoop::quit);
+        bucle.exec();
+    };
+    const Frm917* anterior = nullptr;
+    const struct {
+        QString ruc, casilla100;
+        int vehiculos;
+    } casos[] = { { kRuc, QStringLiteral("1,500"), 1 }, { kOtroRuc, QStringLiteral("700"), 0 } };
+    for (const auto& c : casos) {
+        esperar();
+        ASSERT_TRUE(shared::VentanaDeclaracionPreparada()) << c.ruc.toStdString();
+        modal.expectWindow<Frm917>([&](Frm917& f) {
+            EXPECT_NE(&f, anterior) << "a window of its own";
+            anterior = &f;
+            EXPECT_EQ(f.TxtNumRuc->Text(), c.ruc);
+            EXPECT_EQ(f.txtValor(100).Text(), c.casilla100);
+            EXPECT_EQ(f.grid(QStringLiteral("grdVehiculos")).RowCount(), c.vehiculos);
+            EXPECT_FALSE(f.AlgunCambio);
+            f.Unload();
+        });
+        shared::AbrirDeclaracion(1, { c.ruc, QStringLiteral("EMPRESA"), false });
+    }
 }
 
 TEST_F(Apertura, DeclaracionSinFilasVaciaLasCasillasMenosLasDelActivo)

@@ -5,6 +5,10 @@
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace shared;
@@ -227,6 +231,86 @@ TEST(AbridoresTest, ReportViewerPreviewsOnlyForTheExactPreviewMode)
     AbrirVistaReporte("00000002.PRN", "xx");
     EXPECT_EQ(frmPreviewPrueba::impresos, QStringList({ "00000001.PRN|vprevia", "00000002.PRN|xx" }));
     EXPECT_EQ(modal.opened().size(), 1u);
+}
+
+} // namespace
+
+namespace
+{
+
+// A return window that counts its instances and remembers whether it was loaded before the
+// opener got it.
+class Frm917Reservada : public ui::Form
+{
+public:
+    Frm917Reservada() { ++creadas; }
+    ~Frm917Reservada() override { ++liberadas; }
+    int16_t iAccion = -1;
+    QString sRuc, sRazon, sCorrel, sNumControl;
+    bool bHistorico = false;
+    int cargas = 0;
+    static inline int creadas = 0;
+    static inline int liberadas = 0;
+
+protected:
+    void Form_Load() override { ++cargas; }
+};
+
+// Runs the event loop as a program waiting for the user does, for `ms`.
+void Esperar(int ms)
+{
+    QEventLoop bucle;
+    QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+TEST(ReservaVentanaTest, TheNextReturnWindowIsBuiltWhileTheProgramWaitsAndServesOneFreshOpening)
+{
+    support::ScriptedModal modal;
+    RegistrarVentanaDeclaracion<Frm917Reservada>();
+    Frm917Reservada::creadas = Frm917Reservada::liberadas = 0;
+    {
+        QObject principal;
+        PrepararVentanaDeclaracion(&principal);
+        // Work going on lets events run without waiting for more (DoEvents): nothing is built
+        // in the middle of it, however long it lasts.
+        for (QElapsedTimer t; !t.isValid() || t.elapsed() < 150;) {
+            if (!t.isValid())
+                t.start();
+            QApplication::processEvents();
+        }
+        EXPECT_FALSE(VentanaDeclaracionPreparada());
+        Esperar(200);
+        ASSERT_TRUE(VentanaDeclaracionPreparada());
+        EXPECT_EQ(Frm917Reservada::creadas, 1);
+
+        modal.expectWindow<Frm917Reservada>([](Frm917Reservada& f) {
+            EXPECT_EQ(f.cargas, 1) << "the window built ahead was loaded only by its opening";
+            EXPECT_EQ(f.sRuc, "20100047218");
+            f.Unload();
+        });
+        AbrirDeclaracion(1, { "20100047218", "EMPRESA", false });
+        EXPECT_EQ(Frm917Reservada::creadas, 1) << "the opening took the window built ahead";
+        EXPECT_EQ(Frm917Reservada::liberadas, 1) << "and released it when it closed";
+        EXPECT_FALSE(VentanaDeclaracionPreparada()) << "the next one waits for the program to idle";
+
+        // An opening right after the last one builds its own window.
+        modal.expectWindow<Frm917Reservada>([](Frm917Reservada& f) {
+            EXPECT_EQ(f.iAccion, 0);
+            EXPECT_EQ(f.sRuc, "") << "nothing of the former return";
+            f.Unload();
+        });
+        AbrirDeclaracion(0, {});
+        EXPECT_EQ(Frm917Reservada::creadas, 2);
+        Esperar(200);
+        EXPECT_TRUE(VentanaDeclaracionPreparada());
+        EXPECT_EQ(Frm917Reservada::creadas, 3);
+    }
+    EXPECT_EQ(Frm917Reservada::liberadas, 3) << "the window built ahead goes with its owner";
+    EXPECT_FALSE(VentanaDeclaracionPreparada());
+    Esperar(100);
+    EXPECT_EQ(Frm917Reservada::creadas, 3) << "and none is built once the owner is gone";
+    EstablecerAbridorDeclaracion({});
 }
 
 } // namespace
