@@ -208,7 +208,6 @@ TEST_F(Apertura, LaVentanaPreparadaAbreCadaDeclaracionComoUnaNueva)
         QTimer::singleShot(300, &bucle, &QEventLoop::quit);
         bucle.exec();
     };
-    const Frm917* anterior = nullptr;
     const struct {
         QString ruc, casilla100;
         int vehiculos;
@@ -217,8 +216,8 @@ TEST_F(Apertura, LaVentanaPreparadaAbreCadaDeclaracionComoUnaNueva)
         esperar();
         ASSERT_TRUE(shared::VentanaDeclaracionPreparada()) << c.ruc.toStdString();
         modal.expectWindow<Frm917>([&](Frm917& f) {
-            EXPECT_NE(&f, anterior) << "a window of its own";
-            anterior = &f;
+            EXPECT_FALSE(f.property("abierta").toBool()) << "a window of its own";
+            f.setProperty("abierta", true);
             EXPECT_EQ(f.TxtNumRuc->Text(), c.ruc);
             EXPECT_EQ(f.txtValor(100).Text(), c.casilla100);
             EXPECT_EQ(f.grid(QStringLiteral("grdVehiculos")).RowCount(), c.vehiculos);
