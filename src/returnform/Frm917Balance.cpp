@@ -18,6 +18,7 @@
 #include "shared/core/Globals.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace returnform
@@ -41,6 +42,24 @@ QString numero(double v)
 QString u(const char* t)
 {
     return QString::fromUtf8(t);
+}
+
+// The sums of the amount columns, in their order.
+using Sumas = std::array<double, 16>;
+
+// The sums in the grid's footers and the results they give in boxes 240 to 243.
+void MostrarSumas(Frm917& f, const Sumas& s)
+{
+    ui::DataGrid& g = f.grid(kGrilla);
+    for (size_t i = 0; i < s.size(); ++i)
+        g.Columns(QString::fromLatin1(kImportes[i])).setFooterText(numero(s[i]));
+    auto par = [&f](int menor, int mayor, double a, double b) {
+        const QString dif = numero(std::fabs(a - b));
+        f.txtValor(menor).setText(a > b ? QStringLiteral("0") : dif);
+        f.txtValor(mayor).setText(a > b ? dif : QStringLiteral("0"));
+    };
+    par(240, 241, s[10], s[11]);
+    par(242, 243, s[12], s[13]);
 }
 
 } // namespace
@@ -97,6 +116,7 @@ void Frm917::ReconstruirBalance(const QString& ruc)
     sql += QStringLiteral(" and Codigo<>?");
     parametros << resultado;
     auto guardadas = db.OpenRecordset(sql, jet::dbOpenSnapshot, parametros);
+    int aplicadas = 0;
     for (; !guardadas->IsEOF(); guardadas->MoveNext()) {
         const Variant codigo = guardadas->Fields(QStringLiteral("Codigo")).Value();
         auto fila = db.OpenRecordset(
@@ -110,6 +130,7 @@ void Frm917::ReconstruirBalance(const QString& ruc)
                 fila->Fields(n) = guardadas->Fields(n).Value();
             }
             fila->Update();
+            ++aplicadas;
         }
         fila->Close();
     }
@@ -118,7 +139,12 @@ void Frm917::ReconstruirBalance(const QString& ruc)
 
     const ListaAnexo& l = lista(kGrilla);
     shared::RefrescarGrid(*l.dta, kFuente, *l.grd);
-    TotalizaBalance();
+    // A chart that took no stored amount sums to nothing: its footers and boxes show 0 without
+    // reading it again.
+    if (aplicadas == 0)
+        MostrarSumas(*this, {});
+    else
+        TotalizaBalance();
 }
 
 void Frm917::TotalizaBalance()
@@ -137,22 +163,13 @@ void Frm917::TotalizaBalance()
             + QStringLiteral(") Is Not Null"),
         jet::dbOpenSnapshot);
     // An empty chart leaves every sum Null: the footers and boxes then show 0.
-    double s[16] = {};
-    ui::DataGrid& g = grid(kGrilla);
+    Sumas s {};
     for (int i = 0; i < 16; ++i) {
         const Variant v = rs->Fields(i).Value();
-        s[i] = v.isNull() ? 0 : basic::CDbl(v);
-        g.Columns(QString::fromLatin1(kImportes[i])).setFooterText(numero(s[i]));
+        s[size_t(i)] = v.isNull() ? 0 : basic::CDbl(v);
     }
     rs->Close();
-
-    auto par = [this](int menor, int mayor, double a, double b) {
-        const QString dif = numero(std::fabs(a - b));
-        txtValor(menor).setText(a > b ? QStringLiteral("0") : dif);
-        txtValor(mayor).setText(a > b ? dif : QStringLiteral("0"));
-    };
-    par(240, 241, s[10], s[11]);
-    par(242, 243, s[12], s[13]);
+    MostrarSumas(*this, s);
 }
 
 // The plan choice of a new return: locks the plan and rebuilds the trial balance over it.

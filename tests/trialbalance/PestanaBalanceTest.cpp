@@ -122,3 +122,35 @@ TEST_F(BalanceTest, DetalleSinFilaActualLoDice)
     f->CmdEliminar_Click();
     EXPECT_EQ(mensajes.count(), 1u);
 }
+
+// A stored return opens with its stored amounts laid over the chart, and their sums in the
+// footers and boxes 240 to 243; an account missing from the chart and the result row add nothing.
+TEST_F(BalanceTest, UnaDeclaracionGuardadaAbreConLasSumasDeSusMontos)
+{
+    db().Execute(QStringLiteral("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO) VALUES (6, ?, '2015', "
+                                "'0947')"),
+        { kRuc });
+    db().Execute(QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, I_VALOR) "
+                                "VALUES (6, ?, '2015', '0947', '870', '2')"),
+        { kRuc });
+    const std::tuple<const char*, const char*, const char*> guardadas[] = {
+        { "101", "cuenta_bal_a", "1500" },
+        { "102", "cuenta_bal_p", "1000" },
+        { "999999", "cuenta_bal_a", "5000" }, // not in the chart
+        { "89", "result_nat_p", "7" }, // the result row, written from the boxes on saving
+    };
+    for (const auto& [codigo, columna, monto] : guardadas)
+        db().Execute(QStringLiteral("INSERT INTO F947BALANCE (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, codigo, %1) "
+                                    "VALUES (6, ?, '2015', '0947', ?, ?)")
+                         .arg(QLatin1String(columna)),
+            { kRuc, QString::fromLatin1(codigo), QString::fromLatin1(monto) });
+    f.reset();
+    f = AbrirDeclaracionPrueba(1, kRuc);
+    EXPECT_TRUE(f->OptPlan(2).Value());
+    EXPECT_EQ(fila(QStringLiteral("101")).at(10), QStringLiteral("1500"));
+    const ui::DataGrid& g = f->grid(QStringLiteral("grdBalanceAPP"));
+    EXPECT_EQ(g.Columns(QStringLiteral("cuenta_bal_a")).FooterText(), QStringLiteral("1500"));
+    EXPECT_EQ(g.Columns(QStringLiteral("cuenta_bal_p")).FooterText(), QStringLiteral("1000"));
+    EXPECT_EQ(g.Columns(QStringLiteral("result_nat_p")).FooterText(), QStringLiteral("0"));
+    EXPECT_EQ(boxes(), QStringLiteral("0/500/0/0"));
+}
