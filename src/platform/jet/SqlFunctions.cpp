@@ -497,17 +497,24 @@ void val(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     trampoline(ctx, argc, argv);
 }
 
-// Trim and Left of a text they leave as it is (no outer blank; no longer than asked for in
-// bytes, so in characters too) give that text back at once.
+// Trim of a text takes its outer blanks off its UTF-8 bytes (a blank is one byte there and
+// never part of another character); Left of a text no longer than asked for in bytes (so in
+// characters too) gives that text back at once.
 void trim(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_TEXT) {
-        const unsigned char* t = sqlite3_value_text(argv[0]);
-        const int n = sqlite3_value_bytes(argv[0]);
-        if (n == 0 || (t[0] != ' ' && t[n - 1] != ' ')) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        int fin = sqlite3_value_bytes(argv[0]);
+        int inicio = 0;
+        while (inicio < fin && t[inicio] == ' ')
+            ++inicio;
+        while (fin > inicio && t[fin - 1] == ' ')
+            --fin;
+        if (inicio == 0 && fin == sqlite3_value_bytes(argv[0]))
             sqlite3_result_value(ctx, argv[0]);
-            return;
-        }
+        else
+            sqlite3_result_text(ctx, t + inicio, fin - inicio, SQLITE_TRANSIENT);
+        return;
     }
     trampoline(ctx, argc, argv);
 }
