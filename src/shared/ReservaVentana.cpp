@@ -1,6 +1,7 @@
 #include "shared/ReservaVentana.h"
 
 #include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace shared
@@ -14,6 +15,19 @@ namespace
 constexpr int kEsperaMs = 50;
 
 } // namespace
+
+// A program that ends without unwinding (std::exit) destroys the reserve among its statics:
+// a window still held then goes with the program, unless the application is already gone
+// and no widget may be destroyed any more.
+ReservaVentana::~ReservaVentana()
+{
+    if (!QCoreApplication::instance()) {
+        (void)m_lista.release();
+        return;
+    }
+    for (const auto& c : m_conexiones)
+        QObject::disconnect(c);
+}
 
 void ReservaVentana::setFabrica(Fabrica fabrica)
 {

@@ -23,6 +23,11 @@ class ReservaVentana
 public:
     using Fabrica = std::function<std::unique_ptr<ui::Form>()>;
 
+    ReservaVentana() = default;
+    ReservaVentana(const ReservaVentana&) = delete;
+    ReservaVentana& operator=(const ReservaVentana&) = delete;
+    ~ReservaVentana();
+
     void setFabrica(Fabrica fabrica);
     // From now on keeps one window prepared, for as long as `duenio` lives.
     void Activar(QObject* duenio);
