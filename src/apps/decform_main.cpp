@@ -6,7 +6,6 @@
 #include "platform/win/SingleInstance.h"
 #include "reports/FrmTipPrnR.h"
 #include "returnform/Frm917.h"
-#include "shared/Abridores.h"
 #include "shell/Arranque.h"
 #include "shell/Ayuda.h"
 #include "shell/MDIFrm.h"
@@ -35,6 +34,5 @@ int main(int argc, char* argv[])
     principal.Show();
     if (!principal.Loaded())
         return 1;
-    shared::PrepararVentanaDeclaracion(&principal);
     return app.exec();
 }

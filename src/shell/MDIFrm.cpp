@@ -271,6 +271,8 @@ void MDIFrm::Form_Load()
     shared::BarraEstado(QString(), QString(), shared::gsPeriodo, shared::gsFormulario);
     ui::setMousePointer(ui::vbDefault);
     protegido([this] { IniciaVersion(); });
+    // From now on the next return window is built while the program waits for the user.
+    shared::PrepararVentanaDeclaracion(this);
 }
 
 void MDIFrm::IniciaVersion()
