@@ -97,11 +97,12 @@ public:
         m_pages.clear();
         m_fieldIndex.clear();
         m_pager.reset();
+        m_fields.clear();
+        m_fieldsRead = false;
         m_rows = 0;
         if (db && !sql.isEmpty()) {
             m_pager = std::make_unique<jet::QueryPager>(*db, sql, params);
             m_rows = m_pager->count();
-            m_fields = m_pager->fields();
         }
         endResetModel();
     }
@@ -123,12 +124,22 @@ public:
         endInsertColumns();
     }
 
-    const QList<jet::FieldDef>& fields() const { return m_fields; }
+    // The source's columns, learnt when first needed: a grid without rows never asks.
+    const QList<jet::FieldDef>& fields() const
+    {
+        if (!m_fieldsRead && m_pager) {
+            m_fields = m_pager->fields();
+            m_fieldsRead = true;
+        }
+        return m_fields;
+    }
 
     basic::Variant value(int row, const GridColumn& col) const
     {
+        if (row < 0 || row >= m_rows)
+            return basic::Variant();
         const int f = fieldIndex(col);
-        if (f < 0 || row < 0 || row >= m_rows)
+        if (f < 0)
             return basic::Variant();
         const auto& page = fetchPage(row / kPageRows);
         const int r = row % kPageRows;
@@ -178,8 +189,9 @@ private:
         if (it != m_fieldIndex.end())
             return it->second;
         int found = -1;
-        for (int i = 0; i < m_fields.size(); ++i)
-            if (m_fields[i].name.compare(col.DataField(), Qt::CaseInsensitive) == 0)
+        const QList<jet::FieldDef>& campos = fields();
+        for (int i = 0; i < campos.size(); ++i)
+            if (campos[i].name.compare(col.DataField(), Qt::CaseInsensitive) == 0)
                 found = i;
         m_fieldIndex[col.ColIndex()] = found;
         return found;
@@ -197,7 +209,8 @@ private:
 
     DataGrid* m_grid;
     std::unique_ptr<jet::QueryPager> m_pager;
-    QList<jet::FieldDef> m_fields;
+    mutable QList<jet::FieldDef> m_fields;
+    mutable bool m_fieldsRead = false;
     int m_rows = 0;
     mutable std::map<int, QList<QList<basic::Variant>>> m_pages;
     mutable std::map<int, int> m_fieldIndex;
