@@ -174,6 +174,9 @@ int Filas(returnform::Frm917& f)
     return filas;
 }
 
+// Runs of each side, the best of which is kept.
+constexpr int kVeces = 8;
+
 void BM_AbrirDeclaracion(benchmark::State& state)
 {
     const int porFamilia = int(state.range(0));
@@ -222,7 +225,7 @@ void BM_AbrirDeclaracion(benchmark::State& state)
     if (!preparada)
         state.SkipWithError("no window was built ahead while the program was idle");
     Tiempo limite;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < kVeces; ++i)
         Limite(db, plan1, limite);
     state.counters["filas_anexo"] = filas;
     state.counters["abrir_ms"] = abrir.pared;
@@ -233,6 +236,6 @@ void BM_AbrirDeclaracion(benchmark::State& state)
     state.counters["razon_cpu"] = abrir.cpu / limite.cpu;
     state.counters["razon_max"] = 2;
 }
-BENCHMARK(BM_AbrirDeclaracion)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AbrirDeclaracion)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(kVeces);
 
 } // namespace
