@@ -149,18 +149,13 @@ void Frm917::ReconstruirBalance(const QString& ruc)
 
 void Frm917::TotalizaBalance()
 {
-    QStringList sumas, columnas;
-    for (const char* c : kImportes) {
+    QStringList sumas;
+    for (const char* c : kImportes)
         // Val of a Null cell is Null and adds nothing, as Val of its empty text adds 0.
         sumas << QStringLiteral("sum(val(%1)) as S").arg(QLatin1String(c))
                 + QString::number(sumas.size() + 1);
-        columnas << QLatin1String(c);
-    }
-    // An account without any amount adds nothing to any sum: most of the chart is skipped
-    // without calling Val on its cells.
-    auto rs = shared::db().OpenRecordset(QStringLiteral("Select ") + sumas.join(QStringLiteral(", "))
-            + QStringLiteral(" From TMPF947BALANCE Where coalesce(") + columnas.join(QStringLiteral(", "))
-            + QStringLiteral(") Is Not Null"),
+    auto rs = shared::db().OpenRecordset(
+        QStringLiteral("Select ") + sumas.join(QStringLiteral(", ")) + QStringLiteral(" From TMPF947BALANCE"),
         jet::dbOpenSnapshot);
     // An empty chart leaves every sum Null: the footers and boxes then show 0.
     Sumas s {};

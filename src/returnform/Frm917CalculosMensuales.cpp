@@ -40,29 +40,23 @@ void Frm917::TotalMensual(int16_t casilla, const char* tipo, int desde, bool sum
 {
     static const char* const columnas[]
         = { "saluti", "compen", "otrcre", "pago_r", "pago_iean", "pago_iean_r" };
-    // The months' rows in one reading: a month and kind have one row at most (the table's
-    // key), and whole amounts add up the same in any order.
-    QList<basic::Variant> parametros { QString::fromLatin1(tipo) };
-    QStringList meses;
-    for (int p = desde; p <= 16; ++p) {
-        parametros << PeriodoPago(p);
-        meses << QStringLiteral("?");
-    }
-    auto rs = shared::db().OpenRecordset(QStringLiteral("SELECT * FROM TMPACTA WHERE TIPO_ASIST=? AND PER_PAG IN (")
-            + meses.join(QLatin1Char(',')) + QLatin1Char(')'),
-        jet::dbOpenSnapshot, parametros);
     double total = 0;
     bool hallado = false;
-    for (; !rs->IsEOF(); rs->MoveNext()) {
-        hallado = true;
-        if (sumaSeis) {
-            for (const char* c : columnas)
-                total += MontoActa(*rs, c);
-        } else {
-            total += MontoActa(*rs, "saluti");
+    for (int p = desde; p <= 16; ++p) {
+        auto rs = shared::db().OpenRecordset(
+            QStringLiteral("SELECT * FROM TMPACTA WHERE PER_PAG=? AND TIPO_ASIST=?"), jet::dbOpenSnapshot,
+            { PeriodoPago(p), QString::fromLatin1(tipo) });
+        if (!rs->IsEOF()) {
+            hallado = true;
+            if (sumaSeis) {
+                for (const char* c : columnas)
+                    total += MontoActa(*rs, c);
+            } else {
+                total += MontoActa(*rs, "saluti");
+            }
         }
+        rs->Close();
     }
-    rs->Close();
     if (total < 0)
         total = 0;
     txtValor(casilla).setText(hallado ? Fmt(total, kParentesis) : QString());

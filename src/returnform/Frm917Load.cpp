@@ -69,46 +69,15 @@ QString gsPlan;
 namespace
 {
 
-// The working tables are filled anew at every opening and read only while the return window
-// is open, so the commits of these copies do not wait for the disk: after a power cut the
-// database is whole either way, and what such a cut can take back (the copies of an opening)
-// goes with the open window anyway. Outside a transaction only; the setting is put back after.
-class SinEsperarAlDisco
-{
-public:
-    explicit SinEsperarAlDisco(jet::Database& db)
-        : m_db(db)
-    {
-        if (db.TransactionDepth() > 0)
-            return;
-        m_antes = db.QueryRaw(QStringLiteral("PRAGMA synchronous")).value(0).value(0).rawInt();
-        db.ExecuteRaw(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    }
-    ~SinEsperarAlDisco()
-    {
-        if (m_antes < 0)
-            return;
-        try {
-            m_db.ExecuteRaw(QStringLiteral("PRAGMA synchronous = %1").arg(m_antes));
-        } catch (...) {
-            // The connection refused it only inside a transaction, which the copies closed.
-        }
-    }
-
-private:
-    jet::Database& m_db;
-    qint64 m_antes = -1;
-};
-
 // Runs the working-table copies of the opening under one commit instead of one a family.
 // Each copy keeps its own nested transaction, so a failure undoes only the copy that failed:
 // the copies done before it are committed before the failure goes on, as when each family
-// committed by itself.
+// committed by itself. The working tables are filled anew at every opening and read only
+// while the return window is open: their commit need not wait for the disk.
 template <class F> void EnUnaEscritura(F&& copias)
 {
     jet::Database& db = shared::db();
-    SinEsperarAlDisco sinEsperar(db);
-    db.BeginTrans();
+    db.BeginRebuildableTrans();
     try {
         copias();
     } catch (...) {

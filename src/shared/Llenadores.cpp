@@ -3,11 +3,11 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataControl.h"
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/TextWidth.h"
 #include "shared/core/Globals.h"
 
 #include <QApplication>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -43,18 +43,6 @@ void recorrerHasta(ui::ComboBox& combo, int final)
 {
     for (int i = 0; i <= final; ++i)
         combo.setListIndex(i);
-}
-
-void agregarValores(ui::DataGrid& grid, const QString& columna, const QList<ValorLista>& valores)
-{
-    ui::GridColumn& col = grid.Columns(columna); // a missing column is error 9 either way
-    if (valores.isEmpty())
-        return;
-    std::vector<std::pair<basic::Variant, QString>> items;
-    items.reserve(size_t(valores.size()));
-    for (const ValorLista& v : valores)
-        items.emplace_back(v.valor, v.texto);
-    col.addValueItems(std::move(items));
 }
 
 } // namespace
@@ -113,15 +101,7 @@ int AnchoCaracter(const QWidget* form)
 {
     (void)form; // the stock variable-pitch font is measured, not the window's own font
     static const QString letras = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    // Measured again only when the font changes: laying out the letters is costly.
-    static QFont medida;
-    static int ancho = -1;
-    const QFont fuente = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    if (ancho < 0 || fuente != medida) {
-        medida = fuente;
-        ancho = QFontMetrics(fuente).horizontalAdvance(letras) / int(letras.size());
-    }
-    return ancho;
+    return ui::textWidth(QFontDatabase::systemFont(QFontDatabase::GeneralFont), letras) / int(letras.size());
 }
 
 void AjustarAnchoCombo(const QWidget* form, ui::ComboBox& combo)
@@ -139,23 +119,30 @@ void AnchoComboFijo(const QWidget* form, ui::ComboBox& combo, int caracteres)
 
 void CargarTipoDocGrid(ui::DataGrid& grid, const QString& columna)
 {
-    agregarValores(grid, columna, ValoresTipoDocGrid());
+    CargarValoresGrid(grid, columna, ValoresTipoDocGrid());
 }
 
 void CargarValoresGrid(ui::DataGrid& grid, const QString& columna, const QList<ValorLista>& valores)
 {
-    agregarValores(grid, columna, valores);
+    ui::GridColumn& col = grid.Columns(columna); // a missing column is error 9 either way
+    if (valores.isEmpty())
+        return;
+    std::vector<std::pair<basic::Variant, QString>> items;
+    items.reserve(size_t(valores.size()));
+    for (const ValorLista& v : valores)
+        items.emplace_back(v.valor, v.texto);
+    col.addValueItems(std::move(items));
 }
 
 void CargarUbigeoGrid(ui::DataGrid& grid, const QString& columna, const QString& tabla)
 {
-    agregarValores(grid, columna, ValoresUbigeoGrid(tabla));
+    CargarValoresGrid(grid, columna, ValoresUbigeoGrid(tabla));
 }
 
 void CargarParamGrid(ui::DataGrid& grid, const QString& columna, const QString& numero, int inicio, int largo,
     bool valorNumerico)
 {
-    agregarValores(grid, columna, ValoresParamGrid(numero, inicio, largo, valorNumerico));
+    CargarValoresGrid(grid, columna, ValoresParamGrid(numero, inicio, largo, valorNumerico));
 }
 
 void RefrescarGrid(ui::DataControl& data, const QString& registro, ui::DataGrid& grid)

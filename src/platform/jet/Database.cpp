@@ -341,16 +341,19 @@ const TableDef* Database::cachedDef(const QString& table)
     return &it.value();
 }
 
-const TableDef* Database::SourceDefs::of(const char* table)
+const FieldDef* Database::SourceDefs::origin(sqlite3_stmt* stmt, int column)
 {
-    if (!table)
+    const char* table = sqlite3_column_table_name(stmt, column);
+    const char* field = sqlite3_column_origin_name(stmt, column);
+    if (!table || !field)
         return nullptr;
     // A definition found stays where it is until another table is looked up.
-    if (m_def && m_table == table)
-        return m_def;
-    m_table = table;
-    m_def = m_db.cachedDef(QString::fromUtf8(table));
-    return m_def;
+    if (!m_def || m_table != table) {
+        m_table = table;
+        m_def = m_db.cachedDef(QString::fromUtf8(table));
+    }
+    const int at = m_def ? m_def->indexOf(QString::fromUtf8(field), column) : -1;
+    return at >= 0 ? &m_def->fields.at(at) : nullptr;
 }
 
 QString Database::cachedPhysicalName(const QString& table)
@@ -493,17 +496,14 @@ void Database::runSelectInto(const JetStatement& st, const QList<Variant>& param
         h.bind(params);
         const bool haveRow = h.step();
         const int n = sqlite3_column_count(h.get());
+        SourceDefs fuente(*this);
         for (int i = 0; i < n; ++i) {
             FieldDef f;
             f.name = QString::fromUtf8(sqlite3_column_name(h.get(), i));
             f.allowZeroLength = true;
-            const char* table = sqlite3_column_table_name(h.get(), i);
-            const char* origin = sqlite3_column_origin_name(h.get(), i);
-            const TableDef* src = table ? cachedDef(QString::fromUtf8(table)) : nullptr;
-            const int at = src && origin ? src->indexOf(QString::fromUtf8(origin)) : -1;
-            if (at >= 0) {
-                f.type = src->fields.at(at).type;
-                f.size = src->fields.at(at).size;
+            if (const FieldDef* o = fuente.origin(h.get(), i)) {
+                f.type = o->type;
+                f.size = o->size;
             } else if (haveRow
                 && (sqlite3_column_type(h.get(), i) == SQLITE_INTEGER
                     || sqlite3_column_type(h.get(), i) == SQLITE_FLOAT)) {
@@ -570,6 +570,8 @@ void Database::BeginTrans()
     if (m_depth > 0 && sqlite3_get_autocommit(m_db))
         m_depth = 0; // SQLite ended the transaction itself (after a fatal error)
     if (m_depth == 0)
+        restoreSync();
+    if (m_depth == 0)
         ExecuteRaw(QStringLiteral("BEGIN IMMEDIATE"));
     else
         ExecuteRaw(QStringLiteral("SAVEPOINT jet_sp%1").arg(m_depth));
@@ -588,6 +590,61 @@ void Database::CommitTrans()
     else
         ExecuteRaw(QStringLiteral("RELEASE jet_sp%1").arg(m_depth - 1));
     --m_depth;
+    if (m_depth == 0)
+        restoreSync();
+}
+
+void Database::BeginRebuildableTrans()
+{
+    if (m_depth > 0 && !sqlite3_get_autocommit(m_db)) {
+        BeginTrans();
+        return;
+    }
+    restoreSync();
+    const int antes = Synchronous();
+    setSynchronous(1); // NORMAL
+    try {
+        BeginTrans();
+    } catch (...) {
+        setSynchronous(antes);
+        throw;
+    }
+    m_syncToRestore = antes;
+}
+
+// The level only changes outside a transaction; one still open (a failed commit) keeps the
+// level put aside for the next BeginTrans.
+void Database::restoreSync()
+{
+    if (m_syncToRestore < 0 || !sqlite3_get_autocommit(m_db))
+        return;
+    try {
+        setSynchronous(m_syncToRestore);
+        m_syncToRestore = -1;
+    } catch (const JetError&) {
+        // Tried again at the next BeginTrans; the transaction's own outcome stands.
+    }
+}
+
+// SQLite reads and sets this level while it prepares the pragma, so a prepared statement
+// kept in the cache would answer and set the level of its first run: these are prepared anew.
+int Database::Synchronous()
+{
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA synchronous", -1, &s, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(s);
+        raiseSqlite(m_db, sqlite3_extended_errcode(m_db), errSyntaxInExpression, m_path);
+    }
+    const int level = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+    sqlite3_finalize(s);
+    return level;
+}
+
+void Database::setSynchronous(int level)
+{
+    const QByteArray sql = "PRAGMA synchronous = " + QByteArray::number(level);
+    if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        raiseSqlite(m_db, sqlite3_extended_errcode(m_db), errSyntaxInExpression, m_path);
 }
 
 void Database::Rollback()
@@ -601,10 +658,12 @@ void Database::Rollback()
     clearStatementCache();
     if (sqlite3_get_autocommit(m_db)) {
         m_depth = 0;
+        restoreSync();
         return;
     }
     if (m_depth == 0) {
         ExecuteRaw(QStringLiteral("ROLLBACK"));
+        restoreSync();
     } else {
         ExecuteRaw(QStringLiteral("ROLLBACK TO jet_sp%1").arg(m_depth));
         ExecuteRaw(QStringLiteral("RELEASE jet_sp%1").arg(m_depth));

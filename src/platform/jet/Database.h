@@ -95,9 +95,17 @@ public:
     // Transactions nest: the outermost BeginTrans takes the write lock (BEGIN IMMEDIATE),
     // inner levels are savepoints. Prefer the RAII guard jet::Transaction.
     void BeginTrans();
+    // An outermost transaction for work the program rebuilds anyway (working copies): its
+    // commit does not wait for the disk (synchronous NORMAL). The database stays whole after a
+    // power cut; such a cut may take back this transaction alone. The setting is put back when
+    // the transaction ends, or at the next BeginTrans if it could not be then. Inside a
+    // transaction it is a plain BeginTrans.
+    void BeginRebuildableTrans();
     void CommitTrans();
     void Rollback();
     int TransactionDepth() const { return m_depth; }
+    // The connection's synchronous level now (0 OFF, 1 NORMAL, 2 FULL, 3 EXTRA).
+    int Synchronous();
 
     // Schema. Table names are matched without regard to case; internal tables are hidden.
     QStringList TableNames(); // in creation order
@@ -144,8 +152,8 @@ private:
     // checkDefCache() drops them when it changed, once per query that needs them.
     void checkDefCache();
     const TableDef* cachedDef(const QString& table);
-    // The definitions of a result's source columns, column by column: consecutive columns of
-    // one table look it up once.
+    // Where a result's columns come from, column by column: consecutive columns of one table
+    // look it up once, and a column is looked for at its own position in it first.
     class SourceDefs
     {
     public:
@@ -153,8 +161,10 @@ private:
             : m_db(db)
         {
         }
-        // The definition of the table a column comes from (as SQLite names it), or nullptr.
-        const TableDef* of(const char* table);
+        // The table field result column `column` of `stmt` is read from, or nullptr for an
+        // expression; table() is then its table.
+        const FieldDef* origin(sqlite3_stmt* stmt, int column);
+        const TableDef* table() const { return m_def; }
 
     private:
         Database& m_db;
@@ -197,6 +207,9 @@ private:
     QHash<QString, QString> m_physicalNames;
     QHash<QString, bool> m_asWritten;
     qint64 m_defsVersion = -1;
+    int m_syncToRestore = -1; // the synchronous level a rebuildable transaction put aside
+    void restoreSync();
+    void setSynchronous(int level);
     QSet<QByteArray> m_rowFunctions;
     QHash<sqlite3_stmt*, Effects> m_effects;
     Effects* m_preparing = nullptr;

@@ -43,11 +43,8 @@ QList<FieldDef> QueryPager::fields()
             const QString name = QString::fromUtf8(sqlite3_column_name(h.get(), i));
             f.name = name;
             f.size = 0;
-            const char* origin = sqlite3_column_origin_name(h.get(), i);
-            const TableDef* src = fuente.of(sqlite3_column_table_name(h.get(), i));
-            const int at = src && origin ? src->indexOf(QString::fromUtf8(origin), i) : -1;
-            if (at >= 0) {
-                f = src->fields.at(at);
+            if (const FieldDef* o = fuente.origin(h.get(), i)) {
+                f = *o;
                 f.name = name;
             } else {
                 if (!row)

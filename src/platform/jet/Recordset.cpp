@@ -123,22 +123,19 @@ void Recordset::load(bool schemaChecked)
         def.size = 0;
         def.allowZeroLength = true;
         QString source;
-        const char* origin = sqlite3_column_origin_name(s, i);
-        const TableDef* src = fuente.of(sqlite3_column_table_name(s, i));
-        const int at = src && origin ? src->indexOf(QString::fromUtf8(origin), i) : -1;
-        if (at >= 0) {
-            const FieldDef& o = src->fields.at(at);
-            def.type = o.type;
-            def.size = o.size;
-            def.required = o.required;
-            def.allowZeroLength = o.allowZeroLength;
-            if (src->name.compare(m_baseTable, Qt::CaseInsensitive) == 0)
-                source = o.name;
+        const FieldDef* o = fuente.origin(s, i);
+        if (o) {
+            def.type = o->type;
+            def.size = o->size;
+            def.required = o->required;
+            def.allowZeroLength = o->allowZeroLength;
+            if (fuente.table()->name.compare(m_baseTable, Qt::CaseInsensitive) == 0)
+                source = o->name;
         } else if (!plainName.match(name).hasMatch()) {
             def.name = QStringLiteral("Expr%1").arg(exprNo++); // the engine's name for an unnamed expression
         }
         types << def.type;
-        origins << (at >= 0 ? src->name : QString());
+        origins << (o ? fuente.table()->name : QString());
         m_defs << def;
         m_sourceNames << source;
     }
@@ -146,8 +143,7 @@ void Recordset::load(bool schemaChecked)
     QList<bool> duplicate(m_defs.size(), false);
     for (int f = 0; f < m_defs.size(); ++f)
         for (int g = 0; g < m_defs.size(); ++g)
-            if (g != f && m_defs[g].name.size() == m_defs[f].name.size()
-                && m_defs[g].name.compare(m_defs[f].name, Qt::CaseInsensitive) == 0)
+            if (g != f && sameFieldName(m_defs[g].name, m_defs[f].name))
                 duplicate[f] = true;
     for (int f = 0; f < m_defs.size(); ++f) {
         if (!duplicate.at(f) || origins.at(f).isEmpty())

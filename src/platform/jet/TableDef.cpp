@@ -5,19 +5,23 @@
 namespace jet
 {
 
+// Case folding maps one code unit to one, so names of other lengths are never compared.
+bool sameFieldName(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 int TableDef::indexOf(const QString& field) const
 {
-    // Case folding maps one code unit to one, so names of other lengths never match.
     for (int i = 0; i < fields.size(); ++i)
-        if (fields.at(i).name.size() == field.size() && fields.at(i).name.compare(field, Qt::CaseInsensitive) == 0)
+        if (sameFieldName(fields.at(i).name, field))
             return i;
     return -1;
 }
 
 int TableDef::indexOf(const QString& field, int hint) const
 {
-    if (hint >= 0 && hint < fields.size() && fields.at(hint).name.size() == field.size()
-        && fields.at(hint).name.compare(field, Qt::CaseInsensitive) == 0)
+    if (hint >= 0 && hint < fields.size() && sameFieldName(fields.at(hint).name, field))
         return hint;
     return indexOf(field);
 }

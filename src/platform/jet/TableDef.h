@@ -27,6 +27,9 @@ struct FieldDef {
     bool AllowZeroLength() const { return allowZeroLength; }
 };
 
+// Whether two field names are one, without regard to case.
+bool sameFieldName(const QString& a, const QString& b);
+
 // A table: its columns in physical order (the order of CREATE TABLE, kept through every
 // rebuild) and its primary key, if any (name such as "PK_ACTA" and key columns in order).
 struct TableDef {

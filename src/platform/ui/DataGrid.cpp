@@ -191,7 +191,7 @@ private:
         int found = -1;
         const QList<jet::FieldDef>& campos = fields();
         for (int i = 0; i < campos.size(); ++i)
-            if (campos[i].name.compare(col.DataField(), Qt::CaseInsensitive) == 0)
+            if (jet::sameFieldName(campos[i].name, col.DataField()))
                 found = i;
         m_fieldIndex[col.ColIndex()] = found;
         return found;
@@ -482,11 +482,13 @@ void DataGrid::ReBind()
         }
         m_model->columnsChanged();
     }
-    if (m_model->rowCount() > 0)
-        bindHeader();
-    applyColumnLayout();
-    // Reading the source again resets the header's order.
-    applyColumnMoves();
+    if (m_model->rowCount() > 0 && !m_headerBound) {
+        bindHeader(); // lays the columns out
+    } else {
+        applyColumnLayout();
+        // Reading the source again resets the header's order.
+        applyColumnMoves();
+    }
     if (m_model->rowCount() > 0) {
         const QModelIndex first = m_model->index(0, qMax(0, lastCol));
         if (m_attached) {

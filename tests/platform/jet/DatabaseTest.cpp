@@ -325,6 +325,32 @@ TEST_F(DatabaseTest, DeferredReadRunsBeforeWhatChangesItsTables)
     }
 }
 
+// A rebuildable transaction commits without waiting for the disk and puts the connection's
+// level back however it ends; inside another transaction it changes nothing.
+TEST_F(DatabaseTest, RebuildableTransactionPutsTheSyncLevelBackHoweverItEnds)
+{
+    const auto nivel = [&] { return db->Synchronous(); };
+    const int antes = nivel();
+    ASSERT_NE(antes, 1);
+    for (const bool confirmar : { true, false }) {
+        db->BeginRebuildableTrans();
+        EXPECT_EQ(nivel(), 1);
+        db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES (?, 'x')"), { confirmar ? "z1" : "z0" });
+        if (confirmar)
+            db->CommitTrans();
+        else
+            db->Rollback();
+        EXPECT_EQ(nivel(), antes) << confirmar;
+    }
+    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM T WHERE k LIKE 'z*'")).toLong(), 1);
+    db->BeginTrans();
+    db->BeginRebuildableTrans();
+    EXPECT_EQ(nivel(), antes) << "a savepoint inside a transaction";
+    db->CommitTrans();
+    db->CommitTrans();
+    EXPECT_EQ(nivel(), antes);
+}
+
 TEST_F(DatabaseTest, DeferredReadSeesWhatARollbackOrCloseTakesAway)
 {
     int seen = -1;
