@@ -32,6 +32,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <ctime>
+#include <sqlite3.h>
 #include <functional>
 #include <memory>
 
@@ -134,8 +135,10 @@ void Limite(jet::Database& db, bool plan1, Tiempo& mejor)
                            "PERIODO = '2015' AND FORMULARIO = '0947'")
                 .arg(trabajo, comunes.join(QStringLiteral(", ")), t));
     }
-    const basic::Variant nivel = db.QueryRaw(QStringLiteral("PRAGMA synchronous")).value(0).value(0);
-    db.ExecuteRaw(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // The level through statements prepared anew: SQLite applies a sync pragma as it prepares it.
+    const int nivel = db.Synchronous();
+    if (sqlite3_exec(db.handle(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("PRAGMA synchronous: %s", sqlite3_errmsg(db.handle()));
     QElapsedTimer reloj;
     reloj.start();
     const double cpu = CpuMs();
@@ -146,7 +149,8 @@ void Limite(jet::Database& db, bool plan1, Tiempo& mejor)
     }
     db.ExecuteRaw(QStringLiteral("COMMIT"));
     mejor.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
-    db.ExecuteRaw(QStringLiteral("PRAGMA synchronous = ") + basic::CStr(nivel));
+    const QByteArray reponer = "PRAGMA synchronous = " + QByteArray::number(nivel);
+    sqlite3_exec(db.handle(), reponer.constData(), nullptr, nullptr, nullptr);
 }
 
 // Runs the event loop, as a program waiting for the user does, until `hecho` or `ms` pass.
