@@ -195,6 +195,7 @@ public:
         m_form = &form;
         m_pintada = false;
         qApp->installEventFilter(this);
+        QTimer::singleShot(10000, &form, [&form] { form.hide(); }); // a window never painted ends too
         ui::ExecModal(form);
         qApp->removeEventFilter(this);
         m_form = nullptr;
