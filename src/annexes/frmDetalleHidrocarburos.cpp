@@ -609,7 +609,7 @@ void frmDetalleHidrocarburos::AbrirAsistente(int i)
             i == 18 ? QStringLiteral("DetAdicionesMH") : QStringLiteral("DetDeduccionesMH"), QString(),
             QString(), bHistorico, sCorrel, { sNumAnexo, lote.Text(), QStringLiteral("H") });
     }
-    // Empty: no such dialog in this version; the box keeps what it showed.
+    // Empty when no dialog opened under that name; the box keeps what it showed.
     if (!r.isEmpty())
         caja.setText(Texto(r));
     ui::DoEvents();

@@ -198,7 +198,7 @@ void Frm917::ColumnasGrillas()
 void Frm917::ConectarApertura()
 {
     OptPlan.on(&ui::OptionButton::Click, [this](int i) { OptPlan_Click(i); });
-    // The commands of the annex lists whose dialogs are not in this version yet say so, rather
+    // The commands of the annex lists whose dialogs are not registered say so, rather
     // than doing nothing.
     const auto pendiente = [this](ui::CommandButton& b) {
         if (!b.Click)

@@ -55,7 +55,7 @@ void RegistrarAbridorDetalle(const QString& nombre, AbridorDetalle abridor);
 // Removes a name (tests).
 void QuitarDetalle(const QString& nombre);
 bool DetalleRegistrado(const QString& nombre);
-// Information box, titled `titulo`, for a command whose dialog is not in this version yet.
+// Information box, titled `titulo`, for a command whose dialog is not registered.
 void AvisoNoDisponible(const QString& titulo);
 
 // Registers dialog class F under `nombre`. `asignar` sets the dialog's members before it

@@ -265,7 +265,7 @@ TEST_F(FrmAnexo128Test, AnImportThatRanReloadsTheMonthsAndKeepsWhatWasTypedElsew
     EXPECT_EQ(tmpacta().size(), 2);
 }
 
-// Without the import dialog in this version, Importar says so and changes nothing.
+// Without the import dialog registered, Importar says so and changes nothing.
 TEST_F(FrmAnexo128Test, ImportWithoutItsDialogSaysSo)
 {
     ASSERT_FALSE(shared::DetalleRegistrado(QStringLiteral("frmImportarGastoPresent")));
