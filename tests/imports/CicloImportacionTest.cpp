@@ -69,15 +69,41 @@ TEST_F(CicloImportacionTest, UnArchivoMalFormadoSeRechazaEntero)
     }
 }
 
-// Blank lines that only end the file are not lines of data.
-TEST_F(CicloImportacionTest, LineasEnBlancoAlFinalNoRechazanElArchivo)
+// A line end closes the last line; an empty or blank line after it is a line without its
+// separator, and refuses the whole file in every importer.
+TEST_F(CicloImportacionTest, UnaLineaVaciaAlFinalRechazaElArchivo)
 {
-    bytes("GASTOSREP.TXT", basic::ToWindows1252(gasto(kOtro, "Andina", "1500") + "\r\n\r\n   \r\n"));
-    EXPECT_TRUE(basic::CBool(anexo("3", "GASTOSREP.TXT")));
-    EXPECT_EQ(mensajes.texts(), std::vector<QString> { "Carga satisfactoria" });
-    EXPECT_EQ(gastos(), QStringList { kOtro + "|ANDINA|1500" });
-    EXPECT_TRUE(vistas.isEmpty());
-    EXPECT_TRUE(mensajesReporte().isEmpty()); // registered all the same, with its header only
+    const QString separador = QString::fromUtf8("Cada línea del archivo debe terminar con el separador |");
+    const struct {
+        const char* dialogo;
+        QList<basic::Variant> extras;
+        const char* archivo;
+        QString linea;
+        const char* tabla;
+        QString mensaje;
+    } casos[] = {
+        { "frmImportarGastoPresent", { QString(), "3" }, "GASTOSREP.TXT", gasto(kOtro, "Andina", "1500"),
+            "TMPF945GASREP", separador },
+        { "frmImportarSocios", { "0" }, "SOCIOS.txt", "1|1|11111111|Uno|01/01/1980||1|01/01/2010|",
+            "TMPF915SOCIOS", separador },
+        { "frasiscasillasefimp", { "301" }, "301.TXT", "6|" + kOtro + "|0||||Andina|50000|", "TMPF915CASEF",
+            QString::fromUtf8("Cada línea del archivo debe terminar con el separardor |") },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dialogo);
+        for (const char* final : { "\r\n\r\n", "\r\n   \r\n", "\r\n\r\n\r\n" }) {
+            mensajes.clear();
+            bytes(c.archivo, basic::ToWindows1252(c.linea) + final);
+            importar(c.dialogo, QString(), c.extras, c.archivo);
+            EXPECT_EQ(mensajes.texts(), std::vector<QString> { c.mensaje });
+            EXPECT_EQ(cuenta(c.tabla), 0);
+        }
+        mensajes.clear();
+        bytes(c.archivo, basic::ToWindows1252(c.linea) + "\r\n");
+        importar(c.dialogo, QString(), c.extras, c.archivo);
+        EXPECT_TRUE(ultima.completa);
+        EXPECT_EQ(cuenta(c.tabla), 1);
+    }
 }
 
 TEST_F(CicloImportacionTest, UnArchivoVacioLoDiceCadaImportadorASuManera)
@@ -99,7 +125,7 @@ TEST_F(CicloImportacionTest, UnArchivoVacioLoDiceCadaImportadorASuManera)
         SCOPED_TRACE(c.dialogo);
         mensajes.clear();
         const double antes = spool();
-        bytes(c.archivo, "\r\n");
+        bytes(c.archivo, QByteArray());
         importar(c.dialogo, QString(), c.extras, c.archivo);
         EXPECT_EQ(mensajes.texts(), std::vector<QString> { c.mensaje });
         EXPECT_EQ(spool(), antes);
