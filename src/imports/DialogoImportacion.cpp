@@ -183,7 +183,11 @@ QStringList DialogoImportacion::LeerFuente()
     if (!libro)
         return LeerArchivoTexto(ruta);
     const QString hallado = win::FindFileAnyCase(ruta);
-    return ConvertirExcelATexto(hallado.isEmpty() ? ruta : hallado, FormatoLibro());
+    // The window stays served while the workbook is read; Salir or closing stops the read.
+    return ConvertirExcelATexto(hallado.isEmpty() ? ruta : hallado, FormatoLibro(), [this] {
+        ui::DoEvents();
+        return !m_cancelar;
+    });
 }
 
 void DialogoImportacion::ImportarArchivo()
@@ -208,6 +212,9 @@ void DialogoImportacion::ImportarArchivo()
             win::MsgBox(MensajeErrorLinea(n, d), win::vbCritical, Caption());
         };
         m_ultima = Importar(LeerFuente(), *tipo, sRuc, avisos);
+    } catch (const office::LecturaDetenida&) {
+        m_ultima.detenida = true;
+        return;
     } catch (const ArchivoRechazado& e) {
         win::MsgBox(e.mensaje(), win::vbCritical, Caption());
         return;

@@ -5,6 +5,9 @@
 #include "support/LibroXlsPrueba.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <sys/stat.h>
 
 namespace
 {
@@ -110,6 +113,29 @@ TEST_F(ImportacionLibroTest, UnLibroQueNoSeLeeEsUnErrorYNoCambiaNada)
     EXPECT_TRUE(mensajes.last().text.startsWith(QString::fromUtf8("Error Número ")))
         << mensajes.last().text.toStdString();
     EXPECT_EQ(cuenta(QStringLiteral("TMPF945GASREP")), 0);
+}
+
+// While a workbook that does not answer is read (a FIFO named like it stands for a folder that
+// stalls; the list shows only plain files, so the name is put in it), the dialog keeps serving
+// its events: Salir stops the read at once, the reader is ended and waited for, nothing is said
+// or stored, and the dialog closes.
+TEST_F(ImportacionLibroTest, SalirDetieneUnLibroQueNoResponde)
+{
+    const QString nombre = QStringLiteral("0947") + kRuc + QStringLiteral("GASTOSREP.xls");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(carpeta.filePath(nombre)).constData(), 0600), 0);
+    QElapsedTimer reloj;
+    reloj.start();
+    importar(QStringLiteral("frmImportarGastoPresent"), QString(), { QString(), "3" }, QString(),
+        [&](imports::DialogoImportacion& d) {
+            d.flFiles->addItem(nombre);
+            d.flFiles->setListIndex(0);
+            QTimer::singleShot(300, &d, [&d] { d.cmCancelar->setValue(true); });
+        });
+    EXPECT_LT(reloj.elapsed(), 10000);
+    EXPECT_TRUE(ultima.detenida);
+    EXPECT_TRUE(mensajes.texts().empty());
+    EXPECT_EQ(cuenta(QStringLiteral("TMPF945GASREP")), 0);
+    EXPECT_EQ(test::ProcesosHijos(), 0);
 }
 
 } // namespace

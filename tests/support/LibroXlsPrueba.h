@@ -21,4 +21,8 @@ struct CeldaXls {
 // Returns false and says why in `error` when it cannot.
 bool EscribirLibroXls(const QString& ruta, const QList<CeldaXls>& celdas, QString* error = nullptr);
 
+// The processes this program has started that are still there, running or ended but not waited
+// for (the workbook reader's children must never stay behind).
+int ProcesosHijos();
+
 } // namespace test

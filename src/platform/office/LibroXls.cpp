@@ -16,7 +16,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace office
@@ -25,7 +27,10 @@ namespace office
 namespace
 {
 
-constexpr int kSegundosLectura = 60;
+// How often (ms) the caller's wait runs while the child reads.
+constexpr int kIntervaloEspera = 50;
+// How long (ms) an ended child is waited for before a thread is left to wait for it.
+constexpr int kEsperaFin = 2000;
 
 // Number of a column written in letters ("A" 1, "Z" 26, "AA" 27).
 int NumeroColumna(const QString& letras)
@@ -127,26 +132,71 @@ bool EscribirTodo(int fd, const std::string& datos)
         1004, QStringLiteral("No se puede leer el libro %1").arg(QFileInfo(ruta).fileName()));
 }
 
-// Reads all the child writes until it closes its end, or the deadline passes (false).
-bool LeerTodo(int fd, QByteArray& datos, const QDeadlineTimer& plazo)
+[[noreturn]] void FallaPlazo(const QString& ruta, int segundos)
+{
+    throw basic::RuntimeError(1004,
+        QStringLiteral("No se pudo leer el libro %1 a tiempo: su lectura no respondió en %2 segundos")
+            .arg(QFileInfo(ruta).fileName())
+            .arg(segundos));
+}
+
+enum class FinLectura { Completa, Fallida, Plazo, Detenida };
+
+// Reads all the child writes until it closes its end, the deadline passes or the caller's wait
+// answers false.
+FinLectura LeerTodo(int fd, QByteArray& datos, const QDeadlineTimer& plazo, const LibroXls::Espera& esperando)
 {
     char bloque[65536];
+    QDeadlineTimer proxima(kIntervaloEspera);
     for (;;) {
+        if (esperando && proxima.hasExpired()) {
+            if (!esperando())
+                return FinLectura::Detenida;
+            proxima.setRemainingTime(kIntervaloEspera);
+        }
+        if (plazo.hasExpired())
+            return FinLectura::Plazo;
+        const qint64 espera = std::min(plazo.remainingTime(), esperando ? proxima.remainingTime() : plazo.remainingTime());
         pollfd p { fd, POLLIN, 0 };
-        const int listo = ::poll(&p, 1, static_cast<int>(std::max<qint64>(0, plazo.remainingTime())));
+        const int listo = ::poll(&p, 1, static_cast<int>(std::max<qint64>(0, espera)));
         if (listo < 0 && errno == EINTR)
             continue;
-        if (listo <= 0)
-            return false;
+        if (listo < 0)
+            return FinLectura::Fallida;
+        if (listo == 0)
+            continue;
         const ssize_t n = ::read(fd, bloque, sizeof bloque);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return false;
+            return FinLectura::Fallida;
         if (n == 0)
-            return true;
+            return FinLectura::Completa;
         datos.append(bloque, n);
     }
+}
+
+// Waits for the child to end; a child that the system cannot end at once (stuck in a read of a
+// folder that does not answer) is left to a thread that waits for it, so it never stays behind
+// unreaped and the caller is not held up.
+int Esperar(pid_t hijo)
+{
+    int estado = 0;
+    const QDeadlineTimer limite(kEsperaFin);
+    for (;;) {
+        const pid_t r = ::waitpid(hijo, &estado, WNOHANG);
+        if (r == hijo || (r < 0 && errno != EINTR))
+            return estado;
+        if (limite.hasExpired())
+            break;
+        ::usleep(2000);
+    }
+    std::thread([hijo] {
+        int e = 0;
+        while (::waitpid(hijo, &e, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return -1;
 }
 
 class Lector
@@ -227,17 +277,19 @@ Rango Rango::Leer(const QString& texto)
     return r;
 }
 
-LibroXls::LibroXls(const QString& ruta)
+LibroXls::LibroXls(const QString& ruta, int segundosPlazo)
     : m_ruta(ruta)
+    , m_segundosPlazo(segundosPlazo)
 {
 }
 
-Celdas LibroXls::LeerRango(const Rango& rango, bool soloUsadas) const
+Celdas LibroXls::LeerRango(const Rango& rango, bool soloUsadas, const Espera& esperando) const
 {
     const QByteArray nativa = QFile::encodeName(m_ruta);
     int tubo[2];
     if (::pipe2(tubo, O_CLOEXEC) != 0)
         FallaLibro(m_ruta, 1004);
+    const pid_t padre = ::getpid();
     const pid_t hijo = ::fork();
     if (hijo < 0) {
         ::close(tubo[0]);
@@ -245,20 +297,26 @@ Celdas LibroXls::LeerRango(const Rango& rango, bool soloUsadas) const
         FallaLibro(m_ruta, 1004);
     }
     if (hijo == 0) {
+        // The child ends with the program, should the program end first.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != padre)
+            ::_exit(1);
         ::close(tubo[0]);
         const bool ok = EscribirTodo(tubo[1], LeerEnHijo(nativa.constData(), rango, soloUsadas));
         ::_exit(ok ? 0 : 1);
     }
     ::close(tubo[1]);
     QByteArray datos;
-    const bool completo = LeerTodo(tubo[0], datos, QDeadlineTimer(kSegundosLectura * 1000));
+    const FinLectura fin = LeerTodo(tubo[0], datos, QDeadlineTimer(m_segundosPlazo * 1000LL), esperando);
     ::close(tubo[0]);
-    if (!completo)
+    if (fin != FinLectura::Completa)
         ::kill(hijo, SIGKILL);
-    int estado = 0;
-    while (::waitpid(hijo, &estado, 0) < 0 && errno == EINTR) {
-    }
-    if (!completo || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+    const int estado = Esperar(hijo);
+    if (fin == FinLectura::Detenida)
+        throw LecturaDetenida {};
+    if (fin == FinLectura::Plazo)
+        FallaPlazo(m_ruta, m_segundosPlazo);
+    if (fin != FinLectura::Completa || estado < 0 || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
         FallaLibro(m_ruta, 1004);
 
     return DecodificarCeldas(datos, m_ruta);

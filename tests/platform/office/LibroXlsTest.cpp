@@ -3,7 +3,10 @@
 #include "support/LibroXlsPrueba.h"
 #include "support/TempFolderTest.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using office::LibroXls;
 using office::Rango;
@@ -81,6 +84,37 @@ TEST_F(LibroXlsTest, AWorkbookThatCannotBeReadIsAnError)
     f.resize(f.size() / 2);
     f.close();
     EXPECT_EQ(leer("libro.xls"), 1004);
+}
+
+// A reader that does not answer (a FIFO stands for a folder that stalls): the caller's wait keeps
+// running, the read ends at the time limit with that reason, or at once when the caller stops it;
+// either way the child is ended and waited for.
+TEST_F(LibroXlsTest, AReaderThatDoesNotAnswerIsEndedAndWaitedFor)
+{
+    const QString ruta = path(QStringLiteral("atascado.xls"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0600), 0);
+    const Rango rango = Rango::Leer(QStringLiteral("A1:B2"));
+
+    int esperas = 0;
+    QElapsedTimer reloj;
+    reloj.start();
+    try {
+        LibroXls(ruta, 1).LeerRango(rango, false, [&] { return ++esperas > 0; });
+        ADD_FAILURE() << "read a FIFO";
+    } catch (const basic::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 1004);
+        EXPECT_EQ(e.description(),
+            QString::fromUtf8("No se pudo leer el libro atascado.xls a tiempo: su lectura no respondió en 1 segundos"));
+    }
+    EXPECT_LT(reloj.elapsed(), 5000);
+    EXPECT_GT(esperas, 5);
+    EXPECT_EQ(test::ProcesosHijos(), 0);
+
+    reloj.restart();
+    EXPECT_THROW(LibroXls(ruta).LeerRango(rango, false, [&] { return reloj.elapsed() < 200; }),
+        office::LecturaDetenida);
+    EXPECT_LT(reloj.elapsed(), 5000);
+    EXPECT_EQ(test::ProcesosHijos(), 0);
 }
 
 TEST(RangoTest, ReadsARangeAsASpreadsheetWritesIt)
