@@ -15,7 +15,6 @@
 #include "shared/Abridores.h"
 #include "shared/ListasDirectorio.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
@@ -110,9 +109,7 @@ void DialogoImportacion::Form_Load()
 {
     HelpContextID = ContextoAyuda();
     m_unidadAnterior = Drive1->Drive();
-    const QString raiz = QDir(QCoreApplication::applicationDirPath()).rootPath();
-    Drive1->setDrive(raiz);
-    DirDirectorio->setPath(raiz);
+    shared::AbrirEnCarpetaImportacion(Drive1, DirDirectorio);
     flFiles->setPath(DirDirectorio->Path());
     flFiles->setPattern(NombreArchivo(false) + u';' + NombreArchivo(true));
 }
@@ -200,6 +197,9 @@ void DialogoImportacion::ImportarArchivo()
     m_procesando = true;
     m_cancelar = false;
     m_ultima = Resultado {};
+    // The counts of an earlier run never stand beside this run's failure.
+    Mostrar(m_ultima.conteo);
+    shared::RecordarCarpetaImportacion(DirDirectorio->Path());
     const auto fin = qScopeGuard([this] {
         m_procesando = false;
         setMousePointer(ui::vbDefault);

@@ -4,6 +4,7 @@
 #include "ImportacionFixture.h"
 
 #include "shared/DetalleAsistentes.h"
+#include "shared/ListasDirectorio.h"
 
 #include <QTimer>
 
@@ -246,6 +247,41 @@ TEST_F(CicloImportacionTest, UnSegundoAceptarNoDuplicaLosAlquileres)
     EXPECT_NE(reportes.at(0), reportes.at(1));
     EXPECT_EQ(ultima.conteo.modificados, 1);
     EXPECT_EQ(mensajes.texts(), std::vector<QString> { "Carga satisfactoria" });
+}
+
+// The dialog opens in the folder the user last imported from, else in the home folder (never the
+// root); a run that fails shows no counts of the run before it.
+TEST_F(CicloImportacionTest, AbreEnLaUltimaCarpetaYUnFalloNoMuestraConteosViejos)
+{
+    const auto abrir = [this] {
+        QString carpetaAlAbrir;
+        QString unidad;
+        modal.expectWindow<imports::DialogoImportacion>([&](imports::DialogoImportacion& d) {
+            carpetaAlAbrir = d.DirDirectorio->Path();
+            unidad = d.Drive1->Drive();
+            d.cmCancelar->setValue(true);
+        });
+        shared::AbrirDetalle(kRuc, 1, QStringLiteral("frmImportarGastoPresent"), QString(), QString(), false,
+            QString(), { QString(), "11" });
+        return std::pair { carpetaAlAbrir, unidad };
+    };
+    EXPECT_EQ(abrir().first, QDir::homePath());
+
+    archivo("ALQUILERES.TXT", { "6|" + kOtro + "|1200|1|1|ABC123|||||||||||||" });
+    importar(QStringLiteral("frmImportarGastoPresent"), QString(), { QString(), "11" }, "ALQUILERES.TXT",
+        [&](imports::DialogoImportacion& d) {
+            d.cmdTransferir->setValue(true);
+            EXPECT_EQ(d.lblTransferidos->Caption(), "1  Registros Adicionados.");
+            archivo("ALQUILERES.TXT", { "6|" + kOtro + "|1200|1|1|ABC123|||||||||||||x" });
+        });
+    EXPECT_EQ(etiquetas, "0  Registros Adicionados./0  Registros Modificados./0  Registros Rechazados.");
+
+    const auto [ultimaCarpeta, unidad] = abrir();
+    EXPECT_EQ(ultimaCarpeta, QDir::cleanPath(carpeta.path()));
+    EXPECT_TRUE(ultimaCarpeta.startsWith(unidad));
+
+    shared::RecordarCarpetaImportacion(carpeta.filePath(QStringLiteral("ya-no-existe")));
+    EXPECT_EQ(abrir().first, QDir::homePath());
 }
 
 // With 99 partners listed, three new ones: two are stored, the limit is said, the run ends.
