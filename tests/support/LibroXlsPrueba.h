@@ -6,7 +6,8 @@
 namespace test
 {
 
-// One cell of a test workbook. Kinds: 't' text (kept as text even when it reads as a number),
+// One cell of a test workbook. Kinds: 't' text (kept as text even when it reads as a number;
+// 'a' the same written in 8-bit characters, when it has none past U+00FF),
 // 'n' number, 'd' date given as yyyy-mm-dd and shown dd/mm/yyyy, 'z' a number shown with the
 // leading zeros of `valor` ("010101").
 struct CeldaXls {

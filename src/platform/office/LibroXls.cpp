@@ -1,6 +1,7 @@
 #include "platform/office/LibroXls.h"
 
 #include "platform/basic/RuntimeError.h"
+#include "platform/office/HojaBiff.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <freexl.h>
 #include <poll.h>
 #include <signal.h>
@@ -54,8 +56,38 @@ void Agregar(std::string& salida, T valor)
     Agregar(salida, &valor, sizeof valor);
 }
 
-// The message the child sends: a status (0, or the error number), the used rows and columns,
-// then each cell of the range row by row as its FreeXL type, its number and its text.
+// One cell of the first worksheet (row and column from 0); false when it cannot be read.
+using FuenteCeldas = std::function<bool(unsigned fila, unsigned columna, CeldaBiff& celda)>;
+
+// The message the child sends: a status (0, or the error number), the rows and columns of the
+// range, then each cell of the range row by row as its FreeXL type, its number and its text.
+// False when a cell cannot be read.
+bool Mensaje(const FuenteCeldas& celda, unsigned filasUsadas, const Rango& rango, bool soloUsadas, std::string& salida)
+{
+    int filaFinal = rango.filaFinal;
+    if (soloUsadas)
+        filaFinal = std::max(rango.filaInicial, std::min(filaFinal, static_cast<int>(filasUsadas)));
+    salida.clear();
+    Agregar(salida, int32_t(0));
+    Agregar(salida, int32_t(filaFinal - rango.filaInicial + 1));
+    Agregar(salida, int32_t(rango.columnaFinal - rango.columnaInicial + 1));
+    for (int f = rango.filaInicial; f <= filaFinal; ++f)
+        for (int c = rango.columnaInicial; c <= rango.columnaFinal; ++c) {
+            CeldaBiff v;
+            v.tipo = FREEXL_CELL_NULL;
+            if (!celda(unsigned(f - 1), unsigned(c - 1), v))
+                return false;
+            const auto largo = static_cast<uint32_t>(v.texto.size());
+            Agregar(salida, v.tipo);
+            Agregar(salida, v.numero);
+            Agregar(salida, largo);
+            Agregar(salida, v.texto.data(), largo);
+        }
+    return true;
+}
+
+// The workbook read by FreeXL; where FreeXL cannot read it, by this program's own reader, which
+// also gives the shared texts that FreeXL reads cut short (HojaBiff.h).
 std::string LeerEnHijo(const char* ruta, const Rango& rango, bool soloUsadas)
 {
     std::string salida;
@@ -64,48 +96,55 @@ std::string LeerEnHijo(const char* ruta, const Rango& rango, bool soloUsadas)
         Agregar(salida, numero);
         return salida;
     };
+    const auto bytes = LeerBytes(ruta);
+    const std::optional<HojaBiff> propia = bytes ? LeerHojaBiff(*bytes) : std::nullopt;
     const void* libro = nullptr;
     const int rc = freexl_open(ruta, &libro);
-    if (rc != FREEXL_OK)
-        return falla(rc == FREEXL_FILE_NOT_FOUND ? 53 : 1004);
+    if (rc == FREEXL_FILE_NOT_FOUND)
+        return falla(53);
     unsigned clave = 0;
     unsigned hojas = 0;
     unsigned filas = 0;
     unsigned short columnas = 0;
-    if (freexl_get_info(libro, FREEXL_BIFF_PASSWORD, &clave) != FREEXL_OK || clave == FREEXL_BIFF_OBFUSCATED
-        || freexl_get_info(libro, FREEXL_BIFF_SHEET_COUNT, &hojas) != FREEXL_OK || hojas == 0
-        || freexl_select_active_worksheet(libro, 0) != FREEXL_OK
-        || freexl_worksheet_dimensions(libro, &filas, &columnas) != FREEXL_OK)
+    const bool conFreexl = rc == FREEXL_OK && freexl_get_info(libro, FREEXL_BIFF_PASSWORD, &clave) == FREEXL_OK
+        && freexl_get_info(libro, FREEXL_BIFF_SHEET_COUNT, &hojas) == FREEXL_OK && hojas > 0
+        && freexl_select_active_worksheet(libro, 0) == FREEXL_OK
+        && freexl_worksheet_dimensions(libro, &filas, &columnas) == FREEXL_OK;
+    if (clave == FREEXL_BIFF_OBFUSCATED)
         return falla(1004);
-    int filaFinal = rango.filaFinal;
-    if (soloUsadas)
-        filaFinal = std::max(rango.filaInicial, std::min(filaFinal, static_cast<int>(filas)));
-    Agregar(salida, int32_t(0));
-    Agregar(salida, int32_t(filaFinal - rango.filaInicial + 1));
-    Agregar(salida, int32_t(rango.columnaFinal - rango.columnaInicial + 1));
-    for (int f = rango.filaInicial; f <= filaFinal; ++f)
-        for (int c = rango.columnaInicial; c <= rango.columnaFinal; ++c) {
+    if (conFreexl) {
+        const FuenteCeldas celda = [&](unsigned f, unsigned c, CeldaBiff& out) {
             FreeXL_CellValue v {};
             v.type = FREEXL_CELL_NULL;
-            if (static_cast<unsigned>(f) <= filas && c <= columnas
-                && freexl_get_cell_value(libro, f - 1, static_cast<unsigned short>(c - 1), &v) != FREEXL_OK)
-                return falla(1004);
-            double numero = 0;
-            const char* texto = "";
+            if (f < filas && c < columnas
+                && freexl_get_cell_value(libro, f, static_cast<unsigned short>(c), &v) != FREEXL_OK)
+                return false;
+            out.tipo = v.type;
             if (v.type == FREEXL_CELL_INT)
-                numero = v.value.int_value;
+                out.numero = v.value.int_value;
             else if (v.type == FREEXL_CELL_DOUBLE)
-                numero = v.value.double_value;
+                out.numero = v.value.double_value;
             else if (v.type != FREEXL_CELL_NULL && v.value.text_value)
-                texto = v.value.text_value;
-            const auto largo = static_cast<uint32_t>(std::strlen(texto));
-            Agregar(salida, v.type);
-            Agregar(salida, numero);
-            Agregar(salida, largo);
-            Agregar(salida, texto, largo);
-        }
-    freexl_close(libro);
-    return salida;
+                out.texto = v.value.text_value;
+            if (v.type == FREEXL_CELL_SST_TEXT && propia)
+                if (const auto t = propia->celdas.find({ f, c });
+                    t != propia->celdas.end() && t->second.tipo == FREEXL_CELL_SST_TEXT)
+                    out.texto = t->second.texto;
+            return true;
+        };
+        if (Mensaje(celda, filas, rango, soloUsadas, salida))
+            return salida;
+    }
+    if (propia) {
+        const FuenteCeldas celda = [&](unsigned f, unsigned c, CeldaBiff& out) {
+            if (const auto t = propia->celdas.find({ f, c }); t != propia->celdas.end())
+                out = t->second;
+            return true;
+        };
+        if (Mensaje(celda, propia->filas, rango, soloUsadas, salida))
+            return salida;
+    }
+    return falla(1004);
 }
 
 bool EscribirTodo(int fd, const std::string& datos)
@@ -232,7 +271,9 @@ private:
     qsizetype m_pos = 0;
 };
 
-Celda CeldaDe(unsigned char tipo, double numero, const QByteArray& texto)
+} // namespace
+
+Celda DecodificarCelda(unsigned char tipo, double numero, const QByteArray& texto)
 {
     Celda celda;
     switch (tipo) {
@@ -262,8 +303,6 @@ Celda CeldaDe(unsigned char tipo, double numero, const QByteArray& texto)
     }
     return celda;
 }
-
-} // namespace
 
 Rango Rango::Leer(const QString& texto)
 {
@@ -343,7 +382,7 @@ Celdas DecodificarCeldas(const QByteArray& mensaje, const QString& ruta)
             const auto tipo = lector.valor<unsigned char>();
             const auto valor = lector.valor<double>();
             const auto largo = lector.valor<uint32_t>();
-            fila.push_back(CeldaDe(tipo, valor, lector.bytes(largo)));
+            fila.push_back(DecodificarCelda(tipo, valor, lector.bytes(largo)));
         }
         celdas.push_back(std::move(fila));
     }

@@ -47,8 +47,9 @@ struct LecturaDetenida {
 // A .xls workbook read read-only. Nothing in it is ever run or followed (formulas are read as
 // their last stored values, links to other files are never opened) and the file is never written.
 //
-// The workbook is parsed in a child process: a damaged or crafted file can then at worst end
-// that child, never the program holding the user's unsaved return. A workbook that is missing
+// The workbook is parsed in a child process, by FreeXL or, where FreeXL cannot read it or reads
+// a long text cut short, by the program's own reader (HojaBiff.h): a damaged or crafted file can
+// then at worst end that child, never the program holding the user's unsaved return. A workbook that is missing
 // (53), unreadable, not a workbook, protected by a password, that stops its reader or that is not
 // read within the time limit (a folder or file that does not answer) throws basic::RuntimeError
 // 1004 with the reason. However the read ends, the child has ended and been waited for.
@@ -77,6 +78,9 @@ private:
 // rows and columns, then each cell. A message that is cut short or does not add up throws
 // basic::RuntimeError 1004 (and the status, when it is an error number, that error).
 Celdas DecodificarCeldas(const QByteArray& mensaje, const QString& ruta);
+
+// A cell from its reader's FreeXL cell type, number and UTF-8 text, as the message carries it.
+Celda DecodificarCelda(unsigned char tipo, double numero, const QByteArray& texto);
 
 // The plain decimal text of a number: no thousands separator, no exponent, a minus sign when
 // negative, decimals only when there is a fraction (the shortest that reads back the same).

@@ -1,4 +1,5 @@
 #include "platform/basic/RuntimeError.h"
+#include "platform/office/HojaBiff.h"
 #include "platform/office/LibroXls.h"
 #include "support/LibroXlsPrueba.h"
 #include "support/TempFolderTest.h"
@@ -84,6 +85,57 @@ TEST_F(LibroXlsTest, AWorkbookThatCannotBeReadIsAnError)
     f.resize(f.size() / 2);
     f.close();
     EXPECT_EQ(leer("libro.xls"), 1004);
+}
+
+// A cell holds up to 32,767 characters; a text that long runs on over several records of the
+// file, in 16-bit or 8-bit characters. It is read whole, and the texts after it stay in step.
+TEST_F(LibroXlsTest, ALongTextIsReadWholeAndTheTextsAfterItStayInStep)
+{
+    const QString largo = QString(29990, u'A') + QString::fromUtf8("ñandú €");
+    const QString ancho8 = QString(30000, u'B') + QString::fromUtf8("ñ");
+    const QString ruta = Libro({ { 1, 1, 't', largo }, { 1, 2, 't', QStringLiteral("20130371281") },
+        { 2, 1, 'a', ancho8 }, { 2, 2, 'a', QString::fromUtf8("después") }, { 3, 1, 't', QStringLiteral("Sur") } });
+    const office::Celdas c = LibroXls(ruta).LeerRango(Rango::Leer(QStringLiteral("A1:B3")));
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0][0].texto, largo);
+    EXPECT_EQ(c[0][1].texto, QStringLiteral("20130371281"));
+    EXPECT_EQ(c[1][0].texto, ancho8);
+    EXPECT_EQ(c[1][1].texto, QString::fromUtf8("después"));
+    EXPECT_EQ(c[2][0].texto, QStringLiteral("Sur"));
+}
+
+// The program's own reader, which takes over where FreeXL cannot read a workbook, reads every kind
+// of cell as FreeXL does.
+TEST_F(LibroXlsTest, TheOwnReaderReadsCellsAsFreeXLDoes)
+{
+    const QString ruta = Libro({ { 1, 1, 't', QStringLiteral("  Razón Social ") }, { 1, 2, 'n', QStringLiteral("1500") },
+        { 2, 2, 'n', QStringLiteral("-200.5") }, { 2, 3, 'n', QStringLiteral("123456789") },
+        { 3, 1, 'd', QStringLiteral("2015-03-01") }, { 3, 2, 'z', QStringLiteral("010101") },
+        { 3, 3, 'd', QStringLiteral("1900-01-15") }, { 4, 1, 'a', QStringLiteral("ocho bits") },
+        { 4, 2, 'n', QStringLiteral("0.1") }, { 4, 3, 'n', QStringLiteral("1e20") } });
+    const office::Celdas freexl = LibroXls(ruta).LeerRango(Rango::Leer(QStringLiteral("A1:C4")));
+    const auto bytes = office::LeerBytes(QFile::encodeName(ruta).constData());
+    ASSERT_TRUE(bytes);
+    const std::optional<office::HojaBiff> propia = office::LeerHojaBiff(*bytes);
+    ASSERT_TRUE(propia);
+    EXPECT_EQ(propia->filas, 4u);
+    for (unsigned f = 0; f < 4; ++f)
+        for (unsigned c = 0; c < 3; ++c) {
+            SCOPED_TRACE(testing::Message() << "row " << f + 1 << " column " << c + 1);
+            const office::Celda& esperada = freexl[f][c];
+            const auto p = propia->celdas.find({ f, c });
+            if (esperada.tipo == TipoCelda::Vacia) {
+                EXPECT_EQ(p, propia->celdas.end());
+                continue;
+            }
+            ASSERT_NE(p, propia->celdas.end());
+            const office::Celda leida = office::DecodificarCelda(p->second.tipo, p->second.numero,
+                QByteArray::fromStdString(p->second.texto));
+            EXPECT_EQ(leida.tipo, esperada.tipo);
+            EXPECT_EQ(leida.texto, esperada.texto);
+            EXPECT_EQ(leida.numero, esperada.numero);
+            EXPECT_EQ(leida.fecha, esperada.fecha);
+        }
 }
 
 // A reader that does not answer (a FIFO stands for a folder that stalls): the caller's wait keeps
