@@ -138,6 +138,59 @@ TEST_F(LibroXlsTest, TheOwnReaderReadsCellsAsFreeXLDoes)
         }
 }
 
+// Spreadsheets keep most numbers as RK values (an integer or the top of a double, maybe divided by
+// 100), alone or several in a row: the own reader reads them as the numbers they are. The test
+// workbook's number records are rewritten in place into such records (a filler record keeps the
+// stream's length).
+TEST_F(LibroXlsTest, TheOwnReaderReadsCompactNumbers)
+{
+    const QString ruta = Libro({ { 1, 1, 'n', QStringLiteral("111") }, { 1, 2, 'n', QStringLiteral("222") },
+        { 2, 1, 'n', QStringLiteral("333") }, { 2, 2, 'n', QStringLiteral("444") } });
+    const auto leidos = office::LeerBytes(QFile::encodeName(ruta).constData());
+    ASSERT_TRUE(leidos);
+    std::vector<unsigned char> bytes = *leidos;
+    // Each number record: type 0x0203, length 14, row, column, style, the double.
+    const auto registro = [&](int fila, int columna) -> size_t {
+        for (size_t i = 0; i + 18 <= bytes.size(); ++i)
+            if (bytes[i] == 0x03 && bytes[i + 1] == 0x02 && bytes[i + 2] == 14 && bytes[i + 3] == 0
+                && bytes[i + 4] == fila && bytes[i + 5] == 0 && bytes[i + 6] == columna && bytes[i + 7] == 0)
+                return i;
+        ADD_FAILURE() << "no number record at " << fila << "," << columna;
+        return 0;
+    };
+    const auto poner = [&](size_t pos, std::initializer_list<unsigned> valores) {
+        for (unsigned v : valores)
+            bytes[pos++] = static_cast<unsigned char>(v);
+    };
+    // Row 1: an RK integer (-1500) and an RK of a hundredth (12.34), each followed by a filler.
+    const size_t a1 = registro(0, 0);
+    const uint32_t rkEntero = (static_cast<uint32_t>(-1500) << 2) | 2;
+    poner(a1, { 0x7E, 0x02, 10, 0, 0, 0, 0, 0, bytes[a1 + 8], bytes[a1 + 9], rkEntero & 0xFF, rkEntero >> 8 & 0xFF,
+                  rkEntero >> 16 & 0xFF, rkEntero >> 24, 0x00, 0x00, 0, 0 });
+    const size_t b1 = registro(0, 1);
+    const uint32_t rkCentesimo = (1234u << 2) | 3;
+    poner(b1, { 0x7E, 0x02, 10, 0, 0, 0, 1, 0, bytes[b1 + 8], bytes[b1 + 9], rkCentesimo & 0xFF, rkCentesimo >> 8 & 0xFF,
+                  rkCentesimo >> 16 & 0xFF, rkCentesimo >> 24, 0x00, 0x00, 0, 0 });
+    // Row 2: both cells in one record of several RK values (the top of the double 2.5), then a filler.
+    const size_t a2 = registro(1, 0);
+    ASSERT_EQ(registro(1, 1), a2 + 18);
+    const uint32_t rkDoble = 0x40040000; // 2.5
+    const uint32_t rkOtro = (7u << 2) | 2;
+    poner(a2, { 0xBD, 0x00, 18, 0, 1, 0, 0, 0, 15, 0, rkDoble & 0xFF, rkDoble >> 8 & 0xFF, rkDoble >> 16 & 0xFF,
+                  rkDoble >> 24, 15, 0, rkOtro & 0xFF, rkOtro >> 8 & 0xFF, rkOtro >> 16 & 0xFF, rkOtro >> 24, 1, 0,
+                  0x00, 0x00, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 });
+    const std::optional<office::HojaBiff> hoja = office::LeerHojaBiff(bytes);
+    ASSERT_TRUE(hoja);
+    const auto numero = [&](unsigned f, unsigned c) {
+        const auto p = hoja->celdas.find({ f, c });
+        return p == hoja->celdas.end() ? -999.0 : p->second.numero;
+    };
+    EXPECT_EQ(numero(0, 0), -1500);
+    EXPECT_DOUBLE_EQ(numero(0, 1), 12.34);
+    EXPECT_EQ(numero(1, 0), 2.5);
+    EXPECT_EQ(numero(1, 1), 7);
+}
+
 // A reader that does not answer (a FIFO stands for a folder that stalls): the caller's wait keeps
 // running, the read ends at the time limit with that reason, or at once when the caller stops it;
 // either way the child is ended and waited for.
