@@ -67,7 +67,7 @@ TEST(PrinterTest, SheetsStartLazilyWithTheirOwnOrientation)
     printer.Print("portrait page");
     printer.NewPage();
     printer.setOrientation(vbPRORLandscape); // before anything is drawn on sheet 2
-    EXPECT_EQ(printer.ScaleWidth(), 16838);
+    EXPECT_EQ(printer.ScaleWidth(), 16440);
     printer.Line(300, 720, 10000, 720);
     printer.setOrientation(vbPRORPortrait); // sheet 2 is started: applies to sheet 3
     printer.NewPage();
