@@ -49,7 +49,7 @@ private:
 HojaPrevia::HojaPrevia(QWidget* parent)
     : QWidget(parent)
 {
-    resize(ui::px(18000), ui::px(15000));
+    resize(ui::px(kAnchoHojaPrevia), ui::px(kAltoHojaPrevia));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

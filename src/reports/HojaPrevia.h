@@ -10,8 +10,13 @@ class QPainter;
 namespace reports
 {
 
-// One preview page on the screen: 18000 x 15000 twips, its background and the drawings of
-// its page, drawn at paint time (15 twips a pixel) as they print on the printer's paper.
+// The size of a preview page in twips: as tall as an A4 sheet, so that the last rows of a
+// portrait page show.
+constexpr int kAnchoHojaPrevia = 18000;
+constexpr int kAltoHojaPrevia = 16838;
+
+// One preview page on the screen: its background and the drawings of its page, drawn at
+// paint time (15 twips a pixel) as they print on the printer's paper.
 class HojaPrevia : public QWidget
 {
 public:

@@ -77,7 +77,7 @@ frmPreview::frmPreview(QWidget* parent)
     vsbPic = new ui::ScrollBar(Qt::Vertical, this);
     vsbPic->setObjectName(QStringLiteral("vsbPic"));
     vsbPic->setMin(0);
-    vsbPic->setMax(11000);
+    vsbPic->setMax(12000); // far enough to bring the bottom of a page (kAltoHojaPrevia) into view
     vsbPic->setSmallChange(400);
     vsbPic->setLargeChange(400);
     HScroll1 = new ui::ScrollBar(Qt::Horizontal, this);

@@ -137,6 +137,11 @@ TEST_P(HojaImpresa, LaVistaPreviaDibujaCadaPaginaDentroDelArea)
                 if (imagen.pixel(x, y) != fondo)
                     (x >= derecha || y >= abajo ? fuera : tinta)++;
         EXPECT_GT(tinta, 0) << "page " << pagina.pagina;
+        // DEC_SCREENSHOT_DIR=folder keeps the pictures, for a look at them.
+        if (const QString dir = qEnvironmentVariable("DEC_SCREENSHOT_DIR"); !dir.isEmpty())
+            imagen.save(QDir(dir).filePath(QStringLiteral("%1-pagina%2.png")
+                                               .arg(QString::fromLatin1(GetParam()))
+                                               .arg(pagina.pagina + 1, 2, 10, QLatin1Char('0'))));
         EXPECT_EQ(fuera, 0) << "page " << pagina.pagina << " inks " << fuera << " pixels off its sheet";
     }
 }
