@@ -169,10 +169,11 @@ TEST_P(HojaImpresa, ElPdfQuedaDentroDelAreaImprimible)
     const QRegularExpression palabra(
         QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" "
                        "yMax=\"([\\d.-]+)\">([^<]*)</word>"));
-    int palabras = 0;
+    int palabras = 0, hoja = 0;
     double ancho = 0, alto = 0;
     for (const QString& linea : cajas.split(u'\n')) {
         if (const auto p = pagina.match(linea); p.hasMatch()) {
+            ++hoja;
             ancho = p.captured(1).toDouble();
             alto = p.captured(2).toDouble();
         }
@@ -185,6 +186,10 @@ TEST_P(HojaImpresa, ElPdfQuedaDentroDelAreaImprimible)
         EXPECT_TRUE(caja.left() >= 9.5 && caja.right() <= ancho - 9.5 && caja.top() >= 9.5
             && caja.bottom() <= alto - 9.5)
             << w.captured(5).toStdString() << " at " << caja.left() << ".." << caja.right();
+        // The business name is condensed into its cell, which ends at 8500 twips (425 points
+        // into the printable area) on the first sheet.
+        if (hoja == 1 && w.captured(5) == u"NORTE")
+            EXPECT_LT(caja.right(), 10 + 425) << "the business name crosses its cell";
     }
     EXPECT_GT(palabras, 1000);
 
