@@ -163,6 +163,11 @@ AjusteHoja AjustarHoja(const QList<LineaReporte>& dibujos, const QSizeF& area)
 
 void DibujarHoja(ui::Printer& pr, const QList<LineaReporte>& dibujos)
 {
+    // The printer object serves other printouts too: its glyphs go back to their own width.
+    struct AnchoNormal {
+        ui::Printer& pr;
+        ~AnchoNormal() { pr.setFontStretch(1); }
+    } anchoNormal { pr };
     pr.StartSheet();
     const AjusteHoja a = AjustarHoja(dibujos, QSizeF(pr.ScaleWidth(), pr.ScaleHeight()));
     for (qsizetype i = 0; i < dibujos.size(); ++i) {

@@ -1,6 +1,5 @@
 #include "reports/frmPreview.h"
 
-#include "basic/RuntimeError.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/Screen.h"
 #include "platform/win/MsgBox.h"

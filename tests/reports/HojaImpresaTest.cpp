@@ -6,6 +6,7 @@
 #include "platform/ui/QtPrinterBackend.h"
 #include "reports/DibujoHoja.h"
 #include "reports/HojaPrevia.h"
+#include "reports/core/EscritorReporte.h"
 #include "reports/frmPreview.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedMessages.h"
@@ -223,6 +224,28 @@ INSTANTIATE_TEST_SUITE_P(Reportes, HojaImpresa,
                 c = '_';
         return n;
     });
+
+// The printer object serves the program's other printouts too: a page that ends on a
+// condensed text leaves it drawing glyphs at their own width.
+class HojaCondensada : public ReporteFixture
+{
+};
+
+TEST_F(HojaCondensada, LaImpresoraVuelveAlAnchoNormal)
+{
+    support::ScriptedMessages mensajes;
+    gsDestino = kDestinoArchivo;
+    AbrirArchivoReporte(shared::gsRutaRpt + QStringLiteral("/00000002.PRN"));
+    pEscribeCuadro(3400, 1370, 5000, 1640, 0);
+    pEscribePos(3500, 1450, QStringLiteral("CORPORACION INDUSTRIAL DEL NORTE"), true, 8, 0);
+    CerrarArchivoReporte();
+    support::RecordingPrinter impresora;
+    frmPreview visor;
+    EXPECT_TRUE(visor.pDesencripta(QStringLiteral("00000002.PRN"), QStringLiteral("IMPRIMIR")));
+    ASSERT_EQ(impresora.texts().size(), 1u);
+    EXPECT_LT(impresora.texts().front().stretch, 1);
+    EXPECT_EQ(ui::ThePrinter().FontStretch(), 1);
+}
 
 // How a page is fitted, on small pages: a rectangle as the cell and one text in it.
 TEST(AjustarHoja, CondensaElTextoEnSuCeldaYEscalaLaHojaQueNoCabe)

@@ -99,6 +99,7 @@ TEST(PrinterTest, ErrorsTheCallersBranchOn)
     const std::vector<Case> cases = {
         { "font size zero", [&] { printer.setFontSize(0); }, 380 },
         { "orientation 3", [&] { printer.setOrientation(3); }, 380 },
+        { "glyphs of no width", [&] { printer.setFontStretch(0); }, 380 },
         { "no printer",
             [&] {
                 rec.failNextDoc(482);
