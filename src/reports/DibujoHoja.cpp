@@ -51,8 +51,8 @@ TintaTexto TintaDe(const QString& texto)
 }
 
 // Where a text starts and how much it is condensed so that its ink stays inside its cell.
-// The edges on the text's row that cut its ink split it into parts; a part closed by edges on
-// both sides lies in a cell, and the text's cell is the one holding its largest such part. An
+// The edges on the text's row that cut its ink split it into spans; a span closed by edges on
+// both sides lies in a cell, and the text's cell is the one holding its largest such span. An
 // end of the ink inside that cell stays where it is (a right-aligned amount keeps its last
 // digit in its column); an end outside is brought in to the edge. A text that no cell holds
 // (it crosses a lone line into open space) is drawn as written.
@@ -78,7 +78,7 @@ AjusteHoja::Texto TextoEnCelda(const LineaReporte& l, const QList<BordeCelda>& b
         return { double(l.x), 1 };
     std::sort(cortes.begin(), cortes.end());
     cortes.append(hasta);
-    const qsizetype ultima = cortes.size() - 2; // parts: cortes[i] to cortes[i + 1]
+    const qsizetype ultima = cortes.size() - 2; // spans: cortes[i] to cortes[i + 1]
     qsizetype celda = -1;
     for (qsizetype i = 0; i <= ultima; ++i) {
         const bool cerrada = (i > 0 || cerradaDelante) && (i < ultima || cerradaDetras);
