@@ -52,6 +52,10 @@ bool StmtHandle::step()
     if (rc == SQLITE_DONE)
         return false;
     const int ext = sqlite3_extended_errcode(m_db.m_db);
+    // A change that waited in vain for another program's write lock: the engine's "currently
+    // locked", not the failed opening of 3051.
+    if (((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) && !sqlite3_stmt_readonly(m_stmt))
+        throw JetError(errCurrentlyLocked);
     raiseSqlite(m_db.m_db, ext ? ext : rc, m_syntaxError, m_db.m_path);
 }
 
@@ -102,7 +106,10 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenOptions option
                 Schema::ensureMetadata(*db);
         }
     } catch (const JetError& e) {
-        if (e.number() == errLocked || e.number() == errUnrecognizedFormat)
+        // Whatever the opening waited for in vain, reading or writing, the file is held by another.
+        if (e.number() == errLocked || e.number() == errCurrentlyLocked)
+            throw JetError(errLocked, QStringList { path });
+        if (e.number() == errUnrecognizedFormat)
             throw JetError(e.number(), QStringList { path });
         throw;
     }
@@ -572,10 +579,23 @@ void Database::BeginTrans()
     if (m_depth == 0)
         restoreSync();
     if (m_depth == 0)
-        ExecuteRaw(QStringLiteral("BEGIN IMMEDIATE"));
+        beginImmediate();
     else
         ExecuteRaw(QStringLiteral("SAVEPOINT jet_sp%1").arg(m_depth));
     ++m_depth;
+}
+
+// BEGIN IMMEDIATE takes the write lock; SQLite counts it among the statements that write
+// nothing, so its wait in vain is made the lock error of a change here.
+void Database::beginImmediate()
+{
+    try {
+        ExecuteRaw(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (const JetError& e) {
+        if (e.number() == errLocked)
+            throw JetError(errCurrentlyLocked);
+        throw;
+    }
 }
 
 void Database::CommitTrans()

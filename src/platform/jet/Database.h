@@ -26,7 +26,8 @@ namespace jet
 struct OpenOptions {
     bool create = false; // make the file when missing (else a missing file is 3024)
     bool readOnly = false;
-    int busyTimeoutMs = 5000; // a write lock not obtained within it is 3051
+    // A lock not obtained within it is 3051 when opening, 3218 for a change (or BeginTrans).
+    int busyTimeoutMs = 5000;
 };
 
 // The one owner of a SQLite connection, with the behaviour the programs expect of the Jet
@@ -49,7 +50,7 @@ class Database
 public:
     // Opens a database file shared, in WAL mode, with a busy timeout.
     // 3024 when the file is missing (and !options.create), 3051 when it is locked past the
-    // timeout, 3343 when it is not a database.
+    // timeout, 3343 when it is not a database, 3026 when the disk is full.
     static std::unique_ptr<Database> open(const QString& path, OpenOptions options = {});
     ~Database();
     Database(const Database&) = delete;
@@ -210,6 +211,7 @@ private:
     int m_syncToRestore = -1; // the synchronous level a rebuildable transaction put aside
     void restoreSync();
     void setSynchronous(int level);
+    void beginImmediate();
     QSet<QByteArray> m_rowFunctions;
     QHash<sqlite3_stmt*, Effects> m_effects;
     Effects* m_preparing = nullptr;
