@@ -331,6 +331,7 @@ void Database::checkDefCache()
         m_defs.clear();
         m_physicalNames.clear();
         m_asWritten.clear();
+        m_dateSql.clear();
         m_defsVersion = version;
     }
 }
@@ -438,9 +439,40 @@ void Database::Execute(const QString& jetSql, const QList<Variant>& params, int 
     }
 }
 
+// The rules of a date column take only the stored form of a date (Schema), so every value an
+// INSERT or UPDATE writes to one goes through jet_todate: the forms the program accepts (a
+// Date, dd/mm/yyyy or ISO text, a serial number) are stored as ISO text, and anything else
+// reaches the rule as it is and is refused with 3464. A copy from a date column passes through
+// at the cost of a look at its text. Made once per statement and schema version.
+QString Database::withStoredDates(const JetStatement& st)
+{
+    if (st.valueSlots.isEmpty())
+        return st.sql;
+    checkDefCache();
+    const auto known = m_dateSql.constFind(st.sql);
+    if (known != m_dateSql.cend())
+        return *known;
+    QString sql = st.sql;
+    if (const TableDef* def = cachedDef(st.table)) {
+        // From the last slot back, so that the earlier ones keep their places.
+        for (qsizetype i = st.valueSlots.size() - 1; i >= 0; --i) {
+            const ValueSlot& v = st.valueSlots.at(i);
+            const int at = v.column.isEmpty() ? v.position : def->indexOf(v.column);
+            if (at < 0 || at >= def->fields.size() || def->fields.at(at).type != dbDate)
+                continue;
+            sql.insert(v.start + v.length, QLatin1Char(')'));
+            sql.insert(v.start, QLatin1String("jet_todate("));
+        }
+    }
+    if (m_dateSql.size() > 1024)
+        m_dateSql.clear();
+    m_dateSql.insert(st.sql, sql);
+    return sql;
+}
+
 void Database::runAction(const JetStatement& st, const QList<Variant>& params, int options)
 {
-    QString sql = st.sql;
+    QString sql = withStoredDates(st);
     // Jet skipped the rows that broke a rule and kept the others: SQLite's OR IGNORE does
     // the same for keys and for the rule constraints of our tables.
     const bool skipBadRows = (options & dbInconsistent) && !(options & dbFailOnError);
@@ -790,6 +822,16 @@ void Database::SetFieldRules(const QString& table, const QList<FieldRuleChange>&
             && def.fields[i].allowZeroLength == next.fields[i].allowZeroLength;
     if (!same)
         Schema::rebuild(*this, def, next);
+}
+
+QStringList Database::TablesCallingProgramFunctions()
+{
+    return Schema::tablesCallingProgramFunctions(*this);
+}
+
+int Database::RebuildTablesCallingProgramFunctions()
+{
+    return Schema::rebuildTablesCallingProgramFunctions(*this);
 }
 
 // ---------------------------------------------------------------- raw SQLite
