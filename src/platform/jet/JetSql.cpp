@@ -153,6 +153,7 @@ private:
     QStringList m_insertColumns;
     QList<ValueSlot> m_slots;
     int m_selectItem = -1; // item of the INSERT's select list being read; -1 past a "*"
+    bool m_itemRead = false; // its value already read
     void slot(const QString& out, const QString& value, const QString& column, int position);
     void valuesList(QString& out);
 };
@@ -315,8 +316,10 @@ QString Translator::walk(bool nested, Level level)
         if (t.type == Token::Comma) {
             next();
             append(out, QStringLiteral(","));
-            if (level.top0 && level.select && !level.seenFrom && m_selectItem >= 0)
+            if (level.top0 && level.select && !level.seenFrom && m_selectItem >= 0) {
                 ++m_selectItem;
+                m_itemRead = false;
+            }
             continue;
         }
         if (t.type == Token::Ident && isClauseWord(t.text.toUpper())
@@ -324,8 +327,10 @@ QString Translator::walk(bool nested, Level level)
             const QString w = next().text.toUpper();
             if (w == "SELECT") {
                 level.select = true;
-                if (level.top0)
+                if (level.top0) {
                     m_selectItem = 0;
+                    m_itemRead = false;
+                }
                 append(out, QStringLiteral("SELECT"));
                 while (true) {
                     if (atWord("DISTINCTROW") || atWord("ALL")) {
@@ -433,8 +438,10 @@ QString Translator::walk(bool nested, Level level)
         }
         const QString e = expr();
         append(out, e);
+        // The item's value is its first expression (a name after it is its alias).
         if (m_kind == JetStatement::Kind::Insert && level.top0 && level.select && !level.seenFrom
-            && m_selectItem >= 0) {
+            && m_selectItem >= 0 && !m_itemRead) {
+            m_itemRead = true;
             if (e == QLatin1String("*") || e.endsWith(QLatin1String(".*")))
                 m_selectItem = -1; // the columns a "*" stands for are not known here
             else
