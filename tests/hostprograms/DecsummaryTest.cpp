@@ -214,10 +214,12 @@ TEST_F(DecsummaryTest, AMissingTableIsReportedBeforeAnythingElse)
             const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
             EXPECT_EQ(c.estado, 1);
             const QString motivo = c.error.section(u'\n', 1, 1);
-            EXPECT_TRUE(motivo.startsWith(QStringLiteral("No se pudo leer ")) && motivo.contains(QStringLiteral("Error 3078"))
+            EXPECT_TRUE(motivo.startsWith(QStringLiteral("No se pudo leer "))
+                && motivo.contains(QStringLiteral("Error 3078"))
                 && motivo.contains(QLatin1Char('\'') + QString::fromLatin1(tabla) + QLatin1Char('\'')))
                 << c.error.toStdString();
-            EXPECT_FALSE(c.error.contains(QStringLiteral("No existe la declaración"))) << c.error.toStdString();
+            EXPECT_FALSE(c.error.contains(QStringLiteral("No existe la declaración")))
+                << c.error.toStdString();
         }
     }
 }

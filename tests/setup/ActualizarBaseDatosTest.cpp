@@ -158,8 +158,9 @@ namespace
 
 void RegistrarReporte(jet::Database& db, const basic::Variant& fecha)
 {
-    db.Execute(QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, Usuario, TIP_DOC_D, Doc_id_d) "
-                              "VALUES ('VQN070', '000001', '00000001.PRN', ?, 'CONTADOR', '06', '20100000001')"),
+    db.Execute(
+        QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, Usuario, TIP_DOC_D, Doc_id_d) "
+                       "VALUES ('VQN070', '000001', '00000001.PRN', ?, 'CONTADOR', '06', '20100000001')"),
         { fecha });
 }
 
@@ -201,6 +202,7 @@ TEST(ActualizarBaseDatos, RebuildingTheEarlierRulesIsAllOrNothing)
     CajasGrabadas cajas;
     EXPECT_NE(setup::RunSetup(), 0);
     ASSERT_EQ(cajas.cajas().size(), 1);
-    EXPECT_TRUE(cajas.cajas()[0].prompt.startsWith(QStringLiteral("Error Número : 3464"))) << cajas.cajas()[0].prompt.toStdString();
+    EXPECT_TRUE(cajas.cajas()[0].prompt.startsWith(QStringLiteral("Error Número : 3464")))
+        << cajas.cajas()[0].prompt.toStdString();
     EXPECT_EQ(ws.openDb()->TablesCallingProgramFunctions().size(), 41);
 }

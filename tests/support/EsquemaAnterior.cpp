@@ -6,10 +6,13 @@
 #include <sqlite3.h>
 #include <stdexcept>
 
-namespace test {
-namespace {
+namespace test
+{
+namespace
+{
 
-class Conexion {
+class Conexion
+{
 public:
     explicit Conexion(const QString& ruta)
     {
@@ -59,13 +62,15 @@ private:
 
 QString q(const QString& nombre)
 {
-    return QLatin1Char('"') + QString(nombre).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(nombre).replace(QLatin1Char('"'), QLatin1String("\"\""))
+        + QLatin1Char('"');
 }
 
 // The table's text with the rule of date column `campo` as earlier versions wrote it.
 QString conReglaAnterior(const QString& sql, const QString& campo)
 {
-    const QString inicio = QStringLiteral("CONSTRAINT %1 CHECK (").arg(q(QStringLiteral("jet:3464:") + campo));
+    const QString inicio
+        = QStringLiteral("CONSTRAINT %1 CHECK (").arg(q(QStringLiteral("jet:3464:") + campo));
     const qsizetype en = sql.indexOf(inicio);
     if (en < 0)
         throw std::runtime_error("no date rule for " + campo.toStdString());
@@ -94,7 +99,8 @@ QStringList disparadoresAnteriores(const QString& tabla, const QStringList& fech
     for (const QString& f : fechas) {
         const QString c = q(f), n = QStringLiteral("NEW.") + q(f);
         const QString norma = QStringLiteral("jet_isodate(%1)").arg(c);
-        guardado << QStringLiteral("(%1 IS NULL OR %1 GLOB '%2' OR (%1 GLOB '%3' AND substr(%1, 12) <> '00:00:00'))")
+        guardado << QStringLiteral(
+            "(%1 IS NULL OR %1 GLOB '%2' OR (%1 GLOB '%3' AND substr(%1, 12) <> '00:00:00'))")
                         .arg(n, dia, diaHora);
         sets << c + QStringLiteral(" = ") + norma;
         cambiado << c + QStringLiteral(" IS NOT ") + norma;
@@ -102,17 +108,20 @@ QStringList disparadoresAnteriores(const QString& tabla, const QStringList& fech
     }
     for (const QString& b : siNo) {
         const QString c = q(b), n = QStringLiteral("NEW.") + q(b);
-        const QString norma = QStringLiteral("(CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END)").arg(c);
+        const QString norma
+            = QStringLiteral("(CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END)").arg(c);
         guardado << QStringLiteral("(%1 IS NULL OR %1 IN (0, -1))").arg(n);
         sets << c + QStringLiteral(" = ") + norma;
         cambiado << c + QStringLiteral(" IS NOT ") + norma;
         columnas << c;
     }
     const QString t = q(tabla);
-    const QString cuerpo = QStringLiteral("WHEN NOT (%1) BEGIN UPDATE %2 SET %3 WHERE rowid = NEW.rowid AND (%4); END")
-                               .arg(guardado.join(QStringLiteral(" AND ")), t, sets.join(QStringLiteral(", ")),
-                                   cambiado.join(QStringLiteral(" OR ")));
-    return { QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3").arg(q(QStringLiteral("__jet_i_") + tabla), t, cuerpo),
+    const QString cuerpo
+        = QStringLiteral("WHEN NOT (%1) BEGIN UPDATE %2 SET %3 WHERE rowid = NEW.rowid AND (%4); END")
+              .arg(guardado.join(QStringLiteral(" AND ")), t, sets.join(QStringLiteral(", ")),
+                  cambiado.join(QStringLiteral(" OR ")));
+    return { QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3")
+                 .arg(q(QStringLiteral("__jet_i_") + tabla), t, cuerpo),
         QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4")
             .arg(q(QStringLiteral("__jet_u_") + tabla), columnas.join(QStringLiteral(", ")), t, cuerpo) };
 }
@@ -125,9 +134,10 @@ void DarEsquemaAnterior(const QString& rutaBase)
     QStringList orden;
     {
         Conexion c(rutaBase);
-        for (const QStringList& f : c.filas(QStringLiteral(
-                 "SELECT m.name, j.name, j.type FROM __jet_columns j JOIN sqlite_master m "
-                 "ON m.type = 'table' AND m.name = j.tbl COLLATE NOCASE WHERE j.type IN (1, 8) ORDER BY m.rowid, j.pos"))) {
+        for (const QStringList& f :
+            c.filas(QStringLiteral("SELECT m.name, j.name, j.type FROM __jet_columns j JOIN sqlite_master m "
+                                   "ON m.type = 'table' AND m.name = j.tbl COLLATE NOCASE WHERE j.type IN "
+                                   "(1, 8) ORDER BY m.rowid, j.pos"))) {
             (f.at(2) == QLatin1String("8") ? fechas : siNo)[f.at(0)] << f.at(1);
             if (!orden.contains(f.at(0)))
                 orden << f.at(0);
@@ -136,14 +146,16 @@ void DarEsquemaAnterior(const QString& rutaBase)
         c.ejecutar(QStringLiteral("BEGIN"));
         c.ejecutar(QStringLiteral("PRAGMA writable_schema = ON"));
         for (auto it = fechas.cbegin(); it != fechas.cend(); ++it) {
-            QString sql = c.filas(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = %1")
-                                      .arg(QLatin1Char('\'') + it.key() + QLatin1Char('\'')))
-                              .value(0)
-                              .value(0);
+            QString sql
+                = c.filas(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = %1")
+                              .arg(QLatin1Char('\'') + it.key() + QLatin1Char('\'')))
+                      .value(0)
+                      .value(0);
             for (const QString& campo : it.value())
                 sql = conReglaAnterior(sql, campo);
-            c.ejecutar(QStringLiteral("UPDATE sqlite_master SET sql = '%1' WHERE type = 'table' AND name = '%2'")
-                           .arg(QString(sql).replace(QLatin1Char('\''), QLatin1String("''")), it.key()));
+            c.ejecutar(
+                QStringLiteral("UPDATE sqlite_master SET sql = '%1' WHERE type = 'table' AND name = '%2'")
+                    .arg(QString(sql).replace(QLatin1Char('\''), QLatin1String("''")), it.key()));
         }
         const int version = c.filas(QStringLiteral("PRAGMA schema_version")).value(0).value(0).toInt();
         c.ejecutar(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1));
@@ -175,9 +187,10 @@ QString IntegridadSinFunciones(const QString& rutaBase)
 void EjecutarSinReglas(const QString& rutaBase, const QString& sql)
 {
     Conexion c(rutaBase);
-    sqlite3_create_function_v2(c.h(), "jet_isodate", 1, SQLITE_UTF8, nullptr,
-        [](sqlite3_context* ctx, int, sqlite3_value** v) { sqlite3_result_value(ctx, v[0]); }, nullptr, nullptr,
-        nullptr);
+    sqlite3_create_function_v2(
+        c.h(), "jet_isodate", 1, SQLITE_UTF8, nullptr,
+        [](sqlite3_context* ctx, int, sqlite3_value** v) { sqlite3_result_value(ctx, v[0]); }, nullptr,
+        nullptr, nullptr);
     c.ejecutar(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
     c.ejecutar(sql);
 }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-namespace test {
+namespace test
+{
 
 // Gives a database file the rules and triggers that earlier versions of the program made:
 // the rule of every date column and the triggers of its table call the program's own

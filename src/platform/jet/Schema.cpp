@@ -41,8 +41,9 @@ QString storedDate(const QString& c)
     static const QString d = QStringLiteral("[0-9][0-9]");
     static const QString day = d + d + QLatin1Char('-') + d + QLatin1Char('-') + d;
     static const QString dayTime = day + QLatin1Char(' ') + d + QLatin1Char(':') + d + QLatin1Char(':') + d;
-    return QStringLiteral("%1 IS NULL OR CASE WHEN %1 GLOB '%2' THEN date(%1, '+0 days') IS %1 WHEN %1 GLOB '%3' "
-                          "THEN datetime(%1, '+0 days') IS %1 AND substr(%1, 12) <> '00:00:00' ELSE 0 END")
+    return QStringLiteral(
+        "%1 IS NULL OR CASE WHEN %1 GLOB '%2' THEN date(%1, '+0 days') IS %1 WHEN %1 GLOB '%3' "
+        "THEN datetime(%1, '+0 days') IS %1 AND substr(%1, 12) <> '00:00:00' ELSE 0 END")
         .arg(c, day, dayTime);
 }
 
@@ -242,7 +243,8 @@ QStringList Schema::triggerSql(const TableDef& def)
             continue;
         const QString c = q(f.name);
         const QString n = QStringLiteral("NEW.") + c;
-        const QString norm = QStringLiteral("(CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END)").arg(c);
+        const QString norm
+            = QStringLiteral("(CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END)").arg(c);
         stored << QStringLiteral("(%1 IS NULL OR %1 IN (0, -1))").arg(n);
         sets << QStringLiteral("%1 = %2").arg(c, norm);
         changed << QStringLiteral("%1 IS NOT %2").arg(c, norm);
@@ -356,7 +358,8 @@ void Schema::rebuild(Database& db, const TableDef& oldDef, const TableDef& newDe
 QStringList Schema::tablesCallingProgramFunctions(Database& db)
 {
     QSet<QString> programa;
-    for (const auto& r : db.QueryRaw(QStringLiteral("SELECT name FROM pragma_function_list WHERE builtin = 0")))
+    for (const auto& r :
+        db.QueryRaw(QStringLiteral("SELECT name FROM pragma_function_list WHERE builtin = 0")))
         programa.insert(r.at(0).rawString().toLower());
     static const QRegularExpression call(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\s*\\("));
     QStringList tables;

@@ -27,7 +27,8 @@ void raiseSqlite(sqlite3* db, int rc, int syntaxError, const QString& path)
     // A full disk shows as SQLITE_FULL when a page is written, and as an I/O error when the
     // shared-memory file of the journal cannot grow (the first read after opening).
     if (primary == SQLITE_FULL
-        || (primary == SQLITE_IOERR && db && (sqlite3_system_errno(db) == ENOSPC || sqlite3_system_errno(db) == EDQUOT)))
+        || (primary == SQLITE_IOERR && db
+            && (sqlite3_system_errno(db) == ENOSPC || sqlite3_system_errno(db) == EDQUOT)))
         throw JetError(errDiskFull);
     static const QRegularExpression runtime(QStringLiteral("jetrt:(\\d+)"));
     const auto rt = runtime.match(msg);

@@ -90,8 +90,8 @@ TEST(JetSqlTest, FindsTheValuesWrittenToEachColumn)
         const JetStatement st = JetSql::translate(QString::fromUtf8(c.jet));
         QStringList valores;
         for (const jet::ValueSlot& v : st.valueSlots)
-            valores << (v.column.isEmpty() ? QStringLiteral("#%1").arg(v.position) : v.column) + QLatin1Char('=')
-                    + st.sql.mid(v.start, v.length);
+            valores << (v.column.isEmpty() ? QStringLiteral("#%1").arg(v.position) : v.column)
+                    + QLatin1Char('=') + st.sql.mid(v.start, v.length);
         EXPECT_EQ(valores, c.valores);
     }
 }

@@ -210,8 +210,8 @@ TEST_F(LockingTest, AFullDiskIs3026)
     db->Execute(QStringLiteral("CREATE TABLE F (t Memo)"));
     db->Execute(QStringLiteral("INSERT INTO F VALUES ('a')"));
     // SQLite's own limit on the file's pages.
-    db->ExecuteRaw(QStringLiteral("PRAGMA max_page_count = ") + QString::number(
-                       db->QueryRaw(QStringLiteral("PRAGMA page_count")).at(0).at(0).toLong()));
+    db->ExecuteRaw(QStringLiteral("PRAGMA max_page_count = ")
+        + QString::number(db->QueryRaw(QStringLiteral("PRAGMA page_count")).at(0).at(0).toLong()));
     try {
         db->Execute(QStringLiteral("INSERT INTO F VALUES (?)"), { basic::Variant(QString(20000, u'x')) });
         ADD_FAILURE() << "wrote past the limit";
@@ -227,8 +227,10 @@ TEST_F(LockingTest, AFullDiskIs3026)
         auto abierta = openAgain(100);
         disco.llenar(true);
         EXPECT_EQ(errorOf([&] {
-            abierta->Execute(QStringLiteral("INSERT INTO F VALUES (?)"), { basic::Variant(QString(9000, u'y')) });
-            abierta->Execute(QStringLiteral("INSERT INTO F VALUES (?)"), { basic::Variant(QString(9000, u'y')) });
+            abierta->Execute(
+                QStringLiteral("INSERT INTO F VALUES (?)"), { basic::Variant(QString(9000, u'y')) });
+            abierta->Execute(
+                QStringLiteral("INSERT INTO F VALUES (?)"), { basic::Variant(QString(9000, u'y')) });
         }),
             3026);
         disco.llenar(false);

@@ -187,7 +187,8 @@ protected:
         SchemaTest::SetUp();
         db->Execute(QStringLiteral("CREATE TABLE Z (k Text(5), d Date, y YESNO, n Double, "
                                    "CONSTRAINT PK_Z PRIMARY KEY (k))"));
-        db->Execute(QStringLiteral("INSERT INTO Z VALUES ('a', ?, 1, 1.5)"), { Variant(QStringLiteral("31/12/2015")) });
+        db->Execute(QStringLiteral("INSERT INTO Z VALUES ('a', ?, 1, 1.5)"),
+            { Variant(QStringLiteral("31/12/2015")) });
         db->Execute(QStringLiteral("INSERT INTO Z VALUES ('b', Null, 0, Null)"));
     }
     QStringList filasZ()
@@ -214,19 +215,23 @@ TEST_F(ReglasSchemaTest, AnySqliteToolChecksAndWritesTheFile)
 
     OtraHerramienta otra(path);
     EXPECT_EQ(otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('c', '2016-02-29', 5, 2)")), QString());
-    EXPECT_EQ(otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('e', '2016-02-29 10:20:30', 0, 2)")), QString());
+    EXPECT_EQ(
+        otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('e', '2016-02-29 10:20:30', 0, 2)")), QString());
     EXPECT_EQ(otra.ejecutar(QStringLiteral("UPDATE Z SET d = '2015-01-02' WHERE k = 'b'")), QString());
-    for (const char* mala : { "31/12/2015", "2015-02-30", "2015-02-29", "2015-03-01 00:00:00", "2015-03-01T10:00:00",
-             "2015-03-01 24:00:00", "now", "" }) {
+    for (const char* mala : { "31/12/2015", "2015-02-30", "2015-02-29", "2015-03-01 00:00:00",
+             "2015-03-01T10:00:00", "2015-03-01 24:00:00", "now", "" }) {
         SCOPED_TRACE(mala);
-        EXPECT_TRUE(otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('x', '%1', 0, 0)").arg(QLatin1String(mala)))
-                        .contains(QStringLiteral("jet:3464:d")));
+        EXPECT_TRUE(
+            otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('x', '%1', 0, 0)").arg(QLatin1String(mala)))
+                .contains(QStringLiteral("jet:3464:d")));
     }
-    EXPECT_TRUE(otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('x', 42369, 0, 0)")).contains(QStringLiteral("jet:3464:d")));
+    EXPECT_TRUE(otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('x', 42369, 0, 0)"))
+                    .contains(QStringLiteral("jet:3464:d")));
 
     db = jet::Database::open(path);
     EXPECT_EQ(filasZ(),
-        QStringList({ "a|2015-12-31|-1|1.5", "b|2015-01-02|0|Null", "c|2016-02-29|-1|2", "e|2016-02-29 10:20:30|0|2" }));
+        QStringList({ "a|2015-12-31|-1|1.5", "b|2015-01-02|0|Null", "c|2016-02-29|-1|2",
+            "e|2016-02-29 10:20:30|0|2" }));
 }
 
 // The program writes the date forms it accepts in the stored form on every way a row takes:
@@ -234,12 +239,15 @@ TEST_F(ReglasSchemaTest, AnySqliteToolChecksAndWritesTheFile)
 TEST_F(ReglasSchemaTest, TheProgramStoresEveryDateFormItAccepts)
 {
     db->Execute(QStringLiteral("CREATE TABLE S (k Text(5), t Text(30))"));
-    const char* textos[][2] = { { "c", "1/3/2015" }, { "e", "2015-03-01T10:20" }, { "f", "2015-03-01 00:00:00" }, { "g", "mañana" } };
+    const char* textos[][2] = { { "c", "1/3/2015" }, { "e", "2015-03-01T10:20" },
+        { "f", "2015-03-01 00:00:00" }, { "g", "mañana" } };
     for (const auto& t : textos)
-        db->Execute(QStringLiteral("INSERT INTO S VALUES (?, ?)"), { QString::fromUtf8(t[0]), QString::fromUtf8(t[1]) });
+        db->Execute(QStringLiteral("INSERT INTO S VALUES (?, ?)"),
+            { QString::fromUtf8(t[0]), QString::fromUtf8(t[1]) });
     EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("INSERT INTO Z (k, d) SELECT k, t FROM S")); }), 3464);
     EXPECT_EQ(count(QStringLiteral("Z")), 2);
-    db->Execute(QStringLiteral("INSERT INTO Z (k, d) SELECT k, t FROM S WHERE k <> 'g' UNION SELECT 'h', 42369"));
+    db->Execute(
+        QStringLiteral("INSERT INTO Z (k, d) SELECT k, t FROM S WHERE k <> 'g' UNION SELECT 'h', 42369"));
     db->Execute(QStringLiteral("INSERT INTO Z SELECT k & 'x', t, 0, 0 FROM S"), jet::dbInconsistent);
     db->Execute(QStringLiteral("UPDATE Z SET d = '5/6/2014' WHERE k = 'b'"));
     db->Execute(QStringLiteral("UPDATE Z SET d = (SELECT t FROM S WHERE k = 'c') WHERE k = 'h'"));
@@ -266,7 +274,8 @@ TEST_F(ReglasSchemaTest, TablesOfTheEarlierRulesAreRebuiltAllOrNone)
     db = jet::Database::open(path);
     EXPECT_EQ(db->TablesCallingProgramFunctions(), QStringList({ "ACTA", "Z" }));
     // The program still works with the earlier rules until the tables are rebuilt.
-    db->Execute(QStringLiteral("INSERT INTO Z (k, d) VALUES ('n', ?)"), { Variant(QStringLiteral("2/1/2016")) });
+    db->Execute(
+        QStringLiteral("INSERT INTO Z (k, d) VALUES ('n', ?)"), { Variant(QStringLiteral("2/1/2016")) });
     EXPECT_EQ(errorOf([&] { db->RebuildTablesCallingProgramFunctions(); }), 3464);
     EXPECT_EQ(db->TablesCallingProgramFunctions(), QStringList({ "ACTA", "Z" }));
     EXPECT_EQ(db->TransactionDepth(), 0);
@@ -276,7 +285,10 @@ TEST_F(ReglasSchemaTest, TablesOfTheEarlierRulesAreRebuiltAllOrNone)
     EXPECT_TRUE(db->TablesCallingProgramFunctions().isEmpty());
     EXPECT_EQ(filasZ(), z);
     EXPECT_EQ(rows().mid(0, acta.size()), acta);
-    EXPECT_EQ(db->QueryRaw(QStringLiteral("SELECT fec FROM ACTA WHERE per_pag = '201503'")).value(0).value(0).toString(),
+    EXPECT_EQ(db->QueryRaw(QStringLiteral("SELECT fec FROM ACTA WHERE per_pag = '201503'"))
+                  .value(0)
+                  .value(0)
+                  .toString(),
         QStringLiteral("2015-03-01"));
     EXPECT_EQ(db->GetTableDef(QStringLiteral("Z")).primaryKeyName, QStringLiteral("PK_Z"));
     db.reset();
