@@ -216,6 +216,27 @@ TEST_F(CicloImportacionTest, UnaEscrituraFallidaDejaTodoComoEstaba)
     EXPECT_TRUE(vistas.isEmpty());
 }
 
+// Another program writing the database: the run ends with the engine's "currently locked"
+// (not the failed opening of 3051) and nothing of it stays.
+TEST_F(CicloImportacionTest, OtroProgramaQueEscribeDejaLaCorridaSinHacer)
+{
+    guardarGasto(kTercero, "ANTES", "5");
+    jet::OpenOptions espera;
+    espera.busyTimeoutMs = 200;
+    shared::UsarBaseDatos(jet::Database::open(ws.dbPath(), espera));
+    auto otro = ws.openDb();
+    otro->BeginTrans();
+    archivo("GASTOSREP.TXT", { gasto(kTercero, "Despues", "7"), gasto(kOtro, "Andina", "10") });
+    EXPECT_FALSE(basic::CBool(anexo("3", "GASTOSREP.TXT")));
+    otro->Rollback();
+    ASSERT_EQ(mensajes.count(), 1u);
+    EXPECT_TRUE(mensajes.last().text.contains(QStringLiteral("3218"))
+        && mensajes.last().text.contains(QStringLiteral("Could not update; currently locked.")))
+        << mensajes.last().text.toStdString();
+    EXPECT_EQ(gastos(), QStringList { kTercero + "|ANTES|5" });
+    EXPECT_EQ(spool(), 0);
+}
+
 // The asset assistants copy the grid only when the import says it ran clean; a failed or
 // refused run says so and leaves the grid as the dialog's load left it.
 TEST_F(CicloImportacionTest, ElGridDeActivosSoloCambiaConUnaCorridaCompleta)
