@@ -266,6 +266,24 @@ TEST_F(GrabarDeclaracion, DonacionesNoBorraSusCasillasAlGrabar)
     EXPECT_EQ(valorDET(QStringLiteral("520")), QStringLiteral("1"));
 }
 
+// "No" then "Si" before the save: the "No" emptied the register's working rows, so the save
+// leaves none of its stored detail boxes either.
+TEST_F(GrabarDeclaracion, DonacionesNoLuegoSiTampocoDejaSusCasillas)
+{
+    preparar();
+    for (const char* n : { "250", "510", "520" })
+        db().Execute(QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, I_VALOR) "
+                                    "VALUES (6, ?, '2015', '0947', ?, '1')"),
+            { kRuc, QString::fromLatin1(n) });
+    marcar("OptDonaciones", 1);
+    marcar("OptDonaciones", 0);
+    marcar("OptDonaciones", 1);
+    ASSERT_TRUE(f->Grabar());
+    EXPECT_EQ(valorDET(QStringLiteral("250")), QStringLiteral("<none>"));
+    EXPECT_EQ(valorDET(QStringLiteral("510")), QStringLiteral("<none>"));
+    EXPECT_EQ(valorDET(QStringLiteral("520")), QStringLiteral("1"));
+}
+
 // A database failure half way (a trigger refuses the monthly rows, written after the header
 // and the box rows): nothing of the save stays, the window keeps what the user typed, and
 // the failure is shown. Saving again once the cause is gone works.
