@@ -249,7 +249,7 @@ TEST_F(GrabarDeclaracion, GrabarYReabrir)
 }
 
 // The donations register keeps its detail boxes in DET: a "No" removes them only when the
-// return is saved with it, so leaving without saving keeps the stored return whole.
+// return is saved, so leaving without saving keeps the stored return whole.
 TEST_F(GrabarDeclaracion, DonacionesNoBorraSusCasillasAlGrabar)
 {
     preparar();
