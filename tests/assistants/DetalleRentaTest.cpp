@@ -80,7 +80,7 @@ TEST_F(DetalleRentaTest, Box473SplitsBySourceAndKind)
     });
 }
 
-TEST_F(DetalleRentaTest, TwoRowBoxesAndCancel)
+TEST_F(DetalleRentaTest, TwoRowBoxesTotalTheirTwoSources)
 {
     shared::gaDetalle2(461, 670) = "700";
     EXPECT_EQ(porFuente(461, "700",
