@@ -715,6 +715,9 @@ private:
     // Deletes the TMPACTA rows of the assistant kinds given; a failure is shown and the caller goes on.
     void BorraActaRespuesta(std::initializer_list<const char*> tipos);
     void PreguntasPreciosTransferencia(bool abiertas);
+    // A donations "No" emptied the register's working rows: the save removes its stored detail
+    // boxes whatever the answer is by then.
+    bool m_donacionesVaciadas = false;
     // --- end ITAN, ITF, donations, reorganisation and other answers ---
 
     // --- mining and hydrocarbon grids ---
