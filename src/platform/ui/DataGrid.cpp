@@ -9,9 +9,12 @@
 #include "platform/ui/TextWidth.h"
 
 #include <QAbstractTableModel>
+#include <QMetaObject>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <utility>
 
@@ -41,16 +44,21 @@ bool sameValue(const basic::Variant& a, const basic::Variant& b)
     return numericText(ta, da) && numericText(tb, db) && da == db;
 }
 
-// Captions wrap by words over HeadLines lines, so captions padded with blanks break as designed.
-class WrapHeader : public QHeaderView
+} // namespace
+
+// Captions wrap by words (captions padded with blanks break as designed), centred under the
+// line of the column groups.
+class GridHeader : public QHeaderView
 {
 public:
-    WrapHeader(QWidget* parent)
-        : QHeaderView(Qt::Horizontal, parent)
+    GridHeader(DataGrid* grid)
+        : QHeaderView(Qt::Horizontal, grid)
+        , m_grid(grid)
     {
         setSectionsClickable(false);
     }
     int lines = 1;
+    static constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
 protected:
     // Column widths are the grid's own (never sized to their captions) and the height is set by
@@ -58,28 +66,49 @@ protected:
     // each time a column is added made building a window's grids quadratic in their columns.
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
-        return QSize(sectionSize(logicalIndex), fontMetrics().lineSpacing() * lines + 8);
+        return QSize(sectionSize(logicalIndex), fontMetrics().lineSpacing() * lines + 8 + m_grid->groupBand());
     }
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
     {
         if (!rect.isValid())
             return;
+        const QRect section = rect.adjusted(0, m_grid->groupBand(), 0, 0);
         QStyleOptionHeader opt;
         initStyleOption(&opt);
-        opt.rect = rect;
+        opt.rect = section;
         opt.section = logicalIndex;
         opt.text.clear();
         style()->drawControl(QStyle::CE_Header, &opt, painter, this);
         const QString text = model()->headerData(logicalIndex, Qt::Horizontal).toString();
         painter->save();
-        painter->setClipRect(rect.adjusted(2, 2, -2, -2));
-        painter->drawText(
-            rect.adjusted(3, 3, -3, -3), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter->setClipRect(section.adjusted(2, 2, -2, -2));
+        painter->drawText(section.adjusted(3, 3, -3, -3), kCaptionFlags, text);
         painter->restore();
     }
-};
+    // The group captions, each over the run of its shown columns.
+    void paintEvent(QPaintEvent* e) override
+    {
+        QHeaderView::paintEvent(e);
+        const auto& groups = m_grid->ColumnGroups();
+        if (groups.empty())
+            return;
+        QPainter p(viewport());
+        for (int g = 0; g < int(groups.size()); ++g) {
+            const QRect r = m_grid->groupRect(g);
+            if (!r.isValid())
+                continue;
+            QStyleOptionHeader opt;
+            initStyleOption(&opt);
+            opt.rect = r;
+            opt.text.clear();
+            style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextSingleLine, groups[g].caption);
+        }
+    }
 
-} // namespace
+private:
+    DataGrid* m_grid;
+};
 
 // The rows of the record source, read through a pager a page at a time and kept in a small
 // cache, so that scrolling a large set reads only what is shown.
@@ -99,6 +128,7 @@ public:
         m_pager.reset();
         m_fields.clear();
         m_fieldsRead = false;
+        m_unfitted.clear();
         m_rows = 0;
         if (db && !sql.isEmpty()) {
             m_pager = std::make_unique<jet::QueryPager>(*db, sql, params);
@@ -204,8 +234,26 @@ private:
             return it->second;
         if (m_pages.size() >= kCachedPages)
             m_pages.clear();
+        m_unfitted.push_back(page);
+        m_grid->fitCellsLater();
         return m_pages[page] = m_pager->fetch(page * kPageRows, kPageRows);
     }
+
+public:
+    // The rows of the pages read since the last call that are still kept: (first row, count).
+    std::vector<std::pair<int, int>> takeNewPages()
+    {
+        std::vector<std::pair<int, int>> out;
+        for (int page : m_unfitted) {
+            auto it = m_pages.find(page);
+            if (it != m_pages.end())
+                out.emplace_back(page * kPageRows, int(it->second.size()));
+        }
+        m_unfitted.clear();
+        return out;
+    }
+
+private:
 
     DataGrid* m_grid;
     std::unique_ptr<jet::QueryPager> m_pager;
@@ -214,6 +262,7 @@ private:
     int m_rows = 0;
     mutable std::map<int, QList<QList<basic::Variant>>> m_pages;
     mutable std::map<int, int> m_fieldIndex;
+    mutable std::vector<int> m_unfitted;
 };
 
 // The footer row under the cells, aligned with the columns.
@@ -260,7 +309,8 @@ void GridColumn::changed()
 void GridColumn::setCaption(const QString& c)
 {
     m_caption = c;
-    m_grid->fitColumn(m_index); // only the caption and the width decide the column's width
+    m_grid->fitColumn(m_index); // the caption, the width and the rows shown decide the column's width
+    m_grid->fitHeader();
     changed();
 }
 
@@ -281,6 +331,7 @@ void GridColumn::setWidth(int tw)
 {
     m_width = px(tw);
     m_grid->fitColumn(m_index);
+    m_grid->fitHeader();
 }
 
 void GridColumn::setVisible(bool on)
@@ -288,6 +339,7 @@ void GridColumn::setVisible(bool on)
     m_visible = on;
     if (m_grid->m_headerBound)
         m_grid->setColumnHidden(m_index, !on);
+    m_grid->fitHeader();
     m_grid->m_footer->update();
 }
 
@@ -306,6 +358,12 @@ void GridColumn::setAlignment(int a)
 void GridColumn::setFooterText(const QString& t)
 {
     m_footer = t;
+    // The footer shows its whole text, as the cells do.
+    const int width = m_grid->fontMetrics().horizontalAdvance(t);
+    if (width > m_content) {
+        m_content = width;
+        m_grid->fitColumn(m_index);
+    }
     m_grid->m_footer->update();
 }
 
@@ -363,7 +421,7 @@ DataGrid::DataGrid(QWidget* parent)
     : Control<QTableView>(parent)
     , m_model(std::make_unique<GridModel>(this))
 {
-    setHorizontalHeader(new WrapHeader(this));
+    setHorizontalHeader(new GridHeader(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -421,6 +479,7 @@ void DataGrid::layOutColumns()
     applyColumnLayout();
     for (const auto& col : m_columns)
         fitColumn(col->m_index);
+    fitHeader();
     applyColumnMoves();
 }
 
@@ -513,7 +572,7 @@ void DataGrid::applyColumnLayout()
     if (m_headerBound)
         for (const auto& c : m_columns)
             setColumnHidden(c->m_index, !c->m_visible);
-    static_cast<WrapHeader*>(horizontalHeader())->lines = m_headLines;
+    static_cast<GridHeader*>(horizontalHeader())->lines = qMax(m_headLines, m_captionLines);
     horizontalHeader()->setFixedHeight(headerHeight());
 }
 
@@ -533,25 +592,96 @@ void DataGrid::applyColumnMoves()
         h->moveSection(h->visualIndex(col), pos);
 }
 
+int DataGrid::groupBand() const
+{
+    return m_groups.empty() ? 0 : fontMetrics().lineSpacing() + 6;
+}
+
 int DataGrid::headerHeight() const
 {
-    return fontMetrics().lineSpacing() * m_headLines + 8;
+    return fontMetrics().lineSpacing() * qMax(m_headLines, m_captionLines) + 8 + groupBand();
 }
 
 void DataGrid::fitColumn(int index)
 {
     const GridColumn& c = *m_columns[index];
-    if (c.m_width < 0 || !m_headerBound)
+    if (!m_headerBound)
         return;
     // The original's captions fitted its smaller font; in ours a width in twips can cut them.
     const QFont font = horizontalHeader()->font();
     int caption = 0;
     if (m_headLines == 1)
         caption = textWidth(font, c.m_caption.trimmed());
-    else
-        for (const QString& word : c.m_caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    else {
+        // Blanks before the first word do not wrap: they stay on its line.
+        QStringList words = c.m_caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!words.isEmpty())
+            words.first() = c.m_caption.left(c.m_caption.indexOf(words.first())) + words.first();
+        for (const QString& word : std::as_const(words))
             caption = qMax(caption, textWidth(font, word));
-    setColumnWidth(index, qMax(c.m_width, caption > 0 ? caption + 10 : 0));
+    }
+    const int base = c.m_width >= 0 ? c.m_width : horizontalHeader()->defaultSectionSize();
+    const int width = std::max({ base, caption > 0 ? caption + 10 : 0, c.m_content > 0 ? c.m_content + 10 : 0 });
+    if (columnWidth(index) != width)
+        setColumnWidth(index, width);
+}
+
+// The header takes as many lines as the longest caption needs in its column's width.
+void DataGrid::fitHeader()
+{
+    if (!m_headerBound)
+        return;
+    const QFontMetrics fm(horizontalHeader()->font());
+    int lines = 1;
+    for (const auto& c : m_columns) {
+        if (!c->m_visible || c->m_caption.trimmed().isEmpty())
+            continue;
+        const QRect r = fm.boundingRect(
+            QRect(0, 0, qMax(1, columnWidth(c->m_index) - 6), 100000), GridHeader::kCaptionFlags, c->m_caption);
+        lines = qMax(lines, (r.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
+    }
+    if (lines != m_captionLines) {
+        m_captionLines = lines;
+        applyColumnLayout();
+    }
+}
+
+void DataGrid::fitCellsLater()
+{
+    if (m_cellFitPending)
+        return;
+    m_cellFitPending = true;
+    QMetaObject::invokeMethod(this, [this] { fitCells(); }, Qt::QueuedConnection);
+}
+
+// Columns widen to the texts of the rows read since the last fit (they never narrow), so that
+// a cell shows its whole text; only the rows read for showing are measured.
+void DataGrid::fitCells()
+{
+    m_cellFitPending = false;
+    const QFontMetrics fm(font());
+    bool wider = false;
+    for (const auto& [first, count] : m_model->takeNewPages()) {
+        for (const auto& c : m_columns) {
+            if (!c->m_visible)
+                continue;
+            int widest = c->m_content;
+            for (int row = first; row < first + count; ++row) {
+                QString text = c->display(m_model->value(row, *c));
+                while (text.endsWith(QLatin1Char(' ')))
+                    text.chop(1);
+                if (!text.isEmpty())
+                    widest = qMax(widest, fm.horizontalAdvance(text));
+            }
+            if (widest > c->m_content) {
+                c->m_content = widest;
+                fitColumn(c->m_index);
+                wider = true;
+            }
+        }
+    }
+    if (wider)
+        fitHeader();
 }
 
 void DataGrid::columnChanged(int index)
@@ -577,6 +707,14 @@ void DataGrid::setHeadLines(int lines)
     applyColumnLayout();
     for (const auto& col : m_columns)
         fitColumn(col->m_index);
+    fitHeader();
+}
+
+void DataGrid::setColumnGroups(std::vector<ColumnGroup> groups)
+{
+    m_groups = std::move(groups);
+    applyColumnLayout();
+    horizontalHeader()->viewport()->update();
 }
 
 int DataGrid::RowCount() const
@@ -646,6 +784,31 @@ QRect DataGrid::footerRect(int col) const
         return {};
     const int x = viewport()->x() + horizontalHeader()->sectionViewportPosition(col);
     return QRect(x, m_footer->y(), horizontalHeader()->sectionSize(col), m_footer->height());
+}
+
+QRect DataGrid::captionRect(int col) const
+{
+    if (col < 0 || col >= ColumnCount() || isColumnHidden(col))
+        return {};
+    const QHeaderView* h = horizontalHeader();
+    return QRect(h->sectionViewportPosition(col), groupBand(), h->sectionSize(col), h->height() - groupBand())
+        .adjusted(3, 3, -3, -3);
+}
+
+// The run of a group's shown columns, in display order.
+QRect DataGrid::groupRect(int group) const
+{
+    if (group < 0 || group >= int(m_groups.size()) || !m_headerBound)
+        return {};
+    const QHeaderView* h = horizontalHeader();
+    int left = INT_MAX, right = INT_MIN;
+    for (int c = qMax(0, m_groups[group].first); c <= m_groups[group].last && c < ColumnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        left = qMin(left, h->sectionViewportPosition(c));
+        right = qMax(right, h->sectionViewportPosition(c) + h->sectionSize(c));
+    }
+    return left < right ? QRect(left, 0, right - left, groupBand()) : QRect();
 }
 
 void DataGrid::updateGeometries()
