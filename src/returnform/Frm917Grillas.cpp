@@ -3,6 +3,7 @@
 // own design, then the column groups, and the moves and hidden columns of the opening. The
 // catalogue value lists are filled by the opening (Frm917Anexos.cpp), which finds the columns
 // by field name, as the commands read the current row's values.
+#include "returnform/ColumnasBalance.h"
 #include "returnform/Frm917.h"
 
 #include "shared/AbrirDetalle.h"
@@ -308,6 +309,8 @@ void Frm917::ColumnasGrillas()
     balance.setHeadLines(3);
     balance.setColumnFooters(true);
     balance.Columns(QStringLiteral("descrip")).setFooterText(QStringLiteral("Sub Total Cuentas de Balance"));
+    for (const char* importe : kColumnasBalance) // amounts, kept as texts, align as numbers
+        balance.Columns(QString::fromLatin1(importe)).setAlignment(1);
     const std::pair<int, QString> titulos[] = {
         { 4, QStringLiteral("   Movimiento del                Ejercicio         Debe") },
         { 5, QStringLiteral("   Movimiento del                Ejercicio          Haber") },

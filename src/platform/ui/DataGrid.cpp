@@ -101,8 +101,13 @@ protected:
             initStyleOption(&opt);
             opt.rect = r;
             opt.text.clear();
+            p.save(); // the style leaves an empty clip region behind
             style()->drawControl(QStyle::CE_Header, &opt, &p, this);
-            p.drawText(r.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextSingleLine, groups[g].caption);
+            p.restore();
+            p.setPen(palette().color(QPalette::ButtonText));
+            // Centred on the part of the run in view, so that a wide group shows its caption.
+            const QRect visible = r.intersected(viewport()->rect());
+            p.drawText(visible.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextSingleLine, groups[g].caption);
         }
     }
 
@@ -194,8 +199,14 @@ public:
         if (role == Qt::TextAlignmentRole) {
             int a = col.Alignment();
             if (a == 3) {
+                // A number, or a numeric text shown through a number format, goes right; a code
+                // shown as its value list's text is a text.
                 const basic::Variant v = value(index.row(), col);
-                a = v.isNumeric() ? 1 : 0;
+                double d = 0;
+                a = !col.translated(v)
+                        && (v.isNumeric() || (!col.NumberFormat().isEmpty() && numericText(v.text(), d)))
+                    ? 1
+                    : 0;
             }
             return int((a == 1          ? Qt::AlignRight
                                : a == 2 ? Qt::AlignHCenter
@@ -385,6 +396,16 @@ void GridColumn::clearValueItems()
     changed();
 }
 
+bool GridColumn::translated(const basic::Variant& v) const
+{
+    if (!Translate || v.isNull() || v.isEmpty())
+        return false;
+    for (const auto& item : m_items)
+        if (sameValue(item.first, v))
+            return true;
+    return false;
+}
+
 QString GridColumn::display(const basic::Variant& v) const
 {
     if (v.isNull() || v.isEmpty())
@@ -432,7 +453,11 @@ DataGrid::DataGrid(QWidget* parent)
     m_footer = new Footer(this);
     m_footer->hide();
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { m_footer->update(); });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_footer->update(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        m_footer->update();
+        if (!m_groups.empty()) // the group captions follow the part of their run in view
+            horizontalHeader()->viewport()->update();
+    });
 }
 
 DataGrid::~DataGrid()

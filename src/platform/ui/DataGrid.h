@@ -34,7 +34,8 @@ public:
     void setVisible(bool on);
     QString NumberFormat() const { return m_numberFormat; }
     void setNumberFormat(const QString& f);
-    // 0 left, 1 right, 2 centre, 3 general (numbers right, texts left).
+    // 0 left, 1 right, 2 centre, 3 general (numbers, and numeric texts under a number format,
+    // right; texts and codes shown as value-list texts left).
     int Alignment() const { return m_alignment; }
     void setAlignment(int a);
     QString FooterText() const { return m_footer; }
@@ -66,6 +67,7 @@ private:
     {
     }
     QString display(const basic::Variant& v) const;
+    bool translated(const basic::Variant& v) const;
     void changed();
 
     DataGrid* m_grid;

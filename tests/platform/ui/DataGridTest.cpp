@@ -295,11 +295,31 @@ TEST_F(DataGridTest, CaptionsGroupsAndCellsShowTheirWholeText)
     EXPECT_EQ(grid->groupRect(0).right(), h->sectionViewportPosition(1) + h->sectionSize(1) - 1);
     EXPECT_EQ(grid->groupRect(1).left(), h->sectionViewportPosition(3));
     EXPECT_EQ(grid->ColumnGroups().at(1).caption, "Importes");
+    // The group caption is drawn: its strip holds text-coloured pixels.
+    const QImage cabecera = grid->horizontalHeader()->grab().toImage();
+    const QColor tinta = h->palette().color(QPalette::ButtonText);
+    int tinta0 = 0;
+    const QRect g0 = grid->groupRect(0);
+    for (int x = g0.left(); x <= g0.right(); ++x)
+        for (int y = g0.top(); y <= g0.bottom(); ++y)
+            tinta0 += qGray(cabecera.pixel(x, y)) <= qGray(tinta.rgb()) + 40;
+    EXPECT_GT(tinta0, 20);
 
     const QFontMetrics celdas(grid->font());
     EXPECT_GT(grid->columnWidth(2), celdas.horizontalAdvance(largo));
     EXPECT_GT(grid->columnWidth(4), celdas.horizontalAdvance("12,345,678,901"));
     EXPECT_EQ(grid->Columns(0).Width(), 1095) << "short texts keep the width given";
+
+    // Amounts kept as texts align as numbers once shown through a number format.
+    auto alineacion = [this](int fila, int col) {
+        return grid->model()->data(grid->model()->index(fila, col), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(alineacion(1, 1), int(Qt::AlignLeft)); // "20100047218", no format
+    grid->Columns("num_doc").setNumberFormat("###,###,###,###");
+    EXPECT_EQ(alineacion(1, 1), int(Qt::AlignRight));
+    EXPECT_EQ(alineacion(3, 1), int(Qt::AlignLeft)); // "X-99"
+    grid->Columns("num_doc").addValueItem(1, "UNO");
+    EXPECT_EQ(alineacion(1, 1), int(Qt::AlignLeft)) << "a code shown as its text";
 }
 
 } // namespace
