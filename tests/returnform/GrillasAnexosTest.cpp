@@ -9,9 +9,9 @@
 #include "platform/jet/Database.h"
 #include "shared/core/Globals.h"
 #include "support/ConBaseCompartida.h"
+#include "support/GrillaEntera.h"
 #include "support/ScriptedMessages.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <gtest/gtest.h>
 
@@ -226,44 +226,12 @@ TEST_F(GrillasAnexos, CadaListaMuestraSusTitulosValoresYFormatos)
     EXPECT_EQ(balance.Columns(QStringLiteral("cuenta_bal_a")).FooterText(), QStringLiteral("1500250"));
 }
 
-// Every caption of the grids fits the room its column gives it (the header takes the lines it
-// needs), and so does every cell of the rows read, every group caption and every footer.
+// Every caption, cell, footer and group caption of the grids shows whole.
 TEST_F(GrillasAnexos, TitulosCeldasYPiesSeVenEnteros)
 {
     auto f = abrirConFilas();
-    for (const char* nombre : kGrillas) {
-        ui::DataGrid& g = f->grid(QString::fromLatin1(nombre));
-        for (int c = 0; c < g.ColumnCount(); ++c)
-            for (int r = 0; r < g.RowCount(); ++r)
-                (void)g.Columns(c).CellText(r); // the rows a painting reads
-    }
-    QCoreApplication::processEvents();
-
-    for (const char* nombre : kGrillas) {
-        const ui::DataGrid& g = f->grid(QString::fromLatin1(nombre));
-        const QFontMetrics titulos(g.horizontalHeader()->font());
-        const QFontMetrics celdas(g.font());
-        for (int c = 0; c < g.ColumnCount(); ++c) {
-            if (g.isColumnHidden(c))
-                continue;
-            const ui::GridColumn& col = g.Columns(c);
-            const std::string donde = std::string(nombre) + " " + col.Caption().toStdString();
-            const QRect sitio = g.captionRect(c);
-            const QRect texto = titulos.boundingRect(
-                sitio, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, col.Caption());
-            EXPECT_TRUE(sitio.contains(texto)) << donde << " " << sitio.x() << "," << sitio.y() << " " << sitio.width()
-                                               << "x" << sitio.height() << " / " << texto.x() << "," << texto.y()
-                                               << " " << texto.width() << "x" << texto.height();
-            for (int r = 0; r < g.RowCount(); ++r)
-                EXPECT_LE(celdas.horizontalAdvance(col.CellText(r).trimmed()) + 6, g.columnWidth(c))
-                    << donde << " row " << r;
-            if (g.ColumnFooters())
-                EXPECT_LE(celdas.horizontalAdvance(col.FooterText()) + 6, g.footerRect(c).width()) << donde;
-        }
-        for (int i = 0; i < int(g.ColumnGroups().size()); ++i)
-            EXPECT_LE(titulos.horizontalAdvance(g.ColumnGroups()[i].caption) + 6, g.groupRect(i).width())
-                << nombre;
-    }
+    for (const char* nombre : kGrillas)
+        support::ExpectGridShowsWholeTexts(f->grid(QString::fromLatin1(nombre)), nombre);
 }
 
 } // namespace
