@@ -30,8 +30,8 @@ const Valor kSiNo[] = { { "1", "SI" }, { "0", "NO" } };
 const Valor kTipoBien[]
     = { { "1", "MUEBLE" }, { "2", "BIEN INMUEBLE (PREDIOS)" }, { "3", "BIEN INMUEBLE DISTINTO DE PREDIOS" } };
 // The kind of good followed by the good (sTip); an immovable property names no good.
-const Valor kClaseBien[] = { { "11", "Vehículos" }, { "12", "Naves" }, { "13", "Aeronaves" }, { "14", "Otros" },
-    { "31", "Concesión Minera" }, { "32", "Otros" }, { "2", " " } };
+const Valor kClaseBien[] = { { "11", "Vehículos" }, { "12", "Naves" }, { "13", "Aeronaves" },
+    { "14", "Otros" }, { "31", "Concesión Minera" }, { "32", "Otros" }, { "2", " " } };
 const Valor kCilindrada[]
     = { { "A2", "De 1,051 a 1,500 cc." }, { "A3", "De 1,501 a 2,000 cc." }, { "A4", "Mas de 2,000 cc." } };
 const Valor kActividad[] = { { "1", "DIRECCION" }, { "2", "ADMINISTRACION" }, { "3", "REPRESENTACION" } };
@@ -50,36 +50,34 @@ struct Columna {
     std::span<const Valor> valores = {};
 };
 
+// clang-format off
 // The return key, and a column shown by its bare name, hidden.
 #define CLAVE { "TIP_DOC_D", "TIP_DOC_D", 0 }, { "DOC_ID_D", "DOC_ID_D", 0 }, { "PERIODO", "PERIODO", 0 }, \
     { "FORMULARIO", "FORMULARIO", 0 }
 #define OCULTA(campo) { campo, campo, 0 }
 
-// Mining concessions and hydrocarbon blocks share their first eighteen columns.
-#define ESTABILIZADA_INICIO                                                                                   \
-    { "fec_firma_conv", "Fecha de Firma del Convenio", 1300 },                                                \
-        { "fec_vigen_conv", "Fecha de Vigencia del Convenio", 1300 }, { "num_plazo_dura", "Plazo de Duración", 1000 }, \
-        { "mto_tot_activo", "Total Activo", 1400, kA }, { "mto_tot_pasivo", "Total Pasivo", 1400, kA },      \
-        { "mto_tot_patrim", "Total Patrimonio", 1400, kA }, { "mto_vtas_netas", "Ventas Netas", 1400, kA },   \
-        { "mto_cost_vntas", "Costo de Ventas", 1400, kA }, { "mto_otros_ingr", "Otros Ingresos", 1400, kA },  \
-        { "mto_rei_positi", "REI Positivo", 1400, kA }, { "mto_rei_negati", "REI Negativo", 1400, kA },       \
-        { "mto_otros_gast", "Otros Gastos", 1400, kA },                                                        \
-        { "mto_dis_le_rta", "Distribución Legal de la Renta", 1400, kA },                                      \
-        { "mto_res_utilid", "Resultado antes de Impto (Utilidad)", 1400, kB },                                \
-        { "mto_res_perdid", "Resultado antes de Impto (Pérdida)", 1400, kB }
+// Mining concessions and hydrocarbon blocks share columns 5 to 17.
+#define ESTABILIZADA_BALANCE \
+    {"num_plazo_dura", "Plazo de Duración", 1000}, \
+    {"mto_tot_activo", "Total Activo", 1400, kA}, {"mto_tot_pasivo", "Total Pasivo", 1400, kA}, \
+    {"mto_tot_patrim", "Total Patrimonio", 1400, kA}, {"mto_vtas_netas", "Ventas Netas", 1400, kA}, \
+    {"mto_cost_vntas", "Costo de Ventas", 1400, kA}, {"mto_otros_ingr", "Otros Ingresos", 1400, kA}, \
+    {"mto_rei_positi", "REI Positivo", 1400, kA}, {"mto_rei_negati", "REI Negativo", 1400, kA}, \
+    {"mto_otros_gast", "Otros Gastos", 1400, kA}, {"mto_dis_le_rta", "Distribución Legal de la Renta", 1400, kA}, \
+    {"mto_res_utilid", "Resultado antes de Impto (Utilidad)", 1400, kB}, \
+    {"mto_res_perdid", "Resultado antes de Impto (Pérdida)", 1400, kB}
 
-#define PROYECTO_DESDE_ALTERNATIVA                                                                            \
-    { "ind_vinculo", "Alternativa", 1300, nullptr, kVinculo },                                                \
-        { "des_proyecto", "Descripción del proyecto", 3000 }, { "Fec_calificacion", "Fecha de calificación", 1300 }, \
-        { "Fec_autorizacion", "Fecha de autorización", 1300 }, { "mto_total", "Importe Total", 1400 },       \
-        { "mto_deducible", "Monto Deducible", 1400 }, { "mto_no_deducible", "Monto No deducible", 1400 }
+#define PROYECTO_DESDE_ALTERNATIVA \
+    {"ind_vinculo", "Alternativa", 1300, nullptr, kVinculo}, {"des_proyecto", "Descripción del proyecto", 3000}, \
+    {"Fec_calificacion", "Fecha de calificación", 1300}, {"Fec_autorizacion", "Fecha de autorización", 1300}, \
+    {"mto_total", "Importe Total", 1400}, {"mto_deducible", "Monto Deducible", 1400}, \
+    {"mto_no_deducible", "Monto No deducible", 1400}
 
 struct Grilla {
     const char* nombre;
     std::initializer_list<Columna> columnas;
 };
 
-// clang-format off
 const Grilla kGrillas[] = {
     {"grdPricipalesSocios", {
         {"tipo_socio", "Tipo de socio, asociado, participacionista, otros", 2400},
@@ -187,7 +185,9 @@ const Grilla kGrillas[] = {
         {"mto_no_retencion", "Gastos realizados con NO domiciliados (sólo mayores a 3 UIT)", 2400, kMonto}}},
     {"grdMineria", {
         {"nro_anexo", "Nro. de Anexo", 900}, {"nro_concesion", "Nro. Código de Concesión o U.E.A.", 1600},
-        {"des_activ_rel", "Nombre de la Concesión o U.E.A.", 2800}, ESTABILIZADA_INICIO,
+        {"des_activ_rel", "Nombre de la Concesión o U.E.A.", 2800},
+        {"fec_firma_conv", "Fecha de Firma del Convenio", 1300},
+        {"fec_vigen_conv", "Fecha de Vigencia del Convenio", 1300}, ESTABILIZADA_BALANCE,
         {"mto_adiciones", "Adiciones", 1400, kA}, {"mto_deduccione", "Deducciones", 1400, kA},
         {"mto_tot_renta", "Total Renta Imponible ó Pérdida", 1400, kB},
         {"mto_per_ejer_a", "Pérdida de Ejercicios Anteriores", 1400, kA},
@@ -207,15 +207,7 @@ const Grilla kGrillas[] = {
         {"nro_anexo", "nro_anexo", 900}, {"nro_lote", "N°de Lote en Exploración y Explotación", 1600},
         {"des_activ_rel", "Descripción de la Actividad Relacionada", 2800},
         {"fec_firma_conv", "Fecha Firma Convenio", 1300}, {"fec_vigen_conv", "Fecha Vigencia Convenio", 1300},
-        {"num_plazo_dura", "Plazo de Duración", 1000},
-        {"mto_tot_activo", "Total Activo", 1400, kA}, {"mto_tot_pasivo", "Total Pasivo", 1400, kA},
-        {"mto_tot_patrim", "Total Patrimonio", 1400, kA}, {"mto_vtas_netas", "Ventas Netas", 1400, kA},
-        {"mto_cost_vntas", "Costo de Ventas", 1400, kA}, {"mto_otros_ingr", "Otros Ingresos", 1400, kA},
-        {"mto_rei_positi", "REI Positivo", 1400, kA}, {"mto_rei_negati", "REI Negativo", 1400, kA},
-        {"mto_otros_gast", "Otros Gastos", 1400, kA},
-        {"mto_dis_le_rta", "Distribución Legal de la Renta", 1400, kA},
-        {"mto_res_utilid", "Resultado antes de Impto (Utilidad)", 1400, kB},
-        {"mto_res_perdid", "Resultado antes de Impto (Pérdida)", 1400, kB},
+        ESTABILIZADA_BALANCE,
         {"mto_per_ot_cnt", "Pérdida de otros contratos o actividades", 1500, kA},
         {"mto_adiciones", "Adiciones", 1400, kA}, {"mto_deduccione", "Deducciones", 1400, kA},
         {"mto_tot_renta", "Total Renta Imponible", 1400, kA}, {"mto_tot_perdida", "Total Pérdida", 1400, kA},

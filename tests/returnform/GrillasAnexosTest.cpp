@@ -52,50 +52,66 @@ protected:
     // A stored return with rows in every list and amounts in its trial balance.
     std::unique_ptr<Frm917> abrirConFilas()
     {
-        fila("F915SOCIOS", { { "tipo_socio", "02" }, { "tipo_doc_socio", 6 }, { "nro_doc_socio", "20601778891" },
-                               { "des_nom_razon", "TRANSPORTES ANDINOS DEL SUR SAC" },
-                               { "cod_pais", "9013" }, { "porcentaje", "60" } });
-        fila("F947ALQUILER", { { "correl_pred", 1 }, { "tipo_doc", 6 }, { "nro_doc", "20100047218" },
-                                 { "mto_alquiler", "24000" }, { "tip_bien", 2 }, { "cod_ubigeo", "150122" },
-                                 { "tip_via", "01" }, { "des_via", "LARCO" }, { "tip_zona", "01" } });
-        fila("F947ALQUILER", { { "correl_pred", 2 }, { "tipo_doc", 1 }, { "nro_doc", "40711234" },
-                                 { "mto_alquiler", "1500" }, { "tip_bien", 1 }, { "des_bien", "1" },
-                                 { "des_identificacion", "ABC-123" } });
-        fila("F915MERMAS", { { "ind_inf_tecnico", 1 }, { "num_inf_tecnico", "IT-7" }, { "tip_documento", 6 },
-                               { "num_documento", "20601778891" }, { "mto_merma", "2600" } });
-        fila("F915DESMEDROS", { { "num_corr_desm", 1 }, { "ind_destruccion", 2 }, { "tip_documento", 1 },
-                                  { "num_documento", "40711234" }, { "id_juzg_paz", "JUZGADO PAZ SURCO" },
-                                  { "mto_desmedro", "12345" } });
-        fila("F915REGALIAS", { { "tip_documento", 6 }, { "num_documento", "20100047218" },
-                                 { "fec_contrato", Variant::fromDate(QDate(2015, 3, 1)) }, { "mto_regalia", "7000" } });
-        fila("F915PEREXTRA", { { "num_corr_perd", 1 }, { "ind_perd_cub", "1" }, { "ind_hech_inut", "0" },
-                                 { "ind_hech_delic", "1" }, { "ind_ident_juz", "2" }, { "mto_caso_fort", "50000" } });
-        fila("F923OPERFIN", { { "ind_tipo_oper", 1 }, { "correl_cont", 1 }, { "ind_plazo", "1" },
-                                { "tip_documento", 6 }, { "num_documento", "20100047218" } });
-        fila("F923OPERFIN", { { "ind_tipo_oper", 2 }, { "correl_cont", 2 }, { "ind_plazo", "0" },
-                                { "tip_documento", 1 }, { "num_documento", "40711234" } });
-        fila("F947VEHIC", { { "semana", 0 }, { "cod_categ", "A3" }, { "des_placa", "ABC-123" },
-                              { "mto_adq", "45000" }, { "cod_condicion", "2" }, { "cod_actividad", "2" },
-                              { "mto_gasto", "1900" } });
-        fila("F923DESUSO", { { "cod_activo", "3" }, { "num_inf_tecnico", "D-1" }, { "tip_documento", 6 },
-                               { "num_documento", "20601778891" }, { "mto_bien", "8000" } });
-        fila("F947EXPORTA", { { "num_dam", "118-2015-40-000123" }, { "num_factura", "00000077" },
-                                { "mto_dam", "48000" }, { "mto_factura", "48000" } });
-        fila("F945GASREP", { { "semana", 0 }, { "tipo_doc", 6 }, { "nro_doc", "20601778891" },
-                               { "des_razon", "EVENTOS" }, { "mto_anual", "3500" } });
-        fila("F947GASINV", { { "correl_proyecto", 1 }, { "tip_proyecto", 1 }, { "ind_vinculo", 2 },
-                               { "des_proyecto", "PLANTA PILOTO" } });
-        fila("F947GASINV", { { "correl_proyecto", 2 }, { "tip_proyecto", 2 }, { "ind_vinculo", 1 },
-                               { "num_ruc", "20100047218" } });
-        fila("F947COLCAB", { { "semana", 0 }, { "cod_contrato", "1" }, { "des_contrato", "CONSORCIO VIAL" } });
-        fila("F947NODOMIC", { { "Semana", 0 }, { "tipo_doc", "1" }, { "nro_doc", "P1234567" },
-                                { "tip_renta", "04" }, { "cod_pais", "9013" }, { "referencia", "HANS MULLER" },
-                                { "mto_no_retencion", "16000" } });
-        fila("F941MINERIA", { { "nro_anexo", 1 }, { "nro_concesion", "C-01" }, { "mto_tot_activo", "0" },
-                                { "mto_tot_pasivo", "-1500" }, { "mto_res_utilid", "0" },
-                                { "mto_res_perdid", "-400000" }, { "mto_imp_renta", "150000" } });
-        fila("F921HIDROCAR", { { "nro_anexo", 1 }, { "nro_lote", "Z-2" }, { "mto_per_ot_cnt", "2500" },
-                                 { "mto_tot_renta", "0" }, { "mto_imp_renta", "-70000" } });
+        fila("F915SOCIOS",
+            { { "tipo_socio", "02" }, { "tipo_doc_socio", 6 }, { "nro_doc_socio", "20601778891" },
+                { "des_nom_razon", "TRANSPORTES ANDINOS DEL SUR SAC" }, { "cod_pais", "9013" },
+                { "porcentaje", "60" } });
+        fila("F947ALQUILER",
+            { { "correl_pred", 1 }, { "tipo_doc", 6 }, { "nro_doc", "20100047218" },
+                { "mto_alquiler", "24000" }, { "tip_bien", 2 }, { "cod_ubigeo", "150122" },
+                { "tip_via", "01" }, { "des_via", "LARCO" }, { "tip_zona", "01" } });
+        fila("F947ALQUILER",
+            { { "correl_pred", 2 }, { "tipo_doc", 1 }, { "nro_doc", "40711234" }, { "mto_alquiler", "1500" },
+                { "tip_bien", 1 }, { "des_bien", "1" }, { "des_identificacion", "ABC-123" } });
+        fila("F915MERMAS",
+            { { "ind_inf_tecnico", 1 }, { "num_inf_tecnico", "IT-7" }, { "tip_documento", 6 },
+                { "num_documento", "20601778891" }, { "mto_merma", "2600" } });
+        fila("F915DESMEDROS",
+            { { "num_corr_desm", 1 }, { "ind_destruccion", 2 }, { "tip_documento", 1 },
+                { "num_documento", "40711234" }, { "id_juzg_paz", "JUZGADO PAZ SURCO" },
+                { "mto_desmedro", "12345" } });
+        fila("F915REGALIAS",
+            { { "tip_documento", 6 }, { "num_documento", "20100047218" },
+                { "fec_contrato", Variant::fromDate(QDate(2015, 3, 1)) }, { "mto_regalia", "7000" } });
+        fila("F915PEREXTRA",
+            { { "num_corr_perd", 1 }, { "ind_perd_cub", "1" }, { "ind_hech_inut", "0" },
+                { "ind_hech_delic", "1" }, { "ind_ident_juz", "2" }, { "mto_caso_fort", "50000" } });
+        fila("F923OPERFIN",
+            { { "ind_tipo_oper", 1 }, { "correl_cont", 1 }, { "ind_plazo", "1" }, { "tip_documento", 6 },
+                { "num_documento", "20100047218" } });
+        fila("F923OPERFIN",
+            { { "ind_tipo_oper", 2 }, { "correl_cont", 2 }, { "ind_plazo", "0" }, { "tip_documento", 1 },
+                { "num_documento", "40711234" } });
+        fila("F947VEHIC",
+            { { "semana", 0 }, { "cod_categ", "A3" }, { "des_placa", "ABC-123" }, { "mto_adq", "45000" },
+                { "cod_condicion", "2" }, { "cod_actividad", "2" }, { "mto_gasto", "1900" } });
+        fila("F923DESUSO",
+            { { "cod_activo", "3" }, { "num_inf_tecnico", "D-1" }, { "tip_documento", 6 },
+                { "num_documento", "20601778891" }, { "mto_bien", "8000" } });
+        fila("F947EXPORTA",
+            { { "num_dam", "118-2015-40-000123" }, { "num_factura", "00000077" }, { "mto_dam", "48000" },
+                { "mto_factura", "48000" } });
+        fila("F945GASREP",
+            { { "semana", 0 }, { "tipo_doc", 6 }, { "nro_doc", "20601778891" }, { "des_razon", "EVENTOS" },
+                { "mto_anual", "3500" } });
+        fila("F947GASINV",
+            { { "correl_proyecto", 1 }, { "tip_proyecto", 1 }, { "ind_vinculo", 2 },
+                { "des_proyecto", "PLANTA PILOTO" } });
+        fila("F947GASINV",
+            { { "correl_proyecto", 2 }, { "tip_proyecto", 2 }, { "ind_vinculo", 1 },
+                { "num_ruc", "20100047218" } });
+        fila(
+            "F947COLCAB", { { "semana", 0 }, { "cod_contrato", "1" }, { "des_contrato", "CONSORCIO VIAL" } });
+        fila("F947NODOMIC",
+            { { "Semana", 0 }, { "tipo_doc", "1" }, { "nro_doc", "P1234567" }, { "tip_renta", "04" },
+                { "cod_pais", "9013" }, { "referencia", "HANS MULLER" }, { "mto_no_retencion", "16000" } });
+        fila("F941MINERIA",
+            { { "nro_anexo", 1 }, { "nro_concesion", "C-01" }, { "mto_tot_activo", "0" },
+                { "mto_tot_pasivo", "-1500" }, { "mto_res_utilid", "0" }, { "mto_res_perdid", "-400000" },
+                { "mto_imp_renta", "150000" } });
+        fila("F921HIDROCAR",
+            { { "nro_anexo", 1 }, { "nro_lote", "Z-2" }, { "mto_per_ot_cnt", "2500" },
+                { "mto_tot_renta", "0" }, { "mto_imp_renta", "-70000" } });
         for (const auto& [codigo, debe] : { std::pair { "0111", "1500000" }, std::pair { "0112", "250" } })
             fila("F947BALANCE", { { "codigo", codigo }, { "saldos_ini_d", debe }, { "cuenta_bal_a", debe } });
         return AbrirDeclaracionPrueba(1, kRuc);
@@ -222,7 +238,8 @@ TEST_F(GrillasAnexos, CadaListaMuestraSusTitulosValoresYFormatos)
     EXPECT_EQ(f->grid(QStringLiteral("grdHidrocarburos")).ColumnGroups().at(1).caption,
         QString::fromUtf8("Est. Gananc. y Pérdidas"));
     const ui::DataGrid& balance = f->grid(QStringLiteral("grdBalanceAPP"));
-    EXPECT_EQ(balance.Columns(QStringLiteral("descrip")).FooterText(), QStringLiteral("Sub Total Cuentas de Balance"));
+    EXPECT_EQ(balance.Columns(QStringLiteral("descrip")).FooterText(),
+        QStringLiteral("Sub Total Cuentas de Balance"));
     EXPECT_EQ(balance.Columns(QStringLiteral("cuenta_bal_a")).FooterText(), QStringLiteral("1500250"));
 }
 

@@ -39,7 +39,8 @@ inline void ExpectGridShowsWholeTexts(ui::DataGrid& g, const std::string& nombre
             EXPECT_LE(celdas.horizontalAdvance(col.FooterText()) + 6, g.footerRect(c).width()) << donde;
     }
     for (int i = 0; i < int(g.ColumnGroups().size()); ++i)
-        EXPECT_LE(titulos.horizontalAdvance(g.ColumnGroups()[i].caption) + 6, g.groupRect(i).width()) << nombre;
+        EXPECT_LE(titulos.horizontalAdvance(g.ColumnGroups()[i].caption) + 6, g.groupRect(i).width())
+            << nombre;
 }
 
 } // namespace support

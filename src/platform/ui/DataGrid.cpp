@@ -9,8 +9,8 @@
 #include "platform/ui/TextWidth.h"
 
 #include <QAbstractTableModel>
-#include <QMetaObject>
 #include <QHeaderView>
+#include <QMetaObject>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -66,7 +66,8 @@ protected:
     // each time a column is added made building a window's grids quadratic in their columns.
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
-        return QSize(sectionSize(logicalIndex), fontMetrics().lineSpacing() * lines + 8 + m_grid->groupBand());
+        return QSize(
+            sectionSize(logicalIndex), fontMetrics().lineSpacing() * lines + 8 + m_grid->groupBand());
     }
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
     {
@@ -107,7 +108,8 @@ protected:
             p.setPen(palette().color(QPalette::ButtonText));
             // Centred on the part of the run in view, so that a wide group shows its caption.
             const QRect visible = r.intersected(viewport()->rect());
-            p.drawText(visible.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextSingleLine, groups[g].caption);
+            p.drawText(
+                visible.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextSingleLine, groups[g].caption);
         }
     }
 
@@ -265,7 +267,6 @@ public:
     }
 
 private:
-
     DataGrid* m_grid;
     std::unique_ptr<jet::QueryPager> m_pager;
     mutable QList<jet::FieldDef> m_fields;
@@ -646,7 +647,8 @@ void DataGrid::fitColumn(int index)
             caption = qMax(caption, textWidth(font, word));
     }
     const int base = c.m_width >= 0 ? c.m_width : horizontalHeader()->defaultSectionSize();
-    const int width = std::max({ base, caption > 0 ? caption + 10 : 0, c.m_content > 0 ? c.m_content + 10 : 0 });
+    const int width
+        = std::max({ base, caption > 0 ? caption + 10 : 0, c.m_content > 0 ? c.m_content + 10 : 0 });
     if (columnWidth(index) != width)
         setColumnWidth(index, width);
 }
@@ -661,8 +663,8 @@ void DataGrid::fitHeader()
     for (const auto& c : m_columns) {
         if (!c->m_visible || c->m_caption.trimmed().isEmpty())
             continue;
-        const QRect r = fm.boundingRect(
-            QRect(0, 0, qMax(1, columnWidth(c->m_index) - 6), 100000), GridHeader::kCaptionFlags, c->m_caption);
+        const QRect r = fm.boundingRect(QRect(0, 0, qMax(1, columnWidth(c->m_index) - 6), 100000),
+            GridHeader::kCaptionFlags, c->m_caption);
         lines = qMax(lines, (r.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
     }
     if (lines != m_captionLines) {
@@ -676,7 +678,8 @@ void DataGrid::fitCellsLater()
     if (m_cellFitPending)
         return;
     m_cellFitPending = true;
-    QMetaObject::invokeMethod(this, [this] { fitCells(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { fitCells(); }, Qt::QueuedConnection);
 }
 
 // Columns widen to the texts of the rows read since the last fit (they never narrow), so that

@@ -286,8 +286,8 @@ TEST_F(DataGridTest, CaptionsGroupsAndCellsShowTheirWholeText)
     const QFontMetrics fm(h->font());
     for (int c = 0; c < grid->ColumnCount(); ++c) {
         const QRect room = grid->captionRect(c);
-        const QRect texto = fm.boundingRect(room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-            grid->Columns(c).Caption());
+        const QRect texto = fm.boundingRect(
+            room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, grid->Columns(c).Caption());
         EXPECT_TRUE(room.contains(texto)) << c << " " << grid->Columns(c).Caption().toStdString();
         EXPECT_GE(room.top(), grid->groupRect(0).bottom()) << "captions under the groups";
     }
@@ -312,7 +312,8 @@ TEST_F(DataGridTest, CaptionsGroupsAndCellsShowTheirWholeText)
 
     // Amounts kept as texts align as numbers once shown through a number format.
     auto alineacion = [this](int fila, int col) {
-        return grid->model()->data(grid->model()->index(fila, col), Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask;
+        return grid->model()->data(grid->model()->index(fila, col), Qt::TextAlignmentRole).toInt()
+            & Qt::AlignHorizontal_Mask;
     };
     EXPECT_EQ(alineacion(1, 1), int(Qt::AlignLeft)); // "20100047218", no format
     grid->Columns("num_doc").setNumberFormat("###,###,###,###");
