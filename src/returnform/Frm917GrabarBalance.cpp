@@ -70,8 +70,13 @@ void Frm917::GrabaBalance()
         fila->Edit();
     }
     const char* const resultados[] = { "cuenta_bal_a", "cuenta_bal_p", "result_nat_p", "result_nat_g" };
-    for (int i = 0; i < 4; ++i)
-        fila->Fields(QString::fromLatin1(resultados[i])) = txtValor(240 + i).Text();
+    // A box not yet totalled is empty: stored as Null, as a working row keeps an amount nobody
+    // entered (the column takes no empty text).
+    for (int i = 0; i < 4; ++i) {
+        const QString importe = txtValor(240 + i).Text();
+        fila->Fields(QString::fromLatin1(resultados[i]))
+            = importe.isEmpty() ? basic::Variant::null() : basic::Variant(importe);
+    }
     fila->Fields(QStringLiteral("cnumero")) = shared::CalcularCNumero(*fila, 5);
     fila->Update();
     fila->Close();

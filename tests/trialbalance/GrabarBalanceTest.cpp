@@ -55,3 +55,20 @@ TEST_F(BalanceTest, SeGuardaConSuFilaDeResultadoYVuelveAlReabrir)
     g->Grabar();
     EXPECT_EQ(cuenta("SELECT count(*) FROM F947BALANCE WHERE DOC_ID_D = ?"), 0);
 }
+
+TEST_F(BalanceTest, SinMontosSeGuardaConSuFilaDeResultadoVacia)
+{
+    // Answered "Si" before any amount or total: boxes 240 to 243 still empty.
+    preparar();
+    marcar("OptActEco", 1);
+    for (int n = 240; n <= 243; ++n)
+        f->txtValor(n).setText(QString());
+    ASSERT_TRUE(f->Grabar()) << (mensajes.count() ? mensajes.last().text.toStdString() : std::string());
+    const auto resultado = db().QueryRaw(QStringLiteral("SELECT cuenta_bal_a, cuenta_bal_p, result_nat_p, "
+                                                        "result_nat_g FROM F947BALANCE WHERE DOC_ID_D = ? AND "
+                                                        "codigo = '89'"),
+        { kRuc });
+    ASSERT_EQ(resultado.size(), 1);
+    for (const auto& v : resultado[0])
+        EXPECT_TRUE(v.isNull());
+}
