@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -185,16 +186,13 @@ TEST_F(TextBoxTest, LockedBoxTakesFocusAndKeysButKeepsItsText)
     EXPECT_EQ(box.Text(), "600");
 }
 
-TEST_F(TextBoxTest, FocusEventsWithoutSelectingAndLostFocusOnDisable)
+TEST_F(TextBoxTest, FocusEventsInOrderAndLostFocusOnDisable)
 {
     TextBox& a = form.txtValor(103);
     TextBox& b = form.txtValor(105);
-    a.setText("1,234");
     focus(form.txtNombre);
     form.takeLog();
     focus(&a);
-    EXPECT_FALSE(a.hasSelectedText());
-    EXPECT_EQ(a.SelStart(), 0);
     focus(&b);
     EXPECT_EQ(form.takeLog().filter("Focus"),
         (QStringList { "txtValor(103).GotFocus", "txtValor(103).LostFocus", "txtValor(105).GotFocus" }));
@@ -203,6 +201,58 @@ TEST_F(TextBoxTest, FocusEventsWithoutSelectingAndLostFocusOnDisable)
     DoEvents();
     EXPECT_TRUE(form.takeLog().contains("txtValor(105).LostFocus"));
     EXPECT_FALSE(b.hasFocus());
+}
+
+// A box whose GotFocus writes its editing form ("(1,234)" becomes "1234") and whose KeyPress
+// takes digits only, as the amount boxes do: entered by the keyboard, typing replaces the value
+// it shows; a click places the caret; Ctrl+A selects all whatever the filter.
+TEST_F(TextBoxTest, KeyboardEntrySelectsTheEditedTextAndAClickPlacesTheCaret)
+{
+    TextBox& box = form.txtValor(105);
+    box.GotFocus = [&] { box.setText(QString(box.Text()).remove(QRegularExpression(QStringLiteral("[^0-9]")))); };
+    box.KeyPress = [](int& k) {
+        if (!((k >= '0' && k <= '9') || k == 8))
+            k = 0;
+    };
+    form.cmdAceptar->setDefault(false);
+    form.txtValor(103).KeyPress = [&](int& k) {
+        if (k == 13)
+            SendTab(&form.txtValor(103));
+    };
+    struct Caso {
+        const char* entrada;
+        std::function<void()> entrar;
+        const char* queda; // after typing "20"
+    };
+    const Caso casos[] = {
+        { "Tab", [&] { focus(&form.txtValor(103)); QTest::keyClick(&form.txtValor(103), Qt::Key_Tab); }, "20" },
+        { "Shift+Tab", [&] { focus(&form.txtValor(113)); QTest::keyClick(&form.txtValor(113), Qt::Key_Backtab); },
+            "20" },
+        { "Enter's move", [&] { focus(&form.txtValor(103)); QTest::keyClick(&form.txtValor(103), Qt::Key_Return); },
+            "20" },
+        { "click after the last digit",
+            [&] { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 4, box.height() / 2)); },
+            "123420" },
+    };
+    for (const Caso& c : casos) {
+        focus(form.txtNombre);
+        box.setText(QStringLiteral("(1,234)"));
+        c.entrar();
+        DoEvents();
+        ASSERT_TRUE(box.hasFocus()) << c.entrada;
+        QTest::keyClicks(&box, QStringLiteral("20"));
+        EXPECT_EQ(box.Text(), QString::fromLatin1(c.queda)) << c.entrada;
+    }
+    // Focus given by code (a refused check sending the user back) selects nothing.
+    focus(form.txtNombre);
+    box.SetFocus();
+    EXPECT_FALSE(box.hasSelectedText());
+    // Ctrl+A then a digit: the digit replaces the whole text.
+    box.setText(QStringLiteral("1234"));
+    box.setCursorPosition(0);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_5);
+    EXPECT_EQ(box.Text(), QStringLiteral("5"));
 }
 
 TEST_F(TextBoxTest, SelectionPropertiesWork)
