@@ -49,8 +49,9 @@ namespace annexes
 //    fields (LimpiaCampos) and stays open for the next record (focus to FocoNuevo() if enabled).
 //  - CmdCancelar: closes at once when nothing was changed (or when the dialog leaves without the
 //    question); otherwise asks its question, by default "¿El formulario ha sido modificado,
-//    desea guardar los cambios?" (Yes/No/Cancel). Yes validates and runs the same duplicate test as CmdGrabar before saving,
-//    so it never overwrites another row with the same key; No closes; Cancel keeps everything.
+//    desea guardar los cambios?" (Yes/No/Cancel). Yes validates and runs the same duplicate
+//    test as CmdGrabar before saving, so it never overwrites another row with the same key; No
+//    closes; Cancel keeps everything.
 //  - GrabaRegistro: upsert on the return key + the record's key (ClaveCampos() new,
 //    ClaveCargada() modify): a new row gets the return key, Semana 0 where the table has it and
 //    the key columns; then every field's column, the Fijos() and cNumero (CodigoControl,

@@ -209,8 +209,8 @@ void frmNoDomic::Recuadros()
 // the address, and back through the document type, the country and the income type.
 void frmNoDomic::OrdenDeFoco()
 {
-    QWidget* const orden[] = { txtNumDocND, txtSinRetencion, CmdGrabar, CmdCancelar, txtNombre, cboZona, txtZona,
-        cboVia, txtVia, txtNumero, txtInterior, txtKm, txtMza, txtLote, txtDpto, CboTipDocND, cboPais,
+    QWidget* const orden[] = { txtNumDocND, txtSinRetencion, CmdGrabar, CmdCancelar, txtNombre, cboZona,
+        txtZona, cboVia, txtVia, txtNumero, txtInterior, txtKm, txtMza, txtLote, txtDpto, CboTipDocND, cboPais,
         cboTipoRenta };
     for (size_t i = 1; i < std::size(orden); ++i)
         setTabOrder(orden[i - 1], orden[i]);

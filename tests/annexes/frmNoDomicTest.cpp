@@ -203,13 +203,15 @@ TEST_F(NoDomicTest, FramesFocusOrderWholeDescriptionsAndTheLeavingQuestion)
 {
     nuevo([&](Dialogo& d) {
         const QString identificacion = u8("Identificación");
-        for (const QWidget* w : std::initializer_list<const QWidget*> { d.CboTipDocND, d.txtNumDocND,
-                 d.cboTipoRenta, d.lbTipRen, d.cboPais })
+        for (const QWidget* w : std::initializer_list<const QWidget*> {
+                 d.CboTipDocND, d.txtNumDocND, d.cboTipoRenta, d.lbTipRen, d.cboPais })
             EXPECT_EQ(Recuadro(w), identificacion) << w->objectName().toStdString();
-        for (const QWidget* w : std::initializer_list<const QWidget*> { d.txtNombre, d.cboZona, d.txtVia, d.txtLote,
-                 d.findChild<ui::Frame*>(QStringLiteral("fraIdentificacion")) })
-            EXPECT_EQ(Recuadro(w), QStringLiteral("Datos del no domiciliado")) << w->objectName().toStdString();
-        EXPECT_EQ(Recuadro(d.txtSinRetencion), u8("Gastos realizados con NO domiciliados (sólo mayores a 3 UIT)"));
+        for (const QWidget* w : std::initializer_list<const QWidget*> { d.txtNombre, d.cboZona, d.txtVia,
+                 d.txtLote, d.findChild<ui::Frame*>(QStringLiteral("fraIdentificacion")) })
+            EXPECT_EQ(Recuadro(w), QStringLiteral("Datos del no domiciliado"))
+                << w->objectName().toStdString();
+        EXPECT_EQ(
+            Recuadro(d.txtSinRetencion), u8("Gastos realizados con NO domiciliados (sólo mayores a 3 UIT)"));
 
         // Tab from the number, where a new expense starts, walks the whole cycle back to it.
         EXPECT_EQ(d.focusWidget(), d.txtNumDocND);
@@ -241,7 +243,8 @@ TEST_F(NoDomicTest, FramesFocusOrderWholeDescriptionsAndTheLeavingQuestion)
         u.reemplazar(d.txtSinRetencion, QStringLiteral("5"));
         cajas.answer(win::vbCancel);
         u.clic(d.CmdCancelar);
-        EXPECT_EQ(mensajes(), QStringList { u8("¿Los datos han sido modificados, desea guardar los cambios?") });
+        EXPECT_EQ(
+            mensajes(), QStringList { u8("¿Los datos han sido modificados, desea guardar los cambios?") });
         EXPECT_TRUE(d.isVisible());
         cajas.answer(win::vbNo);
         u.clic(d.CmdCancelar);

@@ -135,8 +135,8 @@ void TextBox::focusInEvent(QFocusEvent* e)
 {
     // A click places the caret where it lands. Entered by the keyboard (Tab, Shift+Tab, Enter's
     // move) the box selects its whole text once GotFocus has written it in its editing form, so
-    // typing replaces the value. Focus given by code or by returning to the window leaves the
-    // caret at the start without a selection.
+    // typing replaces the value. Focus given by code or by returning to the window selects
+    // nothing.
     QLineEdit::focusInEvent(e);
     if (e->reason() != Qt::MouseFocusReason) {
         deselect();
@@ -147,8 +147,8 @@ void TextBox::focusInEvent(QFocusEvent* e)
         GotFocus();
     if (EntradaPorTeclado(e->reason()) && hasFocus())
         selectAll();
-    // The click that gave the focus is placed next on the text GotFocus wrote: the box lays
-    // that text out now, so the caret lands where the user clicked (an aligned text shifts).
+    // The click that gave the focus is applied next, to the text GotFocus wrote: laid out now,
+    // that text (shifted by the alignment) takes the caret where the user clicked.
     if (e->reason() == Qt::MouseFocusReason && text() != antes && isVisible())
         repaint();
 }

@@ -209,7 +209,8 @@ TEST_F(TextBoxTest, FocusEventsInOrderAndLostFocusOnDisable)
 TEST_F(TextBoxTest, KeyboardEntrySelectsTheEditedTextAndAClickPlacesTheCaret)
 {
     TextBox& box = form.txtValor(105);
-    box.GotFocus = [&] { box.setText(QString(box.Text()).remove(QRegularExpression(QStringLiteral("[^0-9]")))); };
+    box.GotFocus
+        = [&] { box.setText(QString(box.Text()).remove(QRegularExpression(QStringLiteral("[^0-9]")))); };
     box.KeyPress = [](int& k) {
         if (!((k >= '0' && k <= '9') || k == 8))
             k = 0;
@@ -221,28 +222,31 @@ TEST_F(TextBoxTest, KeyboardEntrySelectsTheEditedTextAndAClickPlacesTheCaret)
     };
     struct Caso {
         const char* entrada;
-        std::function<void()> entrar;
-        const char* queda; // after typing "20"
+        TextBox* desde;
+        Qt::Key tecla;
     };
     const Caso casos[] = {
-        { "Tab", [&] { focus(&form.txtValor(103)); QTest::keyClick(&form.txtValor(103), Qt::Key_Tab); }, "20" },
-        { "Shift+Tab", [&] { focus(&form.txtValor(113)); QTest::keyClick(&form.txtValor(113), Qt::Key_Backtab); },
-            "20" },
-        { "Enter's move", [&] { focus(&form.txtValor(103)); QTest::keyClick(&form.txtValor(103), Qt::Key_Return); },
-            "20" },
-        { "click after the last digit",
-            [&] { QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 4, box.height() / 2)); },
-            "123420" },
+        { "Tab", &form.txtValor(103), Qt::Key_Tab },
+        { "Shift+Tab", &form.txtValor(113), Qt::Key_Backtab },
+        { "Enter's move", &form.txtValor(103), Qt::Key_Return },
+    };
+    const auto escribirVeinte = [&](const char* entrada) {
+        DoEvents();
+        EXPECT_TRUE(box.hasFocus()) << entrada;
+        QTest::keyClicks(&box, QStringLiteral("20"));
+        return box.Text();
     };
     for (const Caso& c : casos) {
-        focus(form.txtNombre);
         box.setText(QStringLiteral("(1,234)"));
-        c.entrar();
-        DoEvents();
-        ASSERT_TRUE(box.hasFocus()) << c.entrada;
-        QTest::keyClicks(&box, QStringLiteral("20"));
-        EXPECT_EQ(box.Text(), QString::fromLatin1(c.queda)) << c.entrada;
+        focus(c.desde);
+        QTest::keyClick(c.desde, c.tecla);
+        EXPECT_EQ(escribirVeinte(c.entrada), QStringLiteral("20")) << c.entrada;
     }
+    // A click after the last digit puts the caret there, on the text GotFocus wrote.
+    focus(form.txtNombre);
+    box.setText(QStringLiteral("(1,234)"));
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 4, box.height() / 2));
+    EXPECT_EQ(escribirVeinte("click"), QStringLiteral("123420"));
     // Focus given by code (a refused check sending the user back) selects nothing.
     focus(form.txtNombre);
     box.SetFocus();

@@ -34,9 +34,9 @@ TEST(TraduccionesQtTest, TheFileDialogAndTheStandardButtonsSpeakSpanish)
         Etiqueta(archivo, "fileTypeLabel") };
     for (QAbstractButton* b : botones->buttons())
         textos << b->text();
-    EXPECT_EQ(textos, (QStringList { QStringLiteral("Ver en:"), QStringLiteral("&Nombre de fichero:"),
-                          QStringLiteral("Ficheros de tipo:"), QStringLiteral("&Guardar"),
-                          QStringLiteral("Cancelar") }));
+    EXPECT_EQ(textos,
+        (QStringList { QStringLiteral("Ver en:"), QStringLiteral("&Nombre de fichero:"),
+            QStringLiteral("Ficheros de tipo:"), QStringLiteral("&Guardar"), QStringLiteral("Cancelar") }));
 
     QMessageBox caja(QMessageBox::Question, QStringLiteral("Titulo"), QStringLiteral("Texto"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::Ok);
@@ -44,8 +44,9 @@ TEST(TraduccionesQtTest, TheFileDialogAndTheStandardButtonsSpeakSpanish)
     for (QAbstractButton* b : caja.buttons())
         respuestas << b->text();
     respuestas.sort();
-    EXPECT_EQ(respuestas, (QStringList { QStringLiteral("&No"), QString::fromUtf8("&Sí"), QStringLiteral("Aceptar"),
-                              QStringLiteral("Cancelar") }));
+    EXPECT_EQ(respuestas,
+        (QStringList { QStringLiteral("&No"), QString::fromUtf8("&Sí"), QStringLiteral("Aceptar"),
+            QStringLiteral("Cancelar") }));
 }
 
 } // namespace
