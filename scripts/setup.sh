@@ -3,7 +3,7 @@
 # so that a machine that already has them makes no network call.
 set -euo pipefail
 PACKAGES=(g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libgl-dev qt6-translations-l10n
   libsqlite3-dev libfreexl-dev libsimpleini-dev fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb xauth
   libspreadsheet-writeexcel-perl)

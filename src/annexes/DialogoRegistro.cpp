@@ -463,8 +463,7 @@ void DialogoRegistro::CmdCancelar_Click()
         Unload();
         return;
     }
-    const int r = win::MsgBox(u("¿El formulario ha sido modificado, desea guardar los cambios?"),
-        win::vbYesNoCancel | win::vbQuestion, Caption());
+    const int r = win::MsgBox(m_config.pregunta, win::vbYesNoCancel | win::vbQuestion, Caption());
     if (r == win::vbCancel)
         return;
     if (r == win::vbYes) {

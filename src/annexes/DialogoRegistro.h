@@ -48,9 +48,10 @@ namespace annexes
 //    ExisteRegistro() finds ClaveCampos(), otherwise it saves, runs TrasGrabar(true), empties the
 //    fields (LimpiaCampos) and stays open for the next record (focus to FocoNuevo() if enabled).
 //  - CmdCancelar: closes at once when nothing was changed (or when the dialog leaves without the
-//    question); otherwise asks "¿El formulario ha sido modificado, desea guardar los cambios?"
-//    (Yes/No/Cancel). Yes validates and runs the same duplicate test as CmdGrabar before saving,
-//    so it never overwrites another row with the same key; No closes; Cancel keeps everything.
+//    question); otherwise asks its question, by default "¿El formulario ha sido modificado,
+//    desea guardar los cambios?" (Yes/No/Cancel). Yes validates and runs the same duplicate
+//    test as CmdGrabar before saving, so it never overwrites another row with the same key; No
+//    closes; Cancel keeps everything.
 //  - GrabaRegistro: upsert on the return key + the record's key (ClaveCampos() new,
 //    ClaveCargada() modify): a new row gets the return key, Semana 0 where the table has it and
 //    the key columns; then every field's column, the Fijos() and cNumero (CodigoControl,
@@ -113,6 +114,7 @@ protected:
         int ayuda = 0; // help context number
         bool existencia = true; // a new record is refused when its key is stored
         bool preguntaSalir = true; // CmdCancelar asks when something was changed
+        QString pregunta = QString::fromUtf8("¿El formulario ha sido modificado, desea guardar los cambios?");
     };
     using Clave = QList<std::pair<QString, basic::Variant>>;
 

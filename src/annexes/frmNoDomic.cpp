@@ -7,7 +7,9 @@
 #include "platform/jet/JetTypes.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
 #include "shared/CodigoCombo.h"
@@ -26,6 +28,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <iterator>
 
 namespace annexes
 {
@@ -59,7 +62,8 @@ ui::TextBox* Etiqueta(ui::TextBox* t)
 frmNoDomic::frmNoDomic(QWidget* parent)
     : DialogoRegistro({ kTabla, QStringLiteral("Gastos con NO domiciliados"),
                           QStringLiteral("Datos del no domiciliado"), QStringLiteral("&Aceptar"),
-                          QStringLiteral("&Salir"), 1060, false },
+                          QStringLiteral("&Salir"), 1060, false, true,
+                          u("¿Los datos han sido modificados, desea guardar los cambios?") },
           parent)
 {
     const auto sinColumna = QString();
@@ -70,7 +74,10 @@ frmNoDomic::frmNoDomic(QWidget* parent)
         20, Escritura::Texto, true);
     cboTipoRenta = combo(QStringLiteral("cboTipoRenta"), QStringLiteral("Tipo de Renta"), Tipo::ComboCodigo,
         sinColumna, true);
-    lbTipRen = Etiqueta(campo(QStringLiteral("lbTipRen"), QString(), Tipo::Propio, sinColumna, 130));
+    lbTipRen = new ui::Label(Marco);
+    lbTipRen->setObjectName(QStringLiteral("lbTipRen"));
+    lbTipRen->setWordWrap(true);
+    lbTipRen->setMinimumHeight(3 * lbTipRen->fontMetrics().lineSpacing()); // the longest description
     cboPais = combo(QStringLiteral("cboPais"), u("País :"), Tipo::ComboCodigo, sinColumna);
     lblPais = Etiqueta(campo(QStringLiteral("lblPais"), QString(), Tipo::Propio, sinColumna, 40));
     txtNombre = campo(QStringLiteral("Txtvalor117"), u("Nombre o Razón Social del No Domiciliado"), Tipo::Nombre,
@@ -96,6 +103,8 @@ frmNoDomic::frmNoDomic(QWidget* parent)
     for (ui::TextBox* t : { txtNombre, txtZona, txtVia, txtDpto, txtInterior, txtMza, txtLote })
         opcionNombre(t, true);
     DireccionEnUnaFila();
+    Recuadros();
+    OrdenDeFoco();
 
     CboTipDocND->Click = [this] { TipoDoc_Click(); };
     cboPais->Click = [this] { lblPais->setText(basic::Trim(basic::Mid(cboPais->Text(), 5))); };
@@ -104,7 +113,7 @@ frmNoDomic::frmNoDomic(QWidget* parent)
             shared::EnviarTab(QStringLiteral("TAB"), cboPais);
     };
     cboTipoRenta->Click = [this] {
-        lbTipRen->setText(shared::FuncionParam(QStringLiteral("604"), Codigo(*cboTipoRenta, 2), 130, 1));
+        lbTipRen->setCaption(shared::FuncionParam(QStringLiteral("604"), Codigo(*cboTipoRenta, 2), 130, 1));
     };
     cboZona->Click = [this] { Tipo_Click(cboZona, lblTipZon, txtZona); };
     cboVia->Click = [this] { Tipo_Click(cboVia, LblTipVia, txtVia); };
@@ -148,7 +157,63 @@ void frmNoDomic::DireccionEnUnaFila()
         delete r.labelItem;
         delete r.fieldItem;
     }
-    filas->insertRow(fila, QString(), linea);
+    filas->insertRow(fila, linea); // across the labels' column: the six captions show whole
+}
+
+namespace
+{
+
+// Moves the row of `campo` (its label and the field) from one form layout to the end of another.
+void MoverFila(QFormLayout* desde, QWidget* campo, QFormLayout* hacia)
+{
+    QFormLayout::TakeRowResult r = desde->takeRow(campo);
+    QWidget* etiqueta = r.labelItem ? r.labelItem->widget() : nullptr;
+    if (etiqueta && static_cast<ui::Label*>(etiqueta)->Caption().isEmpty()) {
+        delete etiqueta;
+        etiqueta = nullptr;
+    }
+    if (etiqueta)
+        hacia->addRow(etiqueta, campo);
+    else
+        hacia->addRow(campo);
+    delete r.labelItem;
+    delete r.fieldItem;
+}
+
+} // namespace
+
+// The payee's identification in its own frame at the top of the payee's data (the income type's
+// description under its list), and the amount in the expenses frame below the payee's data.
+void frmNoDomic::Recuadros()
+{
+    auto* filas = static_cast<QFormLayout*>(Marco->layout());
+    auto* identificacion = new ui::Frame(Marco);
+    identificacion->setObjectName(QStringLiteral("fraIdentificacion"));
+    identificacion->setCaption(u("Identificación"));
+    auto* filasId = new QFormLayout(identificacion);
+    for (QWidget* w : std::initializer_list<QWidget*> { CboTipDocND, lblDoc, txtNumDocND, cboTipoRenta })
+        MoverFila(filas, w, filasId);
+    filasId->addRow(QString(), lbTipRen);
+    for (QWidget* w : std::initializer_list<QWidget*> { cboPais, lblPais })
+        MoverFila(filas, w, filasId);
+    filas->insertRow(0, identificacion);
+
+    auto* gastos = new ui::Frame(this);
+    gastos->setObjectName(QStringLiteral("fraGastos"));
+    gastos->setCaption(u("Gastos realizados con NO domiciliados (sólo mayores a 3 UIT)"));
+    MoverFila(filas, txtSinRetencion, new QFormLayout(gastos));
+    static_cast<QBoxLayout*>(layout())->insertWidget(1, gastos);
+}
+
+// Tab and Enter go from the number to the amount and the commands, then through the name and
+// the address, and back through the document type, the country and the income type.
+void frmNoDomic::OrdenDeFoco()
+{
+    QWidget* const orden[] = { txtNumDocND, txtSinRetencion, CmdGrabar, CmdCancelar, txtNombre, cboZona,
+        txtZona, cboVia, txtVia, txtNumero, txtInterior, txtKm, txtMza, txtLote, txtDpto, CboTipDocND, cboPais,
+        cboTipoRenta };
+    for (size_t i = 1; i < std::size(orden); ++i)
+        setTabOrder(orden[i - 1], orden[i]);
 }
 
 void frmNoDomic::Formatear(const QString& formato)

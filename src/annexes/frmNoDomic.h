@@ -2,6 +2,11 @@
 
 #include "annexes/DialogoRegistro.h"
 
+namespace ui
+{
+class Label;
+}
+
 namespace annexes
 {
 
@@ -22,7 +27,7 @@ public:
     ui::TextBox* lblDoc = nullptr;
     ui::TextBox* txtNumDocND = nullptr;
     ui::ComboBox* cboTipoRenta = nullptr;
-    ui::TextBox* lbTipRen = nullptr;
+    ui::Label* lbTipRen = nullptr; // two lines: the income type's description
     ui::ComboBox* cboPais = nullptr;
     ui::TextBox* lblPais = nullptr;
     ui::TextBox* txtNombre = nullptr; // Txtvalor(117)
@@ -61,6 +66,8 @@ private:
     void Tipo_Click(ui::ComboBox* tipo, ui::TextBox* etiqueta, ui::TextBox* nombre);
     void Formatear(const QString& formato);
     void DireccionEnUnaFila();
+    void Recuadros();
+    void OrdenDeFoco();
 };
 
 } // namespace annexes

@@ -10,6 +10,9 @@
 #include "shared/SharedState.h"
 #include "shared/core/CNumero.h"
 
+#include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
+
 namespace
 {
 
@@ -185,6 +188,67 @@ TEST_F(NoDomicTest, TheSameKeyIsRefusedAndAChangeKeepsItsKeyAndRate)
         QStringList { QStringLiteral("01|TIN9|01|9105|000000|01|LAS PALMAS|NULL|NULL|12|NULL|NULL|NULL|NULL|NULL|JOHN DOE|30.00|25000") });
     const auto [guardado, calculado] = codigos();
     EXPECT_EQ(guardado, calculado) << "recomputed over the changed row";
+}
+
+// The frame a field stands in.
+QString Recuadro(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (const auto* f = dynamic_cast<const ui::Frame*>(p))
+            return f->title();
+    return QString();
+}
+
+TEST_F(NoDomicTest, FramesFocusOrderWholeDescriptionsAndTheLeavingQuestion)
+{
+    nuevo([&](Dialogo& d) {
+        const QString identificacion = u8("Identificación");
+        for (const QWidget* w : std::initializer_list<const QWidget*> {
+                 d.CboTipDocND, d.txtNumDocND, d.cboTipoRenta, d.lbTipRen, d.cboPais })
+            EXPECT_EQ(Recuadro(w), identificacion) << w->objectName().toStdString();
+        for (const QWidget* w : std::initializer_list<const QWidget*> { d.txtNombre, d.cboZona, d.txtVia,
+                 d.txtLote, d.findChild<ui::Frame*>(QStringLiteral("fraIdentificacion")) })
+            EXPECT_EQ(Recuadro(w), QStringLiteral("Datos del no domiciliado"))
+                << w->objectName().toStdString();
+        EXPECT_EQ(
+            Recuadro(d.txtSinRetencion), u8("Gastos realizados con NO domiciliados (sólo mayores a 3 UIT)"));
+
+        // Tab from the number, where a new expense starts, walks the whole cycle back to it.
+        EXPECT_EQ(d.focusWidget(), d.txtNumDocND);
+        u.clic(d.txtNumDocND);
+        QStringList orden;
+        for (int i = 0; i < 18; ++i) {
+            u.tecla(Qt::Key_Tab);
+            orden << foco();
+        }
+        EXPECT_EQ(orden,
+            (QStringList { "txtSinRetencion", "CmdGrabar", "CmdCancelar", "Txtvalor117", "cbocasilla107",
+                "Txtvalor108", "cbocasilla109", "Txtvalor110", "Txtvalor111", "Txtvalor114", "Txtvalor112",
+                "Txtvalor113", "Txtvalor116", "Txtvalor115", "CboTipDocND", "cboPais", "cboTipoRenta",
+                "txtNumDocND" }));
+        // Enter follows it.
+        u.tecla(Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(foco(), QStringLiteral("txtSinRetencion"));
+
+        // Every income type's description shows whole, and the dialog fits the screen.
+        for (int i = 0; i < d.cboTipoRenta->ListCount(); ++i) {
+            u.elegir(d.cboTipoRenta, d.cboTipoRenta->List(i));
+            EXPECT_LE(d.lbTipRen->heightForWidth(d.lbTipRen->width()), d.lbTipRen->height())
+                << d.lbTipRen->text().toStdString();
+        }
+        EXPECT_TRUE(QRect(0, 0, 1366, 768).contains(QRect(QPoint(), d.frameGeometry().size())));
+
+        // Leaving once the amount was typed in asks the dialog's own question.
+        u.reemplazar(d.txtSinRetencion, QStringLiteral("5"));
+        cajas.answer(win::vbCancel);
+        u.clic(d.CmdCancelar);
+        EXPECT_EQ(
+            mensajes(), QStringList { u8("¿Los datos han sido modificados, desea guardar los cambios?") });
+        EXPECT_TRUE(d.isVisible());
+        cajas.answer(win::vbNo);
+        u.clic(d.CmdCancelar);
+    });
 }
 
 TEST_F(NoDomicTest, WithoutAUitForThePeriodNoExpenseIsTakenAndAVanishedRowIsNotWritten)

@@ -4,12 +4,29 @@
 #include "platform/jet/JetError.h"
 #include "platform/win/MsgBox.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 namespace ui
 {
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    InstalarTraduccionesQt();
+}
+
+QTranslator* InstalarTraduccionesQt()
+{
+    auto* traductor = new QTranslator(QCoreApplication::instance());
+    if (!traductor->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(traductor)) {
+        delete traductor;
+        return nullptr;
+    }
+    return traductor;
 }
 
 QString Application::describe(const std::exception& e)

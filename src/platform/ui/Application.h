@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+class QTranslator;
+
 namespace ui
 {
 
@@ -19,6 +21,11 @@ public:
     // The text shown for an escaped error (the error's number and description when known).
     static QString describe(const std::exception& e);
 };
+
+// Qt's own Spanish texts for its standard dialogs and buttons (the file dialog's labels,
+// "Guardar", "Cancelar"), installed in the application. Returns the installed translator,
+// owned by the application, or nullptr when the system has no Spanish translations of Qt.
+QTranslator* InstalarTraduccionesQt();
 
 // Shows an error that escaped an event handler (what Application::notify does).
 void ShowUnhandledError(const std::exception& e);

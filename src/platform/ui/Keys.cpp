@@ -180,6 +180,9 @@ int KeyAscii(const QKeyEvent* e)
     // with the character 0x7F).
     if (e->key() >= Qt::Key_Escape && e->key() <= Qt::Key_unknown)
         return 0;
+    // Ctrl+A selects all, as in every edit box of the desktop: no key filter may refuse it.
+    if (e->matches(QKeySequence::SelectAll))
+        return 0;
     // Ctrl with a letter types the control character (Ctrl+V is 22), as on the original's platform.
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         return 1 + (e->key() - Qt::Key_A);
@@ -190,6 +193,12 @@ int KeyAscii(const QKeyEvent* e)
     if ((c.unicode() < 32 && !(e->modifiers() & Qt::ControlModifier)) || c.unicode() == 0x7F)
         return 0;
     return AnsiFromChar(c);
+}
+
+bool EntradaPorTeclado(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason;
 }
 
 } // namespace ui

@@ -40,9 +40,13 @@ int VirtualKeyCode(const QKeyEvent* e);
 int ShiftState(Qt::KeyboardModifiers m);
 int MouseButtonCode(Qt::MouseButton b);
 // The character code a key press carries (Windows-1252), 0 when the key types nothing.
-// Backspace gives 8, Enter 13, Escape 27, Ctrl with a letter 1 to 26; Tab, Delete, the
-// arrows, Home, End and the F-keys give 0 (they are not character keys).
+// Backspace gives 8, Enter 13, Escape 27, Ctrl with a letter 1 to 26 except Ctrl+A; Tab,
+// Delete, the arrows, Home, End, the F-keys and Ctrl+A (select all) give 0 (they are not
+// character keys).
 int KeyAscii(const QKeyEvent* e);
+// True for the focus reasons of a keyboard entry: Tab, Shift+Tab (Enter's move is a Tab) and
+// an access key.
+bool EntradaPorTeclado(Qt::FocusReason reason);
 // The character of a Windows-1252 code (used when a handler replaces a typed key).
 QChar CharFromAnsi(int code);
 int AnsiFromChar(QChar c);

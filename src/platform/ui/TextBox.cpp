@@ -133,14 +133,24 @@ void TextBox::keyPressEvent(QKeyEvent* e)
 
 void TextBox::focusInEvent(QFocusEvent* e)
 {
-    // The original put the caret at the start without selecting; Qt selects all on Tab.
+    // A click places the caret where it lands. Entered by the keyboard (Tab, Shift+Tab, Enter's
+    // move) the box selects its whole text once GotFocus has written it in its editing form, so
+    // typing replaces the value. Focus given by code or by returning to the window selects
+    // nothing.
     QLineEdit::focusInEvent(e);
     if (e->reason() != Qt::MouseFocusReason) {
         deselect();
         setCursorPosition(0);
     }
+    const QString antes = text();
     if (GotFocus)
         GotFocus();
+    if (EntradaPorTeclado(e->reason()) && hasFocus())
+        selectAll();
+    // The click that gave the focus is applied next, to the text GotFocus wrote: laid out now,
+    // that text (shifted by the alignment) takes the caret where the user clicked.
+    if (e->reason() == Qt::MouseFocusReason && text() != antes && isVisible())
+        repaint();
 }
 
 void TextBox::mousePressEvent(QMouseEvent* e)

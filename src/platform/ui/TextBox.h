@@ -17,8 +17,10 @@ namespace ui
 //   drops it (so a filter that refuses 22 also refuses Ctrl+V), another code is applied in
 //   its place.
 // - Enter raises no key events when the window has a default button (the button takes it).
-// - GotFocus/LostFocus do not select the text; LostFocus also runs on a box disabled while
-//   it held the focus.
+// - Entered by the keyboard (Tab, Shift+Tab, Enter's move), the box selects its whole text
+//   after GotFocus, so typing replaces the value; a click places the caret; focus given by
+//   code selects nothing. LostFocus also runs on a box disabled while it held the focus.
+// - Ctrl+A selects the whole text; it is not a character for KeyPress.
 // - PasteGuard blocks every paste route into the box (Shift+Insert, Ctrl+V, the context menu,
 //   the middle button, dropping) without touching the user's clipboard. Where the original
 //   emptied the clipboard to stop a paste, set PasteGuard instead.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -185,16 +186,13 @@ TEST_F(TextBoxTest, LockedBoxTakesFocusAndKeysButKeepsItsText)
     EXPECT_EQ(box.Text(), "600");
 }
 
-TEST_F(TextBoxTest, FocusEventsWithoutSelectingAndLostFocusOnDisable)
+TEST_F(TextBoxTest, FocusEventsInOrderAndLostFocusOnDisable)
 {
     TextBox& a = form.txtValor(103);
     TextBox& b = form.txtValor(105);
-    a.setText("1,234");
     focus(form.txtNombre);
     form.takeLog();
     focus(&a);
-    EXPECT_FALSE(a.hasSelectedText());
-    EXPECT_EQ(a.SelStart(), 0);
     focus(&b);
     EXPECT_EQ(form.takeLog().filter("Focus"),
         (QStringList { "txtValor(103).GotFocus", "txtValor(103).LostFocus", "txtValor(105).GotFocus" }));
@@ -203,6 +201,62 @@ TEST_F(TextBoxTest, FocusEventsWithoutSelectingAndLostFocusOnDisable)
     DoEvents();
     EXPECT_TRUE(form.takeLog().contains("txtValor(105).LostFocus"));
     EXPECT_FALSE(b.hasFocus());
+}
+
+// A box whose GotFocus writes its editing form ("(1,234)" becomes "1234") and whose KeyPress
+// takes digits only, as the amount boxes do: entered by the keyboard, typing replaces the value
+// it shows; a click places the caret; Ctrl+A selects all whatever the filter.
+TEST_F(TextBoxTest, KeyboardEntrySelectsTheEditedTextAndAClickPlacesTheCaret)
+{
+    TextBox& box = form.txtValor(105);
+    box.GotFocus
+        = [&] { box.setText(QString(box.Text()).remove(QRegularExpression(QStringLiteral("[^0-9]")))); };
+    box.KeyPress = [](int& k) {
+        if (!((k >= '0' && k <= '9') || k == 8))
+            k = 0;
+    };
+    form.cmdAceptar->setDefault(false);
+    form.txtValor(103).KeyPress = [&](int& k) {
+        if (k == 13)
+            SendTab(&form.txtValor(103));
+    };
+    struct Caso {
+        const char* entrada;
+        TextBox* desde;
+        Qt::Key tecla;
+    };
+    const Caso casos[] = {
+        { "Tab", &form.txtValor(103), Qt::Key_Tab },
+        { "Shift+Tab", &form.txtValor(113), Qt::Key_Backtab },
+        { "Enter's move", &form.txtValor(103), Qt::Key_Return },
+    };
+    const auto escribirVeinte = [&](const char* entrada) {
+        DoEvents();
+        EXPECT_TRUE(box.hasFocus()) << entrada;
+        QTest::keyClicks(&box, QStringLiteral("20"));
+        return box.Text();
+    };
+    for (const Caso& c : casos) {
+        box.setText(QStringLiteral("(1,234)"));
+        focus(c.desde);
+        QTest::keyClick(c.desde, c.tecla);
+        EXPECT_EQ(escribirVeinte(c.entrada), QStringLiteral("20")) << c.entrada;
+    }
+    // A click after the last digit puts the caret there, on the text GotFocus wrote.
+    focus(form.txtNombre);
+    box.setText(QStringLiteral("(1,234)"));
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(box.width() - 4, box.height() / 2));
+    EXPECT_EQ(escribirVeinte("click"), QStringLiteral("123420"));
+    // Focus given by code (a refused check sending the user back) selects nothing.
+    focus(form.txtNombre);
+    box.SetFocus();
+    EXPECT_FALSE(box.hasSelectedText());
+    // Ctrl+A then a digit: the digit replaces the whole text.
+    box.setText(QStringLiteral("1234"));
+    box.setCursorPosition(0);
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_5);
+    EXPECT_EQ(box.Text(), QStringLiteral("5"));
 }
 
 TEST_F(TextBoxTest, SelectionPropertiesWork)
