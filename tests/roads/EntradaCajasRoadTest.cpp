@@ -111,7 +111,7 @@ TEST_F(EntradaCajasRoad, TypingAfterEnteringByKeyboardReplacesTheValueAndAClickK
         clic(&f.comandos(QStringLiteral("grdMermas"))(0));
         EXPECT_EQ(modales.remaining(), 0u);
         EXPECT_EQ(
-            columna(f, QStringLiteral("grdMermas"), "mto_merma"), QStringList { QStringLiteral("20000") });
+            columna(f, QStringLiteral("grdMermas"), "mto_merma"), QStringList { QStringLiteral("20,000") });
 
         // A record dialog: the amount refused at 3 UIT, entered again from Aceptar by
         // Shift+Tab, takes the new amount whole.
