@@ -275,11 +275,11 @@ void frmDetalleAlquileres::Cambio()
         bModificado = true;
 }
 
-// The type's name, length and kind of content beside the list; the number is emptied (by the
-// frame) and takes the focus.
+// The type's name beside the list (the length and kind of content that follow it in the item
+// are not the user's to read); the number is emptied (by the frame) and takes the focus.
 void frmDetalleAlquileres::CmbTipDoc245_Click()
 {
-    txtDescDoc->setText(basic::Mid(CmbTipDoc245->Text(), 8, 65));
+    txtDescDoc->setText(basic::Mid(CmbTipDoc245->Text(), 8, 60));
     if (CmbTipDoc245->ListIndex() < 0)
         txtNumDoc->setMaxLength(15);
     if (bCargando)
