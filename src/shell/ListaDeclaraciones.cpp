@@ -5,9 +5,11 @@
 #include "platform/ui/DataControl.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Twips.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 namespace shell
@@ -34,6 +36,24 @@ bool LlenarListaDeclaraciones(ui::DataControl& datos, ui::DataGrid& grid, QStrin
     grid.setRow(fila);
     datos.Recordset().setAbsolutePosition(fila);
     return true;
+}
+
+int AnchoColumnasAlContenido(ui::DataGrid& grid, const QList<int>& columnas)
+{
+    constexpr int kMargen = 10; // the cell's own margins and its grid line
+    const QFontMetrics fm = grid.fontMetrics();
+    int crecio = 0;
+    for (int c : columnas) {
+        int ancho = 0;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            ancho = std::max(ancho, fm.horizontalAdvance(grid.Columns(c).CellText(r)) + kMargen);
+        const int antes = grid.columnWidth(c);
+        if (ancho > antes) {
+            grid.Columns(c).setWidth(ui::twips(ancho));
+            crecio += grid.columnWidth(c) - antes;
+        }
+    }
+    return crecio;
 }
 
 bool ListaConFilas(const ui::DataControl& datos)
