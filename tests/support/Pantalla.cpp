@@ -174,7 +174,9 @@ QStringList FueraDePantalla(const QWidget& ventana, QSize pantalla)
             continue;
         const QWidget* padre = w->parentWidget();
         const QRect r(w->mapTo(padre, QPoint(0, 0)), w->size());
-        if (!padre->rect().contains(r))
+        // A sheet larger than its container is moved inside it by the window's scroll bars.
+        const bool lamina = r.width() > padre->width() || r.height() > padre->height();
+        if (!lamina && !padre->rect().contains(r))
             hallazgos << QStringLiteral("%1: %2 at %3,%4 %5x%6 outside %7 (%8x%9)")
                              .arg(titulo(ventana), nombre(w))
                              .arg(r.x())

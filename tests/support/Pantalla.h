@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QStringList>
 #include <functional>
+#include <ostream>
 
 class QWidget;
 
@@ -15,7 +16,8 @@ namespace test
 inline constexpr QSize kPantalla(1366, 768);
 
 // The window's frame is larger than the screen, or a shown control of it lies (partly) outside
-// the window, where no scrolling brings it.
+// its container, where no scrolling brings it (a sheet larger than its container is taken as
+// scrolled by the window).
 QStringList FueraDePantalla(const QWidget& ventana, QSize pantalla = kPantalla);
 
 // Shown texts wider than their room: labels, buttons, option and check boxes, read-only or
@@ -25,3 +27,9 @@ QStringList FueraDePantalla(const QWidget& ventana, QSize pantalla = kPantalla);
 QStringList TextosCortados(const QWidget& ventana, std::function<bool(const QWidget*)> omitir = {});
 
 } // namespace test
+
+// Findings print one a line when a test fails.
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << "\n" << l.join(QLatin1Char('\n')).toStdString();
+}
