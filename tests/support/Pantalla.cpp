@@ -126,18 +126,23 @@ struct Revision {
         const QAbstractItemModel* m = g->model();
         if (!m)
             return;
+        // The grids' headers wrap their captions by words inside a 3-pixel margin.
         const QHeaderView* h = g->horizontalHeader();
-        const int margen = 2 * g->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        constexpr int margen = 6;
         for (int c = 0; c < m->columnCount(); ++c) {
             if (g->isColumnHidden(c) || g->columnWidth(c) <= 0)
                 continue;
             if (h->isVisible()) {
                 const QString t = m->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-                const QSize necesita = tamanoTexto(h->fontMetrics(), t);
-                if (necesita.width() + margen > h->sectionSize(c) + 1)
-                    anotar(h, t, necesita.width() + margen, h->sectionSize(c));
-                else if (necesita.height() > h->height() + 2)
-                    anotar(h, t + QStringLiteral(" (height)"), necesita.height(), h->height());
+                const QRect sitio(0, 0, h->sectionSize(c) - margen, h->height() - margen);
+                const QSize necesita = h->fontMetrics()
+                                           .boundingRect(QRect(0, 0, sitio.width(), 100000),
+                                               Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t)
+                                           .size();
+                if (necesita.width() > sitio.width() + 1)
+                    anotar(h, t, necesita.width(), sitio.width());
+                else if (necesita.height() > sitio.height() + 1)
+                    anotar(h, t + QStringLiteral(" (height)"), necesita.height(), sitio.height());
             }
             const int celdaMargen = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
             for (int r = 0; r < m->rowCount(); ++r) {
