@@ -17,6 +17,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
+#include "shared/core/Combos.h"
 #include "shared/BotonDialogo.h"
 #include "shared/EnviarTab.h"
 #include "shared/FilaDeclaracion.h"
@@ -162,7 +163,7 @@ void DialogoRegistro::tipoDocumento(ui::ComboBox* tipo, ui::TextBox* numero, ui:
         numero->setMaxLength(int(basic::Val(basic::Mid(item, 68, 2))));
         numero->setText(QString());
         if (descripcion)
-            descripcion->setText(basic::Mid(item, 8, 60));
+            descripcion->setText(shared::NombreItemTipoDoc(item));
         if (previo)
             previo();
     };

@@ -13,6 +13,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Twips.h"
 #include "platform/win/MsgBox.h"
+#include "shared/core/Combos.h"
 #include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
 #include "shared/FilaDeclaracion.h"
@@ -279,7 +280,7 @@ void frmDetalleAlquileres::Cambio()
 // are not the user's to read); the number is emptied (by the frame) and takes the focus.
 void frmDetalleAlquileres::CmbTipDoc245_Click()
 {
-    txtDescDoc->setText(basic::Mid(CmbTipDoc245->Text(), 8, 60));
+    txtDescDoc->setText(shared::NombreItemTipoDoc(CmbTipDoc245->Text()));
     if (CmbTipDoc245->ListIndex() < 0)
         txtNumDoc->setMaxLength(15);
     if (bCargando)

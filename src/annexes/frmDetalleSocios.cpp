@@ -11,6 +11,7 @@
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
+#include "shared/core/Combos.h"
 #include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
 #include "shared/FilaDeclaracion.h"
@@ -257,7 +258,7 @@ void frmDetalleSocios::TipoDoc_Click()
     const QString item = CmbTipDoc245->Text();
     txtNumDoc->setMaxLength(ninguno || basic::Trim(item).isEmpty() ? 15 : int(basic::Val(basic::Mid(item, 68, 2))));
     txtNumDoc->setText(QString());
-    txtDescDoc->setText(basic::Mid(item, 8, 60));
+    txtDescDoc->setText(shared::NombreItemTipoDoc(item));
     Habilitar(*txtNumDoc, !ninguno);
     if (bCargando)
         return;

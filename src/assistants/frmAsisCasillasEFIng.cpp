@@ -13,6 +13,7 @@
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
+#include "shared/core/Combos.h"
 #include "shared/CodigoCombo.h"
 #include "shared/EnviarTab.h"
 #include "shared/FilaDeclaracion.h"
@@ -205,7 +206,7 @@ void frmAsisCasillasEFIng::cboDocumento_Click()
     shared::AnchoComboFijo(this, *cboDocumento, 40);
     TxtNumDoc->setMaxLength(int(basic::Val(basic::Mid(item, 68, 2))));
     TxtNumDoc->setText(QString());
-    txtDescDoc->setText(basic::Mid(item, 8, 60));
+    txtDescDoc->setText(shared::NombreItemTipoDoc(item));
     fraDesc->setEnabled(true);
     const QString codigo = basic::Mid(item, 1, 2);
     if (codigo == QLatin1String("00") || codigo == QLatin1String("06")) {
