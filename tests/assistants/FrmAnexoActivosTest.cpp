@@ -225,6 +225,10 @@ template <class F> void RecorrerConEnter(F& f, const char* primera)
         const int recorrido = rejilla->width() - visor->width();
         EXPECT_EQ(-rejilla->x(), f.HScroll1->Value() > 0 ? recorrido : 0) << "step " << paso;
         EXPECT_EQ(f.HScroll1->sliderPosition(), f.HScroll1->Value()) << "step " << paso;
+        // The thumb, a small box, stands at the end the grid is scrolled to.
+        const QRect pulgar = f.HScroll1->thumbRect();
+        EXPECT_EQ(pulgar.center().x() > f.HScroll1->width() / 2, f.HScroll1->Value() > 0) << "step " << paso;
+        EXPECT_LE(pulgar.width(), 3 * f.HScroll1->height()) << "step " << paso;
         QTest::keyClick(celda, Qt::Key_Return);
         QApplication::processEvents();
     }
