@@ -130,9 +130,10 @@ void FrmContAbrirEnv::Form_Load()
     // An empty list stays disabled for the window's life.
     if (!llenar())
         grdContrib->setEnabled(false);
-    // The RUC, order number, date and control number are read whole; the window grows by what
-    // the columns grew.
-    resize(width() + AnchoColumnasAlContenido(*grdContrib, { 0, 2, 3, 4, 5, 6 }), height());
+    // The RUC, order number, date and control number are read whole, and every column without
+    // scrolling.
+    AjustarColumnasAlContenido(*grdContrib, { 0, 2, 3, 4, 5, 6 });
+    resize(qMax(width(), minimumSizeHint().width()), height());
     shared::CentrarForm(*this);
 }
 

@@ -25,8 +25,9 @@ bool LlenarListaDeclaraciones(ui::DataControl& datos, ui::DataGrid& grid, QStrin
 
 // Widens the grid's columns `columnas` to their widest shown cell (never narrows one): their
 // widths in twips fitted the original's smaller font, and a RUC or an order number must be read
-// whole. Returns the widths' growth in pixels, for the window to grow by as much.
-int AnchoColumnasAlContenido(ui::DataGrid& grid, const QList<int>& columnas);
+// whole. The grid then asks for the room of all its shown columns (within the screen), so its
+// window grows as much.
+void AjustarColumnasAlContenido(ui::DataGrid& grid, const QList<int>& columnas);
 
 // Whether the data control holds a record set with rows.
 bool ListaConFilas(const ui::DataControl& datos);

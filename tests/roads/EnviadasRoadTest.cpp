@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include <algorithm>
@@ -292,9 +293,11 @@ TEST_F(Enviadas, LaListaYLaRecuperacionMuestranSusTextosEnteros)
     db().Execute(QStringLiteral("UPDATE CONT SET NOMBRE=? WHERE DOC_ID_D=?"), { nombre, kRuc });
     modales.expectWindow<FrmContAbrirEnv>([&](FrmContAbrirEnv& l) {
         EXPECT_EQ(l.grdContrib->Columns(4).CellText(0), QStringLiteral("1234567890"));
-        // Only the long name may be cut in its column; the recovery dialog shows it whole.
+        // Only the long name may be cut in its column; the recovery dialog shows it whole. Every
+        // column is in view without scrolling.
         for (const QString& c : test::TextosCortados(l))
             EXPECT_TRUE(c.contains(QStringLiteral("column 1]"))) << c.toStdString();
+        EXPECT_EQ(l.grdContrib->horizontalScrollBar()->maximum(), 0);
         EXPECT_EQ(test::FueraDePantalla(l), QStringList());
         elegirFila(l, 0);
         u.clic(&l.CmdOpciones(0));
