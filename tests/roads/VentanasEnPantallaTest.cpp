@@ -5,12 +5,13 @@
 //   DEC_SCREENSHOT_DIR=/tmp/ventanas xvfb-run -a -s "-screen 0 1366x768x24" \
 //     env QT_QPA_PLATFORM=xcb test_roads --gtest_filter=VentanasEnPantalla*
 // saves a picture of each.
-#include "IdentificacionRoad.h"
+#include "ListasAnexosRoad.h"
 
 #include "imports/RegistrarImportaciones.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TabStrip.h"
 #include "reports/FrmTipPrnR.h"
 #include "shared/AbrirDetalle.h"
 #include "shared/Abridores.h"
@@ -61,12 +62,12 @@ public:
     }
 };
 
-class VentanasEnPantalla : public IdentificacionRoad
+class VentanasEnPantalla : public ListasAnexosRoad
 {
 protected:
     void SetUp() override
     {
-        IdentificacionRoad::SetUp();
+        ListasAnexosRoad::SetUp();
         trialbalance::RegistrarBalance();
         imports::RegistrarImportaciones();
         reports::RegistrarReportes();
@@ -77,7 +78,7 @@ protected:
     void TearDown() override
     {
         ui::setModalRunner(anterior);
-        IdentificacionRoad::TearDown();
+        ListasAnexosRoad::TearDown();
     }
 
     void revisar(QWidget& v)
@@ -142,9 +143,19 @@ TEST_F(VentanasEnPantalla, CadaVentanaYDialogoCabeYMuestraSusTextosEnteros)
             u.clic(d->OKButton);
             return true;
         }
-        if (!dynamic_cast<Frm917*>(&f))
+        auto* declaracion = dynamic_cast<Frm917*>(&f);
+        if (!declaracion)
             return false;
         revisor->dentro = nullptr;
+        // Each tab of the return window, as its page shows once the identification is answered.
+        identificacion(*declaracion);
+        for (int i = 1; i < declaracion->SSTab1->Tabs(); ++i)
+            if (declaracion->SSTab1->TabVisible(i) && declaracion->SSTab1->TabEnabled(i)) {
+                declaracion->SSTab1->setTab(i);
+                ui::DoEvents();
+                if (declaracion->SSTab1->Tab() == i)
+                    revisar(f);
+            }
         for (const QString& nombre : dialogos)
             try {
                 shared::AbrirDetalle(kRuc, 0, nombre, QString(), QString(), false, QString());
