@@ -1,20 +1,24 @@
-// Times the opening of a stored return in the return window on a fresh workspace: the
-// return's annex tables hold 0, 5,000 or 50,000 rows in all (a fifth in each of five families
-// shown in grids), which every opening copies into the working tables and binds to the grids,
-// besides the trial balance rebuilt over the whole chart of accounts. Beside it, in the same
-// run, its limit: the raw SQLite work of the copies, the chart of accounts among them (per
-// family DELETE + INSERT…SELECT + SELECT of the working rows, one transaction), and the ratio
-// of the two, by the clock and by
-// the thread's processor time ("razon_cpu"), which a machine busy with other work does not skew.
-// The opening is timed as the user waits for it: decform builds the next return window ahead
-// while it is idle, so the opening takes that window and loads the return into it; between two
-// openings the benchmark lets the program idle as a user's pause would. The window's
-// construction alone ("construir_ms") and a whole opening without a window built ahead
-// ("abrir_en_frio_ms": construction and load) are shown beside it.
+// Times the opening of a stored return as the user waits for it: from Modificar's call of the
+// opener until the return window stands shown and painted for the first time. The return's
+// annex tables hold 0, 5,000 or 50,000 rows in all (a fifth in each of five families shown in
+// grids), which every opening copies into the working tables and binds to the grids, besides
+// the trial balance rebuilt over the whole chart of accounts. Beside it, in the same run, its
+// limit: the same rows copied raw by SQLite in one transaction at the opening's sync level (per
+// family DELETE + INSERT…SELECT of the columns the twins share, and the chart of accounts into
+// the trial balance's working table), and the ratio of the two, by the clock and by the
+// thread's processor time ("razon_cpu"), which a machine busy with other work does not skew.
+// decform builds the next return window ahead while it is idle, so an opening takes that window
+// and loads the return into it; between two openings the benchmark lets the program idle as a
+// user's pause would. The first opening of the session, on the freshly opened workspace, is
+// shown apart ("primera_ms"); the others keep their best ("abrir_ms"). Beside them: the time
+// until the window stands loaded, before it is shown ("cargada_ms"), the window's construction
+// alone ("construir_ms") and a whole opening right after another, which must build its own
+// window ("abrir_en_frio_ms").
 #include "BenchWorkspace.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
 #include "platform/win/MsgBox.h"
+#include "platform/ui/ModalRunner.h"
 #include "returnform/Frm917.h"
 #include "shared/Abridores.h"
 #include "shared/SharedState.h"
@@ -28,11 +32,14 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <ctime>
+#include <sqlite3.h>
+#include <functional>
+#include <memory>
 
 namespace
 {
 
-// Every message box answered with its default button, as a user pressing Enter.
+// The taxpayer of the stored return.
 const QString kRuc = QStringLiteral("20100047218");
 
 // One family's rows: the table and its own columns after the return key (i numbers the row).
@@ -101,7 +108,7 @@ void Sembrar(jet::Database& db, int porFamilia)
 
 // The limit: every stored family with a working twin copied raw by the columns they share
 // (the trial balance taking the chart of accounts of the return's plan, as the opening rebuilds
-// it), each working table then read whole, all in one transaction.
+// it), all in one transaction committed at the opening's sync level (NORMAL).
 void Limite(jet::Database& db, bool plan1, Tiempo& mejor)
 {
     QList<QPair<QString, QString>> copias;
@@ -128,6 +135,10 @@ void Limite(jet::Database& db, bool plan1, Tiempo& mejor)
                            "PERIODO = '2015' AND FORMULARIO = '0947'")
                 .arg(trabajo, comunes.join(QStringLiteral(", ")), t));
     }
+    // The level through statements prepared anew: SQLite applies a sync pragma as it prepares it.
+    const int nivel = db.Synchronous();
+    if (sqlite3_exec(db.handle(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("PRAGMA synchronous: %s", sqlite3_errmsg(db.handle()));
     QElapsedTimer reloj;
     reloj.start();
     const double cpu = CpuMs();
@@ -135,10 +146,11 @@ void Limite(jet::Database& db, bool plan1, Tiempo& mejor)
     for (const auto& [trabajo, insertar] : copias) {
         db.ExecuteRaw(QStringLiteral("DELETE FROM ") + trabajo);
         db.ExecuteRaw(insertar, { kRuc });
-        benchmark::DoNotOptimize(db.QueryRaw(QStringLiteral("SELECT * FROM ") + trabajo));
     }
     db.ExecuteRaw(QStringLiteral("COMMIT"));
     mejor.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
+    const QByteArray reponer = "PRAGMA synchronous = " + QByteArray::number(nivel);
+    sqlite3_exec(db.handle(), reponer.constData(), nullptr, nullptr, nullptr);
 }
 
 // Runs the event loop, as a program waiting for the user does, until `hecho` or `ms` pass.
@@ -156,15 +168,6 @@ template <class F> void Pausa(F hecho, int ms = 10000)
     bucle.exec();
 }
 
-// Loads the stored return into a return window, as its opener does.
-void Cargar(returnform::Frm917& f)
-{
-    f.iAccion = 1;
-    f.sRuc = kRuc;
-    f.sRazon = QStringLiteral("Compañía Minera");
-    f.Load();
-}
-
 // The annex rows in the grids of the five families.
 int Filas(returnform::Frm917& f)
 {
@@ -173,6 +176,50 @@ int Filas(returnform::Frm917& f)
         filas += f.grid(QString::fromLatin1(g)).RowCount();
     return filas;
 }
+
+// The program's own modal steps (ui::ExecModal), ended once the window's first paint is done:
+// the first paint event of the window schedules the end, which runs when that paint has
+// finished and the event loop is free again. The window is then hidden, which ends its modal
+// loop, and the opener releases it as when the user leaves.
+class HastaPintada : public QObject, public ui::ModalRunner
+{
+public:
+    // Called when the window is loaded, before it is shown.
+    std::function<void()> alCargar;
+    // What the opening left: the window, read when it stands painted, before it goes.
+    std::function<void(returnform::Frm917&)> alPintar;
+
+    void run(ui::Form& form) override
+    {
+        alCargar();
+        m_form = &form;
+        m_pintada = false;
+        qApp->installEventFilter(this);
+        QTimer::singleShot(10000, &form, [&form] { form.hide(); }); // a window never painted ends too
+        ui::ExecModal(form);
+        qApp->removeEventFilter(this);
+        m_form = nullptr;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !m_pintada && o->isWidgetType()
+            && static_cast<QWidget*>(o)->window() == m_form) {
+            m_pintada = true;
+            ui::Form* form = m_form;
+            QTimer::singleShot(0, form, [this, form] {
+                alPintar(static_cast<returnform::Frm917&>(*form));
+                form->hide();
+            });
+        }
+        return false;
+    }
+
+private:
+    ui::Form* m_form = nullptr;
+    bool m_pintada = false;
+};
 
 // Runs of each side, the best of which is kept.
 constexpr int kVeces = 8;
@@ -187,54 +234,72 @@ void BM_AbrirDeclaracion(benchmark::State& state)
     returnform::RegistrarFrm917();
     QObject principal; // stands for decform's main window, which the window built ahead serves
     shared::PrepararVentanaDeclaracion(&principal);
+    const auto corredor = std::make_shared<HastaPintada>();
+    const auto anterior = ui::setModalRunner(corredor);
 
-    int filas = 0;
+    int filas = 5 * porFamilia;
     bool plan1 = true;
     bool preparada = true;
-    // The best of the runs on each side, so that a busy machine skews neither.
-    Tiempo abrir, construir, enFrio;
-    for (auto _ : state) {
-        // The user's pause between two openings, in which the program waits for events and
-        // builds the next window; it lasts until that window stands ready and styled.
+    bool pintada = true;
+    Tiempo primera, abiertas, cargadas, construir, enFrio;
+    // One opening through the real opener, timed until its first paint is done.
+    const auto abrir = [&](Tiempo& t) {
+        QElapsedTimer reloj;
+        reloj.start();
+        const double cpu = CpuMs();
+        bool hecho = false;
+        corredor->alCargar = [&] {
+            if (&t == &abiertas)
+                cargadas.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
+        };
+        corredor->alPintar = [&](returnform::Frm917& f) {
+            t.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
+            hecho = true;
+            plan1 = f.OptPlan(1).Value();
+            filas = std::min(filas, Filas(f));
+        };
+        shared::AbrirDeclaracion(1, { kRuc, QStringLiteral("Compañía Minera") });
+        pintada = pintada && hecho;
+    };
+    // The user's pause between two openings, in which the program waits for events and builds
+    // the next window; it lasts until that window stands ready and styled.
+    const auto pausa = [&] {
         Pausa([] { return shared::VentanaDeclaracionPreparada(); });
         Pausa([] { return false; }, 100);
         preparada = preparada && shared::VentanaDeclaracionPreparada();
+    };
 
+    pausa();
+    abrir(primera);
+    for (auto _ : state) {
+        pausa();
+        abrir(abiertas);
+        abrir(enFrio); // at once: no window is ready yet
         QElapsedTimer reloj;
         reloj.start();
-        double cpu = CpuMs();
-        std::unique_ptr<ui::Form> ventana = shared::TomarVentanaDeclaracion();
-        auto& f = static_cast<returnform::Frm917&>(*ventana);
-        Cargar(f);
-        abrir.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
-        plan1 = f.OptPlan(1).Value();
-        filas = Filas(f);
-        ventana.reset();
-        shared::detalle_abridores::ReponerVentanaDeclaracion();
-
-        reloj.start();
-        cpu = CpuMs();
-        returnform::Frm917 nueva;
-        construir.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
-        Cargar(nueva);
-        enFrio.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
-        filas = std::min(filas, Filas(nueva));
+        const double cpu = CpuMs();
+        { returnform::Frm917 nueva; construir.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu); }
     }
+    ui::setModalRunner(anterior);
     if (filas != 5 * porFamilia)
         state.SkipWithError("the annex rows did not reach the grids");
     if (!preparada)
         state.SkipWithError("no window was built ahead while the program was idle");
+    if (!pintada)
+        state.SkipWithError("an opening ended before its window was painted");
     Tiempo limite;
     for (int i = 0; i < kVeces; ++i)
         Limite(db, plan1, limite);
     state.counters["filas_anexo"] = filas;
-    state.counters["abrir_ms"] = abrir.pared;
+    state.counters["abrir_ms"] = abiertas.pared;
+    state.counters["cargada_ms"] = cargadas.pared;
+    state.counters["primera_ms"] = primera.pared;
     state.counters["construir_ms"] = construir.pared;
     state.counters["abrir_en_frio_ms"] = enFrio.pared;
     state.counters["limite_ms"] = limite.pared;
-    state.counters["razon"] = abrir.pared / limite.pared;
-    state.counters["razon_cpu"] = abrir.cpu / limite.cpu;
-    state.counters["razon_max"] = 2;
+    state.counters["razon"] = abiertas.pared / limite.pared;
+    state.counters["razon_cpu"] = abiertas.cpu / limite.cpu;
+    state.counters["razon_primera"] = primera.pared / limite.pared;
 }
 BENCHMARK(BM_AbrirDeclaracion)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(kVeces);
 

@@ -1,8 +1,11 @@
-// Times switching tabs in the return window: every visible, enabled tab of every tab set of a
-// new return is clicked in turn, as a user would, and the time runs until the window has
-// handled the click and painted the page. Each run reports, per tab, the median of its
-// switches, and the slowest tab.
+// Times switching tabs in the return window: every visible, enabled tab of every tab set, the
+// first tab of each set included, is clicked in turn on a return with its identification
+// answered and its sales and costs entered, as a user would, and the time runs until the
+// window has handled the click and painted the page. A tab already in front is first left
+// for another (untimed). Each run reports, per tab, the median of its switches, the slowest
+// tab and its ratio to the limit of one frame, 16 ms.
 #include "BenchWorkspace.h"
+#include "DeclaracionContestada.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabStrip.h"
 #include "returnform/Frm917.h"
@@ -21,6 +24,18 @@ namespace
 {
 
 constexpr int kVueltas = 15;
+constexpr double kLimiteMs = 16;
+
+// A visible, enabled tab of the set other than `i`.
+int OtraPestana(const ui::TabStrip& s, int i)
+{
+    for (int j = 1; j < s.Tabs(); ++j) {
+        const int k = (i + j) % s.Tabs();
+        if (s.TabVisible(k) && s.TabEnabled(k))
+            return k;
+    }
+    return i;
+}
 
 double Mediana(std::vector<double> v)
 {
@@ -32,11 +47,10 @@ void BM_Pestanas(benchmark::State& state)
 {
     BenchWorkspace espacio;
     returnform::Frm917 f;
-    f.iAccion = 0;
-    f.Load();
-    f.sRuc = QStringLiteral("20100047218");
-    f.show();
-    ui::DoEvents();
+    if (!ContestarDeclaracion(f)) {
+        state.SkipWithError("the return did not take its identification, sales and costs");
+        return;
+    }
 
     // "set name/tab" -> the time of each switch to it, in ms.
     std::map<std::string, std::vector<double>> veces;
@@ -49,15 +63,27 @@ void BM_Pestanas(benchmark::State& state)
             for (int i = 0; i < s->Tabs(); ++i) {
                 if (!s->TabVisible(i) || !s->TabEnabled(i))
                     continue;
-                ui::TraerAlFrente(*s); // untimed: the set's own page in front
+                ui::TraerAlFrente(*s); // untimed: the set's own page in front, another tab than i
+                if (s->Tab() == i) {
+                    const int otra = OtraPestana(*s, i);
+                    if (otra == i)
+                        continue; // a set of one tab has nothing to switch
+                    QTest::mouseClick(s->tabButton(otra), Qt::LeftButton);
+                }
                 ui::DoEvents();
-                if (s->Tab() == i || !s->isVisible())
-                    continue;
+                if (s->Tab() == i || !s->isVisible()) {
+                    state.SkipWithError("a tab could not be left for another");
+                    return;
+                }
                 const auto t0 = std::chrono::steady_clock::now();
                 QTest::mouseClick(s->tabButton(i), Qt::LeftButton);
                 ui::DoEvents(); // the painting of the new page
                 const double ms
                     = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                if (s->Tab() != i) {
+                    state.SkipWithError("a tab refused the click");
+                    return;
+                }
                 veces[nombre + "/" + std::to_string(i)].push_back(ms);
                 vuelta += ms;
             }
@@ -72,7 +98,7 @@ void BM_Pestanas(benchmark::State& state)
     }
     state.counters["pestanas"] = double(veces.size());
     state.counters["peor_ms"] = peor;
-    state.counters["peor_max_ms"] = 16;
+    state.counters["razon"] = peor / kLimiteMs;
 }
 BENCHMARK(BM_Pestanas)->UseManualTime()->Iterations(kVueltas)->Unit(benchmark::kMillisecond);
 

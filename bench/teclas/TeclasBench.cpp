@@ -1,25 +1,34 @@
-// Times one keystroke in the return window: a digit typed into an income-statement box
-// (461 to 493, those a new return leaves open) or into box 113, and the whole recomputation
-// chain the box's change runs (box 113, locked, by writing its text). The open boxes of the
-// statement hold an amount first, so the chains reach the result, the taxable income and the
-// tax. Each run reports the median and the 99th percentile of its keystrokes, per box; the box
-// is emptied (untimed) before every key.
+// Times one keystroke in the return window as the user waits for it: an amount entered into
+// each box of the income statement that the user fills, and into box 113, with the whole
+// recomputation chain the box's change runs and the repaint of what the chain changed. The
+// open boxes take a real key; the locked ones are written, as their assistant's Aceptar writes
+// them (and box 113 as the chain that computes it does). The return has its identification
+// answered and its sales and cost of sales entered, so the chains run through the result, the
+// taxable income and the tax. The box is emptied (untimed) before every key. Each run reports
+// the median and the 99th percentile of its keystrokes, per box, and the ratio of the 99th
+// percentile to its limit, 2 ms.
 #include "BenchWorkspace.h"
+#include "DeclaracionContestada.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/TabStrip.h"
 #include "returnform/Frm917.h"
 
-#include <QApplication>
 #include <QTest>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <iterator>
 #include <vector>
 
 namespace
 {
 
 constexpr int kTeclas = 300;
+constexpr double kLimiteMs = 2;
+
+// The statement's boxes that take a key, and the locked boxes written by an assistant (461,
+// 473, 475, 476, 477, 486) or by a chain (113). The statement's other boxes are computed.
+constexpr int kTecleadas[] = { 462, 464, 468, 469, 472, 478, 480, 481, 483, 490 };
+constexpr int kEscritas[] = { 461, 473, 475, 476, 477, 486, 113 };
 
 // Brings the box's tab pages to the front and gives it the focus, as a user clicking it.
 void Enfocar(QWidget& c)
@@ -41,24 +50,18 @@ void BM_Tecla(benchmark::State& state)
     const int caja = int(state.range(0));
     BenchWorkspace espacio;
     returnform::Frm917 f;
-    f.iAccion = 0;
-    f.Load();
-    f.sRuc = QStringLiteral("20100047218");
-    f.show();
-    for (int n = 461; n <= 493; ++n)
-        if (f.txtValor.exists(n) && f.txtValor(n).isEnabled() && !f.txtValor(n).Locked())
-            f.txtValor(n).setText(QStringLiteral("1,000"));
-    ui::DoEvents();
+    if (!ContestarDeclaracion(f)) {
+        state.SkipWithError("the return did not take its identification, sales and costs");
+        return;
+    }
     if (!f.txtValor.exists(caja)) {
         state.SkipWithError("the window has no such box");
         return;
     }
     ui::TextBox& c = f.txtValor(int16_t(caja));
-    // Box 113 is computed and locked on a new return: its change is raised by writing its
-    // text, as the chain that computes it does; the other boxes take a real key.
-    const bool escrita = caja == 113;
+    const bool escrita = std::find(std::begin(kEscritas), std::end(kEscritas), caja) != std::end(kEscritas);
     if (!c.isEnabled() || (c.Locked() && !escrita)) {
-        state.SkipWithError("the box is closed on a new return");
+        state.SkipWithError("the box is closed on this return");
         return;
     }
     Enfocar(c);
@@ -66,7 +69,7 @@ void BM_Tecla(benchmark::State& state)
     std::vector<double> ms;
     ms.reserve(kTeclas);
     for (auto _ : state) {
-        c.setText(QString()); // untimed: the chain of emptying the box
+        c.setText(QString()); // untimed: the chain of emptying the box and its painting
         c.setCursorPosition(0);
         ui::DoEvents();
         const auto t0 = std::chrono::steady_clock::now();
@@ -74,23 +77,24 @@ void BM_Tecla(benchmark::State& state)
             c.setText(QStringLiteral("5"));
         else
             QTest::keyClick(&c, Qt::Key_5);
-        const auto t1 = std::chrono::steady_clock::now();
-        const double s = std::chrono::duration<double>(t1 - t0).count();
+        ui::DoEvents(); // the painting the chain left for after it
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.SetIterationTime(s);
         ms.push_back(s * 1000);
-        ui::DoEvents(); // the painting the chain left for after it
     }
     if (c.Text() != QLatin1String("5"))
         state.SkipWithError("the key did not reach the box");
     state.counters["p50_ms"] = Percentil(ms, 0.50);
     state.counters["p99_ms"] = Percentil(ms, 0.99);
+    state.counters["razon"] = Percentil(ms, 0.99) / kLimiteMs;
 }
 
 void Cajas(benchmark::internal::Benchmark* b)
 {
-    for (int n = 461; n <= 493; ++n)
+    for (int n : kTecleadas)
         b->Arg(n);
-    b->Arg(113);
+    for (int n : kEscritas)
+        b->Arg(n);
 }
 
 BENCHMARK(BM_Tecla)->Apply(Cajas)->UseManualTime()->Iterations(kTeclas)->Unit(benchmark::kMicrosecond);

@@ -281,7 +281,7 @@ void DetAjustesMH::AbrirOtros(bool avanzar)
     const basic::Variant r = shared::AbrirDetalle(sRuc, iAccion, QStringLiteral("frmAnexo136"), QString(),
         QString::fromLatin1(m_ajustes.casillaOtros), bHistorico, sCorrel,
         { sNumAnexo, sNumLote_Con, QStringLiteral("H") });
-    // Empty: the register is not in this version; the box keeps its total.
+    // Empty when no register opened; the box keeps its total.
     if (!r.isEmpty())
         caja.setText(Texto(r));
     ui::DoEvents();

@@ -227,19 +227,19 @@ void frmDetalleHidrocarburos::Form_Load()
 {
     bCargando = true;
     HelpContextID = 1039;
-    // Not usable for this return: disabled, but a stored amount stays as it is and is saved
-    // unchanged (emptying it would silently drop part of the stored block).
-    if (!bActivaRei) {
-        Deshabilitar(11, false);
-        Deshabilitar(12, false);
-    }
-    if (!bActivaPerdOtrCont)
-        Deshabilitar(17, false);
     if (!sNumLote.isEmpty())
         CargaRegistro();
     else
         sNumAnexo = AnexoLibre(sNumAnexo);
     lblTab2(0).setCaption(QStringLiteral("Anexo ") + sNumAnexo);
+    // Boxes that do not apply to this return are emptied after the load: an amount stored
+    // earlier no longer counts in the block's result and is saved empty.
+    if (!bActivaRei) {
+        Deshabilitar(11, true);
+        Deshabilitar(12, true);
+    }
+    if (!bActivaPerdOtrCont)
+        Deshabilitar(17, true);
     bCargando = false;
 }
 
@@ -609,7 +609,7 @@ void frmDetalleHidrocarburos::AbrirAsistente(int i)
             i == 18 ? QStringLiteral("DetAdicionesMH") : QStringLiteral("DetDeduccionesMH"), QString(),
             QString(), bHistorico, sCorrel, { sNumAnexo, lote.Text(), QStringLiteral("H") });
     }
-    // Empty: no such dialog in this version; the box keeps what it showed.
+    // Empty when no dialog opened under that name; the box keeps what it showed.
     if (!r.isEmpty())
         caja.setText(Texto(r));
     ui::DoEvents();

@@ -43,9 +43,10 @@ QColor FondoBoton();
 // (TMPF941ADMINH, TMPF941DEMINH, TMPF923OTRAS, TMPF921DISLEG) hold the rows of blocks and
 // concessions alike, found by the number alone, so a new block whose number is already used
 // by a block or a concession is refused on every path (Grabar, Salir's Yes, the assistants).
-// Leaving a new block unsaved removes every detail row its assistants wrote. A stored block
-// keeps its REI and other-contract amounts when those boxes are disabled. A database failure is
-// shown and the window stays open with its data.
+// Leaving a new block unsaved removes every detail row its assistants wrote. When REI or the
+// other-contract losses do not apply to the return, those boxes are emptied and disabled, also
+// for a stored block, which is then saved without them. A database failure is shown and the
+// window stays open with its data.
 class frmDetalleHidrocarburos : public ui::Form
 {
     Q_OBJECT

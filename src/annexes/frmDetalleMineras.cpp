@@ -182,10 +182,11 @@ void frmDetalleMineras::Form_Load()
         sNumAnexo = QStringLiteral("0");
         lblTab2->setCaption(QStringLiteral(" Anexo de Concesiones no vinculadas con Inversiones Estabilizadas "));
     }
-    // Without REI the two boxes are closed; a stored amount is kept as it is (shown, saved
-    // unchanged), never dropped by opening the window.
+    // Without REI the two boxes are emptied and closed: an amount stored earlier no longer
+    // counts in the concession's result and is saved empty.
     if (!bActivaRei)
         for (int i : { 11, 12 }) {
+            txtvalor(i).setText(QString());
             txtvalor(i).setEnabled(false);
             PintarFondo(txtvalor(i), ColorBoton());
         }

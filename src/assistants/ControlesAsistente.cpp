@@ -39,6 +39,15 @@ QHBoxLayout* FilaBotones(
     return botones;
 }
 
+QHBoxLayout* FilaBotonesImportar(QWidget* parent, ui::CommandButton*& importar, ui::CommandButton*& aceptar,
+    ui::CommandButton*& cancelar)
+{
+    importar = Boton(parent, QStringLiteral("&Importar"));
+    auto* botones = FilaBotones(parent, aceptar, cancelar);
+    botones->insertWidget(0, importar);
+    return botones;
+}
+
 void PintarBoton(QWidget& w)
 {
     QPalette p = w.palette();

@@ -30,6 +30,10 @@ ui::CommandButton* Boton(QWidget* parent, const QString& texto);
 // The buttons row of a dialog: Aceptar and the cancel button (Esc), both at the right.
 QHBoxLayout* FilaBotones(QWidget* parent, ui::CommandButton*& aceptar, ui::CommandButton*& cancelar,
     const QString& textoCancelar = QStringLiteral("&Cancelar"));
+// The same row with "&Importar" at its left, made first so that the focus runs from the last
+// box to Importar, then Aceptar and Cancelar.
+QHBoxLayout* FilaBotonesImportar(QWidget* parent, ui::CommandButton*& importar, ui::CommandButton*& aceptar,
+    ui::CommandButton*& cancelar);
 
 // The button-face background; the text keeps its colour, so a disabled total stays legible.
 void PintarBoton(QWidget& w);

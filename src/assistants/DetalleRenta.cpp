@@ -2,15 +2,11 @@
 
 #include "assistants/CajaMonto.h"
 #include "assistants/ControlesAsistente.h"
-#include "basic/Conversions.h"
-#include "basic/Format.h"
 #include "basic/Strings.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
-
-#include <cmath>
 
 namespace assistants
 {
@@ -28,12 +24,16 @@ DetalleRenta::DetalleRenta(QWidget* parent)
     lblTip.add(1, Etiqueta(this, QStringLiteral("Monto")));
 }
 
-QString DetalleRenta::Normalizado(const QString& inicial)
+void DetalleRenta::Cancelar()
 {
-    if (basic::Trim(inicial).isEmpty())
-        return QString();
-    const double v = basic::Val(basic::Format(inicial, QStringLiteral("###############0")));
-    return basic::Format(basic::Variant(std::fabs(v)), QStringLiteral("0"));
+    sTotal = basic::Trim(TotIni).isEmpty() ? QString() : TotIni;
+    Unload();
+}
+
+void DetalleRenta::Form_QueryUnload(int& /*cancel*/, int unloadMode)
+{
+    if (unloadMode == ui::vbFormControlMenu)
+        sTotal = basic::Trim(TotIni).isEmpty() ? QString() : TotIni;
 }
 
 double DetalleRenta::Monto(const QString& texto)

@@ -21,8 +21,8 @@ struct FormatoMonto;
 
 // What the two income-detail dialogs (frmPerGan2015 and frmPerGan) share: the members the
 // dispatcher sets, up to five amount boxes txtmonto(0..4), their row labels, the two
-// buttons, and the Cancel result (the opening text normalised). A subclass lays out and
-// fills the boxes, totals them and accepts them.
+// buttons, and the way out without accepting (Cancelar or the close box: the opener's box
+// keeps its text). A subclass lays out and fills the boxes, totals them and accepts them.
 class DetalleRenta : public ui::Form
 {
     Q_OBJECT
@@ -49,11 +49,11 @@ public:
     ui::CommandButton* CmdGrabar = nullptr;
     ui::CommandButton* CmdCancelar = nullptr;
 
-    // Cancel's result: "" for a blank TotIni, else its absolute amount in plain digits
-    // ("1,234" and "(1,234)" give "1234").
-    static QString Normalizado(const QString& inicial);
-
 protected:
+    // Cancelar: sTotal is the opener's text as it was ("" for a blank one), then the dialog goes.
+    void Cancelar();
+    // The close box leaves as Cancelar does, so an amount accepted earlier is not lost.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     // Makes txtmonto(i) an amount box with `formato`; Change recomputes through Totales().
     ui::TextBox* NuevoMonto(int i, const FormatoMonto& formato);
     virtual void Totales() = 0;

@@ -117,9 +117,7 @@ void FrmAnexo128::construir()
     grid->addWidget(&Label1(0), kMeses + 1, 5, 1, 2);
     grid->addWidget(TxtTotalImp, kMeses + 1, 7);
 
-    auto* botones = FilaBotones(this, CmdGrabar, cmdCerrar);
-    CmdImportar = Boton(this, QStringLiteral("&Importar"));
-    botones->insertWidget(0, CmdImportar);
+    auto* botones = FilaBotonesImportar(this, CmdImportar, CmdGrabar, cmdCerrar);
 
     auto* l = new QVBoxLayout(this);
     l->addWidget(&Label1(5));

@@ -90,9 +90,7 @@ void FrmAnexoMensual::construir()
     grid->addWidget(m_lblTotal, kMeses + 1, 0);
     grid->addWidget(TxtTotal, kMeses + 1, 1);
 
-    auto* botones = FilaBotones(this, CmdGrabar, cmdCerrar);
-    CmdImportar = Boton(this, QStringLiteral("&Importar"));
-    botones->insertWidget(0, CmdImportar);
+    auto* botones = FilaBotonesImportar(this, CmdImportar, CmdGrabar, cmdCerrar);
     if (!m_config.importar) {
         CmdImportar->setEnabled(false);
         CmdImportar->hide();

@@ -11,6 +11,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
+#include "platform/win/MsgBox.h"
 #include "returnform/EstadoDeclaracion.h"
 #include "returnform/Frm917.h"
 #include "shared/Abridores.h"
@@ -140,6 +141,15 @@ void MarcarTipo(ui::ControlArray<ui::CheckBox>& tipos, const QString& tipo)
         tipos(0).setValue(ui::vbChecked);
     else if (tipo == QLatin1String("P"))
         tipos(1).setValue(ui::vbChecked);
+}
+
+bool TipoParaMeses(const QString& tipo, const QString& titulo)
+{
+    if (!tipo.isEmpty())
+        return true;
+    win::MsgBox(QStringLiteral("Debe elegir entre Temporal o Permanente"), win::vbExclamation | win::vbOKOnly,
+        titulo);
+    return false;
 }
 
 namespace

@@ -77,6 +77,9 @@ ui::Frame* MarcoLinea(QWidget* parent, ui::ControlArray<ui::Label>& titulos,
     ui::ControlArray<ui::TextBox>& montos, ui::ControlArray<ui::CheckBox>& tipos);
 // Ticks the stored kind: "T" Temporal, "P" Permanente, anything else neither.
 void MarcarTipo(ui::ControlArray<ui::CheckBox>& tipos, const QString& tipo);
+// The monthly bases of a line are stored under its kind: true when the line has one (`tipo`),
+// else the kind is asked for first with an exclamation message titled `titulo`.
+bool TipoParaMeses(const QString& tipo, const QString& titulo);
 
 // The key of the line: ruc (trimmed), period, form, box (trimmed), line.
 QList<basic::Variant> ClaveAdicDeduc(const QString& ruc, const QString& anexo, const QString& casilla);

@@ -208,7 +208,7 @@ void frmAdicDeduc::TxtMonto_Change()
 
 void frmAdicDeduc::TxtMonto_DblClick(int index)
 {
-    if (index != 0 || !LineaMensual())
+    if (index != 0 || !LineaMensual() || !TipoParaMeses(sTipo, Caption()))
         return;
     const basic::Variant r = shared::AbrirDetalle(sRuc, iAccion, QStringLiteral("frmExesoRem"), QString(),
         sCasilla, bHistorico, sCorrel, { basic::Variant(QStringLiteral("103")), basic::Variant(sTipo) });

@@ -99,7 +99,7 @@ void frmAdicDeducOtros::construir()
 
     txtmonto1.on(&ui::TextBox::Change, [this](int) { Recalcular(); });
     txtmonto1(2).DblClick = [this] {
-        if (Modo540())
+        if (Modo540() || !TipoParaMeses(sTipo, Caption()))
             return;
         const basic::Variant r = shared::AbrirDetalle(sRuc, iAccion, QStringLiteral("frmExesoRem"), QString(),
             sCasilla, bHistorico, sCorrel, { basic::Variant(QStringLiteral("103")), basic::Variant(sTipo) });

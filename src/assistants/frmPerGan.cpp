@@ -95,10 +95,7 @@ frmPerGan::frmPerGan(QWidget* parent)
     l->addLayout(botones);
 
     CmdGrabar->Click = [this] { Aceptar(); };
-    CmdCancelar->Click = [this] {
-        sTotal = Normalizado(TotIni);
-        Unload();
-    };
+    CmdCancelar->Click = [this] { Cancelar(); };
 }
 
 bool frmPerGan::Concesion() const

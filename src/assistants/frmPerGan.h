@@ -15,7 +15,7 @@ namespace assistants
 //  - Aceptar: cells (or the working row, in one transaction; all lines empty deletes it) take
 //    the boxes; sTotal is the total ("0" for an empty box 477). A database failure is shown
 //    and the dialog stays open.
-//  - Cancelar: sTotal is TotIni normalised; nothing is touched. Any other way out: "".
+//  - Cancelar or the close box: sTotal is TotIni as it was; nothing is touched.
 class frmPerGan : public DetalleRenta
 {
     Q_OBJECT

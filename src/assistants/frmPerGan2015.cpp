@@ -109,10 +109,7 @@ frmPerGan2015::frmPerGan2015(QWidget* parent)
     l->addLayout(botones);
 
     CmdGrabar->Click = [this] { Aceptar(); };
-    CmdCancelar->Click = [this] {
-        sTotal = Normalizado(TotIni);
-        Unload();
-    };
+    CmdCancelar->Click = [this] { Cancelar(); };
 }
 
 void frmPerGan2015::Form_Load()

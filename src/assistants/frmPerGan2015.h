@@ -11,8 +11,7 @@ namespace assistants
 // touches no table. nCas is the parent box and TotIni its text at opening.
 //  - Aceptar: the cells take the boxes' texts as shown; sTotal is the total (the grand total
 //    for 473), "0" when it is empty.
-//  - Cancelar: sTotal is TotIni normalised (Normalizado); the cells stay. Any other way out
-//    leaves sTotal "".
+//  - Cancelar or the close box: sTotal is TotIni as it was; the cells stay.
 class frmPerGan2015 : public DetalleRenta
 {
     Q_OBJECT

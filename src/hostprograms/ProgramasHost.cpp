@@ -144,7 +144,8 @@ int resumen(const QStringList& argumentos)
     const ResultadoResumen r = GenerarResumen(*entorno.base, linea,
         { entorno.rutaReportes, entorno.usuarioSistema, QStringLiteral("Trace.txt") }, salida);
     QStringList fallas;
-    if (!r.declaracionHallada)
+    // Only a header query that ran can tell that the return is not stored.
+    if (r.declaracionLeida && !r.declaracionHallada)
         fallas << QStringLiteral(
             "No existe la declaración grabada del formulario %1 para el documento %2 y el "
             "periodo %3.")

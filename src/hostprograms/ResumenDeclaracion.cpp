@@ -107,7 +107,8 @@ void leerMontos(jet::Database& db, const LineaComando& l, DatosResumen& d)
     }
 }
 
-std::optional<DatosResumen> leerDatos(jet::Database& db, const LineaComando& l)
+// The return's header row and its amounts; nullopt when the return is not stored.
+std::optional<DatosResumen> leerDeclaracion(jet::Database& db, const LineaComando& l)
 {
     auto cab
         = db.OpenRecordset(QStringLiteral("SELECT * FROM CAB WHERE Tip_doc_d=? AND Doc_id_d=? AND PERIODO=? "
@@ -116,16 +117,11 @@ std::optional<DatosResumen> leerDatos(jet::Database& db, const LineaComando& l)
     if (cab->IsEOF())
         return std::nullopt;
     DatosResumen d;
-    const double tipo = l.tipoDocNumero();
-    d.abrevDocumento = AbrevDocumento(db, tipo);
-    d.nombre = NombreContribuyente(db, tipo, l.numeroDoc);
     PagoResumen& p = d.pago;
     p.efectivo = columnaPago(*cab, QStringLiteral("Efectivo"));
     p.cheque = columnaPago(*cab, QStringLiteral("Cheque"));
     p.banco = basic::Trim(cab->Fields(QStringLiteral("bcolibrad")).Value().text());
     p.numeroCheque = basic::Trim(cab->Fields(QStringLiteral("nrocheque")).Value().text());
-    if (p.cheque && !basic::Trim(*p.cheque).isEmpty())
-        p.nombreBanco = NombreBanco(db, p.banco);
     p.rectifica = rectifica(cab->Fields(QStringLiteral("Rectifica")).Value());
     leerMontos(db, l, d);
     return d;
@@ -168,7 +164,23 @@ ResultadoResumen GenerarResumen(
             [&] { salida.abrir(destino.rutaReportes + r.archivoReporte); });
     paso(r, QStringLiteral("No se pudo escribir la traza"),
         [&] { GrabarTraza(destino.archivoTraza, consulta); });
-    paso(r, QStringLiteral("No se pudo leer la declaración"), [&] { datos = leerDatos(db, linea); });
+    paso(r, QStringLiteral("No se pudo leer la declaración"), [&] {
+        datos = leerDeclaracion(db, linea);
+        r.declaracionLeida = true;
+    });
+    // The names of the lines, each looked up on its own: a missing register or catalogue is
+    // named as such, and leaves only its own value empty.
+    if (datos) {
+        const double tipo = linea.tipoDocNumero();
+        paso(r, QStringLiteral("No se pudo leer el tipo de documento"),
+            [&] { datos->abrevDocumento = AbrevDocumento(db, tipo); });
+        paso(r, QStringLiteral("No se pudo leer el nombre del contribuyente"),
+            [&] { datos->nombre = NombreContribuyente(db, tipo, linea.numeroDoc); });
+        const PagoResumen& p = datos->pago;
+        if (p.cheque && !basic::Trim(*p.cheque).isEmpty())
+            paso(r, QStringLiteral("No se pudo leer el banco"),
+                [&] { datos->pago.nombreBanco = NombreBanco(db, p.banco); });
+    }
     if (conArchivo) {
         paso(r, QStringLiteral("No se pudo escribir el reporte %1").arg(r.archivoReporte), [&] {
             if (datos) {

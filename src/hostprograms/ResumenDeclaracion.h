@@ -26,6 +26,7 @@ struct DestinoResumen {
 struct ResultadoResumen {
     QString clave; // ClaveResumen
     QString archivoReporte; // the registered positioned file (8 digits & ".PRN"), or ""
+    bool declaracionLeida = false; // the header query ran (found or not)
     bool declaracionHallada = false;
     QStringList fallas; // every step that failed, worded for the message
     bool ok() const { return declaracionHallada && fallas.isEmpty(); }
@@ -36,7 +37,8 @@ struct ResultadoResumen {
 // RPT/<ClaveResumen>.PRN of the stored return the command line names, and appends the
 // header query to the trace file once per pass. A step that fails does not stop the
 // run; it is listed in `fallas`. A return without its header row leaves both report
-// files empty and declaracionHallada false.
+// files empty and declaracionHallada false; a header query that failed (a missing table)
+// leaves declaracionLeida false too.
 ResultadoResumen GenerarResumen(
     jet::Database& db, const LineaComando& linea, const DestinoResumen& destino, SalidaTexto& salida);
 

@@ -128,10 +128,8 @@ QStringList LeerArchivoTexto(const QString& ruta)
     return win::TextFile::readImportLines(hallado);
 }
 
-Resultado Importar(QStringList lineas, TipoImportacion& tipo, const QString& ruc, const Avisos& avisos)
+Resultado Importar(const QStringList& lineas, TipoImportacion& tipo, const QString& ruc, const Avisos& avisos)
 {
-    while (!lineas.isEmpty() && basic::Trim(lineas.last()).isEmpty())
-        lineas.removeLast();
     PasadaPrueba(lineas, tipo);
     if (lineas.isEmpty())
         throw basic::RuntimeError(62);

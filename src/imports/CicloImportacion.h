@@ -95,14 +95,14 @@ private:
 // A missing file is error 53.
 QStringList LeerArchivoTexto(const QString& ruta);
 
-// The import cycle shared by every import dialog. Blank lines at the end of the file are
-// dropped; the check pass refuses the whole file (ArchivoRechazado) when a line does not end
-// with "|" or has the wrong number of separators; no line at all is error 62. Then the report
+// The import cycle shared by every import dialog. The check pass refuses the whole file
+// (ArchivoRechazado) when a line does not end with "|" (an empty or blank line, also one that
+// ends the file, does not) or has the wrong number of separators; no line at all is error 62. Then the report
 // is registered and opened, and the import pass judges and stores line by line inside one
 // transaction: a line whose separators run beyond character 255 is a rejected line; the run is
 // committed only at its end, so a stop (Resultado::detenida) or a failure (thrown to the caller:
 // basic::RuntimeError, jet::JetError) leaves the database exactly as it was. The report, once
 // registered, stays.
-Resultado Importar(QStringList lineas, TipoImportacion& tipo, const QString& ruc, const Avisos& avisos);
+Resultado Importar(const QStringList& lineas, TipoImportacion& tipo, const QString& ruc, const Avisos& avisos);
 
 } // namespace imports

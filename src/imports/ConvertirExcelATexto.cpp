@@ -234,11 +234,12 @@ QStringList ConvertirCeldas(const QString& formato, const office::Celdas& celdas
     return lineas;
 }
 
-QStringList ConvertirExcelATexto(const QString& rutaLibro, const QString& formato)
+QStringList ConvertirExcelATexto(
+    const QString& rutaLibro, const QString& formato, const office::LibroXls::Espera& esperando)
 {
     bool soloUsadas = false;
     const office::Rango rango = office::Rango::Leer(RangoFormato(formato, &soloUsadas));
-    return ConvertirCeldas(formato, office::LibroXls(rutaLibro).LeerRango(rango, soloUsadas));
+    return ConvertirCeldas(formato, office::LibroXls(rutaLibro).LeerRango(rango, soloUsadas, esperando));
 }
 
 } // namespace imports

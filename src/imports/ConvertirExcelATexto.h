@@ -12,8 +12,10 @@ namespace imports
 // returns the lines a text import file of that layout would hold: every kept row of the
 // layout's range as its fields, each followed by "|". The lines are made in memory; nothing is
 // written beside the user's workbook. A missing or unreadable workbook, or an unknown layout,
-// throws basic::RuntimeError.
-QStringList ConvertirExcelATexto(const QString& rutaLibro, const QString& formato);
+// throws basic::RuntimeError; `esperando` serves the caller's window while the workbook is read
+// and can stop the read (office::LibroXls::LeerRango).
+QStringList ConvertirExcelATexto(
+    const QString& rutaLibro, const QString& formato, const office::LibroXls::Espera& esperando = {});
 
 // The range a layout reads ("A4:h104"), and whether rows past the sheet's used area can be left
 // out (they never make a line, except in the layout that writes every row).

@@ -15,7 +15,6 @@
 #include "shared/Abridores.h"
 #include "shared/ListasDirectorio.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
@@ -110,9 +109,7 @@ void DialogoImportacion::Form_Load()
 {
     HelpContextID = ContextoAyuda();
     m_unidadAnterior = Drive1->Drive();
-    const QString raiz = QDir(QCoreApplication::applicationDirPath()).rootPath();
-    Drive1->setDrive(raiz);
-    DirDirectorio->setPath(raiz);
+    shared::AbrirEnCarpetaImportacion(Drive1, DirDirectorio);
     flFiles->setPath(DirDirectorio->Path());
     flFiles->setPattern(NombreArchivo(false) + u';' + NombreArchivo(true));
 }
@@ -183,7 +180,11 @@ QStringList DialogoImportacion::LeerFuente()
     if (!libro)
         return LeerArchivoTexto(ruta);
     const QString hallado = win::FindFileAnyCase(ruta);
-    return ConvertirExcelATexto(hallado.isEmpty() ? ruta : hallado, FormatoLibro());
+    // The window stays served while the workbook is read; Salir or closing stops the read.
+    return ConvertirExcelATexto(hallado.isEmpty() ? ruta : hallado, FormatoLibro(), [this] {
+        ui::DoEvents();
+        return !m_cancelar;
+    });
 }
 
 void DialogoImportacion::ImportarArchivo()
@@ -196,6 +197,9 @@ void DialogoImportacion::ImportarArchivo()
     m_procesando = true;
     m_cancelar = false;
     m_ultima = Resultado {};
+    // The counts of an earlier run never stand beside this run's failure.
+    Mostrar(m_ultima.conteo);
+    shared::RecordarCarpetaImportacion(DirDirectorio->Path());
     const auto fin = qScopeGuard([this] {
         m_procesando = false;
         setMousePointer(ui::vbDefault);
@@ -208,6 +212,9 @@ void DialogoImportacion::ImportarArchivo()
             win::MsgBox(MensajeErrorLinea(n, d), win::vbCritical, Caption());
         };
         m_ultima = Importar(LeerFuente(), *tipo, sRuc, avisos);
+    } catch (const office::LecturaDetenida&) {
+        m_ultima.detenida = true;
+        return;
     } catch (const ArchivoRechazado& e) {
         win::MsgBox(e.mensaje(), win::vbCritical, Caption());
         return;

@@ -27,8 +27,9 @@ namespace imports
 // (the selected file's extension only says whether it is the text file or the workbook, which is
 // converted in memory) through the import cycle (CicloImportacion.h), shows the counts while it
 // runs, and at its end shows the error report in the viewer when lines were rejected or
-// modified, or the importer's message of a clean load. Salir (or closing the window) during a
-// run stops it between two lines: nothing of that run is kept, and the dialog then closes.
+// modified, or the importer's message of a clean load. The window is served while a workbook is
+// read and while the lines run; Salir (or closing the window) stops the run (the workbook's read
+// at once, the lines between two of them): nothing of that run is kept, and the dialog closes.
 class DialogoImportacion : public ui::Form
 {
     Q_OBJECT

@@ -2,9 +2,9 @@
 
 #include "platform/ui/Printer.h"
 #include "platform/ui/Twips.h"
+#include "reports/DibujoHoja.h"
 
 #include <QApplication>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
 
@@ -14,42 +14,42 @@ namespace reports
 namespace
 {
 
-QFont fuente(const LineaReporte& l)
+// The printer object's drawing on the painter of a preview page, one unit a twip, onto a
+// sheet of the given printable area.
+class LienzoPrevia : public ui::PrinterBackend
 {
-    QFont f(ui::Printer::familyFor(QStringLiteral("Courier New")));
-    f.setPixelSize(qMax(1, l.tamano * 20)); // points in twips
-    f.setBold(l.negrita);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-void texto(QPainter& p, const LineaReporte& l)
-{
-    const QFont f = fuente(l);
-    p.setFont(f);
-    const double ascenso = QFontMetricsF(f).ascent();
-    if (l.tipo == LineaReporte::Tipo::Pos) {
-        p.drawText(QPointF(l.x, l.y + ascenso), l.texto);
-        return;
+public:
+    LienzoPrevia(QPainter& p, const QSizeF& area)
+        : m_p(p)
+        , m_area(area)
+    {
     }
-    for (qsizetype n = 0; n < l.texto.size(); ++n)
-        p.drawText(QPointF(l.x, l.y + n * 190 + ascenso), QString(l.texto.at(n)));
-}
+    void startDoc() override { }
+    void startPage(int) override { }
+    void drawText(
+        double x, double y, const QString& text, const QFont& font, const ui::PrintFont& asSet) override
+    {
+        ui::PaintPrintText(m_p, x, y, text, font, asSet.stretch);
+    }
+    void drawLine(double x1, double y1, double x2, double y2, int) override
+    {
+        m_p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    }
+    void endDoc() override { }
+    void killDoc() override { }
+    QSizeF pageSize(int) const override { return m_area; }
 
-void cuadro(QPainter& p, const LineaReporte& l)
-{
-    p.drawLine(QPointF(l.x, l.y), QPointF(l.x, l.y2));
-    p.drawLine(QPointF(l.x2, l.y), QPointF(l.x2, l.y2));
-    p.drawLine(QPointF(l.x, l.y), QPointF(l.x2, l.y));
-    p.drawLine(QPointF(l.x, l.y2), QPointF(l.x2, l.y2));
-}
+private:
+    QPainter& m_p;
+    QSizeF m_area;
+};
 
 } // namespace
 
 HojaPrevia::HojaPrevia(QWidget* parent)
     : QWidget(parent)
 {
-    resize(ui::px(18000), ui::px(15000));
+    resize(ui::px(kAnchoHojaPrevia), ui::px(kAltoHojaPrevia));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -76,17 +76,16 @@ QColor HojaPrevia::ColorDe(uint32_t color)
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 
-void HojaPrevia::Dibujar(QPainter& p, const QList<LineaReporte>& dibujos)
+void HojaPrevia::Dibujar(QPainter& p, const PaginaPrevia& pagina)
 {
     QPen pluma(Qt::black);
     pluma.setCosmetic(true); // one pixel wide whatever the scale
     p.setPen(pluma);
-    for (const LineaReporte& l : dibujos) {
-        if (l.tipo == LineaReporte::Tipo::Cuadro)
-            cuadro(p, l);
-        else
-            texto(p, l);
-    }
+    const QSizeF area
+        = ui::ThePrinter().PrintableArea(pagina.apaisada ? ui::vbPRORLandscape : ui::vbPRORPortrait);
+    ui::Printer hoja(std::make_unique<LienzoPrevia>(p, area));
+    DibujarHoja(hoja, pagina.dibujos);
+    hoja.EndDoc();
 }
 
 void HojaPrevia::paintEvent(QPaintEvent*)
@@ -97,7 +96,7 @@ void HojaPrevia::paintEvent(QPaintEvent*)
         return;
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(1.0 / ui::TwipsPerPixel, 1.0 / ui::TwipsPerPixel);
-    Dibujar(p, m_pagina->dibujos);
+    Dibujar(p, *m_pagina);
 }
 
 } // namespace reports

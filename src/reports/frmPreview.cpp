@@ -1,9 +1,9 @@
 #include "reports/frmPreview.h"
 
-#include "basic/RuntimeError.h"
 #include "platform/ui/Printer.h"
 #include "platform/ui/Screen.h"
 #include "platform/win/MsgBox.h"
+#include "reports/DibujoHoja.h"
 #include "reports/EstadoReporte.h"
 #include "reports/HojaPrevia.h"
 #include "reports/TrabajoImpresion.h"
@@ -39,45 +39,6 @@ const Boton kBotones[] = {
     { 4, QStyle::SP_FileDialogContentsView, "Imprimir" },
     { 5, QStyle::SP_DialogCloseButton, "Salir" },
 };
-
-// A step of drawing whose failure (a font size the printer refuses) is passed over; a
-// failure of the printer itself is not.
-template <class F> void paso(F&& f)
-{
-    try {
-        f();
-    } catch (const basic::RuntimeError& e) {
-        if (e.number() != 380)
-            throw;
-    }
-}
-
-void imprimirDibujo(ui::Printer& pr, const LineaReporte& l)
-{
-    if (l.tipo == LineaReporte::Tipo::Cuadro) {
-        pr.DrawWidth = 1;
-        paso([&] { pr.Line(l.x, l.y, l.x, l.y2); });
-        paso([&] { pr.Line(l.x2, l.y, l.x2, l.y2); });
-        paso([&] { pr.Line(l.x, l.y, l.x2, l.y); });
-        paso([&] { pr.Line(l.x, l.y2, l.x2, l.y2); });
-        return;
-    }
-    if (l.tipo == LineaReporte::Tipo::Pos)
-        pr.setFontName(QStringLiteral("Courier New"));
-    paso([&] { pr.setFontBold(l.negrita); });
-    paso([&] { pr.setFontSize(l.tamano); });
-    if (l.tipo == LineaReporte::Tipo::Pos) {
-        pr.CurrentX = l.x;
-        pr.CurrentY = l.y;
-        paso([&] { pr.Print(l.texto); });
-        return;
-    }
-    for (qsizetype n = 0; n < l.texto.size(); ++n) {
-        pr.CurrentX = l.x;
-        pr.CurrentY = l.y + double(n) * 190;
-        paso([&] { pr.Print(QString(l.texto.at(n))); });
-    }
-}
 
 QString avisoIncompleto(const QString& seccion)
 {
@@ -116,7 +77,7 @@ frmPreview::frmPreview(QWidget* parent)
     vsbPic = new ui::ScrollBar(Qt::Vertical, this);
     vsbPic->setObjectName(QStringLiteral("vsbPic"));
     vsbPic->setMin(0);
-    vsbPic->setMax(11000);
+    vsbPic->setMax(12000); // far enough to bring the bottom of a page (kAltoHojaPrevia) into view
     vsbPic->setSmallChange(400);
     vsbPic->setLargeChange(400);
     HScroll1 = new ui::ScrollBar(Qt::Horizontal, this);
@@ -213,20 +174,30 @@ bool frmPreview::imprimir(const QString& archivo)
             != win::vbYes)
         return false;
     ui::Printer& pr = ui::ThePrinter();
+    // The drawings of the sheet in hand, drawn together when it ends so that they fit it.
+    QList<LineaReporte> hoja;
+    const auto dibujarHoja = [&] {
+        if (!hoja.isEmpty())
+            DibujarHoja(pr, hoja);
+        hoja.clear();
+    };
     try {
         for (const PasoImpresion& p : imp.pasos) {
             switch (p.tipo) {
             case PasoImpresion::Tipo::Orientacion:
+                dibujarHoja(); // a sheet already drawn on keeps its orientation
                 pr.setOrientation(p.apaisada ? ui::vbPRORLandscape : ui::vbPRORPortrait);
                 break;
             case PasoImpresion::Tipo::NuevaHoja:
+                dibujarHoja();
                 pr.NewPage();
                 break;
             case PasoImpresion::Tipo::Dibujo:
-                imprimirDibujo(pr, p.linea);
+                hoja.append(p.linea);
                 break;
             }
         }
+        dibujarHoja();
         pr.EndDoc();
     } catch (...) {
         pr.KillDoc();

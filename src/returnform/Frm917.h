@@ -228,7 +228,7 @@ public:
     // The change chains of one box (everything but the unsaved-changes mark).
     void CambiosCasilla(int n);
 
-    // Procedures of later steps that the chains call (stand-ins until they are built).
+    // Box totals and tab events that the change chains call.
     void Calcular103105(const QString& casilla);
     void Calcular108(const QString& casilla);
     void Calcular126(int16_t casilla);
@@ -611,7 +611,7 @@ private:
     void BloqueoEnviada();
     void ColumnasGrillas();
     void ConectarApertura();
-    // Information box for a command or an assistant whose dialog is not in this version yet.
+    // Information box for a command or an assistant whose dialog is not registered.
     void AvisoNoDisponible();
     // --- end opening: annexes and identification ---
 
@@ -661,7 +661,7 @@ public:
     void SSTab4_GotFocus();
     void SSTab6_Click(int anterior);
     void SSTab7_Click(int anterior);
-    // Reload of the non-domiciled list of a sent return (stand-in: refreshes the list).
+    // Reload of the non-domiciled list of a sent return from its sent rows.
     void pCargaNoDomiciliados();
 
 protected:
@@ -715,6 +715,9 @@ private:
     // Deletes the TMPACTA rows of the assistant kinds given; a failure is shown and the caller goes on.
     void BorraActaRespuesta(std::initializer_list<const char*> tipos);
     void PreguntasPreciosTransferencia(bool abiertas);
+    // A donations "No" emptied the register's working rows: the save removes its stored detail
+    // boxes whatever the answer is by then.
+    bool m_donacionesVaciadas = false;
     // --- end ITAN, ITF, donations, reorganisation and other answers ---
 
     // --- mining and hydrocarbon grids ---

@@ -180,7 +180,7 @@ void Frm917::OptPlan_Click(int index)
     ReconstruirBalance(basic::Trim(basic::Left(CmbRuc->Text(), 11)));
 }
 
-// Opens a trial-balance dialog by name; false, after saying so, when this version has none.
+// Opens a trial-balance dialog by name; false, after saying so, when none is registered.
 bool Frm917::DialogoBalance(const QString& nombre)
 {
     if (!shared::DetalleRegistrado(nombre)) {

@@ -44,10 +44,12 @@ void Frm917::OptDonaciones_Click(int index)
         c.setEnabled(false);
         c.setText(QString());
         // The register's detail boxes of the stored return (DET 250-264 and 510-519) go with the
-        // save, in its transaction: leaving without saving keeps the stored return whole.
+        // next save, in its transaction, even if "Si" is answered again before it: leaving
+        // without saving keeps the stored return whole.
         HabilitarEtiqueta(37, false);
         // The working table holds the open return only.
         (void)shared::EjecutarSQL(QStringLiteral("DELETE * FROM TMPF929DONAC"));
+        m_donacionesVaciadas = true;
     } else {
         return;
     }

@@ -330,8 +330,9 @@ void Frm917::PurgasGrabar()
         for (int n : { 202, 203, 204 })
             BorrarDET({ { n, n } });
     }
-    // Donations answered "No": the register's detail boxes go with the answer.
-    if (Marcada("OptDonaciones", 0))
+    // Donations answered "No", now or earlier in this window: the register's detail boxes go
+    // with the working rows the answer removed.
+    if (Marcada("OptDonaciones", 0) || m_donacionesVaciadas)
         BorrarDET({ { 250, 264 }, { 510, 519 } });
     if (txtValor(278).Text().isEmpty()) {
         BorrarTrabajo(QStringLiteral("TMPF923REOEMP"), QStringLiteral("278"));

@@ -1,5 +1,5 @@
 // The commands of the annex lists: Nuevo and Modificar open the list's record dialog through
-// the dispatcher (a dialog not in this version says so), Eliminar deletes the current row from
+// the dispatcher (a name no dialog is registered under says so), Eliminar deletes the current row from
 // the working table by the row's keys, Importar opens the list's importer; the list is read
 // again afterwards. One table describes every list; the commands read it.
 #include "returnform/Frm917.h"

@@ -192,7 +192,7 @@ void Frm917::TxtValor_KeyPress(int index, int& keyAscii)
 }
 
 // Opens the box's assistant and writes what it returns into the box (also an empty result
-// when the user left it without saving). A name no dialog has registered yet opens nothing
+// when the user left it without saving). A name no dialog is registered under opens nothing
 // and leaves the box as it was, rather than emptying it, and says so. True when an assistant
 // was opened.
 bool Frm917::AbrirAsistente(int index)

@@ -95,7 +95,7 @@ basic::Variant AbrirDetalle(const QString& sRuc, int16_t iAccion, const QString&
     // Copied out of the table: a nested call may register or replace names meanwhile.
     const AbridorDetalle abridor = registro().value(sNombreForm);
     if (!abridor) {
-        // A dialog that is not in this version yet: the user is told, titled as the window
+        // A name no dialog is registered under: the user is told, titled as the window
         // that asked for it.
         const QWidget* ventana = ui::CurrentModalForm();
         if (!ventana)

@@ -58,7 +58,7 @@ void QuitarDetalle(const QString& nombre);
 bool DetalleRegistrado(const QString& nombre);
 // Every registered name, sorted.
 QStringList DetallesRegistrados();
-// Information box, titled `titulo`, for a command whose dialog is not in this version yet.
+// Information box, titled `titulo`, for a command whose dialog is not registered.
 void AvisoNoDisponible(const QString& titulo);
 
 // Registers dialog class F under `nombre`. `asignar` sets the dialog's members before it

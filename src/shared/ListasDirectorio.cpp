@@ -3,7 +3,11 @@
 #include "platform/ui/FileLists.h"
 #include "platform/ui/Frame.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace shared
 {
@@ -24,6 +28,42 @@ ListasDirectorio CrearListasDirectorio(QWidget* parent, int ancho, int alto)
     g->addWidget(archivos, 1, 0);
     g->addWidget(directorio, 0, 1, 2, 1);
     return { marco, unidad, directorio, archivos };
+}
+
+namespace
+{
+
+const QString kClaveCarpeta = QStringLiteral("Importacion/Carpeta");
+
+QSettings Preferencias()
+{
+    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/decform/decform.ini"),
+        QSettings::IniFormat);
+}
+
+} // namespace
+
+QString CarpetaImportacion()
+{
+    const QString guardada = Preferencias().value(kClaveCarpeta).toString();
+    if (!guardada.isEmpty() && QFileInfo(guardada).isDir())
+        return QDir::cleanPath(guardada);
+    return QDir::homePath();
+}
+
+void RecordarCarpetaImportacion(const QString& carpeta)
+{
+    QSettings p = Preferencias();
+    p.setValue(kClaveCarpeta, QDir::cleanPath(carpeta));
+}
+
+void AbrirEnCarpetaImportacion(ui::DriveList* unidad, ui::DirList* directorio)
+{
+    const QString carpeta = CarpetaImportacion();
+    if (const QString u = unidad->DriveOf(carpeta); !u.isEmpty())
+        unidad->setDrive(u);
+    directorio->setPath(carpeta);
 }
 
 } // namespace shared

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace ui
@@ -23,5 +24,14 @@ struct ListasDirectorio {
     ui::FileList* archivos; // "flFiles"
 };
 ListasDirectorio CrearListasDirectorio(QWidget* parent, int ancho, int alto);
+
+// The folder the import dialogs open in: the one the user last imported from, kept in the
+// user's settings (decform/decform.ini in the user's configuration folder), while it is still
+// a folder; else the user's home folder.
+QString CarpetaImportacion();
+// Keeps `carpeta` as the folder the user last imported from.
+void RecordarCarpetaImportacion(const QString& carpeta);
+// Points the drive list at the entry that holds CarpetaImportacion() and the folder list at it.
+void AbrirEnCarpetaImportacion(ui::DriveList* unidad, ui::DirList* directorio);
 
 } // namespace shared

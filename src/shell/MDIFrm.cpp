@@ -45,8 +45,7 @@ namespace
 using Comando = void (MDIFrm::*)();
 
 // The menu bar, in order. A top-level entry without a command opens a submenu; the items
-// under it follow. Items without a command belong to windows this program does not have
-// yet: they are shown disabled.
+// under it follow. Every other item opens its window.
 struct ItemMenu {
     const char* nombre;
     const char* caption;

@@ -25,9 +25,8 @@ namespace shell
 // waits for it. Closing the window (or "&Salir") releases the database and ends the
 // program.
 //
-// Menu items are QActions named as the menu items of the original (mnuNueva, mnuModificar,
-// ...); findChild<QAction*>("mnuNueva") reaches them. Commands whose windows this program
-// does not have yet stay in the menu, disabled.
+// Menu items are QActions named after their items (mnuNueva, mnuModificar, ...);
+// findChild<QAction*>("mnuNueva") reaches them.
 class MDIFrm : public ui::Form
 {
     Q_OBJECT

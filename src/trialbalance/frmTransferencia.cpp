@@ -17,7 +17,6 @@
 #include "shared/ListasDirectorio.h"
 #include "shared/core/Globals.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -151,7 +150,7 @@ void frmTransferencia::Form_Load()
 {
     setMousePointer(0);
     HelpContextID = 1059;
-    DirDirectorio->setPath(QDir(QCoreApplication::applicationDirPath()).rootPath());
+    shared::AbrirEnCarpetaImportacion(Drive1, DirDirectorio);
     flFiles->setPath(DirDirectorio->Path());
     flFiles->setPattern(shared::gsFormulario + sRuc + shared::gsPeriodo + QStringLiteral(".TXT"));
 }
@@ -210,6 +209,9 @@ void frmTransferencia::Transferencia()
     m_transferidos = 0;
     m_rechazados = 0;
     m_completa = false;
+    // The counts of an earlier run never stand beside this run's failure.
+    lblTransferidos->setCaption(kTransferidos0);
+    lblRechazados->setCaption(kRechazados0);
     bProcesando = true;
     cmdTransferir->setEnabled(false);
     try {
@@ -239,6 +241,7 @@ void frmTransferencia::Correr()
     const QString hallado = win::FindFileAnyCase(archivo);
     if (hallado.isEmpty() || !QFileInfo(hallado).isFile())
         throw basic::RuntimeError(53);
+    shared::RecordarCarpetaImportacion(sDirectorio);
     ImportacionBalance imp(hallado);
     if (!imp.CuentaPye()) {
         win::MsgBox(QString::fromUtf8("El archivo de importación no tiene el número de campos correctos"),

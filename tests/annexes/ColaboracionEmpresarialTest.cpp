@@ -12,6 +12,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/TextBox.h"
 #include "shared/core/Correlativos.h"
+#include "support/GrillaEntera.h"
 
 namespace
 {
@@ -216,14 +217,15 @@ TEST_F(ColaboracionTest, ANewContractWithItsParticipants)
 
         usuario.escribir(c.txtDescripcion, QStringLiteral("Consorcio Norte"));
         modal.expectWindow<Participante>([&](Participante& d) {
-            llenar(d, "06", "20601778891", "uno", "60", 0);
+            llenar(d, "06", "20601778891", "CONSTRUCTORA ANDINA DEL NORTE SOCIEDAD ANONIMA", "60", 0);
             usuario.clic(d.CmdGrabar);
-            llenar(d, "06", "20601778891", "uno", "40", 1);
+            llenar(d, "06", "20601778891", "CONSTRUCTORA ANDINA DEL NORTE SOCIEDAD ANONIMA", "40", 1);
             usuario.clic(d.CmdGrabar);
             usuario.clic(d.CmdCancelar);
         });
         usuario.clic(&c.cmdColabEmp(0));
         ASSERT_EQ(c.grdColabEmpresarial->RowCount(), 2);
+        support::ExpectGridShowsWholeTexts(*c.grdColabEmpresarial, "participantes");
         c.grdColabEmpresarial->setRow(0);
         const QString clase = c.grdColabEmpresarial->Columns(4).Text();
         cajas.clear();

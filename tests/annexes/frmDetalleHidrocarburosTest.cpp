@@ -633,7 +633,7 @@ TEST_F(HidrocarburosTest, ANewBlockWithoutAnAssistantLeavesAStoredBlockOfTheSame
     EXPECT_EQ(contar(QStringLiteral("TMPF941ADMINH"), QStringLiteral("L100")), 1);
 }
 
-TEST_F(HidrocarburosTest, AStoredBlockLoadsAsStoredKeepsItsDisabledAmountsAndAsksOnSalir)
+TEST_F(HidrocarburosTest, AStoredBlockLoadsAsStoredDropsTheAmountsThatDoNotApplyAndAsksOnSalir)
 {
     insertarLote(QStringLiteral("L7"), 2,
         QStringLiteral(", des_activ_rel, fec_firma_conv, fec_vigen_conv, num_plazo_dura, mto_tot_activo, "
@@ -657,26 +657,29 @@ TEST_F(HidrocarburosTest, AStoredBlockLoadsAsStoredKeepsItsDisabledAmountsAndAsk
             EXPECT_EQ(v.TxtValor(7).Text(), QStringLiteral("(200)"));
             EXPECT_EQ(v.TxtValor(9).Text(), QStringLiteral("(1,000)"));
             EXPECT_EQ(v.TxtValor(8).Text(), QStringLiteral("3000")) << "plain amounts load as stored";
-            EXPECT_EQ(v.TxtValor(11).Text(), QStringLiteral("500"));
+            // Neither REI nor the other contracts apply to this return: their stored amounts
+            // are dropped and no longer count in the result or the tax.
+            EXPECT_EQ(v.TxtValor(11).Text(), QString());
             EXPECT_FALSE(v.TxtValor(11).isEnabled());
             EXPECT_FALSE(v.TxtValor(12).isEnabled());
-            EXPECT_EQ(v.TxtValor(17).Text(), QStringLiteral("(300)"));
+            EXPECT_EQ(v.TxtValor(17).Text(), QString());
             EXPECT_FALSE(v.TxtValor(17).isEnabled());
-            EXPECT_EQ(v.TxtValor(15).Text(), QStringLiteral("2500"));
-            EXPECT_EQ(v.TxtValor(20).Text(), QStringLiteral("2200"));
-            EXPECT_EQ(v.TxtValor(27).Text(), QStringLiteral("660"));
+            EXPECT_EQ(v.TxtValor(15).Text(), QStringLiteral("2,000"));
+            EXPECT_EQ(v.TxtValor(20).Text(), QStringLiteral("2,000"));
+            EXPECT_EQ(v.TxtValor(27).Text(), QStringLiteral("600"));
             EXPECT_TRUE(v.optSistema(1).Value());
             EXPECT_TRUE(v.Modificado());
 
-            // Saved with only the signature date added: every stored amount comes back, the
-            // disabled ones too.
+            // Saved with only the signature date added: the other stored amounts come back, the
+            // dropped ones are stored empty.
             fecha(v.mkeFecFirma, QStringLiteral("01012003"));
             usuario.clic(v.CmdGrabar);
             EXPECT_FALSE(v.isVisible());
         },
         false, false);
-    EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("mto_rei_positi")), QStringLiteral("500"));
-    EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("mto_per_ot_cnt")), QStringLiteral("-300"));
+    EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("mto_rei_positi")), QString());
+    EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("mto_per_ot_cnt")), QString());
+    EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("mto_imp_renta")), QStringLiteral("600"));
     EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("mto_cost_vntas")), QStringLiteral("-1000"));
     EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("ind_sistema")), QStringLiteral("B"));
     EXPECT_EQ(columna(QStringLiteral("L7"), QStringLiteral("mto_tot_patrim")), QStringLiteral("-200"));

@@ -290,7 +290,7 @@ TEST_F(MineriaAnexo, ANewConcessionIsStoredAndTheWindowMovesToTheNextAnnex)
         QStringList { QStringLiteral("4|3000|1500|443") });
 }
 
-TEST_F(MineriaAnexo, StoredReiAmountsAreKeptWhenReiIsClosed)
+TEST_F(MineriaAnexo, StoredReiAmountsAreDroppedWhenReiIsClosed)
 {
     insertar(QStringLiteral("TMPF941MINERIA"),
         QStringLiteral("nro_anexo, nro_concesion, des_activ_rel, mto_tot_activo, mto_tot_pasivo, mto_tot_patrim, "
@@ -299,14 +299,14 @@ TEST_F(MineriaAnexo, StoredReiAmountsAreKeptWhenReiIsClosed)
             QStringLiteral("0"), QStringLiteral("100"), QStringLiteral("40"), QStringLiteral("10.00") });
     abrir(2, QStringLiteral("1"), QStringLiteral("C1"), [&](Ventana& d) {
         EXPECT_FALSE(d.txtvalor(11).isEnabled());
-        EXPECT_EQ(d.txtvalor(11).Text(), QStringLiteral("40"));
+        EXPECT_EQ(d.txtvalor(11).Text(), QString());
         caja(d, 8, QStringLiteral("200"));
-        EXPECT_EQ(d.txtvalor(15).Text(), QStringLiteral("240")) << "the stored amount still counts";
+        EXPECT_EQ(d.txtvalor(15).Text(), QStringLiteral("200")) << "the stored REI no longer counts";
         usuario.clic(d.CmdGrabar);
         EXPECT_FALSE(d.isVisible());
     }, false);
     EXPECT_EQ(filas(QStringLiteral("SELECT mto_rei_positi, mto_imp_renta FROM TMPF941MINERIA")),
-        QStringList { QStringLiteral("40|24") });
+        QStringList { QStringLiteral("<null>|20") });
 }
 
 TEST_F(MineriaAnexo, ANumberInUseIsRefusedOnEveryWayIn)

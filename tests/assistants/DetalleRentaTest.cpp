@@ -80,7 +80,7 @@ TEST_F(DetalleRentaTest, Box473SplitsBySourceAndKind)
     });
 }
 
-TEST_F(DetalleRentaTest, TwoRowBoxesAndCancel)
+TEST_F(DetalleRentaTest, TwoRowBoxesTotalTheirTwoSources)
 {
     shared::gaDetalle2(461, 670) = "700";
     EXPECT_EQ(porFuente(461, "700",
@@ -94,18 +94,35 @@ TEST_F(DetalleRentaTest, TwoRowBoxesAndCancel)
         "1,000");
     EXPECT_EQ(shared::gaDetalle2(461, 671), "300");
     EXPECT_EQ(porFuente(476, "", [](frmPerGan2015& f) { f.CmdGrabar->click(); }), "0") << "empty is 0";
+}
 
-    // Cancel hands back the opening text as plain digits and leaves the cells.
-    for (auto [inicial, esperado] : { std::pair { "1,234", "1234" }, std::pair { "(1,234)", "1234" },
-             std::pair { "", "" }, std::pair { "0", "0" } }) {
-        EXPECT_EQ(porFuente(475, inicial,
-                      [](frmPerGan2015& f) {
-                          f.txtmonto(0).setText("9");
-                          f.CmdCancelar->click();
-                      }),
-            esperado);
-    }
+// Cancelar and the close box both hand the opener back its text exactly as it was, whatever was
+// typed, and leave the cells (the close box used to empty the box, losing an accepted amount).
+TEST_F(DetalleRentaTest, CancelAndTheCloseBoxLeaveTheBoxAsItWas)
+{
+    const auto salir = [](ui::Form& f, ui::CommandButton* cancelar, ui::TextBox& caja, bool cerrar) {
+        caja.setText("9");
+        if (cerrar)
+            f.close();
+        else
+            cancelar->click();
+    };
+    for (bool cerrar : { false, true })
+        for (const char* inicial : { "1,500", "(1,234)", "", "0" }) {
+            SCOPED_TRACE(std::string(cerrar ? "close box, " : "Cancelar, ") + inicial);
+            for (int casilla : { 461, 473, 475 })
+                EXPECT_EQ(porFuente(casilla, inicial,
+                              [&](frmPerGan2015& f) { salir(f, f.CmdCancelar, f.txtmonto(0), cerrar); }),
+                    inicial)
+                    << casilla;
+            for (const char* casilla : { "477", "486" })
+                EXPECT_EQ(detalle(casilla, extras(inicial),
+                              [&](frmPerGan& f) { salir(f, f.CmdCancelar, f.txtmonto(0), cerrar); }),
+                    inicial)
+                    << casilla;
+        }
     EXPECT_EQ(shared::gaDetalle2(475, 672), "");
+    EXPECT_EQ(shared::gaDetalle1(486, 434), "");
 }
 
 TEST_F(DetalleRentaTest, SaleOfSecuritiesAndLegalDistributionUseTheirCells)

@@ -14,6 +14,7 @@
 #include "platform/ui/TextBox.h"
 #include "shared/AbrirDetalle.h"
 #include "support/ConBaseCompartida.h"
+#include "support/GrillaEntera.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 #include "support/Usuario.h"
@@ -150,6 +151,7 @@ TEST_F(Donaciones, AddingTwoStaysOpenAndTheTotalGoesBackToTheBox)
         EXPECT_EQ(
             l.grdDetalleCasilla->Columns(QStringLiteral("tip_donacion")).CellText(1), "Otros (Especificar)");
         EXPECT_FALSE(l.grdDetalleCasilla->Columns(QStringLiteral("tip_documento")).Visible());
+        support::ExpectGridShowsWholeTexts(*l.grdDetalleCasilla, "donaciones");
         u.clic(&l.cmdAccion(3));
     });
     EXPECT_EQ(total, "1,750");

@@ -242,6 +242,26 @@ TEST_F(FrmAnexo128Test, TypedAmountsTakeDigitsOnlyAndShowSeparatorsOutsideTheBox
     EXPECT_EQ(total, "(9,999,999,999)");
 }
 
+// Enter in the last box of the last month goes to Importar, then Tab to Aceptar and Cancelar.
+TEST_F(FrmAnexo128Test, TheFocusRunsFromTheLastBoxToImportarAceptarAndCancelar)
+{
+    abrir(1, [](FrmAnexo128& f) {
+        QApplication::setActiveWindow(&f);
+        auto& ultima = f.TxtPagos(16);
+        ultima.setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(&ultima, Qt::Key_Return);
+        QApplication::processEvents();
+        for (QWidget* w : { static_cast<QWidget*>(f.CmdImportar), static_cast<QWidget*>(f.CmdGrabar),
+                 static_cast<QWidget*>(f.cmdCerrar) }) {
+            EXPECT_TRUE(w->hasFocus()) << w->objectName().toStdString();
+            QTest::keyClick(w, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        f.cmdCerrar->click();
+    });
+}
+
 TEST_F(FrmAnexo128Test, AnImportThatRanReloadsTheMonthsAndKeepsWhatWasTypedElsewhere)
 {
     shared::RegistrarAbridorDetalle(
@@ -265,7 +285,7 @@ TEST_F(FrmAnexo128Test, AnImportThatRanReloadsTheMonthsAndKeepsWhatWasTypedElsew
     EXPECT_EQ(tmpacta().size(), 2);
 }
 
-// Without the import dialog in this version, Importar says so and changes nothing.
+// Without the import dialog registered, Importar says so and changes nothing.
 TEST_F(FrmAnexo128Test, ImportWithoutItsDialogSaysSo)
 {
     ASSERT_FALSE(shared::DetalleRegistrado(QStringLiteral("frmImportarGastoPresent")));

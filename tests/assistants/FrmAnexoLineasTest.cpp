@@ -1,6 +1,6 @@
 // The additions (box 103) and deductions (box 105) assistants opened through the dispatcher:
 // the lines read from the box rows, the order they are written in, the sent return, and the
-// "Otros" line whose list is not in this version yet.
+// "Otros" line.
 #include "assistants/FrmAnexoLineas.h"
 #include "assistants/RegistrarAsistentes.h"
 #include "basic/Conversions.h"

@@ -16,6 +16,7 @@ namespace
 using assistants::FrmAnexo126;
 using assistants::FrmAnexo130;
 using assistants::FrmAnexo131;
+using assistants::FrmAnexoMensual;
 
 class FrmAnexoMensualTest : public AsistenteTest
 {
@@ -165,6 +166,39 @@ TEST_F(FrmAnexoMensualTest, ASentReturnIsReadOnly)
         },
         1, "", "130", {}, true));
     EXPECT_EQ(total, "300");
+}
+
+// Enter in the last month goes to Importar where it is offered (box 131), else to Aceptar;
+// Tab then runs to Aceptar and Cancelar.
+TEST_F(FrmAnexoMensualTest, TheFocusRunsFromTheLastMonthToImportarAceptarAndCancelar)
+{
+    const auto recorrer = [](FrmAnexoMensual& f) {
+        QApplication::setActiveWindow(&f);
+        f.TxtUtilSaldo(16).setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(&f.TxtUtilSaldo(16), Qt::Key_Return);
+        QApplication::processEvents();
+        QList<QWidget*> orden { f.CmdGrabar, f.cmdCerrar };
+        if (f.CmdImportar->isVisible())
+            orden.prepend(f.CmdImportar);
+        for (QWidget* w : orden) {
+            EXPECT_TRUE(w->hasFocus()) << w->objectName().toStdString() << ", focus on "
+                                       << (QApplication::focusWidget()
+                                                  ? QApplication::focusWidget()->objectName().toStdString()
+                                                  : std::string("nothing"));
+            QTest::keyClick(w, Qt::Key_Tab);
+            QApplication::processEvents();
+        }
+        f.cmdCerrar->click();
+    };
+    abrir<FrmAnexo126>("frmAnexo126", [&](FrmAnexo126& f) { recorrer(f); }, 1, "", "126");
+    abrir130([&](FrmAnexo130& f) { recorrer(f); });
+    abrir<FrmAnexo131>("frmAnexo131",
+        [&](FrmAnexo131& f) {
+            ASSERT_TRUE(f.CmdImportar->isVisible());
+            recorrer(f);
+        },
+        1, "", "131");
 }
 
 TEST_F(FrmAnexoMensualTest, TypedAmountsTakeDigitsOnlyAndEnterMovesOn)

@@ -12,6 +12,7 @@
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
+#include "platform/win/MsgBox.h"
 #include "shared/AbrirDetalle.h"
 #include "support/ConBaseCompartida.h"
 #include "support/ScriptedMessages.h"
@@ -261,6 +262,48 @@ TEST_F(LineaTest, MonthlyBasesRewriteTheStoredMonth)
     ASSERT_EQ(m.size(), 12);
     EXPECT_EQ(m.first(), "539|T|1|5");
     EXPECT_EQ(m.last(), "539|T|12|5");
+}
+
+// The months of line 731 are stored under the line's kind: before a kind is chosen both dialogs
+// ask for it and open no months (once the months were written with no kind and refused by the
+// database, losing what was typed); with the kind chosen the twelve months are kept under it.
+TEST_F(LineaTest, TheMonthsOfLine731AskForTheKindFirst)
+{
+    const auto pideTipo = [this](const QString& titulo) {
+        ASSERT_EQ(mensajes.count(), 1u);
+        EXPECT_EQ(mensajes.last().text, "Debe elegir entre Temporal o Permanente");
+        EXPECT_EQ(mensajes.last().title, titulo);
+        EXPECT_EQ(mensajes.last().icon, win::vbExclamation);
+        mensajes.clear();
+    };
+    const QString r = limite("731", "100000", "3850", [&](frmAdicDeducOtros& f) {
+        emit f.txtmonto1(2).DblClick();
+        pideTipo(f.Caption());
+        EXPECT_EQ(f.txtmonto1(2).Text(), "");
+        f.ChkElegir(1).setValue(ui::vbChecked);
+        modal.expectWindow<frmExesoRem>([](frmExesoRem& m) {
+            for (int k = 1; k <= 12; ++k)
+                m.TxtMontoBase(k).setText("1000");
+            QTest::mouseClick(m.CmdGrabar, Qt::LeftButton);
+        });
+        emit f.txtmonto1(2).DblClick();
+        EXPECT_EQ(f.txtmonto1(2).Text(), "12,000");
+        QTest::mouseClick(f.CmdGrabar, Qt::LeftButton);
+        EXPECT_EQ(mensajes.count(), 0u);
+    });
+    EXPECT_EQ(r, "11,500");
+    const QStringList m = meses();
+    ASSERT_EQ(m.size(), 12);
+    EXPECT_EQ(m.first(), "731|P|1|1000");
+    EXPECT_EQ(lineas(), QStringList({ "103|731|P|12000|500|11500" }));
+
+    // The line dialog of the same line: its accounting base waits for Permanente too.
+    shared::db().ExecuteRaw(QStringLiteral("DELETE FROM TMPF925ADICDEDUC"));
+    linea("731", "", [&](frmAdicDeduc& f) {
+        emit f.TxtMonto(0).DblClick();
+        pideTipo(f.Caption());
+        QTest::mouseClick(f.cmdCancelar, Qt::LeftButton);
+    });
 }
 
 // The limit is 0.5 % of the income, at most 40 UIT; the excess is the addition.

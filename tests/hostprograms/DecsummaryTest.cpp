@@ -201,6 +201,29 @@ TEST_F(DecsummaryTest, MissingReturnIsReportedAndLeavesAnEmptyCopy)
     EXPECT_EQ(filasSpool().size(), 1); // the register only grows, even for an empty report
 }
 
+// A stored return whose register or catalogue table is missing: the message names that table
+// first and does not say the return is missing.
+TEST_F(DecsummaryTest, AMissingTableIsReportedBeforeAnythingElse)
+{
+    grabarDeclaracionCheque(*db);
+    // CONT alone, then PARAM as well (whose look-up comes first).
+    for (const char* tabla : { "CONT", "PARAM" }) {
+        SCOPED_TRACE(tabla);
+        {
+            db->Execute(QStringLiteral("DROP TABLE ") + QString::fromLatin1(tabla));
+            const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
+            EXPECT_EQ(c.estado, 1);
+            const QString motivo = c.error.section(u'\n', 1, 1);
+            EXPECT_TRUE(motivo.startsWith(QStringLiteral("No se pudo leer "))
+                && motivo.contains(QStringLiteral("Error 3078"))
+                && motivo.contains(QLatin1Char('\'') + QString::fromLatin1(tabla) + QLatin1Char('\'')))
+                << c.error.toStdString();
+            EXPECT_FALSE(c.error.contains(QStringLiteral("No existe la declaración")))
+                << c.error.toStdString();
+        }
+    }
+}
+
 // A stored amount that is not a number is not shown as 0: the summary fails.
 TEST_F(DecsummaryTest, AnAmountThatCannotBeReadFailsTheSummary)
 {

@@ -16,8 +16,8 @@ using namespace hostsim;
 
 namespace {
 
-// Column order of each host table as host-tables.md lists it (transcribed, not taken
-// from the code's table, so that a slip in either shows).
+// Column order of each host table, written out again here (not taken from the code's
+// table), so that a slip in either shows.
 struct Esperada {
     const char* tabla;
     const char* columnas;

@@ -4,6 +4,7 @@
 #include "ImportacionFixture.h"
 
 #include "shared/DetalleAsistentes.h"
+#include "shared/ListasDirectorio.h"
 
 #include <QTimer>
 
@@ -69,15 +70,41 @@ TEST_F(CicloImportacionTest, UnArchivoMalFormadoSeRechazaEntero)
     }
 }
 
-// Blank lines that only end the file are not lines of data.
-TEST_F(CicloImportacionTest, LineasEnBlancoAlFinalNoRechazanElArchivo)
+// A line end closes the last line; an empty or blank line after it is a line without its
+// separator, and refuses the whole file in every importer.
+TEST_F(CicloImportacionTest, UnaLineaVaciaAlFinalRechazaElArchivo)
 {
-    bytes("GASTOSREP.TXT", basic::ToWindows1252(gasto(kOtro, "Andina", "1500") + "\r\n\r\n   \r\n"));
-    EXPECT_TRUE(basic::CBool(anexo("3", "GASTOSREP.TXT")));
-    EXPECT_EQ(mensajes.texts(), std::vector<QString> { "Carga satisfactoria" });
-    EXPECT_EQ(gastos(), QStringList { kOtro + "|ANDINA|1500" });
-    EXPECT_TRUE(vistas.isEmpty());
-    EXPECT_TRUE(mensajesReporte().isEmpty()); // registered all the same, with its header only
+    const QString separador = QString::fromUtf8("Cada línea del archivo debe terminar con el separador |");
+    const struct {
+        const char* dialogo;
+        QList<basic::Variant> extras;
+        const char* archivo;
+        QString linea;
+        const char* tabla;
+        QString mensaje;
+    } casos[] = {
+        { "frmImportarGastoPresent", { QString(), "3" }, "GASTOSREP.TXT", gasto(kOtro, "Andina", "1500"),
+            "TMPF945GASREP", separador },
+        { "frmImportarSocios", { "0" }, "SOCIOS.txt", "1|1|11111111|Uno|01/01/1980||1|01/01/2010|",
+            "TMPF915SOCIOS", separador },
+        { "frasiscasillasefimp", { "301" }, "301.TXT", "6|" + kOtro + "|0||||Andina|50000|", "TMPF915CASEF",
+            QString::fromUtf8("Cada línea del archivo debe terminar con el separardor |") },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dialogo);
+        for (const char* final : { "\r\n\r\n", "\r\n   \r\n", "\r\n\r\n\r\n" }) {
+            mensajes.clear();
+            bytes(c.archivo, basic::ToWindows1252(c.linea) + final);
+            importar(c.dialogo, QString(), c.extras, c.archivo);
+            EXPECT_EQ(mensajes.texts(), std::vector<QString> { c.mensaje });
+            EXPECT_EQ(cuenta(c.tabla), 0);
+        }
+        mensajes.clear();
+        bytes(c.archivo, basic::ToWindows1252(c.linea) + "\r\n");
+        importar(c.dialogo, QString(), c.extras, c.archivo);
+        EXPECT_TRUE(ultima.completa);
+        EXPECT_EQ(cuenta(c.tabla), 1);
+    }
 }
 
 TEST_F(CicloImportacionTest, UnArchivoVacioLoDiceCadaImportadorASuManera)
@@ -99,7 +126,7 @@ TEST_F(CicloImportacionTest, UnArchivoVacioLoDiceCadaImportadorASuManera)
         SCOPED_TRACE(c.dialogo);
         mensajes.clear();
         const double antes = spool();
-        bytes(c.archivo, "\r\n");
+        bytes(c.archivo, QByteArray());
         importar(c.dialogo, QString(), c.extras, c.archivo);
         EXPECT_EQ(mensajes.texts(), std::vector<QString> { c.mensaje });
         EXPECT_EQ(spool(), antes);
@@ -189,6 +216,27 @@ TEST_F(CicloImportacionTest, UnaEscrituraFallidaDejaTodoComoEstaba)
     EXPECT_TRUE(vistas.isEmpty());
 }
 
+// Another program writing the database: the run ends with the engine's "currently locked"
+// (not the failed opening of 3051) and nothing of it stays.
+TEST_F(CicloImportacionTest, OtroProgramaQueEscribeDejaLaCorridaSinHacer)
+{
+    guardarGasto(kTercero, "ANTES", "5");
+    jet::OpenOptions espera;
+    espera.busyTimeoutMs = 200;
+    shared::UsarBaseDatos(jet::Database::open(ws.dbPath(), espera));
+    auto otro = ws.openDb();
+    otro->BeginTrans();
+    archivo("GASTOSREP.TXT", { gasto(kTercero, "Despues", "7"), gasto(kOtro, "Andina", "10") });
+    EXPECT_FALSE(basic::CBool(anexo("3", "GASTOSREP.TXT")));
+    otro->Rollback();
+    ASSERT_EQ(mensajes.count(), 1u);
+    EXPECT_TRUE(mensajes.last().text.contains(QStringLiteral("3218"))
+        && mensajes.last().text.contains(QStringLiteral("Could not update; currently locked.")))
+        << mensajes.last().text.toStdString();
+    EXPECT_EQ(gastos(), QStringList { kTercero + "|ANTES|5" });
+    EXPECT_EQ(spool(), 0);
+}
+
 // The asset assistants copy the grid only when the import says it ran clean; a failed or
 // refused run says so and leaves the grid as the dialog's load left it.
 TEST_F(CicloImportacionTest, ElGridDeActivosSoloCambiaConUnaCorridaCompleta)
@@ -220,6 +268,41 @@ TEST_F(CicloImportacionTest, UnSegundoAceptarNoDuplicaLosAlquileres)
     EXPECT_NE(reportes.at(0), reportes.at(1));
     EXPECT_EQ(ultima.conteo.modificados, 1);
     EXPECT_EQ(mensajes.texts(), std::vector<QString> { "Carga satisfactoria" });
+}
+
+// The dialog opens in the folder the user last imported from, else in the home folder (never the
+// root); a run that fails shows no counts of the run before it.
+TEST_F(CicloImportacionTest, AbreEnLaUltimaCarpetaYUnFalloNoMuestraConteosViejos)
+{
+    const auto abrir = [this] {
+        QString carpetaAlAbrir;
+        QString unidad;
+        modal.expectWindow<imports::DialogoImportacion>([&](imports::DialogoImportacion& d) {
+            carpetaAlAbrir = d.DirDirectorio->Path();
+            unidad = d.Drive1->Drive();
+            d.cmCancelar->setValue(true);
+        });
+        shared::AbrirDetalle(kRuc, 1, QStringLiteral("frmImportarGastoPresent"), QString(), QString(), false,
+            QString(), { QString(), "11" });
+        return std::pair { carpetaAlAbrir, unidad };
+    };
+    EXPECT_EQ(abrir().first, QDir::homePath());
+
+    archivo("ALQUILERES.TXT", { "6|" + kOtro + "|1200|1|1|ABC123|||||||||||||" });
+    importar(QStringLiteral("frmImportarGastoPresent"), QString(), { QString(), "11" }, "ALQUILERES.TXT",
+        [&](imports::DialogoImportacion& d) {
+            d.cmdTransferir->setValue(true);
+            EXPECT_EQ(d.lblTransferidos->Caption(), "1  Registros Adicionados.");
+            archivo("ALQUILERES.TXT", { "6|" + kOtro + "|1200|1|1|ABC123|||||||||||||x" });
+        });
+    EXPECT_EQ(etiquetas, "0  Registros Adicionados./0  Registros Modificados./0  Registros Rechazados.");
+
+    const auto [ultimaCarpeta, unidad] = abrir();
+    EXPECT_EQ(ultimaCarpeta, QDir::cleanPath(carpeta.path()));
+    EXPECT_TRUE(ultimaCarpeta.startsWith(unidad));
+
+    shared::RecordarCarpetaImportacion(carpeta.filePath(QStringLiteral("ya-no-existe")));
+    EXPECT_EQ(abrir().first, QDir::homePath());
 }
 
 // With 99 partners listed, three new ones: two are stored, the limit is said, the run ends.

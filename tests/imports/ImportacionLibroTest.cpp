@@ -5,6 +5,9 @@
 #include "support/LibroXlsPrueba.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <sys/stat.h>
 
 namespace
 {
@@ -110,6 +113,54 @@ TEST_F(ImportacionLibroTest, UnLibroQueNoSeLeeEsUnErrorYNoCambiaNada)
     EXPECT_TRUE(mensajes.last().text.startsWith(QString::fromUtf8("Error Número ")))
         << mensajes.last().text.toStdString();
     EXPECT_EQ(cuenta(QStringLiteral("TMPF945GASREP")), 0);
+}
+
+// A workbook with a text of 30,000 characters (a cell holds up to 32,767) is read: the line checks
+// reject that line with their own message, and the other lines are imported.
+TEST_F(ImportacionLibroTest, UnTextoLargoLoRechazanLosChequeosDeSuLinea)
+{
+    const QString otro = QStringLiteral("20601778891");
+    const QString tercero = QStringLiteral("20130371281");
+    for (const char tipo : { 't', 'a' }) {
+        SCOPED_TRACE(tipo);
+        const QString ruta = carpeta.filePath(QStringLiteral("0947") + kRuc + QStringLiteral("GASTOSREP.xls"));
+        ASSERT_TRUE(test::EscribirLibroXls(ruta,
+            { { 4, 1, 't', otro }, { 4, 2, tipo, QString(30000, u'A') }, Nu(4, 3, "1500"), Tx(5, 1, tercero),
+                Tx(5, 2, "Sur"), Nu(5, 3, "20") }));
+        shared::db().ExecuteRaw(QStringLiteral("DELETE FROM TMPF945GASREP"));
+        mensajes.clear();
+        anexo(QStringLiteral("3"), QStringLiteral("GASTOSREP.xls"));
+        EXPECT_TRUE(ultima.completa);
+        EXPECT_EQ(ultima.conteo.rechazados, 1);
+        EXPECT_EQ(filas(QStringLiteral("SELECT nro_doc, des_razon, mto_anual FROM TMPF945GASREP")),
+            QStringList { tercero + "|SUR|20" });
+        EXPECT_EQ(mensajesReporte(),
+            QStringList { "     RUC              " + otro
+                + QString::fromUtf8("          La línea tiene más de 255 caracteres.") });
+    }
+}
+
+// While a workbook that does not answer is read (a FIFO named like it stands for a folder that
+// stalls; the list shows only plain files, so the name is put in it), the dialog keeps serving
+// its events: Salir stops the read at once, the reader is ended and waited for, nothing is said
+// or stored, and the dialog closes.
+TEST_F(ImportacionLibroTest, SalirDetieneUnLibroQueNoResponde)
+{
+    const QString nombre = QStringLiteral("0947") + kRuc + QStringLiteral("GASTOSREP.xls");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(carpeta.filePath(nombre)).constData(), 0600), 0);
+    QElapsedTimer reloj;
+    reloj.start();
+    importar(QStringLiteral("frmImportarGastoPresent"), QString(), { QString(), "3" }, QString(),
+        [&](imports::DialogoImportacion& d) {
+            d.flFiles->addItem(nombre);
+            d.flFiles->setListIndex(0);
+            QTimer::singleShot(300, &d, [&d] { d.cmCancelar->setValue(true); });
+        });
+    EXPECT_LT(reloj.elapsed(), 10000);
+    EXPECT_TRUE(ultima.detenida);
+    EXPECT_TRUE(mensajes.texts().empty());
+    EXPECT_EQ(cuenta(QStringLiteral("TMPF945GASREP")), 0);
+    EXPECT_EQ(test::ProcesosHijos(), 0);
 }
 
 } // namespace

@@ -29,6 +29,10 @@ TEST_F(LectorReporteTest, PreviewPagesOfTheWholeFileAndOfRanges)
     EXPECT_EQ(todo.paginas[3].dibujos[0].texto, "Página 4");
     EXPECT_EQ(todo.paginas[3].dibujos[2].texto, "   columna"); // leading blanks kept
     EXPECT_EQ(todo.paginas[0].fondo, kFondoPagina); // the closing colour tag changes nothing
+    // Each page knows the sheet it prints on, so that the preview fits it to that sheet.
+    EXPECT_FALSE(todo.paginas[3].apaisada);
+    EXPECT_TRUE(todo.paginas[4].apaisada);
+    EXPECT_TRUE(todo.paginas[9].apaisada);
 
     const struct {
         int desde, hasta;
@@ -43,6 +47,7 @@ TEST_F(LectorReporteTest, PreviewPagesOfTheWholeFileAndOfRanges)
         const VistaPrevia v = LeerVistaPrevia(path("r.PRN"), { true, r.desde, r.hasta });
         EXPECT_EQ(paginas(v), r.paginas) << r.desde << ".." << r.hasta;
         EXPECT_EQ(v.paginas.first().dibujos.first().texto, QStringLiteral("Página %1").arg(r.desde));
+        EXPECT_EQ(v.paginas.last().apaisada, r.hasta >= 5) << r.desde << ".." << r.hasta;
     }
 }
 

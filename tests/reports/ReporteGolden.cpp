@@ -100,7 +100,7 @@ void ReporteGolden::instruccion(const QString& linea)
 
 QByteArray ReporteGolden::imprimir(const QString& caso)
 {
-    reports::gsRazonSocial = QStringLiteral("EMPRESA DE PRUEBA S.A.C.");
+    reports::gsRazonSocial = razonSocial;
     reports::gsControlRep.clear();
     reports::gsNombreArchivo = QStringLiteral("00000001.PRN");
     QFile entrada(carpetaGolden(caso) + QStringLiteral("entrada.txt"));

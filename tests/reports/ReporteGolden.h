@@ -24,6 +24,9 @@ protected:
     void compararConGolden(const QString& caso, const QByteArray& real);
     QString rutaReporte() const;
 
+    // The business name of the job unless entrada.txt gives one.
+    QString razonSocial = QStringLiteral("EMPRESA DE PRUEBA S.A.C.");
+
 private:
     void instruccion(const QString& linea);
 };

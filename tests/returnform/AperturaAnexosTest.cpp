@@ -215,7 +215,7 @@ TEST_F(AperturaAnexos, EnviadaCopiaUnCorrelativoYBloqueaLasListas)
     ui::DataGrid& alq = f->grid(QStringLiteral("grdAlquileres"));
     ASSERT_EQ(alq.RowCount(), 1);
     EXPECT_EQ(alq.Columns(QStringLiteral("sTip")).CellText(0), QStringLiteral("101"));
-    EXPECT_EQ(alq.horizontalHeader()->visualIndex(alq.Columns(QStringLiteral("correl_pred")).ColIndex()), 0);
+    EXPECT_EQ(alq.horizontalHeader()->visualIndex(alq.Columns(QStringLiteral("tipo_doc")).ColIndex()), 0);
 
     // Annex commands and answers locked; during a recovery also validate, save and order number.
     EXPECT_FALSE(f->opcion(QStringLiteral("OptMermas"))(1).Enabled());

@@ -249,7 +249,7 @@ TEST_F(GrabarDeclaracion, GrabarYReabrir)
 }
 
 // The donations register keeps its detail boxes in DET: a "No" removes them only when the
-// return is saved with it, so leaving without saving keeps the stored return whole.
+// return is saved, so leaving without saving keeps the stored return whole.
 TEST_F(GrabarDeclaracion, DonacionesNoBorraSusCasillasAlGrabar)
 {
     preparar();
@@ -263,6 +263,24 @@ TEST_F(GrabarDeclaracion, DonacionesNoBorraSusCasillasAlGrabar)
     ASSERT_TRUE(f->Grabar());
     for (const char* n : { "250", "264", "510", "519" })
         EXPECT_EQ(valorDET(QString::fromLatin1(n)), QStringLiteral("<none>")) << n;
+    EXPECT_EQ(valorDET(QStringLiteral("520")), QStringLiteral("1"));
+}
+
+// "No" then "Si" before the save: the "No" emptied the register's working rows, so the save
+// leaves none of its stored detail boxes either.
+TEST_F(GrabarDeclaracion, DonacionesNoLuegoSiTampocoDejaSusCasillas)
+{
+    preparar();
+    for (const char* n : { "250", "510", "520" })
+        db().Execute(QStringLiteral("INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, I_VALOR) "
+                                    "VALUES (6, ?, '2015', '0947', ?, '1')"),
+            { kRuc, QString::fromLatin1(n) });
+    marcar("OptDonaciones", 1);
+    marcar("OptDonaciones", 0);
+    marcar("OptDonaciones", 1);
+    ASSERT_TRUE(f->Grabar());
+    EXPECT_EQ(valorDET(QStringLiteral("250")), QStringLiteral("<none>"));
+    EXPECT_EQ(valorDET(QStringLiteral("510")), QStringLiteral("<none>"));
     EXPECT_EQ(valorDET(QStringLiteral("520")), QStringLiteral("1"));
 }
 

@@ -5,6 +5,7 @@
 #include "GrabarFixture.h"
 
 #include "annexes/RegistrarAnexos.h"
+#include "annexes/frmDetalleHidrocarburos.h"
 #include "annexes/frmDetalleMineras.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/Screen.h"
@@ -159,6 +160,43 @@ TEST_F(MineriaListas, DeleteTakesTheRowWithItsOwnDetailRowsOnly)
         EXPECT_EQ(numeros(t), QStringList { QStringLiteral("C2") }) << t;
     EXPECT_FALSE(f->txtValor(142).isEnabled());
     EXPECT_EQ(f->txtTotalHidrocar->Text(), QStringLiteral("0"));
+}
+
+// A block stored with REI, modified while the return keeps its accounts in foreign currency:
+// the window drops the REI amount, and once saved the block's tax no longer counts it and
+// box 142 closes (a stored REI amount kept it open and raised the tax).
+TEST_F(MineriaListas, ABlockSavedWithoutReiDropsItsReiFromTheTaxAndBox142)
+{
+    annexes::RegistrarAnexos();
+    support::ScriptedModal modal;
+    test::Usuario usuario;
+    marcar("OptHidrocarburos", 1);
+    marcar("OptContMonExt", 1);
+    teclear(275, QStringLiteral("1"));
+    fila("TMPF921HIDROCAR",
+        "nro_anexo, nro_lote, des_activ_rel, mto_tot_activo, mto_tot_pasivo, mto_tot_patrim, mto_vtas_netas, "
+        "mto_rei_positi, mto_res_utilid, mto_tot_renta, mto_rta_neta_im, tasa_imp_renta, mto_imp_renta",
+        { 1, "L1", "LOTE", "1000", "600", "400", "1000", "500", "1500", "1500", "1500", "30.00", "450" });
+    refrescar("grdHidrocarburos");
+    f->grid(QStringLiteral("grdHidrocarburos")).setRow(0);
+    // Left without saving, the stored block stays as it was.
+    modal.expectWindow<annexes::frmDetalleHidrocarburos>([&](annexes::frmDetalleHidrocarburos& d) {
+        mensajes.answer(win::vbNo);
+        usuario.clic(d.CmdCancelar);
+    });
+    f->cmdHidrocarburos_Click(1);
+    EXPECT_TRUE(f->txtValor(142).isEnabled());
+    EXPECT_EQ(f->txtTotalHidrocar->Text(), QStringLiteral("450"));
+
+    modal.expectWindow<annexes::frmDetalleHidrocarburos>([&](annexes::frmDetalleHidrocarburos& d) {
+        EXPECT_EQ(d.TxtValor(11).Text(), QString());
+        EXPECT_EQ(d.TxtValor(27).Text(), QStringLiteral("300"));
+        usuario.clic(d.CmdGrabar);
+    });
+    f->cmdHidrocarburos_Click(1);
+    EXPECT_EQ(modal.remaining(), 0u);
+    EXPECT_EQ(f->txtTotalHidrocar->Text(), QStringLiteral("300"));
+    EXPECT_FALSE(f->txtValor(142).isEnabled());
 }
 
 TEST_F(MineriaListas, TheCarryForwardChoiceFollowsTheRows)

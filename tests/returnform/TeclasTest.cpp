@@ -180,18 +180,18 @@ TEST_F(TeclasTest, UnAsistenteSinRegistrarNoAbreNadaYDejaLaCasilla)
     ui::DoEvents();
     EXPECT_EQ(c.Text(), "77");
     EXPECT_TRUE(c.hasFocus());
-    // Each key says that the assistant is not available yet.
+    // Each key says that the option is not available.
     const auto textos = mensajes.texts();
     EXPECT_EQ(std::count(textos.begin(), textos.end(), QString::fromUtf8("Esta opción aún no está disponible en esta versión.")), 2);
     EXPECT_EQ(mensajes.last().icon, win::vbInformation);
 }
 
-// A command of an annex list whose record dialog is not in this version says so.
+// A command of an annex list whose record dialog is not registered says so.
 TEST_F(TeclasTest, UnComandoDeListaSinDialogoLoDice)
 {
     mensajes.clear();
     f->comandos(QStringLiteral("grdMineria"))(0).Click();
-    f->CmdImportar->Click(); // the import dialog is not registered in this program
+    f->CmdImportar->Click(); // the import dialog is not registered in this test
     const auto textos = mensajes.texts();
     EXPECT_EQ(std::count(textos.begin(), textos.end(), QString::fromUtf8("Esta opción aún no está disponible en esta versión.")), 2);
 }

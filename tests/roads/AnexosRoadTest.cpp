@@ -1,7 +1,7 @@
 // The annex lists as an accountant walks them, by clicks and keys only: in a new return answer
 // "Si" to the royalties question, add two representation expenses through their dialog, change
 // one, delete one, save and leave; the royalties are then prepared as stored data (their dialog
-// is not in this version), and Modificar opens the return: the expense is there, "No" to the
+// has tests of its own), and Modificar opens the return: the expense is there, "No" to the
 // royalties question confirmed empties that list, the save stores the answer, and the return
 // opened once more shows the expense and no royalty.
 #include "ListasAnexosRoad.h"

@@ -63,7 +63,7 @@ protected:
         });
         clic(&cmd(0));
         EXPECT_EQ(columna(f, kAlquileres, "mto_alquiler"),
-            (QStringList { QStringLiteral("12000"), QStringLiteral("12000") }));
+            (QStringList { QStringLiteral("12,000"), QStringLiteral("12,000") }));
         modales.expectWindow<frmDetalleAlquileres>([&](frmDetalleAlquileres& d) {
             EXPECT_FALSE(d.txtNumDoc->isEnabled());
             EXPECT_EQ(d.TxtValor(110).Text(), QStringLiteral("LARCO"));
@@ -73,7 +73,7 @@ protected:
         elegirFila(f, kAlquileres, 1, "nro_doc");
         clic(&cmd(1));
         EXPECT_EQ(columna(f, kAlquileres, "mto_alquiler"),
-            (QStringList { QStringLiteral("12000"), QStringLiteral("9000") }));
+            (QStringList { QStringLiteral("12,000"), QStringLiteral("9,000") }));
     }
 
     void operaciones(Frm917& f)
@@ -130,7 +130,7 @@ protected:
         elegirFila(f, kExportaciones, 0, "num_dam");
         clic(&cmd(1));
         EXPECT_EQ(columna(f, kExportaciones, "num_factura"), QStringList { QStringLiteral("00000077") });
-        EXPECT_EQ(columna(f, kExportaciones, "mto_factura"), QStringList { QStringLiteral("48000") });
+        EXPECT_EQ(columna(f, kExportaciones, "mto_factura"), QStringList { QStringLiteral("48,000") });
     }
 
     void contrato(Frm917& f)

@@ -3,10 +3,10 @@
 // leave; then Modificar finds the return in the stored list and opens it with the same boxes
 // and months.
 //
-// The partners' list has no dialog a user can reach yet, and a company's return needs one
-// partner at least: the first save stores the return "con inconsistencias" with that one
-// inconsistency; the partner is then prepared as stored data before Modificar opens the return,
-// and the second save is clean.
+// The road stays in the return window, and a company's return needs one partner at least:
+// the first save stores the return "con inconsistencias" with that one inconsistency; the
+// partner is then prepared as stored data before Modificar opens the return, and the second
+// save is clean.
 #include "IdentificacionRoad.h"
 
 #include "assistants/FrmAnexo128.h"

@@ -169,8 +169,8 @@ TEST_F(RegistrosAnexosRoad, PartnersVehicleShrinkageAndNonDomiciledPayeeAddedCha
     reabrir([&](Frm917& f) {
         EXPECT_EQ(columna(f, socios, "des_nom_razon"),
             (QStringList { QStringLiteral("ANA"), QStringLiteral("LUIS ALBERTO"), QStringLiteral("EVA") }));
-        EXPECT_EQ(columna(f, vehiculos, "mto_gasto"), QStringList { QStringLiteral("1900") });
-        EXPECT_EQ(columna(f, mermas, "mto_merma"), QStringList { QStringLiteral("2600") });
+        EXPECT_EQ(columna(f, vehiculos, "mto_gasto"), QStringList { QStringLiteral("1,900") });
+        EXPECT_EQ(columna(f, mermas, "mto_merma"), QStringList { QStringLiteral("2,600") });
         EXPECT_EQ(columna(f, gastos, "nro_doc"), QStringList { QStringLiteral("P1234567") });
         u.clic(f.CmdCancelar);
     });

@@ -1,7 +1,7 @@
 // The identification-tab check met by a user: a new return answered but for one question; a
 // click on another tab's header brings the identification back with that question's message;
 // the user answers it there (it must be open to a click) and the tab is left, or, where the
-// next question is one a user cannot answer yet, the check moves on to that one.
+// next question is one this road leaves unanswered, the check moves on to that one.
 #include "IdentificacionRoad.h"
 
 #include "platform/controls/UbigeoQAF.h"
@@ -103,7 +103,7 @@ struct Fila {
     int subpestana; // where the check brings the user back (-1: the sub-tab is left as it is)
     T::Paso contestar;
     // The check's next message once the question is answered, when the question after it
-    // cannot be answered by a user yet ("" none: the tab is left).
+    // is one this road leaves unanswered ("" none: the tab is left).
     QString despues = {};
 };
 
@@ -170,7 +170,7 @@ void zonaYRegistro(T& t, Frm917& f, size_t salvo)
 }
 
 const QString kFechaReorganizacion = QString::fromUtf8("Registre la fecha de reorganización correctamente.");
-// Box 278 opens the register of the participating companies, which a user cannot reach yet.
+// Box 278 opens the register of the participating companies, which this road leaves empty.
 const QString kEmpresasReorganizacion = QString::fromUtf8("Registre las empresas participantes en la reorganización.");
 
 TEST_F(ValidaPestanaRoad, CadaPreguntaSinContestarSeAvisaYSeContestaAhi)

@@ -5,6 +5,7 @@
 #include "setup/CrearTablas.h"
 #include "setup/FamiliasAnexos.h"
 #include "setup/PasoSetup.h"
+#include "support/EsquemaAnterior.h"
 #include "support/Workspace.h"
 
 #include "jet/JetError.h"
@@ -150,4 +151,58 @@ TEST(ActualizarBaseDatos, AUnitThatFailsHalfWayIsRolledBack)
         b.s().EjecutarDDL(QStringLiteral("CREATE TABLE MEDIA (a text(5))")); // 3010
     }));
     EXPECT_TRUE(b.db().TableExists(QStringLiteral("MEDIA")));
+}
+
+namespace
+{
+
+void RegistrarReporte(jet::Database& db, const basic::Variant& fecha)
+{
+    db.Execute(
+        QStringLiteral("INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, Usuario, TIP_DOC_D, Doc_id_d) "
+                       "VALUES ('VQN070', '000001', '00000001.PRN', ?, 'CONTADOR', '06', '20100000001')"),
+        { fecha });
+}
+
+} // namespace
+
+// A fresh workspace passes any SQLite tool's check; one whose rules are those of earlier
+// versions (calling the program's own functions) is rebuilt by the run with its rows, and then
+// passes it too.
+TEST(ActualizarBaseDatos, EveryWorkspaceEndsCheckableByAnySqliteTool)
+{
+    test::Workspace ws;
+    EXPECT_EQ(test::IntegridadSinFunciones(ws.dbPath()), QStringLiteral("ok"));
+    RegistrarReporte(*ws.openDb(), basic::Variant(QStringLiteral("31/12/2015 10:20:30")));
+    const QString antes = Volcado(*ws.openDb());
+
+    test::DarEsquemaAnterior(ws.dbPath());
+    EXPECT_NE(test::IntegridadSinFunciones(ws.dbPath()), QStringLiteral("ok"));
+    EXPECT_EQ(ws.openDb()->TablesCallingProgramFunctions().size(), 41);
+    CajasGrabadas cajas;
+    EXPECT_EQ(setup::RunSetup(), 0);
+    EXPECT_TRUE(cajas.cajas().isEmpty());
+    EXPECT_EQ(test::IntegridadSinFunciones(ws.dbPath()), QStringLiteral("ok"));
+    auto db = ws.openDb();
+    EXPECT_TRUE(db->TablesCallingProgramFunctions().isEmpty());
+    EXPECT_EQ(Volcado(*db).toStdString(), antes.toStdString());
+    EXPECT_EQ(db->QueryRaw(QStringLiteral("SELECT Fecha FROM SPOOL")).value(0).value(0).toString(),
+        QStringLiteral("2015-12-31 10:20:30"));
+}
+
+// A row that no date rule takes stops the rebuilding: the run says so, and every table keeps
+// the rules it had.
+TEST(ActualizarBaseDatos, RebuildingTheEarlierRulesIsAllOrNothing)
+{
+    test::Workspace ws;
+    RegistrarReporte(*ws.openDb(), basic::Variant::null());
+    test::DarEsquemaAnterior(ws.dbPath());
+    test::EjecutarSinReglas(ws.dbPath(), QStringLiteral("UPDATE SPOOL SET Fecha = 'ayer'"));
+
+    CajasGrabadas cajas;
+    EXPECT_NE(setup::RunSetup(), 0);
+    ASSERT_EQ(cajas.cajas().size(), 1);
+    EXPECT_TRUE(cajas.cajas()[0].prompt.startsWith(QStringLiteral("Error Número : 3464")))
+        << cajas.cajas()[0].prompt.toStdString();
+    EXPECT_EQ(ws.openDb()->TablesCallingProgramFunctions().size(), 41);
 }

@@ -1,6 +1,9 @@
 #include "support/LibroXlsPrueba.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <unistd.h>
 
 namespace test
 {
@@ -25,6 +28,23 @@ bool EscribirLibroXls(const QString& ruta, const QList<CeldaXls>& celdas, QStrin
     if (!ok && error)
         *error = QString::fromLocal8Bit(perl.readAllStandardError()) + perl.errorString();
     return ok;
+}
+
+int ProcesosHijos()
+{
+    int n = 0;
+    const QString yo = QString::number(::getpid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/") + pid + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (name) state ppid ...: the name may hold blanks, so read after its closing ")".
+        const QByteArray linea = stat.readAll();
+        const QList<QByteArray> resto = linea.mid(linea.lastIndexOf(')') + 2).split(' ');
+        if (resto.size() > 1 && resto.at(1) == yo.toLatin1())
+            ++n;
+    }
+    return n;
 }
 
 } // namespace test

@@ -6,7 +6,8 @@
 namespace test
 {
 
-// One cell of a test workbook. Kinds: 't' text (kept as text even when it reads as a number),
+// One cell of a test workbook. Kinds: 't' text (kept as text even when it reads as a number;
+// 'a' the same written in 8-bit characters, when it has none past U+00FF),
 // 'n' number, 'd' date given as yyyy-mm-dd and shown dd/mm/yyyy, 'z' a number shown with the
 // leading zeros of `valor` ("010101").
 struct CeldaXls {
@@ -20,5 +21,9 @@ struct CeldaXls {
 // Writes a real .xls workbook with those cells (through the workbook writer of the test machine).
 // Returns false and says why in `error` when it cannot.
 bool EscribirLibroXls(const QString& ruta, const QList<CeldaXls>& celdas, QString* error = nullptr);
+
+// The processes this program has started that are still there, running or ended but not waited
+// for (the workbook reader's children must never stay behind).
+int ProcesosHijos();
 
 } // namespace test

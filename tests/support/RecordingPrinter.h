@@ -24,6 +24,8 @@ struct PrintCommand {
     QString family; // as drawn
     double fontSize = 0;
     bool bold = false;
+    double stretch = 1; // of the glyphs, as set
+    QFont font; // as drawn (pixel size in twips)
     int width = 0; // DrawWidth of a line
 };
 
@@ -100,6 +102,8 @@ private:
             c.family = font.family();
             c.fontSize = asSet.size;
             c.bold = asSet.bold;
+            c.stretch = asSet.stretch;
+            c.font = font;
             m_s->commands.push_back(c);
         }
         void drawLine(double x1, double y1, double x2, double y2, int width) override
@@ -117,8 +121,8 @@ private:
         void killDoc() override { m_s->commands.push_back({ PrintCommand::KillDoc, m_s->page }); }
         QSizeF pageSize(int orientation) const override
         {
-            // A4 in twips.
-            return orientation == ui::vbPRORLandscape ? QSizeF(16838, 11906) : QSizeF(11906, 16838);
+            // The printable area of A4 in twips, as Qt's printers give it (10 points of margin).
+            return orientation == ui::vbPRORLandscape ? QSizeF(16440, 11500) : QSizeF(11500, 16440);
         }
 
     private:

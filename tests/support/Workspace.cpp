@@ -106,17 +106,24 @@ Workspace::Workspace()
     QFile::remove(m_dir.path() + QStringLiteral("/READY"));
     hostsim::EscribirIni(hostsim::RutasWorkspace(root()), true);
 
-    m_hadWindir = qEnvironmentVariableIsSet("WINDIR");
-    m_oldWindir = qgetenv("WINDIR");
-    qputenv("WINDIR", windowsDir().toLocal8Bit());
+    poner("WINDIR", windowsDir());
+    poner("XDG_CONFIG_HOME", m_dir.path() + QStringLiteral("/config"));
+}
+
+void Workspace::poner(const char* nombre, const QString& valor)
+{
+    m_variables.push_back({ nombre, qgetenv(nombre), qEnvironmentVariableIsSet(nombre) });
+    qputenv(nombre, valor.toLocal8Bit());
 }
 
 Workspace::~Workspace()
 {
-    if (m_hadWindir)
-        qputenv("WINDIR", m_oldWindir);
-    else
-        qunsetenv("WINDIR");
+    for (auto v = m_variables.rbegin(); v != m_variables.rend(); ++v) {
+        if (v->estaba)
+            qputenv(v->nombre, v->anterior);
+        else
+            qunsetenv(v->nombre);
+    }
 }
 
 QString Workspace::root() const { return hostsim::RutasWorkspace(m_dir.path()).raiz; }

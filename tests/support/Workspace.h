@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace jet {
 class Database;
@@ -21,7 +22,8 @@ namespace test {
 // The template is built once per test program (kept on disk under the build folder, in
 // workspace-templates/, until the program is relinked) and copied for each Workspace, so
 // tests may change anything. While a Workspace lives, WINDIR points at its Windows folder, so
-// the programs' QZ000.INI look-ups land in it; the previous value comes back after.
+// the programs' QZ000.INI look-ups land in it, and XDG_CONFIG_HOME at a folder of its own, so
+// the user's settings the programs keep land there too; the previous values come back after.
 class Workspace {
 public:
     Workspace();
@@ -44,9 +46,16 @@ public:
     static QString templateDir();
 
 private:
+    // An environment variable set while the workspace lives.
+    struct Variable {
+        const char* nombre;
+        QByteArray anterior;
+        bool estaba;
+    };
+    void poner(const char* nombre, const QString& valor);
+
     QTemporaryDir m_dir;
-    QByteArray m_oldWindir;
-    bool m_hadWindir = false;
+    std::vector<Variable> m_variables;
 };
 
 // A test fixture with a fresh workspace per test.

@@ -126,6 +126,15 @@ TEST_F(BalanceRoad, UnBalanceAManoYDesdeUnArchivoConUnaLineaMala)
         ASSERT_FALSE(cajas.boxes().empty());
         EXPECT_TRUE(cajas.last().text.contains(QStringLiteral("tiene errores. Verifique los errores en: ")));
 
+        // The next opening starts in the folder the user imported from, where the file is.
+        cajas.answer(win::vbYes);
+        modales.expectWindow<trialbalance::frmTransferencia>([&](trialbalance::frmTransferencia& d) {
+            EXPECT_EQ(d.DirDirectorio->Path(), QDir::cleanPath(carpeta.path()));
+            EXPECT_EQ(d.flFiles->ListCount(), 1);
+            u.boton(&d, QStringLiteral("Salir"));
+        });
+        u.clic(f.CmdImportar);
+
         cajas.answer(win::vbNo); // leave without saving
         u.boton(&f, QStringLiteral("Salir"));
     });

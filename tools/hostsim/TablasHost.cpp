@@ -9,7 +9,7 @@
 namespace hostsim {
 namespace {
 
-// Layouts as host-tables.md gives them. "RK" stands for the four return-key columns;
+// Layouts of the host integrator's tables. "RK" stands for the four return-key columns;
 // "name:type" or "name:text(n)". Keys list column names ("RK" expands likewise).
 struct Layout {
     const char* nombre;

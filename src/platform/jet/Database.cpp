@@ -52,6 +52,10 @@ bool StmtHandle::step()
     if (rc == SQLITE_DONE)
         return false;
     const int ext = sqlite3_extended_errcode(m_db.m_db);
+    // A change that waited in vain for another program's write lock: the engine's "currently
+    // locked", not the failed opening of 3051.
+    if (((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) && !sqlite3_stmt_readonly(m_stmt))
+        throw JetError(errCurrentlyLocked);
     raiseSqlite(m_db.m_db, ext ? ext : rc, m_syntaxError, m_db.m_path);
 }
 
@@ -102,7 +106,10 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenOptions option
                 Schema::ensureMetadata(*db);
         }
     } catch (const JetError& e) {
-        if (e.number() == errLocked || e.number() == errUnrecognizedFormat)
+        // Whatever the opening waited for in vain, reading or writing, the file is held by another.
+        if (e.number() == errLocked || e.number() == errCurrentlyLocked)
+            throw JetError(errLocked, QStringList { path });
+        if (e.number() == errUnrecognizedFormat)
             throw JetError(e.number(), QStringList { path });
         throw;
     }
@@ -324,6 +331,7 @@ void Database::checkDefCache()
         m_defs.clear();
         m_physicalNames.clear();
         m_asWritten.clear();
+        m_dateSql.clear();
         m_defsVersion = version;
     }
 }
@@ -431,9 +439,40 @@ void Database::Execute(const QString& jetSql, const QList<Variant>& params, int 
     }
 }
 
+// The rules of a date column take only the stored form of a date (Schema), so every value an
+// INSERT or UPDATE writes to one goes through jet_todate: the forms the program accepts (a
+// Date, dd/mm/yyyy or ISO text, a serial number) are stored as ISO text, and anything else
+// reaches the rule as it is and is refused with 3464. A copy from a date column passes through
+// at the cost of a look at its text. Made once per statement and schema version.
+QString Database::withStoredDates(const JetStatement& st)
+{
+    if (st.valueSlots.isEmpty())
+        return st.sql;
+    checkDefCache();
+    const auto known = m_dateSql.constFind(st.sql);
+    if (known != m_dateSql.cend())
+        return *known;
+    QString sql = st.sql;
+    if (const TableDef* def = cachedDef(st.table)) {
+        // From the last slot back, so that the earlier ones keep their places.
+        for (qsizetype i = st.valueSlots.size() - 1; i >= 0; --i) {
+            const ValueSlot& v = st.valueSlots.at(i);
+            const int at = v.column.isEmpty() ? v.position : def->indexOf(v.column);
+            if (at < 0 || at >= def->fields.size() || def->fields.at(at).type != dbDate)
+                continue;
+            sql.insert(v.start + v.length, QLatin1Char(')'));
+            sql.insert(v.start, QLatin1String("jet_todate("));
+        }
+    }
+    if (m_dateSql.size() > 1024)
+        m_dateSql.clear();
+    m_dateSql.insert(st.sql, sql);
+    return sql;
+}
+
 void Database::runAction(const JetStatement& st, const QList<Variant>& params, int options)
 {
-    QString sql = st.sql;
+    QString sql = withStoredDates(st);
     // Jet skipped the rows that broke a rule and kept the others: SQLite's OR IGNORE does
     // the same for keys and for the rule constraints of our tables.
     const bool skipBadRows = (options & dbInconsistent) && !(options & dbFailOnError);
@@ -572,10 +611,23 @@ void Database::BeginTrans()
     if (m_depth == 0)
         restoreSync();
     if (m_depth == 0)
-        ExecuteRaw(QStringLiteral("BEGIN IMMEDIATE"));
+        beginImmediate();
     else
         ExecuteRaw(QStringLiteral("SAVEPOINT jet_sp%1").arg(m_depth));
     ++m_depth;
+}
+
+// BEGIN IMMEDIATE takes the write lock; SQLite counts it among the statements that write
+// nothing, so its wait in vain is made the lock error of a change here.
+void Database::beginImmediate()
+{
+    try {
+        ExecuteRaw(QStringLiteral("BEGIN IMMEDIATE"));
+    } catch (const JetError& e) {
+        if (e.number() == errLocked)
+            throw JetError(errCurrentlyLocked);
+        throw;
+    }
 }
 
 void Database::CommitTrans()
@@ -770,6 +822,16 @@ void Database::SetFieldRules(const QString& table, const QList<FieldRuleChange>&
             && def.fields[i].allowZeroLength == next.fields[i].allowZeroLength;
     if (!same)
         Schema::rebuild(*this, def, next);
+}
+
+QStringList Database::TablesCallingProgramFunctions()
+{
+    return Schema::tablesCallingProgramFunctions(*this);
+}
+
+int Database::RebuildTablesCallingProgramFunctions()
+{
+    return Schema::rebuildTablesCallingProgramFunctions(*this);
 }
 
 // ---------------------------------------------------------------- raw SQLite

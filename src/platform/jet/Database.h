@@ -26,7 +26,8 @@ namespace jet
 struct OpenOptions {
     bool create = false; // make the file when missing (else a missing file is 3024)
     bool readOnly = false;
-    int busyTimeoutMs = 5000; // a write lock not obtained within it is 3051
+    // A lock not obtained within it is 3051 when opening, 3218 for a change (or BeginTrans).
+    int busyTimeoutMs = 5000;
 };
 
 // The one owner of a SQLite connection, with the behaviour the programs expect of the Jet
@@ -41,7 +42,10 @@ struct OpenOptions {
 // - Text compares and keys without regard to case: every column is COLLATE NOCASE and
 //   the translator writes comparisons with that collation (ASCII letters only, as SQLite's
 //   NOCASE; Like folds every letter).
-// - Dates are stored as ISO text ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS").
+// - Dates are stored as ISO text ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"): the rules accept
+//   only that form, and this layer writes the other forms it accepts in it (Execute's INSERT
+//   and UPDATE, record sets). Rules and triggers call no function of the program, so any
+//   SQLite tool can check and write the file.
 // - Values from outside go in as bound parameters (?), never as SQL text.
 // Errors are thrown as JetError.
 class Database
@@ -49,7 +53,7 @@ class Database
 public:
     // Opens a database file shared, in WAL mode, with a busy timeout.
     // 3024 when the file is missing (and !options.create), 3051 when it is locked past the
-    // timeout, 3343 when it is not a database.
+    // timeout, 3343 when it is not a database, 3026 when the disk is full.
     static std::unique_ptr<Database> open(const QString& path, OpenOptions options = {});
     ~Database();
     Database(const Database&) = delete;
@@ -121,6 +125,12 @@ public:
     // fails with that rule's number and the table is left as it was.
     void SetFieldRules(const QString& table, const QList<FieldRuleChange>& changes);
 
+    // Tables whose rules or triggers call one of the program's SQL functions (a file made by an
+    // earlier version), and their rebuilding from their definitions in one transaction, all
+    // or nothing (the number rebuilt). See Schema.
+    QStringList TablesCallingProgramFunctions();
+    int RebuildTablesCallingProgramFunctions();
+
     // Raw SQLite, for the few places that need it (no translation, no Jet rules).
     void ExecuteRaw(const QString& sqliteSql, const QList<basic::Variant>& params = {});
     QList<QList<basic::Variant>> QueryRaw(const QString& sqliteSql, const QList<basic::Variant>& params = {});
@@ -177,6 +187,7 @@ private:
     // Jet type, no defaults, no row id alias, no triggers but the date and Yes/No ones), so
     // that what a row stores follows from the values written (codec::stored).
     bool storesAsWritten(const QString& physicalTable);
+    QString withStoredDates(const JetStatement& st);
     void runAction(const JetStatement& st, const QList<basic::Variant>& params, int options);
     void runDdl(const JetStatement& st);
     void runSelectInto(const JetStatement& st, const QList<basic::Variant>& params);
@@ -206,10 +217,12 @@ private:
     QHash<QString, TableDef> m_defs;
     QHash<QString, QString> m_physicalNames;
     QHash<QString, bool> m_asWritten;
+    QHash<QString, QString> m_dateSql; // action statements with their date values wrapped
     qint64 m_defsVersion = -1;
     int m_syncToRestore = -1; // the synchronous level a rebuildable transaction put aside
     void restoreSync();
     void setSynchronous(int level);
+    void beginImmediate();
     QSet<QByteArray> m_rowFunctions;
     QHash<sqlite3_stmt*, Effects> m_effects;
     Effects* m_preparing = nullptr;

@@ -25,6 +25,7 @@ const QHash<int, QString>& texts()
             "contain duplicate data, remove the index, or redefine the index to permit duplicate entries and "
             "try again." },
         { 3024, "Could not find file '|'." },
+        { 3026, "Not enough space on disk." },
         { 3027, "Cannot update. Database or object is read-only." },
         { 3051,
             "The Microsoft Jet database engine cannot open the file '|'. It is already opened exclusively by "
@@ -45,6 +46,7 @@ const QHash<int, QString>& texts()
             "The field is too small to accept the amount of data you attempted to add. Try inserting or "
             "pasting less data." },
         { 3167, "Record is deleted." },
+        { 3218, "Could not update; currently locked." },
         { 3265, "Item not found in this collection." },
         { 3283, "Primary key already exists." },
         { 3290, "Syntax error in CREATE TABLE statement." },

@@ -149,6 +149,13 @@ private:
     int m_selectListEnd = -1;
     QString m_into;
     QString m_target;
+    // Values written by an INSERT or UPDATE (see ValueSlot).
+    QStringList m_insertColumns;
+    QList<ValueSlot> m_slots;
+    int m_selectItem = -1; // item of the INSERT's select list being read; -1 past a "*"
+    bool m_itemRead = false; // its value already read
+    void slot(const QString& out, const QString& value, const QString& column, int position);
+    void valuesList(QString& out);
 };
 
 QString quoteName(const QString& n)
@@ -182,6 +189,47 @@ void append(QString& out, const QString& piece)
         && piece != QLatin1String(","))
         out += QLatin1Char(' ');
     out += piece;
+}
+
+// The value just appended at the end of `out`.
+void Translator::slot(const QString& out, const QString& value, const QString& column, int position)
+{
+    ValueSlot v;
+    v.start = int(out.size() - value.size());
+    v.length = int(value.size());
+    if (position < 0)
+        v.column = column;
+    else if (m_insertColumns.isEmpty())
+        v.position = position;
+    else if (position < m_insertColumns.size())
+        v.column = m_insertColumns.at(position);
+    if (!v.column.isEmpty() || v.position >= 0)
+        m_slots << v;
+}
+
+// VALUES (a, b, ...)[, (...)]: each value in its slot.
+void Translator::valuesList(QString& out)
+{
+    append(out, QStringLiteral("VALUES"));
+    while (true) {
+        expect(Token::LParen);
+        append(out, QStringLiteral("("));
+        for (int i = 0;; ++i) {
+            const QString v = expr();
+            out += v;
+            slot(out, v, QString(), i);
+            if (peek().type != Token::Comma)
+                break;
+            next();
+            out += QStringLiteral(", ");
+        }
+        expect(Token::RParen);
+        out += QLatin1Char(')');
+        if (peek().type != Token::Comma)
+            break;
+        next();
+        out += QLatin1Char(',');
+    }
 }
 
 JetStatement Translator::run()
@@ -231,6 +279,8 @@ JetStatement Translator::run()
     st.sql = walk(false, top);
     st.kind = m_kind;
     st.table = m_target;
+    if (m_kind == JetStatement::Kind::Insert || m_kind == JetStatement::Kind::Update)
+        st.valueSlots = m_slots;
     if (!m_into.isEmpty()) {
         st.kind = JetStatement::Kind::SelectInto;
         st.table = m_into;
@@ -266,6 +316,10 @@ QString Translator::walk(bool nested, Level level)
         if (t.type == Token::Comma) {
             next();
             append(out, QStringLiteral(","));
+            if (level.top0 && level.select && !level.seenFrom && m_selectItem >= 0) {
+                ++m_selectItem;
+                m_itemRead = false;
+            }
             continue;
         }
         if (t.type == Token::Ident && isClauseWord(t.text.toUpper())
@@ -273,6 +327,10 @@ QString Translator::walk(bool nested, Level level)
             const QString w = next().text.toUpper();
             if (w == "SELECT") {
                 level.select = true;
+                if (level.top0) {
+                    m_selectItem = 0;
+                    m_itemRead = false;
+                }
                 append(out, QStringLiteral("SELECT"));
                 while (true) {
                     if (atWord("DISTINCTROW") || atWord("ALL")) {
@@ -321,7 +379,8 @@ QString Translator::walk(bool nested, Level level)
                         next();
                         QStringList cols;
                         while (true) {
-                            cols << name();
+                            m_insertColumns << rawName();
+                            cols << quoteName(m_insertColumns.last());
                             if (peek().type == Token::Comma) {
                                 next();
                                 continue;
@@ -339,20 +398,25 @@ QString Translator::walk(bool nested, Level level)
             } else if (w == "SET") {
                 append(out, QStringLiteral("SET"));
                 while (true) {
-                    QString col = name();
+                    QString col = rawName();
                     while (peek().type == Token::Dot) { // SET t.col = ...: SQLite wants col
                         next();
-                        col = name();
+                        col = rawName();
                     }
                     if (!(peek().type == Token::Op && peek().text == "="))
                         fail();
                     next();
-                    append(out, col + QStringLiteral(" = ") + expr());
+                    const QString v = expr();
+                    append(out, quoteName(col) + QStringLiteral(" = ") + v);
+                    if (level.top0)
+                        slot(out, v, col, -1);
                     if (peek().type != Token::Comma)
                         break;
                     next();
                     append(out, QStringLiteral(","));
                 }
+            } else if (w == "VALUES" && level.top0 && m_kind == JetStatement::Kind::Insert) {
+                valuesList(out);
             } else if (w == "FROM") {
                 if (level.select && !level.seenFrom && level.top0 && m_selectListEnd < 0)
                     m_selectListEnd = int(out.size());
@@ -372,7 +436,17 @@ QString Translator::walk(bool nested, Level level)
             }
             continue;
         }
-        append(out, expr());
+        const QString e = expr();
+        append(out, e);
+        // The item's value is its first expression (a name after it is its alias).
+        if (m_kind == JetStatement::Kind::Insert && level.top0 && level.select && !level.seenFrom
+            && m_selectItem >= 0 && !m_itemRead) {
+            m_itemRead = true;
+            if (e == QLatin1String("*") || e.endsWith(QLatin1String(".*")))
+                m_selectItem = -1; // the columns a "*" stands for are not known here
+            else
+                slot(out, e, QString(), m_selectItem);
+        }
     }
     if (level.top >= 0)
         append(out, QStringLiteral("LIMIT ") + QString::number(level.top));

@@ -11,6 +11,15 @@ namespace jet
 
 // A Jet SQL statement read by the translator: its kind, the SQLite text for queries and
 // action statements, and the parsed definition for DDL.
+// Where a value written to a column stands in an INSERT or UPDATE's SQLite text: the column
+// by name, or by its position in the table when the INSERT names no columns.
+struct ValueSlot {
+    int start = 0;
+    int length = 0;
+    QString column;
+    int position = -1;
+};
+
 struct JetStatement {
     enum class Kind {
         Select,
@@ -33,6 +42,8 @@ struct JetStatement {
     int selectListEnd = -1; // offset in sql where the select list ends (before FROM)
     // Tables of the top-level FROM with the name they go by (alias, or the table's own).
     QList<QPair<QString, QString>> fromTables;
+    // INSERT (VALUES, or the select lists of its SELECT) and UPDATE's SET: the values written.
+    QList<ValueSlot> valueSlots;
     // DDL
     TableDef definition; // CREATE TABLE; ADD COLUMN (one field)
     QString constraintName; // ADD/DROP CONSTRAINT

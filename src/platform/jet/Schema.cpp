@@ -4,6 +4,7 @@
 #include "jet/JetError.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace jet
 {
@@ -28,6 +29,22 @@ bool isInternal(const QString& name)
 {
     return name.startsWith(QLatin1String("__jet"), Qt::CaseInsensitive)
         || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
+}
+
+// A date column holds the stored form of a real day, "YYYY-MM-DD", or of a day and a time
+// other than midnight, "YYYY-MM-DD HH:MM:SS", checked with SQLite's own functions so that any
+// SQLite tool can check and write the file. The date functions only see text of that shape
+// (they would read 'now' as today's date, which a rule may not do); the "+0 days" makes them
+// work the day out, so that a day past the month's end (2015-02-30) comes back as another.
+QString storedDate(const QString& c)
+{
+    static const QString d = QStringLiteral("[0-9][0-9]");
+    static const QString day = d + d + QLatin1Char('-') + d + QLatin1Char('-') + d;
+    static const QString dayTime = day + QLatin1Char(' ') + d + QLatin1Char(':') + d + QLatin1Char(':') + d;
+    return QStringLiteral(
+        "%1 IS NULL OR CASE WHEN %1 GLOB '%2' THEN date(%1, '+0 days') IS %1 WHEN %1 GLOB '%3' "
+        "THEN datetime(%1, '+0 days') IS %1 AND substr(%1, 12) <> '00:00:00' ELSE 0 END")
+        .arg(c, day, dayTime);
 }
 
 // Every column, numbers included, carries COLLATE NOCASE: comparisons are written with
@@ -67,8 +84,7 @@ QString columnSql(const FieldDef& f, bool inKey)
         break;
     case dbDate:
         s += QStringLiteral(" TEXT COLLATE NOCASE");
-        s += check(
-            errTypeMismatch, f.name, QStringLiteral("%1 IS NULL OR jet_isodate(%1) IS NOT NULL").arg(c));
+        s += check(errTypeMismatch, f.name, storedDate(c));
         break;
     case dbMemo:
     case dbText:
@@ -216,29 +232,20 @@ QString Schema::createSql(const TableDef& def, const QString& physical)
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(q(physical), parts.join(QStringLiteral(", ")));
 }
 
-// Dates written as text of another form ("31/12/2015") are stored as ISO text, and Yes/No
-// values as -1/0, after each insert and update. A row whose values are already in that form
-// (the usual case) is left alone without running the update.
+// Yes/No values are stored as -1/0 after each insert and update. A row whose values are
+// already in that form (the usual case) is left alone without running the update. Dates need
+// no trigger: the database layer writes them in their stored form (see Database).
 QStringList Schema::triggerSql(const TableDef& def)
 {
-    static const QString d = QStringLiteral("[0-9][0-9]");
-    static const QString day = d + d + QLatin1Char('-') + d + QLatin1Char('-') + d;
-    static const QString dayTime = day + QLatin1Char(' ') + d + QLatin1Char(':') + d + QLatin1Char(':') + d;
     QStringList sets, changed, cols, stored;
     for (const FieldDef& f : def.fields) {
+        if (f.type != dbBoolean)
+            continue;
         const QString c = q(f.name);
         const QString n = QStringLiteral("NEW.") + c;
-        QString norm;
-        if (f.type == dbDate) {
-            norm = QStringLiteral("jet_isodate(%1)").arg(c);
-            stored << QStringLiteral("(%1 IS NULL OR %1 GLOB '%2' OR (%1 GLOB '%3' AND substr(%1, 12) <> '00:00:00'))")
-                          .arg(n, day, dayTime);
-        } else if (f.type == dbBoolean) {
-            norm = QStringLiteral("(CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END)").arg(c);
-            stored << QStringLiteral("(%1 IS NULL OR %1 IN (0, -1))").arg(n);
-        } else {
-            continue;
-        }
+        const QString norm
+            = QStringLiteral("(CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END)").arg(c);
+        stored << QStringLiteral("(%1 IS NULL OR %1 IN (0, -1))").arg(n);
         sets << QStringLiteral("%1 = %2").arg(c, norm);
         changed << QStringLiteral("%1 IS NOT %2").arg(c, norm);
         cols << c;
@@ -319,23 +326,72 @@ void Schema::drop(Database& db, const QString& name)
 void Schema::rebuild(Database& db, const TableDef& oldDef, const TableDef& newDef)
 {
     const QString temp = QStringLiteral("__jet_rebuild");
-    QStringList common;
-    for (const FieldDef& f : newDef.fields)
-        if (oldDef.indexOf(f.name) >= 0)
-            common << q(f.name);
+    // A date of a file made by an earlier version may be in another accepted form: it is
+    // copied in its stored form.
+    QStringList common, values;
+    for (const FieldDef& f : newDef.fields) {
+        if (oldDef.indexOf(f.name) < 0)
+            continue;
+        common << q(f.name);
+        values << (f.type == dbDate ? QStringLiteral("jet_todate(%1)").arg(q(f.name)) : q(f.name));
+    }
     db.BeginTrans();
     try {
         db.clearStatementCache();
         db.ExecuteRaw(QStringLiteral("DROP TABLE IF EXISTS %1").arg(q(temp)));
         db.ExecuteRaw(createSql(newDef, temp));
-        db.ExecuteRaw(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
-                          .arg(q(temp), common.join(QStringLiteral(", ")), q(oldDef.name)));
+        db.ExecuteRaw(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
+                          .arg(q(temp), common.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
+                              q(oldDef.name)));
         db.ExecuteRaw(QStringLiteral("DROP TABLE %1").arg(q(oldDef.name)));
         db.ExecuteRaw(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(temp), q(newDef.name)));
         for (const QString& t : triggerSql(newDef))
             db.ExecuteRaw(t);
         writeMetadata(db, newDef);
         db.CommitTrans();
+    } catch (...) {
+        db.Rollback();
+        throw;
+    }
+}
+
+QStringList Schema::tablesCallingProgramFunctions(Database& db)
+{
+    QSet<QString> programa;
+    for (const auto& r :
+        db.QueryRaw(QStringLiteral("SELECT name FROM pragma_function_list WHERE builtin = 0")))
+        programa.insert(r.at(0).rawString().toLower());
+    static const QRegularExpression call(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\s*\\("));
+    QStringList tables;
+    const auto objects = db.QueryRaw(
+        QStringLiteral("SELECT tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid"));
+    for (const auto& o : objects) {
+        const QString table = o.at(0).rawString();
+        if (isInternal(table) || tables.contains(table, Qt::CaseInsensitive))
+            continue;
+        for (auto m = call.globalMatch(o.at(1).rawString()); m.hasNext();) {
+            if (programa.contains(m.next().captured(1).toLower())) {
+                tables << table;
+                break;
+            }
+        }
+    }
+    return tables;
+}
+
+int Schema::rebuildTablesCallingProgramFunctions(Database& db)
+{
+    db.BeginTrans();
+    try {
+        const QStringList tables = tablesCallingProgramFunctions(db);
+        for (const QString& t : tables) {
+            TableDef def;
+            if (!read(db, t, def))
+                throw JetError(errTableMissing, QStringList { t });
+            rebuild(db, def, def);
+        }
+        db.CommitTrans();
+        return int(tables.size());
     } catch (...) {
         db.Rollback();
         throw;

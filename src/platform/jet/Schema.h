@@ -14,7 +14,8 @@ class Database;
 // in __jet_columns, the primary key's name in __jet_tables. From a definition it makes
 // the SQLite table: text columns COLLATE NOCASE, one named CHECK constraint per rule
 // ("jet:<error number>:<field>", so a refused row carries the engine's number), and
-// triggers that store dates as ISO text and Yes/No values as -1/0.
+// triggers that store Yes/No values as -1/0. Rules and triggers use SQLite's own functions
+// only, so that any SQLite tool can check the file (PRAGMA integrity_check) and write it.
 class Schema
 {
 public:
@@ -29,6 +30,13 @@ public:
     // Replaces a table by one of another definition, keeping its rows in column order
     // (columns of the new definition not in the old are Null). All or nothing.
     static void rebuild(Database& db, const TableDef& oldDef, const TableDef& newDef);
+
+    // Tables whose rules or triggers call a function the program registers on its connection
+    // (files made by earlier versions): no other SQLite tool can check or write them.
+    static QStringList tablesCallingProgramFunctions(Database& db);
+    // Rebuilds each of them from its definition, in one transaction: all or nothing. The
+    // number of tables rebuilt.
+    static int rebuildTablesCallingProgramFunctions(Database& db);
 
     static QString createSql(const TableDef& def, const QString& physical);
     static QStringList triggerSql(const TableDef& def);

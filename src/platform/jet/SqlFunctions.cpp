@@ -314,6 +314,13 @@ Variant fIsoDate(const Args& a)
         return Variant::null();
     }
 }
+// A value written to a date column in its stored form when it is a date in any form the
+// program accepts; any other value as it is, for the column's rule to refuse.
+Variant fToDate(const Args& a)
+{
+    const Variant iso = fIsoDate(a);
+    return iso.isNull() ? a[0] : iso;
+}
 
 struct Def {
     const char* name;
@@ -367,6 +374,7 @@ const Def defs[] = {
     { "jet_idiv", 2, fIDiv, false, true },
     { "jet_pow", 2, fPow, false, true },
     { "jet_isodate", 1, fIsoDate, false, true },
+    { "jet_todate", 1, fToDate, false, true },
 };
 
 // Runs a function body, carrying its errors to SQLite as the caller's Execute expects them.
@@ -459,8 +467,9 @@ bool storedIsoText(const unsigned char* t, int n)
         && number(17, 2, se) && h < 24 && mi < 60 && se < 60 && (h | mi | se) != 0;
 }
 
-// jet_isodate runs in the rule of every date column for each row written: a value already
-// stored as ISO text is its own result, without going through a date.
+// jet_todate runs for every value written to a date column (and jet_isodate in the rules of
+// files made by earlier versions): a value already stored as ISO text is its own result,
+// without going through a date.
 void isoDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_TEXT
@@ -533,7 +542,7 @@ void left(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 using Callback = void (*)(sqlite3_context*, int, sqlite3_value**);
 Callback callbackOf(const Def& d)
 {
-    if (d.fn == fIsoDate)
+    if (d.fn == fIsoDate || d.fn == fToDate)
         return isoDate;
     if (d.fn == fCat)
         return cat;

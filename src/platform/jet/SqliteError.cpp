@@ -4,6 +4,7 @@
 #include "jet/JetError.h"
 
 #include <QRegularExpression>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace jet
@@ -23,6 +24,12 @@ void raiseSqlite(sqlite3* db, int rc, int syntaxError, const QString& path)
             QStringList { path.isEmpty() && db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : path });
     if (primary == SQLITE_READONLY)
         throw JetError(errReadOnly);
+    // A full disk shows as SQLITE_FULL when a page is written, and as an I/O error when the
+    // shared-memory file of the journal cannot grow (the first read after opening).
+    if (primary == SQLITE_FULL
+        || (primary == SQLITE_IOERR && db
+            && (sqlite3_system_errno(db) == ENOSPC || sqlite3_system_errno(db) == EDQUOT)))
+        throw JetError(errDiskFull);
     static const QRegularExpression runtime(QStringLiteral("jetrt:(\\d+)"));
     const auto rt = runtime.match(msg);
     if (rt.hasMatch()) {

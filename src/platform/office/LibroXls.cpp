@@ -1,6 +1,7 @@
 #include "platform/office/LibroXls.h"
 
 #include "platform/basic/RuntimeError.h"
+#include "platform/office/HojaBiff.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -12,11 +13,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <freexl.h>
 #include <poll.h>
 #include <signal.h>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace office
@@ -25,7 +29,10 @@ namespace office
 namespace
 {
 
-constexpr int kSegundosLectura = 60;
+// How often (ms) the caller's wait runs while the child reads.
+constexpr int kIntervaloEspera = 50;
+// How long (ms) an ended child is waited for before a thread is left to wait for it.
+constexpr int kEsperaFin = 2000;
 
 // Number of a column written in letters ("A" 1, "Z" 26, "AA" 27).
 int NumeroColumna(const QString& letras)
@@ -49,8 +56,38 @@ void Agregar(std::string& salida, T valor)
     Agregar(salida, &valor, sizeof valor);
 }
 
-// The message the child sends: a status (0, or the error number), the used rows and columns,
-// then each cell of the range row by row as its FreeXL type, its number and its text.
+// One cell of the first worksheet (row and column from 0); false when it cannot be read.
+using FuenteCeldas = std::function<bool(unsigned fila, unsigned columna, CeldaBiff& celda)>;
+
+// The message the child sends: a status (0, or the error number), the rows and columns of the
+// range, then each cell of the range row by row as its FreeXL type, its number and its text.
+// False when a cell cannot be read.
+bool Mensaje(const FuenteCeldas& celda, unsigned filasUsadas, const Rango& rango, bool soloUsadas, std::string& salida)
+{
+    int filaFinal = rango.filaFinal;
+    if (soloUsadas)
+        filaFinal = std::max(rango.filaInicial, std::min(filaFinal, static_cast<int>(filasUsadas)));
+    salida.clear();
+    Agregar(salida, int32_t(0));
+    Agregar(salida, int32_t(filaFinal - rango.filaInicial + 1));
+    Agregar(salida, int32_t(rango.columnaFinal - rango.columnaInicial + 1));
+    for (int f = rango.filaInicial; f <= filaFinal; ++f)
+        for (int c = rango.columnaInicial; c <= rango.columnaFinal; ++c) {
+            CeldaBiff v;
+            v.tipo = FREEXL_CELL_NULL;
+            if (!celda(unsigned(f - 1), unsigned(c - 1), v))
+                return false;
+            const auto largo = static_cast<uint32_t>(v.texto.size());
+            Agregar(salida, v.tipo);
+            Agregar(salida, v.numero);
+            Agregar(salida, largo);
+            Agregar(salida, v.texto.data(), largo);
+        }
+    return true;
+}
+
+// The workbook read by FreeXL; where FreeXL cannot read it, by this program's own reader, which
+// also gives the shared texts that FreeXL reads cut short (HojaBiff.h).
 std::string LeerEnHijo(const char* ruta, const Rango& rango, bool soloUsadas)
 {
     std::string salida;
@@ -59,48 +96,55 @@ std::string LeerEnHijo(const char* ruta, const Rango& rango, bool soloUsadas)
         Agregar(salida, numero);
         return salida;
     };
+    const auto bytes = LeerBytes(ruta);
+    const std::optional<HojaBiff> propia = bytes ? LeerHojaBiff(*bytes) : std::nullopt;
     const void* libro = nullptr;
     const int rc = freexl_open(ruta, &libro);
-    if (rc != FREEXL_OK)
-        return falla(rc == FREEXL_FILE_NOT_FOUND ? 53 : 1004);
+    if (rc == FREEXL_FILE_NOT_FOUND)
+        return falla(53);
     unsigned clave = 0;
     unsigned hojas = 0;
     unsigned filas = 0;
     unsigned short columnas = 0;
-    if (freexl_get_info(libro, FREEXL_BIFF_PASSWORD, &clave) != FREEXL_OK || clave == FREEXL_BIFF_OBFUSCATED
-        || freexl_get_info(libro, FREEXL_BIFF_SHEET_COUNT, &hojas) != FREEXL_OK || hojas == 0
-        || freexl_select_active_worksheet(libro, 0) != FREEXL_OK
-        || freexl_worksheet_dimensions(libro, &filas, &columnas) != FREEXL_OK)
+    const bool conFreexl = rc == FREEXL_OK && freexl_get_info(libro, FREEXL_BIFF_PASSWORD, &clave) == FREEXL_OK
+        && freexl_get_info(libro, FREEXL_BIFF_SHEET_COUNT, &hojas) == FREEXL_OK && hojas > 0
+        && freexl_select_active_worksheet(libro, 0) == FREEXL_OK
+        && freexl_worksheet_dimensions(libro, &filas, &columnas) == FREEXL_OK;
+    if (clave == FREEXL_BIFF_OBFUSCATED)
         return falla(1004);
-    int filaFinal = rango.filaFinal;
-    if (soloUsadas)
-        filaFinal = std::max(rango.filaInicial, std::min(filaFinal, static_cast<int>(filas)));
-    Agregar(salida, int32_t(0));
-    Agregar(salida, int32_t(filaFinal - rango.filaInicial + 1));
-    Agregar(salida, int32_t(rango.columnaFinal - rango.columnaInicial + 1));
-    for (int f = rango.filaInicial; f <= filaFinal; ++f)
-        for (int c = rango.columnaInicial; c <= rango.columnaFinal; ++c) {
+    if (conFreexl) {
+        const FuenteCeldas celda = [&](unsigned f, unsigned c, CeldaBiff& out) {
             FreeXL_CellValue v {};
             v.type = FREEXL_CELL_NULL;
-            if (static_cast<unsigned>(f) <= filas && c <= columnas
-                && freexl_get_cell_value(libro, f - 1, static_cast<unsigned short>(c - 1), &v) != FREEXL_OK)
-                return falla(1004);
-            double numero = 0;
-            const char* texto = "";
+            if (f < filas && c < columnas
+                && freexl_get_cell_value(libro, f, static_cast<unsigned short>(c), &v) != FREEXL_OK)
+                return false;
+            out.tipo = v.type;
             if (v.type == FREEXL_CELL_INT)
-                numero = v.value.int_value;
+                out.numero = v.value.int_value;
             else if (v.type == FREEXL_CELL_DOUBLE)
-                numero = v.value.double_value;
+                out.numero = v.value.double_value;
             else if (v.type != FREEXL_CELL_NULL && v.value.text_value)
-                texto = v.value.text_value;
-            const auto largo = static_cast<uint32_t>(std::strlen(texto));
-            Agregar(salida, v.type);
-            Agregar(salida, numero);
-            Agregar(salida, largo);
-            Agregar(salida, texto, largo);
-        }
-    freexl_close(libro);
-    return salida;
+                out.texto = v.value.text_value;
+            if (v.type == FREEXL_CELL_SST_TEXT && propia)
+                if (const auto t = propia->celdas.find({ f, c });
+                    t != propia->celdas.end() && t->second.tipo == FREEXL_CELL_SST_TEXT)
+                    out.texto = t->second.texto;
+            return true;
+        };
+        if (Mensaje(celda, filas, rango, soloUsadas, salida))
+            return salida;
+    }
+    if (propia) {
+        const FuenteCeldas celda = [&](unsigned f, unsigned c, CeldaBiff& out) {
+            if (const auto t = propia->celdas.find({ f, c }); t != propia->celdas.end())
+                out = t->second;
+            return true;
+        };
+        if (Mensaje(celda, propia->filas, rango, soloUsadas, salida))
+            return salida;
+    }
+    return falla(1004);
 }
 
 bool EscribirTodo(int fd, const std::string& datos)
@@ -127,26 +171,71 @@ bool EscribirTodo(int fd, const std::string& datos)
         1004, QStringLiteral("No se puede leer el libro %1").arg(QFileInfo(ruta).fileName()));
 }
 
-// Reads all the child writes until it closes its end, or the deadline passes (false).
-bool LeerTodo(int fd, QByteArray& datos, const QDeadlineTimer& plazo)
+[[noreturn]] void FallaPlazo(const QString& ruta, int segundos)
+{
+    throw basic::RuntimeError(1004,
+        QStringLiteral("No se pudo leer el libro %1 a tiempo: su lectura no respondió en %2 segundos")
+            .arg(QFileInfo(ruta).fileName())
+            .arg(segundos));
+}
+
+enum class FinLectura { Completa, Fallida, Plazo, Detenida };
+
+// Reads all the child writes until it closes its end, the deadline passes or the caller's wait
+// answers false.
+FinLectura LeerTodo(int fd, QByteArray& datos, const QDeadlineTimer& plazo, const LibroXls::Espera& esperando)
 {
     char bloque[65536];
+    QDeadlineTimer proxima(kIntervaloEspera);
     for (;;) {
+        if (esperando && proxima.hasExpired()) {
+            if (!esperando())
+                return FinLectura::Detenida;
+            proxima.setRemainingTime(kIntervaloEspera);
+        }
+        if (plazo.hasExpired())
+            return FinLectura::Plazo;
+        const qint64 espera = std::min(plazo.remainingTime(), esperando ? proxima.remainingTime() : plazo.remainingTime());
         pollfd p { fd, POLLIN, 0 };
-        const int listo = ::poll(&p, 1, static_cast<int>(std::max<qint64>(0, plazo.remainingTime())));
+        const int listo = ::poll(&p, 1, static_cast<int>(std::max<qint64>(0, espera)));
         if (listo < 0 && errno == EINTR)
             continue;
-        if (listo <= 0)
-            return false;
+        if (listo < 0)
+            return FinLectura::Fallida;
+        if (listo == 0)
+            continue;
         const ssize_t n = ::read(fd, bloque, sizeof bloque);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return false;
+            return FinLectura::Fallida;
         if (n == 0)
-            return true;
+            return FinLectura::Completa;
         datos.append(bloque, n);
     }
+}
+
+// Waits for the child to end; a child that the system cannot end at once (stuck in a read of a
+// folder that does not answer) is left to a thread that waits for it, so it never stays behind
+// unreaped and the caller is not held up.
+int Esperar(pid_t hijo)
+{
+    int estado = 0;
+    const QDeadlineTimer limite(kEsperaFin);
+    for (;;) {
+        const pid_t r = ::waitpid(hijo, &estado, WNOHANG);
+        if (r == hijo || (r < 0 && errno != EINTR))
+            return estado;
+        if (limite.hasExpired())
+            break;
+        ::usleep(2000);
+    }
+    std::thread([hijo] {
+        int e = 0;
+        while (::waitpid(hijo, &e, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return -1;
 }
 
 class Lector
@@ -182,7 +271,9 @@ private:
     qsizetype m_pos = 0;
 };
 
-Celda CeldaDe(unsigned char tipo, double numero, const QByteArray& texto)
+} // namespace
+
+Celda DecodificarCelda(unsigned char tipo, double numero, const QByteArray& texto)
 {
     Celda celda;
     switch (tipo) {
@@ -213,8 +304,6 @@ Celda CeldaDe(unsigned char tipo, double numero, const QByteArray& texto)
     return celda;
 }
 
-} // namespace
-
 Rango Rango::Leer(const QString& texto)
 {
     static const QRegularExpression forma(QStringLiteral("^([A-Za-z]{1,3})([0-9]{1,7}):([A-Za-z]{1,3})([0-9]{1,7})$"));
@@ -227,17 +316,19 @@ Rango Rango::Leer(const QString& texto)
     return r;
 }
 
-LibroXls::LibroXls(const QString& ruta)
+LibroXls::LibroXls(const QString& ruta, int segundosPlazo)
     : m_ruta(ruta)
+    , m_segundosPlazo(segundosPlazo)
 {
 }
 
-Celdas LibroXls::LeerRango(const Rango& rango, bool soloUsadas) const
+Celdas LibroXls::LeerRango(const Rango& rango, bool soloUsadas, const Espera& esperando) const
 {
     const QByteArray nativa = QFile::encodeName(m_ruta);
     int tubo[2];
     if (::pipe2(tubo, O_CLOEXEC) != 0)
         FallaLibro(m_ruta, 1004);
+    const pid_t padre = ::getpid();
     const pid_t hijo = ::fork();
     if (hijo < 0) {
         ::close(tubo[0]);
@@ -245,20 +336,26 @@ Celdas LibroXls::LeerRango(const Rango& rango, bool soloUsadas) const
         FallaLibro(m_ruta, 1004);
     }
     if (hijo == 0) {
+        // The child ends with the program, should the program end first.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != padre)
+            ::_exit(1);
         ::close(tubo[0]);
         const bool ok = EscribirTodo(tubo[1], LeerEnHijo(nativa.constData(), rango, soloUsadas));
         ::_exit(ok ? 0 : 1);
     }
     ::close(tubo[1]);
     QByteArray datos;
-    const bool completo = LeerTodo(tubo[0], datos, QDeadlineTimer(kSegundosLectura * 1000));
+    const FinLectura fin = LeerTodo(tubo[0], datos, QDeadlineTimer(m_segundosPlazo * 1000LL), esperando);
     ::close(tubo[0]);
-    if (!completo)
+    if (fin != FinLectura::Completa)
         ::kill(hijo, SIGKILL);
-    int estado = 0;
-    while (::waitpid(hijo, &estado, 0) < 0 && errno == EINTR) {
-    }
-    if (!completo || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+    const int estado = Esperar(hijo);
+    if (fin == FinLectura::Detenida)
+        throw LecturaDetenida {};
+    if (fin == FinLectura::Plazo)
+        FallaPlazo(m_ruta, m_segundosPlazo);
+    if (fin != FinLectura::Completa || estado < 0 || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
         FallaLibro(m_ruta, 1004);
 
     return DecodificarCeldas(datos, m_ruta);
@@ -285,7 +382,7 @@ Celdas DecodificarCeldas(const QByteArray& mensaje, const QString& ruta)
             const auto tipo = lector.valor<unsigned char>();
             const auto valor = lector.valor<double>();
             const auto largo = lector.valor<uint32_t>();
-            fila.push_back(CeldaDe(tipo, valor, lector.bytes(largo)));
+            fila.push_back(DecodificarCelda(tipo, valor, lector.bytes(largo)));
         }
         celdas.push_back(std::move(fila));
     }

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace office
@@ -38,31 +39,48 @@ struct Rango {
     static Rango Leer(const QString& texto);
 };
 
+// A read that the caller stopped (its window was closed or Salir pressed while the workbook was
+// being read): the reader has been ended; nothing was read.
+struct LecturaDetenida {
+};
+
 // A .xls workbook read read-only. Nothing in it is ever run or followed (formulas are read as
 // their last stored values, links to other files are never opened) and the file is never written.
 //
-// The workbook is parsed in a child process: a damaged or crafted file can then at worst end
-// that child, never the program holding the user's unsaved return, and a parse that does not
-// end within a minute is stopped. A workbook that is missing (53), unreadable, not a workbook,
-// protected by a password or that stops its reader (1004) throws basic::RuntimeError.
+// The workbook is parsed in a child process, by FreeXL or, where FreeXL cannot read it or reads
+// a long text cut short, by the program's own reader (HojaBiff.h): a damaged or crafted file can
+// then at worst end that child, never the program holding the user's unsaved return. A workbook that is missing
+// (53), unreadable, not a workbook, protected by a password, that stops its reader or that is not
+// read within the time limit (a folder or file that does not answer) throws basic::RuntimeError
+// 1004 with the reason. However the read ends, the child has ended and been waited for.
 class LibroXls
 {
 public:
-    explicit LibroXls(const QString& ruta);
+    static constexpr int kSegundosPlazo = 60;
+
+    explicit LibroXls(const QString& ruta, int segundosPlazo = kSegundosPlazo);
+
+    // While the child reads, `esperando` runs a few times a second (the caller serves its window
+    // there); when it answers false the child is ended and LecturaDetenida thrown.
+    using Espera = std::function<bool()>;
 
     // The cells of a range of the first worksheet, read at once. Cells outside the sheet's used
     // area are empty; with `soloUsadas` the rows past the used area are left out (the first row
     // of the range is always given).
-    Celdas LeerRango(const Rango& rango, bool soloUsadas = false) const;
+    Celdas LeerRango(const Rango& rango, bool soloUsadas = false, const Espera& esperando = {}) const;
 
 private:
     QString m_ruta;
+    int m_segundosPlazo;
 };
 
 // The cells of a range from the message a workbook's reader process sends: its status, its
 // rows and columns, then each cell. A message that is cut short or does not add up throws
 // basic::RuntimeError 1004 (and the status, when it is an error number, that error).
 Celdas DecodificarCeldas(const QByteArray& mensaje, const QString& ruta);
+
+// A cell from its reader's FreeXL cell type, number and UTF-8 text, as the message carries it.
+Celda DecodificarCelda(unsigned char tipo, double numero, const QByteArray& texto);
 
 // The plain decimal text of a number: no thousands separator, no exponent, a minus sign when
 // negative, decimals only when there is a fraction (the shortest that reads back the same).

@@ -10,8 +10,11 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QMetaObject>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
+#include <climits>
 #include <map>
 #include <utility>
 
@@ -41,16 +44,21 @@ bool sameValue(const basic::Variant& a, const basic::Variant& b)
     return numericText(ta, da) && numericText(tb, db) && da == db;
 }
 
-// Captions wrap by words over HeadLines lines, so captions padded with blanks break as designed.
-class WrapHeader : public QHeaderView
+} // namespace
+
+// Captions wrap by words (captions padded with blanks break as designed), centred under the
+// line of the column groups.
+class GridHeader : public QHeaderView
 {
 public:
-    WrapHeader(QWidget* parent)
-        : QHeaderView(Qt::Horizontal, parent)
+    GridHeader(DataGrid* grid)
+        : QHeaderView(Qt::Horizontal, grid)
+        , m_grid(grid)
     {
         setSectionsClickable(false);
     }
     int lines = 1;
+    static constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
 protected:
     // Column widths are the grid's own (never sized to their captions) and the height is set by
@@ -58,28 +66,56 @@ protected:
     // each time a column is added made building a window's grids quadratic in their columns.
     QSize sectionSizeFromContents(int logicalIndex) const override
     {
-        return QSize(sectionSize(logicalIndex), fontMetrics().lineSpacing() * lines + 8);
+        return QSize(
+            sectionSize(logicalIndex), fontMetrics().lineSpacing() * lines + 8 + m_grid->groupBand());
     }
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
     {
         if (!rect.isValid())
             return;
+        const QRect section = rect.adjusted(0, m_grid->groupBand(), 0, 0);
         QStyleOptionHeader opt;
         initStyleOption(&opt);
-        opt.rect = rect;
+        opt.rect = section;
         opt.section = logicalIndex;
         opt.text.clear();
         style()->drawControl(QStyle::CE_Header, &opt, painter, this);
         const QString text = model()->headerData(logicalIndex, Qt::Horizontal).toString();
         painter->save();
-        painter->setClipRect(rect.adjusted(2, 2, -2, -2));
-        painter->drawText(
-            rect.adjusted(3, 3, -3, -3), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+        painter->setClipRect(section.adjusted(2, 2, -2, -2));
+        painter->drawText(section.adjusted(3, 3, -3, -3), kCaptionFlags, text);
         painter->restore();
     }
-};
+    // The group captions, each over the run of its shown columns.
+    void paintEvent(QPaintEvent* e) override
+    {
+        QHeaderView::paintEvent(e);
+        const auto& groups = m_grid->ColumnGroups();
+        if (groups.empty())
+            return;
+        QPainter p(viewport());
+        for (int g = 0; g < int(groups.size()); ++g) {
+            const QRect r = m_grid->groupRect(g);
+            if (!r.isValid())
+                continue;
+            QStyleOptionHeader opt;
+            initStyleOption(&opt);
+            opt.rect = r;
+            opt.text.clear();
+            p.save(); // the style leaves an empty clip region behind
+            style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+            p.restore();
+            p.setPen(palette().color(QPalette::ButtonText));
+            // Centred on the part of the run in view, so that a wide group shows its caption.
+            const QRect visible = r.intersected(viewport()->rect());
+            p.drawText(
+                visible.adjusted(3, 0, -3, 0), Qt::AlignCenter | Qt::TextSingleLine, groups[g].caption);
+        }
+    }
 
-} // namespace
+private:
+    DataGrid* m_grid;
+};
 
 // The rows of the record source, read through a pager a page at a time and kept in a small
 // cache, so that scrolling a large set reads only what is shown.
@@ -99,6 +135,7 @@ public:
         m_pager.reset();
         m_fields.clear();
         m_fieldsRead = false;
+        m_unfitted.clear();
         m_rows = 0;
         if (db && !sql.isEmpty()) {
             m_pager = std::make_unique<jet::QueryPager>(*db, sql, params);
@@ -164,8 +201,14 @@ public:
         if (role == Qt::TextAlignmentRole) {
             int a = col.Alignment();
             if (a == 3) {
+                // A number, or a numeric text shown through a number format, goes right; a code
+                // shown as its value list's text is a text.
                 const basic::Variant v = value(index.row(), col);
-                a = v.isNumeric() ? 1 : 0;
+                double d = 0;
+                a = !col.translated(v)
+                        && (v.isNumeric() || (!col.NumberFormat().isEmpty() && numericText(v.text(), d)))
+                    ? 1
+                    : 0;
             }
             return int((a == 1          ? Qt::AlignRight
                                : a == 2 ? Qt::AlignHCenter
@@ -204,9 +247,26 @@ private:
             return it->second;
         if (m_pages.size() >= kCachedPages)
             m_pages.clear();
+        m_unfitted.push_back(page);
+        m_grid->fitCellsLater();
         return m_pages[page] = m_pager->fetch(page * kPageRows, kPageRows);
     }
 
+public:
+    // The rows of the pages read since the last call that are still kept: (first row, count).
+    std::vector<std::pair<int, int>> takeNewPages()
+    {
+        std::vector<std::pair<int, int>> out;
+        for (int page : m_unfitted) {
+            auto it = m_pages.find(page);
+            if (it != m_pages.end())
+                out.emplace_back(page * kPageRows, int(it->second.size()));
+        }
+        m_unfitted.clear();
+        return out;
+    }
+
+private:
     DataGrid* m_grid;
     std::unique_ptr<jet::QueryPager> m_pager;
     mutable QList<jet::FieldDef> m_fields;
@@ -214,6 +274,7 @@ private:
     int m_rows = 0;
     mutable std::map<int, QList<QList<basic::Variant>>> m_pages;
     mutable std::map<int, int> m_fieldIndex;
+    mutable std::vector<int> m_unfitted;
 };
 
 // The footer row under the cells, aligned with the columns.
@@ -260,7 +321,8 @@ void GridColumn::changed()
 void GridColumn::setCaption(const QString& c)
 {
     m_caption = c;
-    m_grid->fitColumn(m_index); // only the caption and the width decide the column's width
+    m_grid->fitColumn(m_index); // the caption, the width and the rows shown decide the column's width
+    m_grid->fitHeader();
     changed();
 }
 
@@ -281,6 +343,7 @@ void GridColumn::setWidth(int tw)
 {
     m_width = px(tw);
     m_grid->fitColumn(m_index);
+    m_grid->fitHeader();
 }
 
 void GridColumn::setVisible(bool on)
@@ -288,6 +351,7 @@ void GridColumn::setVisible(bool on)
     m_visible = on;
     if (m_grid->m_headerBound)
         m_grid->setColumnHidden(m_index, !on);
+    m_grid->fitHeader();
     m_grid->m_footer->update();
 }
 
@@ -306,6 +370,12 @@ void GridColumn::setAlignment(int a)
 void GridColumn::setFooterText(const QString& t)
 {
     m_footer = t;
+    // The footer shows its whole text, as the cells do.
+    const int width = m_grid->fontMetrics().horizontalAdvance(t);
+    if (width > m_content) {
+        m_content = width;
+        m_grid->fitColumn(m_index);
+    }
     m_grid->m_footer->update();
 }
 
@@ -325,6 +395,16 @@ void GridColumn::clearValueItems()
 {
     m_items.clear();
     changed();
+}
+
+bool GridColumn::translated(const basic::Variant& v) const
+{
+    if (!Translate || v.isNull() || v.isEmpty())
+        return false;
+    for (const auto& item : m_items)
+        if (sameValue(item.first, v))
+            return true;
+    return false;
 }
 
 QString GridColumn::display(const basic::Variant& v) const
@@ -363,7 +443,7 @@ DataGrid::DataGrid(QWidget* parent)
     : Control<QTableView>(parent)
     , m_model(std::make_unique<GridModel>(this))
 {
-    setHorizontalHeader(new WrapHeader(this));
+    setHorizontalHeader(new GridHeader(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -374,7 +454,11 @@ DataGrid::DataGrid(QWidget* parent)
     m_footer = new Footer(this);
     m_footer->hide();
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { m_footer->update(); });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_footer->update(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        m_footer->update();
+        if (!m_groups.empty()) // the group captions follow the part of their run in view
+            horizontalHeader()->viewport()->update();
+    });
 }
 
 DataGrid::~DataGrid()
@@ -421,6 +505,7 @@ void DataGrid::layOutColumns()
     applyColumnLayout();
     for (const auto& col : m_columns)
         fitColumn(col->m_index);
+    fitHeader();
     applyColumnMoves();
 }
 
@@ -513,7 +598,7 @@ void DataGrid::applyColumnLayout()
     if (m_headerBound)
         for (const auto& c : m_columns)
             setColumnHidden(c->m_index, !c->m_visible);
-    static_cast<WrapHeader*>(horizontalHeader())->lines = m_headLines;
+    static_cast<GridHeader*>(horizontalHeader())->lines = qMax(m_headLines, m_captionLines);
     horizontalHeader()->setFixedHeight(headerHeight());
 }
 
@@ -533,25 +618,98 @@ void DataGrid::applyColumnMoves()
         h->moveSection(h->visualIndex(col), pos);
 }
 
+int DataGrid::groupBand() const
+{
+    return m_groups.empty() ? 0 : fontMetrics().lineSpacing() + 6;
+}
+
 int DataGrid::headerHeight() const
 {
-    return fontMetrics().lineSpacing() * m_headLines + 8;
+    return fontMetrics().lineSpacing() * qMax(m_headLines, m_captionLines) + 8 + groupBand();
 }
 
 void DataGrid::fitColumn(int index)
 {
     const GridColumn& c = *m_columns[index];
-    if (c.m_width < 0 || !m_headerBound)
+    if (!m_headerBound)
         return;
     // The original's captions fitted its smaller font; in ours a width in twips can cut them.
     const QFont font = horizontalHeader()->font();
     int caption = 0;
     if (m_headLines == 1)
         caption = textWidth(font, c.m_caption.trimmed());
-    else
-        for (const QString& word : c.m_caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    else {
+        // Blanks before the first word do not wrap: they stay on its line.
+        QStringList words = c.m_caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!words.isEmpty())
+            words.first() = c.m_caption.left(c.m_caption.indexOf(words.first())) + words.first();
+        for (const QString& word : std::as_const(words))
             caption = qMax(caption, textWidth(font, word));
-    setColumnWidth(index, qMax(c.m_width, caption > 0 ? caption + 10 : 0));
+    }
+    const int base = c.m_width >= 0 ? c.m_width : horizontalHeader()->defaultSectionSize();
+    const int width
+        = std::max({ base, caption > 0 ? caption + 10 : 0, c.m_content > 0 ? c.m_content + 10 : 0 });
+    if (columnWidth(index) != width)
+        setColumnWidth(index, width);
+}
+
+// The header takes as many lines as the longest caption needs in its column's width.
+void DataGrid::fitHeader()
+{
+    if (!m_headerBound)
+        return;
+    const QFontMetrics fm(horizontalHeader()->font());
+    int lines = 1;
+    for (const auto& c : m_columns) {
+        if (!c->m_visible || c->m_caption.trimmed().isEmpty())
+            continue;
+        const QRect r = fm.boundingRect(QRect(0, 0, qMax(1, columnWidth(c->m_index) - 6), 100000),
+            GridHeader::kCaptionFlags, c->m_caption);
+        lines = qMax(lines, (r.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
+    }
+    if (lines != m_captionLines) {
+        m_captionLines = lines;
+        applyColumnLayout();
+    }
+}
+
+void DataGrid::fitCellsLater()
+{
+    if (m_cellFitPending)
+        return;
+    m_cellFitPending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { fitCells(); }, Qt::QueuedConnection);
+}
+
+// Columns widen to the texts of the rows read since the last fit (they never narrow), so that
+// a cell shows its whole text; only the rows read for showing are measured.
+void DataGrid::fitCells()
+{
+    m_cellFitPending = false;
+    const QFontMetrics fm(font());
+    bool wider = false;
+    for (const auto& [first, count] : m_model->takeNewPages()) {
+        for (const auto& c : m_columns) {
+            if (!c->m_visible)
+                continue;
+            int widest = c->m_content;
+            for (int row = first; row < first + count; ++row) {
+                QString text = c->display(m_model->value(row, *c));
+                while (text.endsWith(QLatin1Char(' ')))
+                    text.chop(1);
+                if (!text.isEmpty())
+                    widest = qMax(widest, fm.horizontalAdvance(text));
+            }
+            if (widest > c->m_content) {
+                c->m_content = widest;
+                fitColumn(c->m_index);
+                wider = true;
+            }
+        }
+    }
+    if (wider)
+        fitHeader();
 }
 
 void DataGrid::columnChanged(int index)
@@ -577,6 +735,14 @@ void DataGrid::setHeadLines(int lines)
     applyColumnLayout();
     for (const auto& col : m_columns)
         fitColumn(col->m_index);
+    fitHeader();
+}
+
+void DataGrid::setColumnGroups(std::vector<ColumnGroup> groups)
+{
+    m_groups = std::move(groups);
+    applyColumnLayout();
+    horizontalHeader()->viewport()->update();
 }
 
 int DataGrid::RowCount() const
@@ -646,6 +812,31 @@ QRect DataGrid::footerRect(int col) const
         return {};
     const int x = viewport()->x() + horizontalHeader()->sectionViewportPosition(col);
     return QRect(x, m_footer->y(), horizontalHeader()->sectionSize(col), m_footer->height());
+}
+
+QRect DataGrid::captionRect(int col) const
+{
+    if (col < 0 || col >= ColumnCount() || isColumnHidden(col))
+        return {};
+    const QHeaderView* h = horizontalHeader();
+    return QRect(h->sectionViewportPosition(col), groupBand(), h->sectionSize(col), h->height() - groupBand())
+        .adjusted(3, 3, -3, -3);
+}
+
+// The run of a group's shown columns, in display order.
+QRect DataGrid::groupRect(int group) const
+{
+    if (group < 0 || group >= int(m_groups.size()) || !m_headerBound)
+        return {};
+    const QHeaderView* h = horizontalHeader();
+    int left = INT_MAX, right = INT_MIN;
+    for (int c = qMax(0, m_groups[group].first); c <= m_groups[group].last && c < ColumnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        left = qMin(left, h->sectionViewportPosition(c));
+        right = qMax(right, h->sectionViewportPosition(c) + h->sectionSize(c));
+    }
+    return left < right ? QRect(left, 0, right - left, groupBand()) : QRect();
 }
 
 void DataGrid::updateGeometries()

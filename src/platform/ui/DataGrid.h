@@ -15,10 +15,11 @@ namespace ui
 class DataGrid;
 class GridModel;
 
-// One column of a DataGrid: the field it shows (DataField), its caption (captions padded with
-// blanks wrap into HeadLines lines), width in twips (never narrower than its caption needs in
-// the grid's font: each word whole, the whole caption on a one-line header), visibility, a number format (the
-// runtime's Format patterns; a pattern of "#" only shows zero as blank), alignment, a value
+// One column of a DataGrid: the field it shows (DataField), its caption (wrapped by words over
+// the header's lines; captions padded with blanks break where designed), width in twips (never
+// narrower than its caption needs in the grid's font: each word whole, the whole caption on a
+// one-line header; nor than the texts of the rows it has shown), visibility, a number format
+// (the runtime's Format patterns; a pattern of "#" only shows zero as blank), alignment, a value
 // list that shows a text in place of a stored code, and a footer text.
 class GridColumn
 {
@@ -33,7 +34,8 @@ public:
     void setVisible(bool on);
     QString NumberFormat() const { return m_numberFormat; }
     void setNumberFormat(const QString& f);
-    // 0 left, 1 right, 2 centre, 3 general (numbers right, texts left).
+    // 0 left, 1 right, 2 centre, 3 general (numbers, and numeric texts under a number format,
+    // right; texts and codes shown as value-list texts left).
     int Alignment() const { return m_alignment; }
     void setAlignment(int a);
     QString FooterText() const { return m_footer; }
@@ -58,12 +60,14 @@ public:
 private:
     friend class DataGrid;
     friend class GridModel;
+    friend class GridHeader;
     GridColumn(DataGrid* grid, int index)
         : m_grid(grid)
         , m_index(index)
     {
     }
     QString display(const basic::Variant& v) const;
+    bool translated(const basic::Variant& v) const;
     void changed();
 
     DataGrid* m_grid;
@@ -71,6 +75,7 @@ private:
     QString m_caption;
     QString m_dataField;
     int m_width = -1; // as set, in pixels; -1 while the grid's default applies
+    int m_content = 0; // the widest cell text shown so far, in pixels
     bool m_visible = true;
     QString m_numberFormat;
     int m_alignment = 3;
@@ -83,7 +88,9 @@ private:
 // the data control's record set to the same row, so Bookmark and the record set's fields
 // are those of the selected row.
 // Columns are added with addColumn (by field); a grid without columns when it is first
-// filled gets one a field, captioned with the field's name. Columns(i) and Columns(name)
+// filled gets one a field, captioned with the field's name. The header has HeadLines lines, or
+// as many as the longest caption takes in its column's width, and, with column groups, a line
+// above them for the group captions. Columns(i) and Columns(name)
 // (by DataField, then by Caption, case-insensitive) give a column; a missing one is error 9.
 // Events: RowColChange(lastRow, lastCol) when the current cell changes (by the user or
 // by code), DblClick, Click, KeyPress(keyAscii), KeyDown.
@@ -108,6 +115,16 @@ public:
     // Columns shown away from their place: each (column, position) step moves a column, in
     // order, whenever the grid lays out its columns (when its view is bound, at each ReBind).
     void setColumnMoves(std::vector<std::pair<int, int>> steps);
+
+    // Column groups: a caption over a run of columns (first to last, by index), on its own line
+    // above the columns' captions, spanning the run's shown columns.
+    struct ColumnGroup {
+        QString caption;
+        int first;
+        int last;
+    };
+    void setColumnGroups(std::vector<ColumnGroup> groups);
+    const std::vector<ColumnGroup>& ColumnGroups() const { return m_groups; }
 
     bool ColumnFooters() const { return m_footers; }
     void setColumnFooters(bool on);
@@ -135,8 +152,11 @@ public:
     // Repaints the grid (the data it shows is read again by ReBind only).
     void Refresh() { viewport()->update(); }
 
-    // Layout helpers for tests: where a column's footer text is drawn, in grid coordinates.
+    // Layout helpers for tests: where a column's footer text is drawn, in grid coordinates; where
+    // a column's caption and a group's caption are drawn, in header coordinates.
     QRect footerRect(int col) const;
+    QRect captionRect(int col) const;
+    QRect groupRect(int group) const;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -149,9 +169,14 @@ protected:
 private:
     friend class GridColumn;
     friend class GridModel;
+    friend class GridHeader;
     class Footer;
     void columnChanged(int index);
     void fitColumn(int index);
+    void fitHeader();
+    void fitCellsLater();
+    void fitCells();
+    int groupBand() const;
     void placeFooter();
     void applyColumnLayout();
     void applyColumnMoves();
@@ -166,6 +191,9 @@ private:
     Footer* m_footer = nullptr;
     bool m_footers = false;
     int m_headLines = 1;
+    int m_captionLines = 1; // what the longest caption takes
+    bool m_cellFitPending = false;
+    std::vector<ColumnGroup> m_groups;
     bool m_quietCurrent = false;
     bool m_attached = false;
     bool m_headerBound = false;

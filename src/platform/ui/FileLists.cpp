@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace ui
 {
@@ -20,6 +24,20 @@ DriveList::DriveList(QWidget* parent)
     });
 }
 
+QString DriveList::DriveOf(const QString& path) const
+{
+    const QString ruta = QDir::cleanPath(path);
+    QString mejor;
+    for (int i = 0; i < count(); ++i) {
+        const QString unidad = QDir::cleanPath(itemData(i).toString());
+        const bool dentro = ruta == unidad
+            || ruta.startsWith(unidad.endsWith(u'/') ? unidad : unidad + u'/');
+        if (dentro && unidad.size() > mejor.size())
+            mejor = itemData(i).toString();
+    }
+    return mejor;
+}
+
 void DriveList::setDrive(const QString& path)
 {
     const int i = findData(path);
@@ -28,12 +46,59 @@ void DriveList::setDrive(const QString& path)
     setCurrentIndex(i);
 }
 
+namespace
+{
+
+constexpr int kRolProfundidad = Qt::UserRole + 1;
+constexpr int kSangria = 12; // pixels a folder level
+constexpr int kAnchoMaximoNombres = 420; // the most room a file list asks for
+
+// Draws each folder of the folder list indented by its depth.
+class SangriaCarpetas : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem o(option);
+        o.rect.adjust(kSangria * index.data(kRolProfundidad).toInt(), 0, 0, 0);
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize s = QStyledItemDelegate::sizeHint(option, index);
+        return { s.width() + kSangria * index.data(kRolProfundidad).toInt(), s.height() };
+    }
+};
+
+} // namespace
+
 DirList::DirList(QWidget* parent)
     : Control<QListWidget>(parent)
 {
-    connect(this, &QListWidget::itemDoubleClicked, this,
-        [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
+    setItemDelegate(new SangriaCarpetas(this));
+    connect(this, &QListWidget::itemActivated, this,
+        [this](QListWidgetItem* item) { Abrir(item->data(Qt::UserRole).toString()); });
     setPath(QDir::homePath());
+}
+
+void DirList::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Backspace && e->modifiers() == Qt::NoModifier) {
+        QDir arriba(m_path);
+        if (arriba.cdUp())
+            Abrir(arriba.absolutePath());
+        e->accept();
+        return;
+    }
+    Control<QListWidget>::keyPressEvent(e);
+}
+
+// A folder the user opens: one that has gone meanwhile leaves the list as it was.
+void DirList::Abrir(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        setPath(path);
 }
 
 void DirList::setPath(const QString& path)
@@ -51,20 +116,21 @@ void DirList::setPath(const QString& path)
         if (!d.cdUp())
             break;
     }
+    const auto agregar = [this](const QString& ruta, const QString& nombre, int depth, QStyle::StandardPixmap icono) {
+        auto* item = new QListWidgetItem(style()->standardIcon(icono), nombre, this);
+        item->setData(Qt::UserRole, ruta);
+        item->setData(kRolProfundidad, depth);
+    };
     int depth = 0;
     for (const QString& p : chain) {
-        auto* item = new QListWidgetItem(
-            QString(depth * 2, u' ') + (depth == 0 ? p : QFileInfo(p).fileName()), this);
-        item->setData(Qt::UserRole, p);
+        agregar(p, depth == 0 ? p : QFileInfo(p).fileName(), depth, QStyle::SP_DirOpenIcon);
         ++depth;
     }
     setCurrentRow(count() - 1);
     const QFileInfoList subs
         = QDir(clean).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& s : subs) {
-        auto* item = new QListWidgetItem(QString(depth * 2, u' ') + s.fileName(), this);
-        item->setData(Qt::UserRole, s.absoluteFilePath());
-    }
+    for (const QFileInfo& s : subs)
+        agregar(s.absoluteFilePath(), s.fileName(), depth, QStyle::SP_DirClosedIcon);
     if (changed && Change)
         Change();
 }
@@ -78,6 +144,7 @@ QString DirList::List(int index) const
 FileList::FileList(QWidget* parent)
     : Control<QListWidget>(parent)
 {
+    setTextElideMode(Qt::ElideMiddle);
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
         if (Click)
             Click();
@@ -112,6 +179,36 @@ void FileList::Refresh()
         filters << (p.trimmed() == u"*.*" ? QStringLiteral("*") : p.trimmed());
     const QStringList names = QDir(m_path).entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);
     addItems(names);
+    updateGeometry();
+}
+
+// The widest of the names the pattern names outright and the names listed, in pixels.
+int FileList::AnchoNombres() const
+{
+    QStringList nombres;
+    for (const QString& p : m_pattern.split(u';', Qt::SkipEmptyParts))
+        if (!p.contains(u'*') && !p.contains(u'?'))
+            nombres << p.trimmed();
+    for (int i = 0; i < count(); ++i)
+        nombres << item(i)->text();
+    int ancho = 0;
+    for (const QString& n : nombres)
+        ancho = std::max(ancho, fontMetrics().horizontalAdvance(n));
+    return ancho;
+}
+
+QSize FileList::minimumSizeHint() const
+{
+    const QSize base = Control<QListWidget>::minimumSizeHint();
+    const int margenes = 2 * frameWidth() + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this)
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 8;
+    return { std::max(base.width(), std::min(AnchoNombres() + margenes, kAnchoMaximoNombres)), base.height() };
+}
+
+QSize FileList::sizeHint() const
+{
+    const QSize base = Control<QListWidget>::sizeHint();
+    return { std::max(base.width(), minimumSizeHint().width()), base.height() };
 }
 
 QString FileList::FileName() const

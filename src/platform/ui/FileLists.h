@@ -17,11 +17,14 @@ public:
     std::function<void()> Change;
     QString Drive() const { return currentData().toString(); }
     void setDrive(const QString& path);
+    // The entry that holds `path` (the deepest one whose folder it lies in).
+    QString DriveOf(const QString& path) const;
 };
 
-// The folder list: the folders from the root down to Path, then Path's sub-folders.
-// Path is settable (error 76 when it does not exist); a double click opens a folder;
-// Change runs when Path changes.
+// The folder list: the folders from the root down to Path, then Path's sub-folders, each
+// indented under its parent and shown by its name, so typing a name's first letters goes to it.
+// Path is settable (error 76 when it does not exist); a double click or Enter opens the chosen
+// folder, Backspace its parent; Change runs when Path changes.
 class DirList : public Control<QListWidget>
 {
 public:
@@ -32,16 +35,26 @@ public:
     int ListCount() const { return count(); }
     QString List(int index) const;
 
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
+    void Abrir(const QString& path);
+
     QString m_path;
 };
 
 // The file list: the files of Path that match Pattern ("*.txt;*.xls", case-insensitive,
-// "*.*" for all), sorted by name. FileName is the chosen file's name (settable to choose one).
+// "*.*" for all), sorted by name; typing a name's first letters goes to it. It asks for the
+// room to show whole the names its pattern names and the names it lists (a name wider than the
+// room it gets loses its middle, never its extension). FileName is the chosen file's name
+// (settable to choose one).
 class FileList : public Control<QListWidget>
 {
 public:
     explicit FileList(QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     std::function<void()> Click;
     QString Path() const { return m_path; }
     void setPath(const QString& path);
@@ -56,6 +69,8 @@ public:
     void Refresh();
 
 private:
+    int AnchoNombres() const;
+
     QString m_path;
     QString m_pattern = QStringLiteral("*.*");
 };

@@ -30,6 +30,13 @@ void Printer::setFontSize(double points)
     m_font.size = points;
 }
 
+void Printer::setFontStretch(double factor)
+{
+    if (!(factor > 0) || factor > 100)
+        throw basic::RuntimeError(380, QStringLiteral("Invalid property value"));
+    m_font.stretch = factor;
+}
+
 void Printer::setOrientation(int orientation)
 {
     if (orientation != vbPRORPortrait && orientation != vbPRORLandscape)
@@ -49,13 +56,18 @@ QString Printer::familyFor(const QString& fontName)
     return fontName;
 }
 
-QFont Printer::qfont() const
+QFont Printer::qfontFor(const QString& fontName, double points, bool bold)
 {
-    QFont f(familyFor(m_font.name));
-    f.setPixelSize(qMax(1, qRound(m_font.size * 20)));
-    f.setBold(m_font.bold);
+    QFont f(familyFor(fontName));
+    f.setPixelSize(qMax(1, qRound(points * 20)));
+    f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+QFont Printer::qfont() const
+{
+    return qfontFor(m_font.name, m_font.size, m_font.bold);
 }
 
 void Printer::resetDocument()
@@ -103,7 +115,7 @@ void Printer::Print(const QString& text, bool lineEnd)
         CurrentX = 0;
         CurrentY += m.height();
     } else {
-        CurrentX += m.horizontalAdvance(text);
+        CurrentX += m.horizontalAdvance(text) * m_font.stretch;
     }
 }
 
@@ -113,6 +125,11 @@ void Printer::Line(double x1, double y1, double x2, double y2)
     m_backend->drawLine(x1, y1, x2, y2, DrawWidth);
     CurrentX = x2;
     CurrentY = y2;
+}
+
+void Printer::StartSheet()
+{
+    beginDrawing();
 }
 
 void Printer::NewPage()
@@ -145,17 +162,22 @@ void Printer::KillDoc()
 
 double Printer::ScaleWidth() const
 {
-    return ensureBackend().pageSize(m_orientation).width();
+    return PrintableArea(m_orientation).width();
 }
 
 double Printer::ScaleHeight() const
 {
-    return ensureBackend().pageSize(m_orientation).height();
+    return PrintableArea(m_orientation).height();
+}
+
+QSizeF Printer::PrintableArea(int orientation) const
+{
+    return ensureBackend().pageSize(orientation);
 }
 
 double Printer::TextWidth(const QString& text) const
 {
-    return QFontMetricsF(qfont()).horizontalAdvance(text);
+    return QFontMetricsF(qfont()).horizontalAdvance(text) * m_font.stretch;
 }
 
 double Printer::TextHeight(const QString& text) const

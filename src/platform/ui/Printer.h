@@ -31,6 +31,10 @@ public:
     void setFontSize(double points);
     bool FontBold() const { return m_font.bold; }
     void setFontBold(bool on) { m_font.bold = on; }
+    // Horizontal factor of the glyphs (1 as designed, below 1 condensed); not a font property
+    // of the printers this object stands for: it fits a text to a given width.
+    double FontStretch() const { return m_font.stretch; }
+    void setFontStretch(double factor);
 
     double CurrentX = 0;
     double CurrentY = 0;
@@ -44,6 +48,10 @@ public:
     void Print(const QString& text, bool lineEnd = true);
     void Line(double x1, double y1, double x2, double y2);
     void NewPage();
+    // Starts the document and the sheet in hand as the first drawing on it would (the print
+    // dialog shows at the document's start), so that ScaleWidth and ScaleHeight give the
+    // printable area of the paper chosen for it.
+    void StartSheet();
     void EndDoc();
     void KillDoc();
 
@@ -52,11 +60,15 @@ public:
     bool inDocument() const { return m_inDoc; }
     double ScaleWidth() const;
     double ScaleHeight() const;
+    // The printable area of the paper in an orientation, in twips.
+    QSizeF PrintableArea(int orientation) const;
     double TextWidth(const QString& text) const;
     double TextHeight(const QString& text = QStringLiteral("X")) const;
 
     // The Qt font used for the current settings (pixel size in twips).
     QFont qfont() const;
+    // The Qt font drawn for a font name, size in points and weight (pixel size in twips).
+    static QFont qfontFor(const QString& fontName, double points, bool bold);
     // The family drawn for a font name.
     static QString familyFor(const QString& fontName);
 

@@ -4,6 +4,8 @@
 #include <QSizeF>
 #include <QString>
 
+class QPainter;
+
 namespace ui
 {
 
@@ -14,6 +16,7 @@ struct PrintFont {
     QString name;
     double size = 0; // points
     bool bold = false;
+    double stretch = 1; // horizontal factor of the glyphs: below 1 the text is drawn condensed
 };
 
 // Where the printer object's drawing goes: a real printer, a PDF file, or a recorder in tests.
@@ -25,7 +28,8 @@ public:
     virtual ~PrinterBackend() = default;
     virtual void startDoc() = 0;
     virtual void startPage(int orientation) = 0;
-    // `font` has its pixel size in twips; (x, y) is the top left of the text's cell.
+    // `font` has its pixel size in twips; (x, y) is the top left of the text's cell; the text
+    // is drawn condensed from x by asSet.stretch.
     virtual void drawText(double x, double y, const QString& text, const QFont& font, const PrintFont& asSet)
         = 0;
     virtual void drawLine(double x1, double y1, double x2, double y2, int width) = 0;
@@ -34,5 +38,9 @@ public:
     // The printable area in twips for an orientation.
     virtual QSizeF pageSize(int orientation) const = 0;
 };
+
+// Draws a text on a painter whose unit is one twip, as the backends do: (x, y) the top left of
+// its cell, the glyphs narrowed (or widened) from x by `stretch`.
+void PaintPrintText(QPainter& p, double x, double y, const QString& text, const QFont& font, double stretch);
 
 } // namespace ui

@@ -104,11 +104,26 @@ void QtPrinterBackend::startPage(int orientation)
     m_painter.scale(scale, scale);
 }
 
-void QtPrinterBackend::drawText(double x, double y, const QString& text, const QFont& font, const PrintFont&)
+void PaintPrintText(QPainter& p, double x, double y, const QString& text, const QFont& font, double stretch)
 {
-    m_painter.setFont(font);
+    p.setFont(font);
+    const QPointF base(x, y + QFontMetricsF(font).ascent());
+    if (stretch == 1) {
+        p.drawText(base, text);
+        return;
+    }
+    p.save();
+    p.translate(base);
+    p.scale(stretch, 1);
+    p.drawText(QPointF(0, 0), text);
+    p.restore();
+}
+
+void QtPrinterBackend::drawText(
+    double x, double y, const QString& text, const QFont& font, const PrintFont& asSet)
+{
     m_painter.setPen(Qt::black);
-    m_painter.drawText(QPointF(x, y + QFontMetricsF(font).ascent()), text);
+    PaintPrintText(m_painter, x, y, text, font, asSet.stretch);
 }
 
 void QtPrinterBackend::drawLine(double x1, double y1, double x2, double y2, int width)

@@ -4,7 +4,7 @@
 
 namespace win {
 
-// File names as Windows treated them: the Parts name files in one case, the disk
+// File names as Windows treated them: the program names files in one case, the disk
 // may hold them in another. Each path component is matched case-insensitively
 // (an exact match is preferred when several differ only in case).
 

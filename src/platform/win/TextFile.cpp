@@ -214,7 +214,7 @@ QString TextFile::decodeImport(const QByteArray& bytes)
     const QString text = utf8.decode(data);
     if (!utf8.hasError())
         return text;
-    return basic::FromWindows1252(bytes);
+    return basic::FromWindows1252(data);
 }
 
 QStringList TextFile::readImportLines(const QString& path)

@@ -40,8 +40,8 @@ public:
     // The lines of a Windows-1252 file (a final line end adds no empty line).
     static QStringList readLines(const QString& path);
     static QString readAll(const QString& path);
-    // An import file: UTF-8 when its bytes are valid UTF-8 (a BOM is dropped), else
-    // Windows-1252.
+    // An import file: UTF-8 when its bytes are valid UTF-8, else Windows-1252; a UTF-8
+    // byte-order mark at its start is dropped either way.
     static QStringList readImportLines(const QString& path);
     static QString decodeImport(const QByteArray& bytes);
     // Each line followed by CR LF; the file is created or emptied first.

@@ -40,7 +40,7 @@ void pEscribePos(int16_t x, int16_t y, const QString& texto, bool negrita, int t
 // The same for a text written in the program's source. A literal is the page routines' own
 // command: exactly "pNuevaHoja" writes the page break (the bare word; the other arguments
 // are not written), one that begins with "<!" is written unchanged as a tag line, and any
-// other literal is a positioned text. So the Parts' `pEscribePos(0, 0, "pNuevaHoja", …)`
+// other literal is a positioned text. So the page routines' `pEscribePos(0, 0, "pNuevaHoja", …)`
 // breaks the page while `pEscribePos(x, y, sValor, …)` only ever draws sValor.
 void pEscribePos(int16_t x, int16_t y, const char* literal, bool negrita, int tamano, int16_t pagina);
 

@@ -15,6 +15,25 @@ bool esDibujo(LineaReporte::Tipo t)
     return t == LineaReporte::Tipo::Pos || t == LineaReporte::Tipo::Cuadro || t == LineaReporte::Tipo::PosVerti;
 }
 
+// The orientation an "<!Orientacion!>" value sets: "H" or "V", blanks around ignored; any
+// other value changes nothing.
+bool LeerOrientacion(const QString& valor, bool& apaisada)
+{
+    const QString v = valor.trimmed();
+    if (v != u"H" && v != u"V")
+        return false;
+    apaisada = v == u"H";
+    return true;
+}
+
+// A drawing goes on a page; its first drawing gives the page its orientation.
+void AnadirDibujo(PaginaPrevia& p, const LineaReporte& l, bool apaisada)
+{
+    if (p.dibujos.isEmpty())
+        p.apaisada = apaisada;
+    p.dibujos.append(l);
+}
+
 // The section an "<!Incompleto!>" line names, or a null text for any other line.
 QString seccionIncompleta(const QString& linea)
 {
@@ -39,8 +58,13 @@ VistaPrevia LeerVistaPrevia(const QString& ruta, const RangoPaginas& rango)
     v.paginas.append(PaginaPrevia {});
     int nroHoja = 0; // the highest page index met so far
     bool primeraDelRango = true;
+    bool apaisada = false;
     for (const QString& texto : win::TextFile::readLines(ruta)) {
         const LineaReporte l = LeerLineaReporte(texto);
+        if (l.tipo == LineaReporte::Tipo::Orientacion) {
+            LeerOrientacion(l.texto, apaisada);
+            continue;
+        }
         if (l.tipo == LineaReporte::Tipo::Ilegible) {
             ++v.lineasIlegibles;
             continue;
@@ -68,7 +92,7 @@ VistaPrevia LeerVistaPrevia(const QString& ruta, const RangoPaginas& rango)
             }
             nroHoja = qMax(nroHoja, int(l.pagina));
             if (l.pagina >= 0)
-                v.paginas[l.pagina].dibujos.append(l);
+                AnadirDibujo(v.paginas[l.pagina], l, apaisada);
             continue;
         }
         if (l.pagina > nroHoja) {
@@ -83,7 +107,7 @@ VistaPrevia LeerVistaPrevia(const QString& ruta, const RangoPaginas& rango)
             nroHoja = l.pagina;
         }
         primeraDelRango = false;
-        v.paginas.last().dibujos.append(l);
+        AnadirDibujo(v.paginas.last(), l, apaisada);
     }
     return v;
 }
@@ -109,14 +133,11 @@ Impresion LeerImpresion(const QString& ruta, const RangoPaginas& rango)
                 continue;
             paso.tipo = PasoImpresion::Tipo::NuevaHoja;
             break;
-        case LineaReporte::Tipo::Orientacion: {
-            const QString valor = l.texto.trimmed();
-            if (valor != u"H" && valor != u"V")
+        case LineaReporte::Tipo::Orientacion:
+            if (!LeerOrientacion(l.texto, paso.apaisada))
                 continue;
             paso.tipo = PasoImpresion::Tipo::Orientacion;
-            paso.apaisada = valor == u"H";
             break;
-        }
         case LineaReporte::Tipo::Otra:
             if (const QString s = seccionIncompleta(texto); !s.isNull())
                 imp.incompleto = RestaurarTexto(s);

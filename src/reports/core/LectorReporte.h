@@ -28,6 +28,7 @@ constexpr uint32_t kFondoPagina = 0x00FFFFC0;
 struct PaginaPrevia {
     int16_t pagina = 0; // the page index in the file
     uint32_t fondo = kFondoPagina; // 00BBGGRR, or 800000nn for a system colour
+    bool apaisada = false; // the sheet it prints on is landscape (the orientation tag before it)
     QList<LineaReporte> dibujos; // Pos, Cuadro and PosVerti lines, in file order
 };
 
@@ -39,8 +40,9 @@ struct VistaPrevia {
 
 // Reads the file for the preview: the pages of the range stand in order from the first
 // (page 3 of a range 3 to 5 is the first page). A "<!Color!>" tag sets the background of
-// the first page and of the pages made after it. Throws runtime error 53 when the file is
-// missing.
+// the first page and of the pages made after it. A page takes the orientation that printing
+// gives its sheet: that of the last orientation tag before its first drawing. Throws runtime
+// error 53 when the file is missing.
 VistaPrevia LeerVistaPrevia(const QString& ruta, const RangoPaginas& rango = {});
 
 // What printing does, in order.

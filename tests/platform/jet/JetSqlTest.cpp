@@ -68,6 +68,34 @@ TEST(JetSqlTest, TranslatesTheConstructsOfTheProgramsTable)
     }
 }
 
+// The values an INSERT or UPDATE writes, each with its column (by name, or "#position" when
+// the INSERT names none), as they stand in the SQLite text.
+TEST(JetSqlTest, FindsTheValuesWrittenToEachColumn)
+{
+    const struct {
+        const char* jet;
+        QStringList valores;
+    } casos[] = {
+        { "INSERT INTO t (a, [my d]) VALUES (?, Format(x, 'dd'))", { "a=?", "my d=jet_format(x, 'dd')" } },
+        { "INSERT INTO t VALUES (1, #12/31/2015#)", { "#0=1", "#1='2015-12-31'" } },
+        { "INSERT INTO t (a, d) SELECT TOP 2 x y, z & 'w' FROM u UNION SELECT 1, (SELECT max(d) FROM v)",
+            { "a=x", "d=(jet_cat(z) || jet_cat('w'))", "a=1", "d=(SELECT max(d) FROM v)" } },
+        { "INSERT INTO t SELECT k, u.* , d FROM u", { "#0=k" } },
+        { "UPDATE t SET a = 1, t.d = IIf(b, ?, Null) WHERE k IN (SELECT k FROM u)",
+            { "a=1", "d=(CASE WHEN b THEN ? ELSE NULL END)" } },
+        { "DELETE FROM t WHERE d = ?", {} },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.jet);
+        const JetStatement st = JetSql::translate(QString::fromUtf8(c.jet));
+        QStringList valores;
+        for (const jet::ValueSlot& v : st.valueSlots)
+            valores << (v.column.isEmpty() ? QStringLiteral("#%1").arg(v.position) : v.column)
+                    + QLatin1Char('=') + st.sql.mid(v.start, v.length);
+        EXPECT_EQ(valores, c.valores);
+    }
+}
+
 TEST(JetSqlTest, ReadsCreateTableWithJetTypeWords)
 {
     const JetStatement st = JetSql::translate(QStringLiteral(

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace
@@ -19,7 +20,9 @@ protected:
     }
 };
 
-TEST_F(LockingTest, ReadersWorkBesideAWriterAndASecondWriterGets3051)
+// A change that waits in vain for another writer is the engine's "currently locked" (3218),
+// not the failed opening of 3051.
+TEST_F(LockingTest, ReadersWorkBesideAWriterAndASecondWriterGets3218)
 {
     db->Execute(QStringLiteral("CREATE TABLE L (k Text(5))"));
     db->Execute(QStringLiteral("INSERT INTO L VALUES ('a')"));
@@ -34,9 +37,21 @@ TEST_F(LockingTest, ReadersWorkBesideAWriterAndASecondWriterGets3051)
     EXPECT_EQ(reader2->Lookup(QStringLiteral("SELECT count(*) FROM L")).toLong(), 1);
     QElapsedTimer waited;
     waited.start();
-    EXPECT_EQ(errorOf([&] { writer2->Execute(QStringLiteral("INSERT INTO L VALUES ('c')")); }), 3051);
+    try {
+        writer2->Execute(QStringLiteral("INSERT INTO L VALUES ('c')"));
+        ADD_FAILURE() << "wrote past another writer";
+    } catch (const jet::JetError& e) {
+        EXPECT_EQ(e.number(), 3218);
+        EXPECT_EQ(e.description(), QStringLiteral("Could not update; currently locked."));
+    }
     EXPECT_GE(waited.elapsed(), 150);
-    EXPECT_EQ(errorOf([&] { writer2->BeginTrans(); }), 3051);
+    EXPECT_EQ(errorOf([&] { writer2->BeginTrans(); }), 3218);
+    EXPECT_EQ(writer2->TransactionDepth(), 0);
+    // A record set's change waits for the same lock.
+    auto rs = writer2->OpenRecordset(QStringLiteral("L"));
+    rs->AddNew();
+    rs->Fields(QStringLiteral("k")) = basic::Variant(QStringLiteral("d"));
+    EXPECT_EQ(errorOf([&] { rs->Update(); }), 3218);
     db->CommitTrans();
 
     writer2->Execute(QStringLiteral("INSERT INTO L VALUES ('c')"));
@@ -96,6 +111,134 @@ TEST_F(LockingTest, OpeningFailsWithTheEngineNumbers)
     }
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
+}
+
+} // namespace
+
+namespace
+{
+
+// Each kind of file (database, journal) keeps its own methods: the wrapper of a kind is a copy
+// of them with writing and the shared memory put in front.
+struct Envoltura {
+    const sqlite3_io_methods* original = nullptr;
+    sqlite3_io_methods copia {};
+};
+
+// The default file system of SQLite with a switch that makes the disk full: a write fails with
+// SQLITE_FULL and the journal's shared memory cannot grow (an I/O error with ENOSPC), as on a
+// real full disk.
+class DiscoLleno
+{
+public:
+    DiscoLleno()
+    {
+        s_real = sqlite3_vfs_find(nullptr);
+        s_vfs = *s_real;
+        s_vfs.zName = "disco-lleno";
+        s_vfs.xOpen = abrir;
+        s_vfs.xGetLastError = ultimoError;
+        sqlite3_vfs_register(&s_vfs, 1);
+    }
+    ~DiscoLleno()
+    {
+        sqlite3_vfs_register(s_real, 1);
+        sqlite3_vfs_unregister(&s_vfs);
+        s_lleno = false;
+    }
+    void llenar(bool lleno) { s_lleno = lleno; }
+
+private:
+    static const sqlite3_io_methods* original(sqlite3_file* f)
+    {
+        for (const Envoltura& e : s_envolturas)
+            if (&e.copia == f->pMethods)
+                return e.original;
+        return f->pMethods;
+    }
+    static int abrir(sqlite3_vfs*, const char* nombre, sqlite3_file* f, int flags, int* salida)
+    {
+        const int rc = s_real->xOpen(s_real, nombre, f, flags, salida);
+        if (rc != SQLITE_OK || !f->pMethods)
+            return rc;
+        for (Envoltura& e : s_envolturas) {
+            if (e.original == f->pMethods || !e.original) {
+                if (!e.original) {
+                    e.original = f->pMethods;
+                    e.copia = *f->pMethods;
+                    e.copia.xWrite = escribir;
+                    if (e.copia.xShmMap)
+                        e.copia.xShmMap = mapear;
+                }
+                f->pMethods = &e.copia;
+                break;
+            }
+        }
+        return rc;
+    }
+    static int escribir(sqlite3_file* f, const void* datos, int n, sqlite3_int64 en)
+    {
+        if (s_lleno) {
+            errno = ENOSPC;
+            return SQLITE_FULL;
+        }
+        return original(f)->xWrite(f, datos, n, en);
+    }
+    static int mapear(sqlite3_file* f, int pagina, int tamano, int extender, void volatile** p)
+    {
+        if (s_lleno) {
+            errno = ENOSPC;
+            return SQLITE_IOERR_SHMSIZE;
+        }
+        return original(f)->xShmMap(f, pagina, tamano, extender, p);
+    }
+    static int ultimoError(sqlite3_vfs*, int n, char* texto)
+    {
+        return s_lleno ? ENOSPC : s_real->xGetLastError(s_real, n, texto);
+    }
+
+    static inline sqlite3_vfs* s_real = nullptr;
+    static inline sqlite3_vfs s_vfs {};
+    static inline Envoltura s_envolturas[4] {};
+    static inline bool s_lleno = false;
+};
+
+// A full disk is the engine's "Not enough space on disk." (3026), whether a change meets it
+// or the opening (the journal's shared memory cannot be made), and the rows stay as they were.
+TEST_F(LockingTest, AFullDiskIs3026)
+{
+    db->Execute(QStringLiteral("CREATE TABLE F (t Memo)"));
+    db->Execute(QStringLiteral("INSERT INTO F VALUES ('a')"));
+    // SQLite's own limit on the file's pages.
+    db->ExecuteRaw(QStringLiteral("PRAGMA max_page_count = ")
+        + QString::number(db->QueryRaw(QStringLiteral("PRAGMA page_count")).at(0).at(0).toLong()));
+    try {
+        db->Execute(QStringLiteral("INSERT INTO F VALUES (?)"), { basic::Variant(QString(20000, u'x')) });
+        ADD_FAILURE() << "wrote past the limit";
+    } catch (const jet::JetError& e) {
+        EXPECT_EQ(e.number(), 3026);
+        EXPECT_EQ(e.description(), QStringLiteral("Not enough space on disk."));
+    }
+    EXPECT_EQ(count(QStringLiteral("F")), 1);
+    db.reset();
+
+    DiscoLleno disco;
+    {
+        auto abierta = openAgain(100);
+        disco.llenar(true);
+        EXPECT_EQ(errorOf([&] {
+            abierta->Execute(
+                QStringLiteral("INSERT INTO F VALUES (?)"), { basic::Variant(QString(9000, u'y')) });
+            abierta->Execute(
+                QStringLiteral("INSERT INTO F VALUES (?)"), { basic::Variant(QString(9000, u'y')) });
+        }),
+            3026);
+        disco.llenar(false);
+    }
+    disco.llenar(true);
+    EXPECT_EQ(errorOf([&] { openAgain(100); }), 3026);
+    disco.llenar(false);
+    EXPECT_EQ(openAgain(100)->Lookup(QStringLiteral("SELECT count(*) FROM F")).toLong(), 1);
 }
 
 } // namespace

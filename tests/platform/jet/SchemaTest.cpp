@@ -1,6 +1,9 @@
 #include "JetTestDb.h"
 
+#include "support/EsquemaAnterior.h"
+
 #include <QStringList>
+#include <sqlite3.h>
 
 using basic::Variant;
 
@@ -154,6 +157,142 @@ TEST_F(SchemaTest, SelectIntoCopiesTypesAndRows)
     EXPECT_EQ(def.Fields(0).size, 6);
     EXPECT_EQ(def.Fields(1).type, jet::dbDate);
     EXPECT_EQ(count("COPIA"), 1);
+}
+
+} // namespace
+
+namespace
+{
+
+// A plain SQLite connection, without the program's functions, as another tool opens the file.
+struct OtraHerramienta {
+    explicit OtraHerramienta(const QString& ruta) { sqlite3_open(ruta.toUtf8().constData(), &h); }
+    // The error message, or "" when the statement ran.
+    QString ejecutar(const QString& sql)
+    {
+        char* error = nullptr;
+        const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &error);
+        const QString texto = rc == SQLITE_OK ? QString() : QString::fromUtf8(error ? error : "?");
+        sqlite3_free(error);
+        return texto;
+    }
+    sqlite3* h = nullptr;
+};
+
+class ReglasSchemaTest : public SchemaTest
+{
+protected:
+    void SetUp() override
+    {
+        SchemaTest::SetUp();
+        db->Execute(QStringLiteral("CREATE TABLE Z (k Text(5), d Date, y YESNO, n Double, "
+                                   "CONSTRAINT PK_Z PRIMARY KEY (k))"));
+        db->Execute(QStringLiteral("INSERT INTO Z VALUES ('a', ?, 1, 1.5)"),
+            { Variant(QStringLiteral("31/12/2015")) });
+        db->Execute(QStringLiteral("INSERT INTO Z VALUES ('b', Null, 0, Null)"));
+    }
+    QStringList filasZ()
+    {
+        QStringList out;
+        for (const auto& f : db->QueryRaw(QStringLiteral("SELECT k, d, y, n FROM Z ORDER BY k"))) {
+            QStringList celdas;
+            for (const Variant& v : f)
+                celdas << (v.isNull() ? QStringLiteral("Null") : v.toString());
+            out << celdas.join(u'|');
+        }
+        return out;
+    }
+};
+
+// The rules and triggers use SQLite's own functions only: another tool checks the file, writes
+// a well-formed date and a Yes/No (which takes its stored form), and is refused any other date
+// text with the rule of 3464, as the program is.
+TEST_F(ReglasSchemaTest, AnySqliteToolChecksAndWritesTheFile)
+{
+    EXPECT_TRUE(db->TablesCallingProgramFunctions().isEmpty());
+    db.reset();
+    EXPECT_EQ(test::IntegridadSinFunciones(path), QStringLiteral("ok"));
+
+    OtraHerramienta otra(path);
+    EXPECT_EQ(otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('c', '2016-02-29', 5, 2)")), QString());
+    EXPECT_EQ(
+        otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('e', '2016-02-29 10:20:30', 0, 2)")), QString());
+    EXPECT_EQ(otra.ejecutar(QStringLiteral("UPDATE Z SET d = '2015-01-02' WHERE k = 'b'")), QString());
+    for (const char* mala : { "31/12/2015", "2015-02-30", "2015-02-29", "2015-03-01 00:00:00",
+             "2015-03-01T10:00:00", "2015-03-01 24:00:00", "now", "" }) {
+        SCOPED_TRACE(mala);
+        EXPECT_TRUE(
+            otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('x', '%1', 0, 0)").arg(QLatin1String(mala)))
+                .contains(QStringLiteral("jet:3464:d")));
+    }
+    EXPECT_TRUE(otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('x', 42369, 0, 0)"))
+                    .contains(QStringLiteral("jet:3464:d")));
+
+    db = jet::Database::open(path);
+    EXPECT_EQ(filasZ(),
+        QStringList({ "a|2015-12-31|-1|1.5", "b|2015-01-02|0|Null", "c|2016-02-29|-1|2",
+            "e|2016-02-29 10:20:30|0|2" }));
+}
+
+// The program writes the date forms it accepts in the stored form on every way a row takes:
+// a copy from a text column, a serial number, an update, and a skipped bad row among good ones.
+TEST_F(ReglasSchemaTest, TheProgramStoresEveryDateFormItAccepts)
+{
+    db->Execute(QStringLiteral("CREATE TABLE S (k Text(5), t Text(30))"));
+    const char* textos[][2] = { { "c", "1/3/2015" }, { "e", "2015-03-01T10:20" },
+        { "f", "2015-03-01 00:00:00" }, { "g", "mañana" } };
+    for (const auto& t : textos)
+        db->Execute(QStringLiteral("INSERT INTO S VALUES (?, ?)"),
+            { QString::fromUtf8(t[0]), QString::fromUtf8(t[1]) });
+    EXPECT_EQ(errorOf([&] { db->Execute(QStringLiteral("INSERT INTO Z (k, d) SELECT k, t FROM S")); }), 3464);
+    EXPECT_EQ(count(QStringLiteral("Z")), 2);
+    db->Execute(
+        QStringLiteral("INSERT INTO Z (k, d) SELECT k, t FROM S WHERE k <> 'g' UNION SELECT 'h', 42369"));
+    db->Execute(QStringLiteral("INSERT INTO Z SELECT k & 'x', t, 0, 0 FROM S"), jet::dbInconsistent);
+    db->Execute(QStringLiteral("UPDATE Z SET d = '5/6/2014' WHERE k = 'b'"));
+    db->Execute(QStringLiteral("UPDATE Z SET d = (SELECT t FROM S WHERE k = 'c') WHERE k = 'h'"));
+    EXPECT_EQ(filasZ(),
+        QStringList({ "a|2015-12-31|-1|1.5", "b|2014-06-05|0|Null", "c|2015-03-01|Null|Null",
+            "cx|2015-03-01|0|0", "e|2015-03-01 10:20:00|Null|Null", "ex|2015-03-01 10:20:00|0|0",
+            "f|2015-03-01|Null|Null", "fx|2015-03-01|0|0", "h|2015-03-01|Null|Null" }));
+}
+
+// A file of the earlier rules (which call the program's jet_isodate) fails any other tool's
+// check; rebuilding its tables gives the current rules with the rows and their dates kept,
+// all tables or none.
+TEST_F(ReglasSchemaTest, TablesOfTheEarlierRulesAreRebuiltAllOrNone)
+{
+    const QStringList acta = rows();
+    const QStringList z = filasZ();
+    db.reset();
+    test::DarEsquemaAnterior(path);
+    EXPECT_TRUE(test::IntegridadSinFunciones(path).contains(QStringLiteral("jet_isodate")));
+    // A row the earlier rules would have taken as a date form, and one no rule takes.
+    test::EjecutarSinReglas(path,
+        QStringLiteral("INSERT INTO ACTA (per_pag, fec) VALUES ('201503', '1/3/2015'); "
+                       "INSERT INTO Z (k, d) VALUES ('m', 'mañana')"));
+    db = jet::Database::open(path);
+    EXPECT_EQ(db->TablesCallingProgramFunctions(), QStringList({ "ACTA", "Z" }));
+    // The program still works with the earlier rules until the tables are rebuilt.
+    db->Execute(
+        QStringLiteral("INSERT INTO Z (k, d) VALUES ('n', ?)"), { Variant(QStringLiteral("2/1/2016")) });
+    EXPECT_EQ(errorOf([&] { db->RebuildTablesCallingProgramFunctions(); }), 3464);
+    EXPECT_EQ(db->TablesCallingProgramFunctions(), QStringList({ "ACTA", "Z" }));
+    EXPECT_EQ(db->TransactionDepth(), 0);
+
+    db->Execute(QStringLiteral("DELETE FROM Z WHERE k IN ('m', 'n')"));
+    EXPECT_EQ(db->RebuildTablesCallingProgramFunctions(), 2);
+    EXPECT_TRUE(db->TablesCallingProgramFunctions().isEmpty());
+    EXPECT_EQ(filasZ(), z);
+    EXPECT_EQ(rows().mid(0, acta.size()), acta);
+    EXPECT_EQ(db->QueryRaw(QStringLiteral("SELECT fec FROM ACTA WHERE per_pag = '201503'"))
+                  .value(0)
+                  .value(0)
+                  .toString(),
+        QStringLiteral("2015-03-01"));
+    EXPECT_EQ(db->GetTableDef(QStringLiteral("Z")).primaryKeyName, QStringLiteral("PK_Z"));
+    db.reset();
+    EXPECT_EQ(test::IntegridadSinFunciones(path), QStringLiteral("ok"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/DataControl.h"
 #include "platform/ui/DataGrid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -259,6 +260,67 @@ TEST_F(DataGridTest, AColumnIsNeverNarrowerThanItsCaption)
     EXPECT_GE(grid->columnWidth(5), fm.horizontalAdvance(QString::fromUtf8("Fecha de constitución")) + 6);
     estrecha.setCaption(QStringLiteral("Fecha"));
     EXPECT_LT(grid->columnWidth(5), fm.horizontalAdvance(QString::fromUtf8("constitución")));
+}
+
+} // namespace
+
+namespace
+{
+
+// Every shown caption and cell text fits its room: the header takes the lines its longest
+// caption needs (under the line of the column groups), and a column widens to the texts of
+// the rows it has shown, whatever width it was given.
+TEST_F(DataGridTest, CaptionsGroupsAndCellsShowTheirWholeText)
+{
+    const QString largo = QString::fromUtf8("COMPAÑÍA MINERA DE LOS ANDES DEL SUR SOCIEDAD ANÓNIMA ABIERTA");
+    db->Execute("INSERT INTO TMPF915SOCIOS VALUES ('1', '1', ?, 1, 12345678901.0)", { largo });
+    grid->addColumn(QString::fromUtf8("¿La Pérdida está cubierta por indemnizaciones o seguros?"), "tip_doc")
+        .setWidth(900);
+    grid->setColumnGroups({ { "Documento", 0, 1 }, { "Importes", 3, 4 } });
+    data->RecordSource = "SELECT * FROM TMPF915SOCIOS ORDER BY nombre";
+    data->Refresh();
+    for (int i = 0; i < 3; ++i) // painting reads the rows; the columns widen after it
+        QCoreApplication::processEvents();
+
+    const QHeaderView* h = grid->horizontalHeader();
+    const QFontMetrics fm(h->font());
+    for (int c = 0; c < grid->ColumnCount(); ++c) {
+        const QRect room = grid->captionRect(c);
+        const QRect texto = fm.boundingRect(
+            room, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, grid->Columns(c).Caption());
+        EXPECT_TRUE(room.contains(texto)) << c << " " << grid->Columns(c).Caption().toStdString();
+        EXPECT_GE(room.top(), grid->groupRect(0).bottom()) << "captions under the groups";
+    }
+    EXPECT_EQ(grid->groupRect(0).left(), h->sectionViewportPosition(0));
+    EXPECT_EQ(grid->groupRect(0).right(), h->sectionViewportPosition(1) + h->sectionSize(1) - 1);
+    EXPECT_EQ(grid->groupRect(1).left(), h->sectionViewportPosition(3));
+    EXPECT_EQ(grid->ColumnGroups().at(1).caption, "Importes");
+    // The group caption is drawn: its strip holds text-coloured pixels.
+    const QImage cabecera = grid->horizontalHeader()->grab().toImage();
+    const QColor tinta = h->palette().color(QPalette::ButtonText);
+    int tinta0 = 0;
+    const QRect g0 = grid->groupRect(0);
+    for (int x = g0.left(); x <= g0.right(); ++x)
+        for (int y = g0.top(); y <= g0.bottom(); ++y)
+            tinta0 += qGray(cabecera.pixel(x, y)) <= qGray(tinta.rgb()) + 40;
+    EXPECT_GT(tinta0, 20);
+
+    const QFontMetrics celdas(grid->font());
+    EXPECT_GT(grid->columnWidth(2), celdas.horizontalAdvance(largo));
+    EXPECT_GT(grid->columnWidth(4), celdas.horizontalAdvance("12,345,678,901"));
+    EXPECT_EQ(grid->Columns(0).Width(), 1095) << "short texts keep the width given";
+
+    // Amounts kept as texts align as numbers once shown through a number format.
+    auto alineacion = [this](int fila, int col) {
+        return grid->model()->data(grid->model()->index(fila, col), Qt::TextAlignmentRole).toInt()
+            & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(alineacion(1, 1), int(Qt::AlignLeft)); // "20100047218", no format
+    grid->Columns("num_doc").setNumberFormat("###,###,###,###");
+    EXPECT_EQ(alineacion(1, 1), int(Qt::AlignRight));
+    EXPECT_EQ(alineacion(3, 1), int(Qt::AlignLeft)); // "X-99"
+    grid->Columns("num_doc").addValueItem(1, "UNO");
+    EXPECT_EQ(alineacion(1, 1), int(Qt::AlignLeft)) << "a code shown as its text";
 }
 
 } // namespace

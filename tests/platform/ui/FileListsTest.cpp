@@ -2,7 +2,10 @@
 
 #include "platform/ui/FileLists.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScrollBar>
+#include <QTest>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -51,6 +54,54 @@ TEST(FileListsTest, FolderAndFileListsFollowPathAndPattern)
     EXPECT_GE(drives.count(), 2);
     drives.setDrive(QDir::homePath());
     EXPECT_EQ(drives.Drive(), QDir::homePath());
+}
+
+// Lists a user can work with from the keyboard: typing the first letters of a folder or file goes
+// to it (the folder list shows names, not indented paths); Enter opens the chosen folder and
+// Backspace its parent. The file list asks for the room its pattern's names need, so a .TXT and
+// an .xls of the same name can be told apart; a name wider than that loses its middle.
+TEST(FileListsTest, TypingGoesToANameAndNamesShowWhole)
+{
+    QTemporaryDir dir;
+    for (const char* name : { "alfa", "Beta", "boletas", "zeta" })
+        QDir(dir.path()).mkdir(name);
+    const QString txt = QStringLiteral("094720100047218ALQUILERES.TXT");
+    const QString xls = QStringLiteral("094720100047218ALQUILERES.xls");
+    for (const QString& name : { txt, xls, QStringLiteral("094720100047218GASTOSREP.TXT") }) {
+        QFile f(QDir(dir.path()).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    ui::Form form;
+    DirList dirs(&form);
+    FileList files(&form);
+    dirs.Change = [&] { files.setPath(dirs.Path()); };
+    files.setPattern(txt + u';' + xls);
+    dirs.setPath(dir.path());
+    form.show();
+
+    dirs.setFocus();
+    QTest::keyClicks(&dirs, "bo");
+    EXPECT_EQ(dirs.currentItem()->text(), "boletas");
+    QTest::keyClick(&dirs, Qt::Key_Return);
+    EXPECT_EQ(dirs.Path(), QDir::cleanPath(dir.filePath("boletas")));
+    QTest::keyClick(&dirs, Qt::Key_Backspace);
+    EXPECT_EQ(dirs.Path(), QDir::cleanPath(dir.path()));
+
+    files.setFocus();
+    QTest::keyClicks(&files, "0947");
+    EXPECT_EQ(files.FileName(), txt);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(&files, "094720100047218ALQUILERES.x");
+    EXPECT_EQ(files.FileName(), xls);
+
+    const int ancho = std::max(files.fontMetrics().horizontalAdvance(txt), files.fontMetrics().horizontalAdvance(xls));
+    EXPECT_GE(files.minimumSizeHint().width(), ancho + files.verticalScrollBar()->sizeHint().width());
+    EXPECT_EQ(files.textElideMode(), Qt::ElideMiddle);
+
+    DriveList drives(&form);
+    EXPECT_EQ(drives.DriveOf(dir.path()), dir.path().startsWith(QDir::homePath() + u'/') ? QDir::homePath() : "/");
+    EXPECT_EQ(drives.DriveOf(QDir::homePath()), QDir::homePath());
+    EXPECT_EQ(drives.DriveOf("/usr"), "/");
 }
 
 } // namespace

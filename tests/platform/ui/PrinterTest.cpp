@@ -67,7 +67,7 @@ TEST(PrinterTest, SheetsStartLazilyWithTheirOwnOrientation)
     printer.Print("portrait page");
     printer.NewPage();
     printer.setOrientation(vbPRORLandscape); // before anything is drawn on sheet 2
-    EXPECT_EQ(printer.ScaleWidth(), 16838);
+    EXPECT_EQ(printer.ScaleWidth(), 16440);
     printer.Line(300, 720, 10000, 720);
     printer.setOrientation(vbPRORPortrait); // sheet 2 is started: applies to sheet 3
     printer.NewPage();
@@ -99,6 +99,7 @@ TEST(PrinterTest, ErrorsTheCallersBranchOn)
     const std::vector<Case> cases = {
         { "font size zero", [&] { printer.setFontSize(0); }, 380 },
         { "orientation 3", [&] { printer.setOrientation(3); }, 380 },
+        { "glyphs of no width", [&] { printer.setFontStretch(0); }, 380 },
         { "no printer",
             [&] {
                 rec.failNextDoc(482);

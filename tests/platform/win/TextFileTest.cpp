@@ -52,6 +52,7 @@ TEST_F(TextFileTest, ImportFilesMayBeUtf8)
         {"Pe\xC3\xB1" "a|\r\n", QStringLiteral("Peña|\r\n")},       // valid UTF-8
         {"\xEF\xBB\xBFPe\xC3\xB1" "a|", QStringLiteral("Peña|")},   // with a byte-order mark
         {"Pe\xF1" "a|\r\n", QStringLiteral("Peña|\r\n")},           // not UTF-8: Windows-1252
+        {"\xEF\xBB\xBF" "a|\r\nPe\xF1" "a|", QStringLiteral("a|\r\nPeña|")}, // the mark goes in Windows-1252 too
         {"plain|", QStringLiteral("plain|")},
     };
     for (const auto& c : cases)

@@ -2,8 +2,10 @@
 # Writes a small .xls workbook for the tests: the cells come on standard input, one a line,
 #   SHEET<TAB>ROW<TAB>COLUMN<TAB>KIND<TAB>VALUE
 # SHEET counts from 0 (sheets are made in order), ROW and COLUMN from 1 as a spreadsheet shows
-# them; KIND is t (text, written as text even when it reads as a number), n (number), d (date
-# given as yyyy-mm-dd, shown dd/mm/yyyy) or z (number shown with leading zeros to VALUE's width).
+# them; KIND is t (text, written as text even when it reads as a number, in 16-bit characters),
+# a (text in 8-bit characters, as a spreadsheet writes a text without characters past U+00FF),
+# n (number), d (date given as yyyy-mm-dd, shown dd/mm/yyyy) or z (number shown with leading
+# zeros to VALUE's width).
 use strict;
 use warnings;
 use Spreadsheet::WriteExcel;
@@ -23,6 +25,9 @@ while (my $line = <STDIN>) {
     my $sheet = $sheets[$s];
     my ($row, $col) = ($r - 1, $c - 1);
     if ($kind eq 't') {
+        $sheet->write_string($row, $col, $value);
+    } elsif ($kind eq 'a') {
+        utf8::downgrade($value);
         $sheet->write_string($row, $col, $value);
     } elsif ($kind eq 'n') {
         $sheet->write_number($row, $col, $value);
