@@ -1,14 +1,14 @@
 // Every window and dialog a user can open, as a 1366x768 desktop shows it: each fits the
 // screen with every control inside it, and shows its captions, buttons and read-only boxes
-// whole. The return window is opened for a new return with a loaded chart; each registered
-// dialog is opened from it with no row, as its "Nuevo" does.
+// whole, grids' captions and shown cells included. The return window is opened for a new
+// return, its identification answered and each tab looked at; each registered dialog is opened
+// from it with no row, as its "Nuevo" does.
 //   DEC_SCREENSHOT_DIR=/tmp/ventanas xvfb-run -a -s "-screen 0 1366x768x24" \
 //     env QT_QPA_PLATFORM=xcb test_roads --gtest_filter=VentanasEnPantalla*
 // saves a picture of each.
 #include "ListasAnexosRoad.h"
 
 #include "imports/RegistrarImportaciones.h"
-#include "platform/ui/DataGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabStrip.h"
@@ -85,15 +85,7 @@ protected:
     {
         vistas << QString::fromLatin1(v.metaObject()->className());
         hallazgos << test::FueraDePantalla(v);
-        // The grids of the return window's annexes and of the donations and participants lists
-        // take their designed captions and columns in work of their own.
-        const QString clase = QString::fromLatin1(v.metaObject()->className());
-        const bool grillasAparte = dynamic_cast<Frm917*>(&v) != nullptr
-            || clase == QLatin1String("assistants::frmListDetDonaciones")
-            || clase == QLatin1String("annexes::frmcabEmpresarial");
-        hallazgos << test::TextosCortados(v, [grillasAparte](const QWidget* w) {
-            return grillasAparte && dynamic_cast<const ui::DataGrid*>(w);
-        });
+        hallazgos << test::TextosCortados(v);
         const QString dir = qEnvironmentVariable("DEC_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
             QDir().mkpath(dir);
