@@ -17,12 +17,12 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
-#include "shared/core/Combos.h"
 #include "shared/BotonDialogo.h"
 #include "shared/EnviarTab.h"
 #include "shared/FilaDeclaracion.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
+#include "shared/core/Combos.h"
 #include "shared/core/Globals.h"
 #include "shared/core/cUtilitario.h"
 

@@ -109,8 +109,8 @@ ui::Frame* MarcoLinea(QWidget* parent, ui::ControlArray<ui::Label>& titulos,
     auto* grid = new QGridLayout(marco);
     // The kind's heading stands on two lines over its two check boxes (the blanks of its
     // caption once broke it there, at the original label's width).
-    const char* const textos[] = { "BASE CONTABLE", "BASE TRIBUTARIA", "MONTO ADICION",
-        "ELEGIR\nTemporal / Permanente" };
+    const char* const textos[]
+        = { "BASE CONTABLE", "BASE TRIBUTARIA", "MONTO ADICION", "ELEGIR\nTemporal / Permanente" };
     for (int i = 0; i < 4; ++i) {
         auto* l = Etiqueta(marco, QString::fromLatin1(textos[i]));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);

@@ -57,7 +57,8 @@ void LlenarComboParam(ui::ComboBox& combo, const QString& numero, const QStringL
     int inicio, bool codigoAlFinal, bool primeroEnBlanco, int columnaOrden)
 {
     // Items are read before the combo is touched: a failing query leaves it as it was.
-    QStringList items = ItemsComboParam(numero, excluir, largo, inicio, codigoAlFinal, primeroEnBlanco, columnaOrden);
+    QStringList items
+        = ItemsComboParam(numero, excluir, largo, inicio, codigoAlFinal, primeroEnBlanco, columnaOrden);
     combo.setShownLength(codigoAlFinal ? kVisibleCodigoAlFinal : 0);
     reemplazar(combo, items);
 }

@@ -52,8 +52,8 @@ void AjustarColumnasAlContenido(ui::DataGrid& grid, const QList<int>& columnas)
         if (ancho > grid.columnWidth(c))
             grid.Columns(c).setWidth(ui::twips(ancho));
     }
-    int total = grid.verticalHeader()->sizeHint().width() + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent)
-        + 2 * grid.frameWidth() + 2;
+    int total = grid.verticalHeader()->sizeHint().width()
+        + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * grid.frameWidth() + 2;
     for (int c = 0; c < grid.ColumnCount(); ++c)
         if (grid.Columns(c).Visible())
             total += grid.columnWidth(c);

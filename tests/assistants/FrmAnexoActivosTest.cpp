@@ -221,7 +221,8 @@ template <class F> void RecorrerConEnter(F& f, const char* primera)
         QWidget* celda = QApplication::focusWidget();
         ASSERT_TRUE(celda);
         const QRect r(celda->mapTo(visor, QPoint(0, 0)), celda->size());
-        EXPECT_TRUE(visor->rect().contains(r)) << "step " << paso << ": " << celda->objectName().toStdString();
+        EXPECT_TRUE(visor->rect().contains(r))
+            << "step " << paso << ": " << celda->objectName().toStdString();
         const int recorrido = rejilla->width() - visor->width();
         EXPECT_EQ(-rejilla->x(), f.HScroll1->Value() > 0 ? recorrido : 0) << "step " << paso;
         EXPECT_EQ(f.HScroll1->sliderPosition(), f.HScroll1->Value()) << "step " << paso;

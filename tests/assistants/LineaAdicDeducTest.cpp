@@ -15,8 +15,8 @@
 #include "platform/win/MsgBox.h"
 #include "shared/AbrirDetalle.h"
 #include "support/ConBaseCompartida.h"
-#include "support/ScriptedMessages.h"
 #include "support/Pantalla.h"
+#include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 
 #include <QTest>
@@ -414,8 +414,9 @@ TEST_F(LineaTest, TheKindHeadingStandsOverItsCheckBoxes)
         TituloDelTipo(d);
         d.Unload();
     });
-    limite(QStringLiteral("540"), QStringLiteral("1000000"), QStringLiteral("3850"), [](frmAdicDeducOtros& d) {
-        TituloDelTipo(d);
-        d.Unload();
-    });
+    limite(
+        QStringLiteral("540"), QStringLiteral("1000000"), QStringLiteral("3850"), [](frmAdicDeducOtros& d) {
+            TituloDelTipo(d);
+            d.Unload();
+        });
 }

@@ -5,8 +5,8 @@
 #include "reports/EstadoReporte.h"
 #include "reports/HojaPrevia.h"
 #include "shared/core/Globals.h"
-#include "support/RecordingPrinter.h"
 #include "support/Pantalla.h"
+#include "support/RecordingPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolderTest.h"
 

@@ -4,11 +4,11 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/TextArea.h"
 #include "shared/SharedState.h"
+#include "support/Pantalla.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 #include "support/TempFolderTest.h"
-#include "support/Pantalla.h"
 #include "support/Usuario.h"
 
 #include <QScrollBar>

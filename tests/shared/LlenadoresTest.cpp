@@ -78,9 +78,11 @@ TEST_F(LlenadoresTest, CatalogueItemsShowWhatTheUserChoosesAndKeepTheirHiddenFie
         const char* oculto; // the end of its text, not shown
     };
     const Caso casos[] = {
-        { [&] { LlenarComboTipoDoc(*combo, 89, false); }, "06", "06  -  REG. UNICO DE CONTRIBUYENTES", "11 5 1" },
+        { [&] { LlenarComboTipoDoc(*combo, 89, false); }, "06", "06  -  REG. UNICO DE CONTRIBUYENTES",
+            "11 5 1" },
         { [&] { LlenarComboTipoDocAbrev(*combo, 82, true); }, "06", "06  -  RUC", "11 5 1" },
-        { [&] { LlenarComboParam(*combo, "860", {}, 50, 1, true, false, 1); }, "En Efectivo", "En Efectivo", "1" },
+        { [&] { LlenarComboParam(*combo, "860", {}, 50, 1, true, false, 1); }, "En Efectivo", "En Efectivo",
+            "1" },
     };
     for (const Caso& c : casos) {
         c.llenar();

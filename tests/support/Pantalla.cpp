@@ -27,7 +27,8 @@ QString nombre(const QWidget* w)
 
 QString titulo(const QWidget& v)
 {
-    return QStringLiteral("\"%1\" (%2)").arg(v.windowTitle(), QString::fromLatin1(v.metaObject()->className()));
+    return QStringLiteral("\"%1\" (%2)")
+        .arg(v.windowTitle(), QString::fromLatin1(v.metaObject()->className()));
 }
 
 // Inside a scrolling view (a grid's cell editor, a scroll area's page): scrolling reaches it.
@@ -105,7 +106,8 @@ struct Revision {
         else if (!qobject_cast<const QPushButton*>(b))
             return;
         const int sitio = b->style()->subElementRect(sub, &opt, b).width();
-        const int necesita = tamanoTexto(b->fontMetrics(), t).width() + (b->icon().isNull() ? 0 : b->iconSize().width());
+        const int necesita
+            = tamanoTexto(b->fontMetrics(), t).width() + (b->icon().isNull() ? 0 : b->iconSize().width());
         if (necesita > sitio + 1)
             anotar(b, t, necesita, sitio);
     }
@@ -144,7 +146,8 @@ struct Revision {
                 else if (necesita.height() > sitio.height() + 1)
                     anotar(h, t + QStringLiteral(" (height)"), necesita.height(), sitio.height());
             }
-            const int celdaMargen = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+            const int celdaMargen
+                = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
             for (int r = 0; r < m->rowCount(); ++r) {
                 if (g->isRowHidden(r))
                     continue;
@@ -207,7 +210,8 @@ QStringList TextosCortados(const QWidget& ventana, std::function<bool(const QWid
             r.etiqueta(l);
         else if (auto* b = qobject_cast<const QAbstractButton*>(w))
             r.boton(b);
-        else if (auto* e = qobject_cast<const QLineEdit*>(w); e && !qobject_cast<const QComboBox*>(e->parentWidget()))
+        else if (auto* e = qobject_cast<const QLineEdit*>(w);
+                 e && !qobject_cast<const QComboBox*>(e->parentWidget()))
             r.caja(e);
         else if (auto* g = qobject_cast<const QTableView*>(w))
             r.grilla(g);

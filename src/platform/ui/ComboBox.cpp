@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 namespace ui
