@@ -257,7 +257,9 @@ QSize ComboBox::hintFor(QSize base) const
     const int widest = widestShown();
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
-    const int minimo = minimumContentsLength() * fm.horizontalAdvance(QLatin1Char('X'));
+    // As Qt does, an empty combo keeps room for a few characters.
+    const int minimo = qMax(minimumContentsLength() * fm.horizontalAdvance(QLatin1Char('X')),
+        widest == 0 ? 7 * fm.horizontalAdvance(QLatin1Char('x')) : 0);
     const QSize contenido(qMax(widest, minimo), fm.height());
     base.setWidth(style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contenido, this).width());
     return base;
