@@ -22,6 +22,7 @@
 #include "shared/FilaDeclaracion.h"
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
+#include "shared/core/Combos.h"
 #include "shared/core/Globals.h"
 #include "shared/core/cUtilitario.h"
 
@@ -162,7 +163,7 @@ void DialogoRegistro::tipoDocumento(ui::ComboBox* tipo, ui::TextBox* numero, ui:
         numero->setMaxLength(int(basic::Val(basic::Mid(item, 68, 2))));
         numero->setText(QString());
         if (descripcion)
-            descripcion->setText(basic::Mid(item, 8, 60));
+            descripcion->setText(shared::NombreItemTipoDoc(item));
         if (previo)
             previo();
     };

@@ -91,6 +91,8 @@ frmDetVehiculos::frmDetVehiculos(QWidget* parent)
         optCategVeh[i] = new ui::OptionButton(fraCategoria);
         optCategVeh[i]->setObjectName(QStringLiteral("optCategVeh%1").arg(i));
         optCategVeh[i]->setCaption(u(kCategorias[i].caption));
+        // The long categories read whole: the window is as wide as the longest.
+        optCategVeh[i]->setMinimumWidth(optCategVeh[i]->sizeHint().width());
         opciones->addWidget(optCategVeh[i]);
     }
     static_cast<QBoxLayout*>(layout())->insertWidget(0, fraCategoria);

@@ -21,6 +21,7 @@
 #include "shared/SharedState.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Catalogo.h"
+#include "shared/core/Combos.h"
 #include "shared/core/Globals.h"
 #include "shared/core/Validaciones.h"
 #include "shared/core/cUtilitario.h"
@@ -275,11 +276,11 @@ void frmDetalleAlquileres::Cambio()
         bModificado = true;
 }
 
-// The type's name, length and kind of content beside the list; the number is emptied (by the
-// frame) and takes the focus.
+// The type's name beside the list (the length and kind of content that follow it in the item
+// are not the user's to read); the number is emptied (by the frame) and takes the focus.
 void frmDetalleAlquileres::CmbTipDoc245_Click()
 {
-    txtDescDoc->setText(basic::Mid(CmbTipDoc245->Text(), 8, 65));
+    txtDescDoc->setText(shared::NombreItemTipoDoc(CmbTipDoc245->Text()));
     if (CmbTipDoc245->ListIndex() < 0)
         txtNumDoc->setMaxLength(15);
     if (bCargando)

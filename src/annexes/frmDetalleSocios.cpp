@@ -18,6 +18,7 @@
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Catalogo.h"
+#include "shared/core/Combos.h"
 #include "shared/core/Globals.h"
 #include "shared/core/Validaciones.h"
 #include "shared/core/cUtilitario.h"
@@ -257,7 +258,7 @@ void frmDetalleSocios::TipoDoc_Click()
     const QString item = CmbTipDoc245->Text();
     txtNumDoc->setMaxLength(ninguno || basic::Trim(item).isEmpty() ? 15 : int(basic::Val(basic::Mid(item, 68, 2))));
     txtNumDoc->setText(QString());
-    txtDescDoc->setText(basic::Mid(item, 8, 60));
+    txtDescDoc->setText(shared::NombreItemTipoDoc(item));
     Habilitar(*txtNumDoc, !ninguno);
     if (bCargando)
         return;

@@ -107,12 +107,13 @@ ui::Frame* MarcoLinea(QWidget* parent, ui::ControlArray<ui::Label>& titulos,
 {
     auto* marco = new ui::Frame(parent);
     auto* grid = new QGridLayout(marco);
-    const char* const textos[] = { "BASE CONTABLE", "BASE TRIBUTARIA", "MONTO ADICION",
-        "                ELEGIR                Temporal / Permanente" };
+    // The kind's heading stands on two lines over its two check boxes (the blanks of its
+    // caption once broke it there, at the original label's width).
+    const char* const textos[]
+        = { "BASE CONTABLE", "BASE TRIBUTARIA", "MONTO ADICION", "ELEGIR\nTemporal / Permanente" };
     for (int i = 0; i < 4; ++i) {
         auto* l = Etiqueta(marco, QString::fromLatin1(textos[i]));
         l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-        l->setWordWrap(i == 3);
         titulos.add(i, l);
         grid->addWidget(l, 0, i);
     }

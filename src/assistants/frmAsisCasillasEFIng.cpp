@@ -19,6 +19,7 @@
 #include "shared/Llenadores.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Catalogo.h"
+#include "shared/core/Combos.h"
 #include "shared/core/Globals.h"
 #include "shared/core/cUtilitario.h"
 
@@ -205,7 +206,7 @@ void frmAsisCasillasEFIng::cboDocumento_Click()
     shared::AnchoComboFijo(this, *cboDocumento, 40);
     TxtNumDoc->setMaxLength(int(basic::Val(basic::Mid(item, 68, 2))));
     TxtNumDoc->setText(QString());
-    txtDescDoc->setText(basic::Mid(item, 8, 60));
+    txtDescDoc->setText(shared::NombreItemTipoDoc(item));
     fraDesc->setEnabled(true);
     const QString codigo = basic::Mid(item, 1, 2);
     if (codigo == QLatin1String("00") || codigo == QLatin1String("06")) {

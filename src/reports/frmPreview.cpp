@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -53,7 +54,7 @@ frmPreview::frmPreview(QWidget* parent)
     setControlBox(false);
     m_caption = QStringLiteral("Presentación Preliminar");
     setCaption(m_caption);
-    setFixedSize(ui::px(9510), ui::px(5760));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
 
     tlbPrevia = new QToolBar(this);
     tlbPrevia->setObjectName(QStringLiteral("tlbPrevia"));
@@ -102,6 +103,21 @@ frmPreview::frmPreview(QWidget* parent)
     raiz->setSpacing(0);
     raiz->addWidget(tlbPrevia);
     raiz->addLayout(rejilla, 1);
+    abrirAlAnchoDeLaHoja();
+}
+
+// Opens showing a whole A4 page's width and as tall as the screen allows; the user can resize
+// and maximise it.
+void frmPreview::abrirAlAnchoDeLaHoja()
+{
+    constexpr int kAnchoA4 = 11906; // twips
+    const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize tamano(ui::px(kAnchoA4 + kIzquierdaInicial) + barra + 8, ui::px(5760));
+    if (const QScreen* pantalla = screen()) {
+        const QSize area = pantalla->availableGeometry().size() - QSize(8, 40); // the window's frame
+        tamano = QSize(qMin(tamano.width(), area.width()), area.height());
+    }
+    resize(tamano);
 }
 
 frmPreview::~frmPreview() = default;

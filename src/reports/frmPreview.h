@@ -61,6 +61,7 @@ private:
     QString ruta(const QString& archivo) const;
     bool imprimir(const QString& archivo);
     void colocarHoja();
+    void abrirAlAnchoDeLaHoja();
 
     VistaPrevia m_vista;
     QList<int> m_izquierda; // the left edge of each page, in twips

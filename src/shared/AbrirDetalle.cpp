@@ -81,6 +81,13 @@ bool DetalleRegistrado(const QString& nombre)
     return registro().contains(nombre);
 }
 
+QStringList DetallesRegistrados()
+{
+    QStringList nombres = registro().keys();
+    nombres.sort();
+    return nombres;
+}
+
 basic::Variant AbrirDetalle(const QString& sRuc, int16_t iAccion, const QString& sNombreForm,
     const QString& sTexto1, const QString& sTexto2, bool bHistorico, const QString& sCorrel,
     const QList<basic::Variant>& aExtras)

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -55,6 +56,8 @@ void RegistrarAbridorDetalle(const QString& nombre, AbridorDetalle abridor);
 // Removes a name (tests).
 void QuitarDetalle(const QString& nombre);
 bool DetalleRegistrado(const QString& nombre);
+// Every registered name, sorted.
+QStringList DetallesRegistrados();
 // Information box, titled `titulo`, for a command whose dialog is not registered.
 void AvisoNoDisponible(const QString& titulo);
 

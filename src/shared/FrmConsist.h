@@ -16,7 +16,8 @@ namespace shared
 // named by gsNombreArchivo (Windows-1252) read-only in TxtPreliminar. "&Imprimir" prints it
 // through ImprimirInconsistencias and stays open; "&Aceptar" sets gsAccionConsist to "A" and
 // closes, the only way to close it (it is the Default and the Cancel button, so Enter and
-// Escape press it too). A missing file is the runtime error of reading it (53),
+// Escape press it too). It opens as wide as the longest message (within the screen) and can be
+// resized and maximised. A missing file is the runtime error of reading it (53),
 // raised by the load.
 class FrmConsist : public ui::Form
 {
@@ -34,6 +35,8 @@ protected:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
+    void AbrirAlAnchoDelMensaje();
+
     bool m_aceptado = false;
 };
 

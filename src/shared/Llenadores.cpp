@@ -24,6 +24,12 @@ void agregar(ui::ComboBox& combo, const QStringList& items)
         combo.AddItem(item);
 }
 
+// What the user sees of a document-type item: its code and name; the length and the two flags
+// after them are read back by the dialogs.
+constexpr int kVisibleTipoDoc = 67;
+// An item with its code last shows its description: the code stands past 170 characters.
+constexpr int kVisibleCodigoAlFinal = 170;
+
 void reemplazar(ui::ComboBox& combo, const QStringList& items)
 {
     combo.Clear();
@@ -51,29 +57,39 @@ void LlenarComboParam(ui::ComboBox& combo, const QString& numero, const QStringL
     int inicio, bool codigoAlFinal, bool primeroEnBlanco, int columnaOrden)
 {
     // Items are read before the combo is touched: a failing query leaves it as it was.
-    reemplazar(
-        combo, ItemsComboParam(numero, excluir, largo, inicio, codigoAlFinal, primeroEnBlanco, columnaOrden));
+    QStringList items
+        = ItemsComboParam(numero, excluir, largo, inicio, codigoAlFinal, primeroEnBlanco, columnaOrden);
+    combo.setShownLength(codigoAlFinal ? kVisibleCodigoAlFinal : 0);
+    reemplazar(combo, items);
 }
 
 void LlenarComboParamLike(ui::ComboBox& combo, const QString& numero, const QString& patron, int largo,
     int inicio, bool primeroEnBlanco, int columnaOrden)
 {
-    reemplazar(combo, ItemsComboParamLike(numero, patron, largo, inicio, primeroEnBlanco, columnaOrden));
+    QStringList items = ItemsComboParamLike(numero, patron, largo, inicio, primeroEnBlanco, columnaOrden);
+    combo.setShownLength(0);
+    reemplazar(combo, items);
 }
 
 void LlenarComboTipoDoc(ui::ComboBox& combo, int posicionFlag, bool primeroEnBlanco)
 {
-    reemplazar(combo, ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Normal));
+    QStringList items = ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Normal);
+    combo.setShownLength(kVisibleTipoDoc);
+    reemplazar(combo, items);
 }
 
 void LlenarComboTipoDocSin07(ui::ComboBox& combo, int posicionFlag, bool primeroEnBlanco)
 {
-    reemplazar(combo, ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Sin07));
+    QStringList items = ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Sin07);
+    combo.setShownLength(kVisibleTipoDoc);
+    reemplazar(combo, items);
 }
 
 void LlenarComboTipoDocAbrev(ui::ComboBox& combo, int posicionFlag, bool primeroEnBlanco)
 {
-    reemplazar(combo, ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Abreviado));
+    QStringList items = ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Abreviado);
+    combo.setShownLength(kVisibleTipoDoc);
+    reemplazar(combo, items);
 }
 
 void LlenarComboParamOrden(ui::ComboBox& combo, const QString& numero, int largo, int inicio)

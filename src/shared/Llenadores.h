@@ -19,7 +19,9 @@ namespace shared
 
 // The combo and grid fillers of the windows: they put the item lists of shared/core/Combos.h
 // into kit combos and grid value lists. Items carry no item data. A database failure reaches
-// the caller; nothing here shows a message.
+// the caller; nothing here shows a message. The fillers that empty the combo also set what its
+// items show (ui::ComboBox::ShownLength): a document type its code and name, an item with its
+// code last its description; the fields after those stay in the item's text for the callers.
 
 // Empty the combo first, then add the items (blank first item when asked). `excluir` lists
 // codes left out (what the callers' extra condition did, as bound values).

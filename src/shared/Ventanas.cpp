@@ -5,6 +5,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QPointer>
+#include <QScreen>
 #include <cmath>
 
 namespace shared
@@ -77,6 +78,21 @@ void CentrarForm(ui::Form& form)
 void CentrarEnMDI(const QWidget& marco, ui::Form& form)
 {
     centrar(marco, form);
+}
+
+void CentrarSobre(const QRect& marco, QWidget& ventana)
+{
+    const QRect propio = ventana.frameGeometry();
+    QRect destino(QPoint(0, 0), propio.size());
+    destino.moveCenter(marco.center());
+    if (const QScreen* pantalla = ventana.screen()) {
+        const QRect area = pantalla->availableGeometry();
+        destino.moveRight(qMin(destino.right(), area.right()));
+        destino.moveBottom(qMin(destino.bottom(), area.bottom()));
+        destino.moveLeft(qMax(destino.left(), area.left()));
+        destino.moveTop(qMax(destino.top(), area.top()));
+    }
+    ventana.move(destino.topLeft());
 }
 
 void UbicarForm(ui::Form& form, int16_t left, int16_t top, int16_t height, int16_t width)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <cstdint>
 
@@ -40,6 +41,9 @@ PosicionTwips PosicionCentrada(int anchoMarco, int altoMarco, int ancho, int alt
 void CentrarForm(ui::Form& form);
 // The same over the frame given.
 void CentrarEnMDI(const QWidget& marco, ui::Form& form);
+// Centres `ventana`'s frame over `marco` (a window's frame on the screen), kept inside the
+// screen's available area: where a dialog opened over another one goes.
+void CentrarSobre(const QRect& marco, QWidget& ventana);
 // Restores the window to the normal state, then sets left, top, height and width.
 void UbicarForm(ui::Form& form, int16_t left, int16_t top, int16_t height, int16_t width);
 

@@ -5,7 +5,11 @@
 #include "platform/win/MsgBox.h"
 #include "shared/CatalogoUbigeo.h"
 #include "shared/SharedState.h"
+#include "shared/Ventanas.h"
 #include "shared/core/BaseDatos.h"
+
+#include <QShowEvent>
+#include <QWindow>
 
 namespace shared
 {
@@ -67,6 +71,16 @@ void frmUbigeo::Form_Load()
     }
     if (!gsCodUbigeo.isEmpty())
         UbigeoQAF1->setCodigoubigeo(gsCodUbigeo);
+}
+
+void frmUbigeo::showEvent(QShowEvent* e)
+{
+    ui::Form::showEvent(e);
+    if (e->spontaneous())
+        return;
+    const QWindow* abridor = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    if (abridor)
+        CentrarSobre(abridor->frameGeometry(), *this);
 }
 
 void frmUbigeo::cmdAccion_Click(int index)

@@ -36,6 +36,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // Opens centred over the window that opened it.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void cmdAccion_Click(int index);

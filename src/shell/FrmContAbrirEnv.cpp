@@ -130,6 +130,11 @@ void FrmContAbrirEnv::Form_Load()
     // An empty list stays disabled for the window's life.
     if (!llenar())
         grdContrib->setEnabled(false);
+    // The RUC, order number, date and control number are read whole, and every column without
+    // scrolling.
+    AjustarColumnasAlContenido(*grdContrib, { 0, 2, 3, 4, 5, 6 });
+    resize(qMax(width(), minimumSizeHint().width()), height());
+    shared::CentrarForm(*this);
 }
 
 void FrmContAbrirEnv::Form_Activate()

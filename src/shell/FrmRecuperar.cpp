@@ -3,6 +3,8 @@
 #include "platform/basic/Strings.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextBox.h"
+#include "platform/ui/Twips.h"
 #include "platform/win/MsgBox.h"
 #include "shared/Ventanas.h"
 #include "shared/core/Globals.h"
@@ -69,13 +71,19 @@ FrmRecuperar::FrmRecuperar(const ui::DataGrid& lista, QWidget* parent)
 void FrmRecuperar::Form_Load()
 {
     RelojArena reloj;
-    if (QWidget* principal = shared::VentanaPrincipal())
-        shared::CentrarEnMDI(*principal, *this);
     const std::pair<ui::TextBox*, int> campos[] = { { TxtRuc, 0 }, { TxtRazon, 1 }, { TxtNOrden, 4 } };
     for (auto [caja, columna] : campos)
         caja->setText(ColumnaActual(m_lista, columna));
     // The send date as the list shows it (dd/mm/yyyy).
     TxtFechaE->setText(basic::Trim(m_lista.Columns(5).Text()));
+    // Each box shows its text from the start, and the name whole as far as the screen allows.
+    for (ui::TextBox* caja : { TxtRuc, TxtRazon, TxtNOrden, TxtFechaE })
+        caja->setCursorPosition(0);
+    const int nombre = TxtRazon->fontMetrics().horizontalAdvance(TxtRazon->Text()) + 16;
+    TxtRazon->setMinimumWidth(qMin(nombre, ui::px(13500)));
+    adjustSize();
+    if (QWidget* principal = shared::VentanaPrincipal())
+        shared::CentrarEnMDI(*principal, *this);
 }
 
 void FrmRecuperar::CmdGrabar_Click()

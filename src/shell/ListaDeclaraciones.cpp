@@ -5,9 +5,14 @@
 #include "platform/ui/DataControl.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Twips.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 namespace shell
@@ -34,6 +39,27 @@ bool LlenarListaDeclaraciones(ui::DataControl& datos, ui::DataGrid& grid, QStrin
     grid.setRow(fila);
     datos.Recordset().setAbsolutePosition(fila);
     return true;
+}
+
+void AjustarColumnasAlContenido(ui::DataGrid& grid, const QList<int>& columnas)
+{
+    constexpr int kMargen = 10; // the cell's own margins and its grid line
+    const QFontMetrics fm = grid.fontMetrics();
+    for (int c : columnas) {
+        int ancho = 0;
+        for (int r = 0; r < grid.RowCount(); ++r)
+            ancho = std::max(ancho, fm.horizontalAdvance(grid.Columns(c).CellText(r)) + kMargen);
+        if (ancho > grid.columnWidth(c))
+            grid.Columns(c).setWidth(ui::twips(ancho));
+    }
+    int total = grid.verticalHeader()->sizeHint().width()
+        + grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * grid.frameWidth() + 2;
+    for (int c = 0; c < grid.ColumnCount(); ++c)
+        if (grid.Columns(c).Visible())
+            total += grid.columnWidth(c);
+    if (const QScreen* pantalla = grid.screen())
+        total = std::min(total, pantalla->availableGeometry().width() - 80);
+    grid.setMinimumWidth(std::max(grid.minimumWidth(), total));
 }
 
 bool ListaConFilas(const ui::DataControl& datos)

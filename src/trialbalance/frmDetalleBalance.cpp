@@ -99,7 +99,9 @@ void frmDetalleBalance::construir()
     QFont fijo(QStringLiteral("Courier New"), 9);
     fijo.setStyleHint(QFont::TypeWriter);
     cboCuentas->setFont(fijo);
-    // The closed combo shows the code and the description.
+    // Closed and open, an account shows its code and description; the amounts and the kind
+    // after them are the dialog's own.
+    cboCuentas->setShownLength(kInicioMontos - 1);
     cboCuentas->setMinimumWidth(QFontMetrics(fijo).horizontalAdvance(QString(88, u'X')) / 2);
     (new QVBoxLayout(marcoCuenta))->addWidget(cboCuentas);
 

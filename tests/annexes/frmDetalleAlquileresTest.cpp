@@ -288,6 +288,8 @@ TEST_F(AlquileresTest, TheGoodDecidesItsIdentificationAndALoadedRentalIsShownAsS
     abrir<Dialogo>("frmDetalleAlquileres", 2, QStringLiteral("1"),
         { QStringLiteral("1"), QStringLiteral("40711234") }, [&](Dialogo& d) {
             EXPECT_EQ(basic::Left(d.CmbTipDoc245->Text(), 2), QStringLiteral("01"));
+            // The type's name, without the length and kind its item carries after it.
+            EXPECT_EQ(d.txtDescDoc->Text(), QStringLiteral("DOC. NACIONAL DE IDENTIDAD"));
             EXPECT_EQ(d.txtNumDoc->Text(), QStringLiteral("40711234"));
             EXPECT_FALSE(d.CmbTipDoc245->Enabled());
             EXPECT_FALSE(d.txtNumDoc->Enabled());

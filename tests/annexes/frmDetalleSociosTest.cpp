@@ -2,6 +2,7 @@
 // it, worked with real keys and clicks: its checks in order, the consolidated row's gate, the
 // 100 % limit on every way a row is written, and the rows it leaves in TMPF915SOCIOS.
 #include "AnexoPrueba.h"
+#include "support/Pantalla.h"
 
 #include "annexes/frmDetalleSocios.h"
 #include "platform/basic/Strings.h"
@@ -124,6 +125,9 @@ TEST_F(SociosTest, NewPartnersUpToOneHundredPercentAndTheDuplicateOfADocument)
     nuevo([&](Dialogo& d) {
         llenar(d, kPjd, nullptr, "20601778891", "ACME SAC", nullptr, "33.33", "01022010");
         EXPECT_EQ(basic::Left(d.CmbTipDoc245->Text(), 2), QStringLiteral("06")) << "a company goes by its RUC";
+        // The type's name reads whole beside the list, from its start.
+        EXPECT_EQ(d.txtDescDoc->Text(), QStringLiteral("REG. UNICO DE CONTRIBUYENTES"));
+        EXPECT_EQ(test::TextosCortados(d), QStringList());
         EXPECT_FALSE(d.MaskEdBox1->isEnabled()) << "only a DNI partner has a birth date";
         EXPECT_EQ(grabar(d), QStringList());
         EXPECT_TRUE(d.isVisible()) << "a new partner leaves the dialog open for the next one";

@@ -207,6 +207,42 @@ TEST_F(FrmAnexoActivosTest, EnterWalksAClassAlongItsWholeRow)
     });
 }
 
+// Along the Enter walk every cell in hand stands in the grid's view, and the scroll bar's thumb
+// stands where the grid has been scrolled to, in both assistants.
+template <class F> void RecorrerConEnter(F& f, const char* primera)
+{
+    QApplication::setActiveWindow(&f);
+    f.Celdas(QString::fromLatin1(primera))(1).setFocus();
+    QApplication::processEvents();
+    QWidget* rejilla = f.Celdas(QString::fromLatin1(primera))(1).parentWidget();
+    QWidget* visor = rejilla->parentWidget();
+    for (int paso = 0; paso < 20 && QApplication::focusWidget() != &f.Celdas(QString::fromLatin1(primera))(2);
+         ++paso) {
+        QWidget* celda = QApplication::focusWidget();
+        ASSERT_TRUE(celda);
+        const QRect r(celda->mapTo(visor, QPoint(0, 0)), celda->size());
+        EXPECT_TRUE(visor->rect().contains(r))
+            << "step " << paso << ": " << celda->objectName().toStdString();
+        const int recorrido = rejilla->width() - visor->width();
+        EXPECT_EQ(-rejilla->x(), f.HScroll1->Value() > 0 ? recorrido : 0) << "step " << paso;
+        EXPECT_EQ(f.HScroll1->sliderPosition(), f.HScroll1->Value()) << "step " << paso;
+        // The thumb, a small box, stands at the end the grid is scrolled to.
+        const QRect pulgar = f.HScroll1->thumbRect();
+        EXPECT_EQ(pulgar.center().x() > f.HScroll1->width() / 2, f.HScroll1->Value() > 0) << "step " << paso;
+        EXPECT_LE(pulgar.width(), 3 * f.HScroll1->height()) << "step " << paso;
+        QTest::keyClick(celda, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), &f.Celdas(QString::fromLatin1(primera))(2));
+    f.cmdCerrar->click();
+}
+
+TEST_F(FrmAnexoActivosTest, TheScrollBarFollowsTheGridAlongTheEnterWalk)
+{
+    abrirCaja<FrmAnexo317A>("317", [](FrmAnexo317A& f) { RecorrerConEnter(f, "txtSaldoIni"); });
+    abrirCaja<FrmAnexo328B>("328", [](FrmAnexo328B& f) { RecorrerConEnter(f, "txtSaldoIni"); });
+}
+
 TEST_F(FrmAnexoActivosTest, AFailureInAcceptChangesNoTable)
 {
     subcasilla("555", "10");

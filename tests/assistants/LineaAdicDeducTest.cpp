@@ -15,6 +15,7 @@
 #include "platform/win/MsgBox.h"
 #include "shared/AbrirDetalle.h"
 #include "support/ConBaseCompartida.h"
+#include "support/Pantalla.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 
@@ -388,3 +389,34 @@ TEST_F(LineaTest, TheLimitLineIsStoredWithItsFigures)
 }
 
 } // namespace
+
+namespace
+{
+
+// The kind's heading reads "ELEGIR" over "Temporal / Permanente", centred over the two check
+// boxes, in both line dialogs; no caption of theirs is cut.
+template <class F> void TituloDelTipo(F& d)
+{
+    const ui::Label& titulo = d.Label1(3);
+    EXPECT_EQ(titulo.text().split(u'\n'), QStringList({ "ELEGIR", "Temporal / Permanente" }));
+    const QRect marco(titulo.mapTo(&d, QPoint(0, 0)), titulo.size());
+    const int desde = d.ChkElegir(0).mapTo(&d, QPoint(0, 0)).x();
+    const int hasta = d.ChkElegir(1).mapTo(&d, QPoint(d.ChkElegir(1).width(), 0)).x();
+    EXPECT_NEAR(marco.center().x(), (desde + hasta) / 2, 20);
+    EXPECT_EQ(test::TextosCortados(d), QStringList());
+}
+
+} // namespace
+
+TEST_F(LineaTest, TheKindHeadingStandsOverItsCheckBoxes)
+{
+    linea(QStringLiteral("473"), QStringLiteral("0"), [](frmAdicDeduc& d) {
+        TituloDelTipo(d);
+        d.Unload();
+    });
+    limite(
+        QStringLiteral("540"), QStringLiteral("1000000"), QStringLiteral("3850"), [](frmAdicDeducOtros& d) {
+            TituloDelTipo(d);
+            d.Unload();
+        });
+}

@@ -5,10 +5,12 @@
 #include "reports/EstadoReporte.h"
 #include "reports/HojaPrevia.h"
 #include "shared/core/Globals.h"
+#include "support/Pantalla.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempFolderTest.h"
 
+#include <QApplication>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -229,3 +231,18 @@ TEST_F(frmPreviewTest, WithoutAPrinterThePrintGoesToAPdfFileTheUserNames)
 }
 
 } // namespace
+
+// The viewer opens showing a whole A4 page's width, fits the screen, and can be resized and
+// maximised.
+TEST_F(frmPreviewTest, OpensAPageWideAndCanBeResized)
+{
+    auto f = abrir();
+    f->show();
+    QApplication::processEvents();
+    EXPECT_GE(f->picFondo->width(), ui::px(11906 - 100));
+    EXPECT_EQ(test::FueraDePantalla(*f), QStringList());
+    EXPECT_TRUE(f->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_GT(f->maximumSize().width(), f->width());
+    EXPECT_GT(f->maximumSize().height(), f->height());
+    f->hide();
+}

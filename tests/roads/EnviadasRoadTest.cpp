@@ -13,9 +13,11 @@
 #include "platform/ui/TabStrip.h"
 #include "shell/FrmContAbrirEnv.h"
 #include "shell/FrmRecuperar.h"
+#include "support/Pantalla.h"
 
 #include <QAction>
 #include <QDateTime>
+#include <QScrollBar>
 #include <QToolBar>
 
 #include <algorithm>
@@ -278,6 +280,38 @@ TEST_F(Enviadas, RecuperarDevuelveLaGuardadaFilaPorFila)
     EXPECT_EQ(basic::CStr(db().Lookup(QStringLiteral("SELECT estado FROM CAB WHERE DOC_ID_D=?"), { kRuc })),
         QStringLiteral("9"));
     EXPECT_EQ(filasDe(QStringLiteral("HDET"), QStringLiteral("001")), 2) << "the send stays";
+}
+
+// The list shows the RUC, order number, date and control number whole, and the recovery
+// dialog the company's name from its start and whole.
+TEST_F(Enviadas, LaListaYLaRecuperacionMuestranSusTextosEnteros)
+{
+    enviar(0);
+    const QString nombre = QString::fromUtf8(
+        "COMPAÑÍA MINERA DE LOS ANDES DEL SUR Y DEL NORTE SOCIEDAD ANÓNIMA ABIERTA CON NOMBRE LARGO");
+    db().Execute(QStringLiteral("UPDATE HCAB SET NORDEN='1234567890' WHERE DOC_ID_D=?"), { kRuc });
+    db().Execute(QStringLiteral("UPDATE CONT SET NOMBRE=? WHERE DOC_ID_D=?"), { nombre, kRuc });
+    modales.expectWindow<FrmContAbrirEnv>([&](FrmContAbrirEnv& l) {
+        EXPECT_EQ(l.grdContrib->Columns(4).CellText(0), QStringLiteral("1234567890"));
+        // Only the long name may be cut in its column; the recovery dialog shows it whole. Every
+        // column is in view without scrolling.
+        for (const QString& c : test::TextosCortados(l))
+            EXPECT_TRUE(c.contains(QStringLiteral("column 1]"))) << c.toStdString();
+        EXPECT_EQ(l.grdContrib->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(test::FueraDePantalla(l), QStringList());
+        elegirFila(l, 0);
+        u.clic(&l.CmdOpciones(0));
+        u.clic(&l.CmdOpciones(1));
+    });
+    modales.expectWindow<FrmRecuperar>([&](FrmRecuperar& d) {
+        EXPECT_EQ(d.TxtRazon->Text(), nombre);
+        EXPECT_EQ(d.TxtRazon->cursorPosition(), 0) << "shown from its start";
+        EXPECT_EQ(test::TextosCortados(d), QStringList());
+        EXPECT_EQ(test::FueraDePantalla(d), QStringList());
+        u.clic(d.CmdCancelar);
+    });
+    u.menu(w.get(), QStringLiteral("Recuperar"));
+    EXPECT_EQ(modales.remaining(), 0u);
 }
 
 TEST_F(Enviadas, VisualizarSoloMuestraLaEnviada)

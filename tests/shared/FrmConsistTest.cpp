@@ -4,13 +4,16 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/TextArea.h"
 #include "shared/SharedState.h"
+#include "support/Pantalla.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 #include "support/TempFolderTest.h"
 #include "support/Usuario.h"
 
+#include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace
@@ -94,3 +97,26 @@ TEST_F(FrmConsistTest, EnterYEscapeTambienAceptan)
 }
 
 } // namespace
+
+// The longest message reads on one line of the opened window, which fits the screen and can be
+// resized and maximised.
+TEST_F(FrmConsistTest, AbreAlAnchoDelMensajeMasLargoYSePuedeAgrandar)
+{
+    const QByteArray largo = "Informaci\xf3n Complementaria : La suma de los importes de las adiciones del "
+                             "asistente de la casilla 103 no coincide con el total declarado.";
+    writeFile("Mens.txt", "Casilla 100 : dato.\r\n" + largo + "\r\n");
+    modal.expectWindow<shared::FrmConsist>([&](shared::FrmConsist& d) {
+        ui::TextArea& t = *d.TxtPreliminar;
+        const int linea = t.fontMetrics().horizontalAdvance(QString::fromLatin1(largo));
+        EXPECT_LE(linea, t.viewport()->width() - 2 * int(t.document()->documentMargin()));
+        EXPECT_EQ(t.horizontalScrollBar()->maximum(), 0) << "nothing to scroll to";
+        EXPECT_EQ(test::FueraDePantalla(d), QStringList());
+        EXPECT_TRUE(d.windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_GT(d.maximumSize().width(), d.width()) << "can be widened";
+        EXPECT_GT(d.maximumSize().height(), d.height()) << "can be made taller";
+        test::Usuario u;
+        u.clic(d.CmdGrabar);
+    });
+    shared::FrmConsist d;
+    ui::ShowModal(d);
+}

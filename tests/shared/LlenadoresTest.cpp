@@ -9,6 +9,7 @@
 #include "shared/Llenadores.h"
 
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <gtest/gtest.h>
 
 using namespace shared;
@@ -63,6 +64,42 @@ TEST_F(LlenadoresTest, DocumentTypeComboReplacesItsItemsAndTheSelectorClicksEver
     // No match leaves the last item selected.
     SeleccionarCombo(*combo, "XX", 2);
     EXPECT_EQ(combo->ListIndex(), combo->ListCount() - 1);
+}
+
+// The user sees a document type's code and name, and a code-last item's description: the
+// length, flags and code after them stay in the item, out of sight closed and open, and do not
+// widen the combo.
+TEST_F(LlenadoresTest, CatalogueItemsShowWhatTheUserChoosesAndKeepTheirHiddenFields)
+{
+    struct Caso {
+        std::function<void()> llenar;
+        const char* inicio; // the item whose text begins with this
+        const char* visto; // what it shows
+        const char* oculto; // the end of its text, not shown
+    };
+    const Caso casos[] = {
+        { [&] { LlenarComboTipoDoc(*combo, 89, false); }, "06", "06  -  REG. UNICO DE CONTRIBUYENTES",
+            "11 5 1" },
+        { [&] { LlenarComboTipoDocAbrev(*combo, 82, true); }, "06", "06  -  RUC", "11 5 1" },
+        { [&] { LlenarComboParam(*combo, "860", {}, 50, 1, true, false, 1); }, "En Efectivo", "En Efectivo",
+            "1" },
+    };
+    for (const Caso& c : casos) {
+        c.llenar();
+        const int i = int(items().indexOf(QRegularExpression(QRegularExpression::escape(c.inicio) + ".*")));
+        ASSERT_GE(i, 0) << c.inicio;
+        EXPECT_EQ(combo->ShownText(i), QString::fromUtf8(c.visto));
+        EXPECT_TRUE(combo->List(i).endsWith(QString::fromUtf8(c.oculto))) << combo->List(i).toStdString();
+        const QModelIndex m = combo->model()->index(i, 0);
+        auto* lista = static_cast<QStyledItemDelegate*>(combo->itemDelegate());
+        EXPECT_EQ(lista->displayText(m.data(), QLocale()), combo->ShownText(i)) << "the open list";
+        int ancho = 0;
+        for (int k = 0; k < combo->ListCount(); ++k)
+            ancho = qMax(ancho, combo->widthToShow(combo->ShownText(k)));
+        EXPECT_LE(combo->sizeHint().width(), ancho + 1) << c.inicio;
+        if (i > 0)
+            EXPECT_EQ(combo->ShownText(0).trimmed(), combo->ShownText(0)) << "no trailing blanks shown";
+    }
 }
 
 TEST_F(LlenadoresTest, SelectorsOnAnEmptyListSelectNothing)

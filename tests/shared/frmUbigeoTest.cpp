@@ -150,3 +150,21 @@ TEST_F(frmUbigeoTest, DetailModeReturnsTheCodeWithItsText)
 }
 
 } // namespace
+
+// Opened from a dialog away from the screen's corner, it stands centred over that dialog.
+TEST_F(frmUbigeoTest, OpensCentredOverTheDialogThatOpenedIt)
+{
+    ui::Form abridor;
+    abridor.setCaption(QStringLiteral("Detalle"));
+    abridor.setGeometry(700, 250, 600, 420);
+    abridor.Show();
+    gbUbigeoDetalle = true;
+    frmUbigeo f;
+    modal.expectWindow<frmUbigeo>([&](frmUbigeo& d) {
+        const QPoint centro = abridor.frameGeometry().center();
+        EXPECT_LE((d.frameGeometry().center() - centro).manhattanLength(), 4)
+            << d.frameGeometry().center().x() << "," << d.frameGeometry().center().y();
+        d.cmdAccion(1).setValue(true);
+    });
+    ui::ShowModal(f, &abridor);
+}

@@ -10,6 +10,7 @@
 #include "platform/ui/FileLists.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
+#include "support/Pantalla.h"
 #include "support/ScriptedModal.h"
 #include "trialbalance/RegistrarBalance.h"
 #include "trialbalance/frmDetalleBalance.h"

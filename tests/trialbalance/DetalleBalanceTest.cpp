@@ -121,3 +121,21 @@ TEST_F(DetalleBalanceTest, AceptarEnLaUltimaCuentaSeQuedaEnElla)
     });
     EXPECT_EQ(fila(ultima).at(14), QStringLiteral("5"));
 }
+
+// With the chart loaded, the account list grows no wider than what it shows: the code and the
+// description, never the amounts and the kind that its items carry after them. The dialog fits
+// the screen with Aceptar and Salir in it.
+TEST_F(DetalleBalanceTest, ConElPlanCargadoCabeEnLaPantalla)
+{
+    db().ExecuteRaw(QStringLiteral("UPDATE TMPF947BALANCE SET saldos_ini_d = '999999999999', "
+                                   "mov_ejerci_h = '123456789' WHERE codigo = '101'"));
+    detalle(QStringLiteral("101"), [](frmDetalleBalance& d) {
+        EXPECT_GT(d.iNumCuentas(), 100);
+        EXPECT_EQ(test::FueraDePantalla(d), QStringList());
+        const QString visto = d.cboCuentas->ShownText(d.cboCuentas->ListIndex());
+        EXPECT_TRUE(visto.startsWith(QStringLiteral("101"))) << visto.toStdString();
+        EXPECT_FALSE(visto.contains(QStringLiteral("999999999999"))) << visto.toStdString();
+        EXPECT_TRUE(d.cboCuentas->List(d.cboCuentas->ListIndex()).contains(QStringLiteral("999999999999")));
+        d.cmdCerrar->setValue(true);
+    });
+}

@@ -4,11 +4,37 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
 
 namespace ui
 {
+
+namespace
+{
+
+// The open list shows what the closed combo shows of each item.
+class ShownDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ShownDelegate(const ComboBox* combo)
+        : QStyledItemDelegate(const_cast<ComboBox*>(combo))
+        , m_combo(combo)
+    {
+    }
+    QString displayText(const QVariant& value, const QLocale&) const override
+    {
+        return m_combo->shownPart(value.toString());
+    }
+
+private:
+    const ComboBox* m_combo;
+};
+
+} // namespace
 
 ComboBox::ComboBox(QWidget* parent, ComboStyle style)
     : Control<QComboBox>(parent)
@@ -17,6 +43,12 @@ ComboBox::ComboBox(QWidget* parent, ComboStyle style)
     setStyle(style);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(8);
+    setItemDelegate(new ShownDelegate(this));
+    const auto cambio = [this] { m_widestShown = -1; };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, cambio);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, cambio);
+    connect(model(), &QAbstractItemModel::dataChanged, this, cambio);
+    connect(model(), &QAbstractItemModel::modelReset, this, cambio);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int i) { onIndexChanged(i); });
 }
 
@@ -172,6 +204,92 @@ void ComboBox::setDropDownWidth(int pixels)
     m_dropDownWidth = pixels;
 }
 
+void ComboBox::setShownLength(int characters)
+{
+    if (characters == m_shownLength)
+        return;
+    m_shownLength = qMax(0, characters);
+    m_widestShown = -1;
+    updateGeometry();
+    update();
+}
+
+QString ComboBox::shownPart(const QString& item) const
+{
+    QString s = m_shownLength > 0 ? item.left(m_shownLength) : item;
+    int n = int(s.size());
+    while (n > 0 && s.at(n - 1) == u' ')
+        --n;
+    s.truncate(n);
+    return s;
+}
+
+QString ComboBox::ShownText(int index) const
+{
+    return index < 0 || index >= count() ? QString() : shownPart(itemText(index));
+}
+
+int ComboBox::widestShown() const
+{
+    if (m_widestShown < 0) {
+        const QFontMetrics fm = fontMetrics();
+        m_widestShown = 0;
+        for (int i = 0; i < count(); ++i)
+            m_widestShown = qMax(m_widestShown, fm.horizontalAdvance(ShownText(i)));
+    }
+    return m_widestShown;
+}
+
+void ComboBox::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        m_widestShown = -1;
+    QComboBox::changeEvent(e);
+}
+
+// Qt sizes a combo by its whole items; a combo whose items end in hidden fields or long runs
+// of blanks is sized by what it shows.
+QSize ComboBox::hintFor(QSize base) const
+{
+    if (isEditable() || sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon)
+        return base;
+    const QFontMetrics fm = fontMetrics();
+    const int widest = widestShown();
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    // As Qt does, an empty combo keeps room for a few characters.
+    const int minimo = qMax(minimumContentsLength() * fm.horizontalAdvance(QLatin1Char('X')),
+        widest == 0 ? 7 * fm.horizontalAdvance(QLatin1Char('x')) : 0);
+    const QSize contenido(qMax(widest, minimo), fm.height());
+    base.setWidth(style()->sizeFromContents(QStyle::CT_ComboBox, &opt, contenido, this).width());
+    return base;
+}
+
+QSize ComboBox::sizeHint() const
+{
+    return hintFor(QComboBox::sizeHint());
+}
+
+QSize ComboBox::minimumSizeHint() const
+{
+    return hintFor(QComboBox::minimumSizeHint());
+}
+
+void ComboBox::paintEvent(QPaintEvent* e)
+{
+    if (isEditable()) {
+        QComboBox::paintEvent(e);
+        return;
+    }
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.currentText = shownPart(opt.currentText);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
 int ComboBox::widthToShow(const QString& text) const
 {
     QStyleOptionComboBox opt;
@@ -184,7 +302,13 @@ void ComboBox::showPopup()
 {
     if (m_locked)
         return;
-    view()->setMinimumWidth(qMax(m_dropDownWidth, width()));
+    const QFontMetrics fm = fontMetrics();
+    int widest = widestShown();
+    // Room for the item's margins and the list's scroll bar.
+    widest += 4 * fm.averageCharWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (const QScreen* s = screen())
+        widest = qMin(widest, s->availableGeometry().width());
+    view()->setMinimumWidth(qMax(qMax(m_dropDownWidth, width()), widest));
     QComboBox::showPopup();
 }
 

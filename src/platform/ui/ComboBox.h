@@ -15,7 +15,11 @@ enum ComboStyle { vbComboDropdown = 0, vbComboSimple = 1, vbComboDropdownList = 
 // - Click runs on every change of ListIndex, by the user or by code (not by Clear/RemoveItem).
 // - Change runs when the user edits the text of an editable (drop-down) combo.
 // - Sorted lists keep their items in text order (case-insensitive), as the original did.
-// - DropDownWidth sets the width of the opened list, in pixels.
+// - DropDownWidth sets the width of the opened list, in pixels; the list is never narrower than
+//   the combo nor than its widest shown item (within the screen).
+// - ShownLength: items show only their first n characters (0: the whole item), without the
+//   blanks that end them, closed and open; List, Text and the selectors read the whole item.
+//   Catalogue items carry fields past their description that the user does not see.
 class ComboBox : public Control<QComboBox>
 {
 public:
@@ -53,6 +57,15 @@ public:
     int DropDownWidth() const { return m_dropDownWidth; }
     void setDropDownWidth(int pixels);
 
+    int ShownLength() const { return m_shownLength; }
+    void setShownLength(int characters);
+    // What item `index` shows of its text.
+    QString ShownText(int index) const;
+    QString shownPart(const QString& item) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     // The width in pixels the closed combo needs to show `text` whole beside its arrow, in
     // its own font and style (a width in twips sized for the original's smaller font may not).
     int widthToShow(const QString& text) const;
@@ -61,8 +74,12 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void showPopup() override;
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    QSize hintFor(QSize base) const;
+    int widestShown() const;
     void onIndexChanged(int index);
     void setIndexSilently(int index);
     void checkIndex(int index) const;
@@ -73,6 +90,8 @@ private:
     int m_listIndex = -1;
     int m_newIndex = -1;
     int m_dropDownWidth = 0;
+    int m_shownLength = 0;
+    mutable int m_widestShown = -1; // pixels; -1 when the items changed since it was measured
     bool m_quiet = false;
 };
 

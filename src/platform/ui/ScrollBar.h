@@ -3,12 +3,16 @@
 #include "platform/ui/Control.h"
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace ui
 {
 
 // A scroll bar (vertical or horizontal). Change runs when Value changes (user or code),
-// Scroll while the thumb is dragged.
+// Scroll while the thumb is dragged. Its thumb is a small box whatever LargeChange is, as the
+// original's was: it stands at the end the view has been scrolled to (Qt would size it by the
+// page step, and a thumb half the bar long leaves the user guessing which part is the thumb).
 class ScrollBar : public Control<QScrollBar>
 {
 public:
@@ -37,6 +41,21 @@ public:
     void setMax(int v) { setMaximum(v); }
     void setSmallChange(int v) { setSingleStep(v); }
     void setLargeChange(int v) { setPageStep(v); }
+
+    // Where the thumb is drawn, in the bar's own pixels.
+    QRect thumbRect() const
+    {
+        QStyleOptionSlider opt;
+        initStyleOption(&opt);
+        return style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionSlider* option) const override
+    {
+        QScrollBar::initStyleOption(option);
+        option->pageStep = 0;
+    }
 };
 
 } // namespace ui

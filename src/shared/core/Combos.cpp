@@ -190,6 +190,14 @@ QStringList ItemsComboTipoDoc(int posicionFlag, bool primeroEnBlanco, VarianteTi
     return items;
 }
 
+QString NombreItemTipoDoc(const QString& item)
+{
+    QString nombre = mid(item, 8, 60);
+    while (nombre.endsWith(QLatin1Char(' ')))
+        nombre.chop(1);
+    return nombre;
+}
+
 int IndiceSeleccionarCombo(const QStringList& items, const QString& valor, int n)
 {
     return indiceSeleccion(items, valor, n, coincidePrefijo);

@@ -52,6 +52,10 @@ enum class VarianteTipoDoc { Normal, Sin07, Abreviado };
 QStringList ItemsComboTipoDoc(int posicionFlag, bool primeroEnBlanco,
                               VarianteTipoDoc variante = VarianteTipoDoc::Normal);
 
+// The type's name of a document-type item (characters 8-67, without the blanks that fill
+// it), as the dialogs show it beside the list.
+QString NombreItemTipoDoc(const QString& item);
+
 // The item a selector ends on: -1 for an empty list; the first item whose trimmed
 // first n characters (SeleccionarCombo) or the first n characters of its trimmed last
 // 10 (SeleccionarComboDerecha) equal the trimmed value; the last item when none does.

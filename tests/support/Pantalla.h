@@ -1,0 +1,35 @@
+#pragma once
+
+// What a user on a 1366x768 desktop sees of a window: whether it fits the screen with every
+// control inside it, and which texts it shows cut off. Each finding is one line naming the
+// window, the widget (objectName or class) and the text, so a failing test says what to fix.
+#include <QSize>
+#include <QStringList>
+#include <functional>
+#include <ostream>
+
+class QWidget;
+
+namespace test
+{
+
+inline constexpr QSize kPantalla(1366, 768);
+
+// The window's frame is larger than the screen, or a shown control of it lies (partly) outside
+// its container, where no scrolling brings it (a sheet larger than its container is taken as
+// scrolled by the window).
+QStringList FueraDePantalla(const QWidget& ventana, QSize pantalla = kPantalla);
+
+// Shown texts wider than their room: labels, buttons, option and check boxes, read-only or
+// disabled boxes (which cannot be scrolled by typing), combos' shown items, grid headers and
+// the cells of a grid's shown rows. Widgets for which `omitir` answers true are left out with
+// all they hold.
+QStringList TextosCortados(const QWidget& ventana, std::function<bool(const QWidget*)> omitir = {});
+
+} // namespace test
+
+// Findings print one a line when a test fails.
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << "\n" << l.join(QLatin1Char('\n')).toStdString();
+}
