@@ -1,6 +1,9 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/TextWidth.h"
+
+#include <algorithm>
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -113,8 +116,22 @@ void Form::raiseActivate()
     Form_Activate();
 }
 
+void Form::AnchoParaTitulo()
+{
+    // The window manager draws the caption beside the icon and the title-bar buttons and cuts
+    // what does not fit: a narrow dialog widens to show its whole caption, within the screen.
+    constexpr int kBotonesTitulo = 120;
+    int ancho = textWidth(font(), windowTitle()) + kBotonesTitulo;
+    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+        ancho = std::min(ancho, s->availableGeometry().width());
+    if (width() < ancho && maximumWidth() >= ancho)
+        resize(ancho, height());
+}
+
 void Form::showEvent(QShowEvent* e)
 {
+    if (!e->spontaneous() && isWindow())
+        AnchoParaTitulo();
     QDialog::showEvent(e);
     if (!m_activatedSinceShow && !e->spontaneous()) {
         m_activatedSinceShow = true;

@@ -91,6 +91,7 @@ protected:
 
 private:
     bool tryUnload(int mode);
+    void AnchoParaTitulo();
 
     bool m_loaded = false;
     bool m_loading = false;

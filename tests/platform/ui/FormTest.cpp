@@ -141,3 +141,20 @@ TEST(FormTest, PlacementInTwipsAndHourglass)
 }
 
 } // namespace
+
+TEST(FormTest, AWindowIsAtLeastAsWideAsItsCaptionBesideTheTitleBarButtons)
+{
+    ui::Form estrecha;
+    estrecha.setCaption(QStringLiteral("Exceso de remuneraciones al Directorio "));
+    estrecha.resize(120, 80);
+    estrecha.Show();
+    EXPECT_GE(estrecha.width(), estrecha.fontMetrics().horizontalAdvance(estrecha.windowTitle()) + 120);
+    estrecha.Unload();
+
+    ui::Form ancha;
+    ancha.setCaption(QStringLiteral("Corta"));
+    ancha.resize(500, 80);
+    ancha.Show();
+    EXPECT_EQ(ancha.width(), 500) << "a window already wide enough keeps its size";
+    ancha.Unload();
+}
