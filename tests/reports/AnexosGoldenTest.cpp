@@ -33,13 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, AnexosGolden, ::testing::Values(
     "anexos-en-el-limite",  // every list at its page break (50 and 51 rows, 4 and 2 blocks a page)
     "anexos-enviada",       // sent return 002 beside 001 and the stored return
     "anexos-nulos"),        // Nulls in every annex table print blank and the report goes on
-    [](const auto& info) {
-        std::string n = info.param;
-        for (char& c : n)
-            if (c == '-')
-                c = '_';
-        return n;
-    });
+    NombreDeCaso);
 // clang-format on
 
 } // namespace

@@ -217,13 +217,7 @@ TEST_P(HojaImpresa, ElPdfQuedaDentroDelAreaImprimible)
 
 INSTANTIATE_TEST_SUITE_P(Reportes, HojaImpresa,
     ::testing::Values("anexos-completa", "listados-en-el-limite", "desuso-50-y-socios"),
-    [](const auto& info) {
-        std::string n = info.param;
-        for (char& c : n)
-            if (c == '-')
-                c = '_';
-        return n;
-    });
+    NombreDeCaso);
 
 // The printer object serves the program's other printouts too: a page that ends on a
 // condensed text leaves it drawing glyphs at their own width.

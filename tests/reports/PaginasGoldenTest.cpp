@@ -32,13 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, PaginasGolden, ::testing::Values(
     "listados-pasado-el-limite",   // one row more: each listing breaks, repeating its header
     "donaciones-varias-hojas",     // 51 donations: a second donations page, the next page numbered after it
     "desuso-50-y-socios"),         // disuse over two landscape pages, Nulls printed blank, then partners
-    [](const auto& info) {
-        std::string n = info.param;
-        for (char& c : n)
-            if (c == '-')
-                c = '_';
-        return n;
-    });
+    NombreDeCaso);
 // clang-format on
 
 } // namespace

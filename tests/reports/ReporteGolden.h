@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <gtest/gtest.h>
+#include <string>
 
 // A return written from a golden folder's entrada.txt into the workspace database, its
 // report written by the print job, and the file compared byte for byte with reporte.PRN.
@@ -30,3 +32,13 @@ protected:
 private:
     void instruccion(const QString& linea);
 };
+
+// A golden case folder's name as a test name ("anexos-completa" -> "anexos_completa").
+inline std::string NombreDeCaso(const ::testing::TestParamInfo<const char*>& info)
+{
+    std::string n = info.param;
+    for (char& c : n)
+        if (c == '-')
+            c = '_';
+    return n;
+}
