@@ -116,15 +116,7 @@ TEST_F(EntradaCajasRoad, TypingAfterEnteringByKeyboardReplacesTheValueAndAClickK
         // A record dialog: the amount refused at 3 UIT, entered again from Aceptar by
         // Shift+Tab, takes the new amount whole.
         modales.expectWindow<annexes::frmNoDomic>([&](annexes::frmNoDomic& d) {
-            elegir(d.CboTipDocND, QStringLiteral("07 "));
-            u.reemplazar(d.txtNumDocND, QStringLiteral("P1234567"));
-            elegir(d.cboTipoRenta, QStringLiteral("04          "));
-            elegir(d.cboPais, QStringLiteral("ALEMANIA"));
-            u.reemplazar(d.txtNombre, QStringLiteral("HANS MULLER"));
-            elegir(d.cboVia, QStringLiteral("JIRON"));
-            u.reemplazar(d.txtVia, QStringLiteral("BERLIN"));
-            u.reemplazar(d.txtNumero, QStringLiteral("45"));
-            u.reemplazar(d.txtSinRetencion, QStringLiteral("11550"));
+            noDomiciliado(d, QStringLiteral("11550"));
             u.tecla(Qt::Key_Tab);
             EXPECT_EQ(d.txtSinRetencion->Text(), QStringLiteral("11,550"));
             u.tecla(Qt::Key_Backtab, Qt::ShiftModifier);

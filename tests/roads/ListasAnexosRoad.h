@@ -62,6 +62,20 @@ protected:
             }
         ADD_FAILURE() << "no item " << texto.toStdString();
     }
+    // The non-domiciled payee HANS MULLER (passport P1234567, Germany) typed into its dialog,
+    // with `monto` as the amount paid; nothing is accepted yet.
+    template <class Dialogo> void noDomiciliado(Dialogo& d, const QString& monto)
+    {
+        elegir(d.CboTipDocND, QStringLiteral("07 "));
+        u.reemplazar(d.txtNumDocND, QStringLiteral("P1234567"));
+        elegir(d.cboTipoRenta, QStringLiteral("04          "));
+        elegir(d.cboPais, QStringLiteral("ALEMANIA"));
+        u.reemplazar(d.txtNombre, QStringLiteral("HANS MULLER"));
+        elegir(d.cboVia, QStringLiteral("JIRON"));
+        u.reemplazar(d.txtVia, QStringLiteral("BERLIN"));
+        u.reemplazar(d.txtNumero, QStringLiteral("45"));
+        u.reemplazar(d.txtSinRetencion, monto);
+    }
     // A date typed digit by digit from the start of its mask.
     void fecha(ui::MaskedEdit* m, const char* digitos)
     {

@@ -126,15 +126,7 @@ TEST_F(RegistrosAnexosRoad, PartnersVehicleShrinkageAndNonDomiciledPayeeAddedCha
 
         // A payment to a non-domiciled payee.
         modales.expectWindow<frmNoDomic>([&](frmNoDomic& d) {
-            elegir(d.CboTipDocND, QStringLiteral("07 "));
-            u.reemplazar(d.txtNumDocND, QStringLiteral("P1234567"));
-            elegir(d.cboTipoRenta, QStringLiteral("04          "));
-            elegir(d.cboPais, QStringLiteral("ALEMANIA"));
-            u.reemplazar(d.txtNombre, QStringLiteral("HANS MULLER"));
-            elegir(d.cboVia, QStringLiteral("JIRON"));
-            u.reemplazar(d.txtVia, QStringLiteral("BERLIN"));
-            u.reemplazar(d.txtNumero, QStringLiteral("45"));
-            u.reemplazar(d.txtSinRetencion, QStringLiteral("15000"));
+            noDomiciliado(d, QStringLiteral("15000"));
             u.clic(d.CmdGrabar);
         });
         clic(&f.comandos(gastos)(0));
