@@ -3,6 +3,7 @@
 // footers and the result boxes 240 to 243 derived from them, and the tab's commands.
 #include "returnform/ColumnasBalance.h"
 #include "returnform/EstadoDeclaracion.h"
+#include "returnform/CambioLista.h"
 #include "returnform/Frm917.h"
 
 #include "platform/basic/Conversions.h"
@@ -192,6 +193,7 @@ bool Frm917::DialogoBalance(const QString& nombre)
 
 void Frm917::cmdDetalleBalance_Click()
 {
+    const CambioLista cambio(AlgunCambio);
     const ListaAnexo& l = lista(kGrilla);
     const int fila = l.grd->Row();
     const QString codigo
@@ -221,6 +223,7 @@ void Frm917::grdBalanceAPP_DblClick()
 
 void Frm917::cmdImportar_Click()
 {
+    const CambioLista cambio(AlgunCambio);
     if (ExisteBalance())
         bHayBalance = true;
     if (bHayBalance
@@ -243,6 +246,7 @@ void Frm917::cmdImportar_Click()
 
 void Frm917::CmdEliminar_Click()
 {
+    const CambioLista cambio(AlgunCambio);
     jet::Database& db = shared::db();
     auto filas = db.OpenRecordset(QStringLiteral("SELECT count(*) FROM TMPF947BALANCE"), jet::dbOpenSnapshot);
     const bool vacia = basic::CDbl(filas->Fields(0).Value()) == 0;

@@ -1,6 +1,7 @@
 // The payments to non-domiciled persons: new, modify and delete through the record dialog
 // "frmNoDomic" (the row to change travels in the gsNoDom* variables), the total not subject to
 // withholding recomputed when the current row changes, and the sent rows of a sent return.
+#include "returnform/CambioLista.h"
 #include "returnform/Frm917.h"
 
 #include "platform/basic/Conversions.h"
@@ -51,6 +52,7 @@ QString Frm917::RucNoDomiciliados() const
 
 void Frm917::cmdNoDomic_Click(int index)
 {
+    const CambioLista cambio(AlgunCambio);
     const ListaAnexo& l = lista(kGrilla);
     const auto abrir = [this, &l](int16_t accion) {
         shared::AbrirDetalle(shared::gsNoDomRuc, accion, QStringLiteral("frmNoDomic"), QString(), QString(),

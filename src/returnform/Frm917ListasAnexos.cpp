@@ -2,6 +2,7 @@
 // the dispatcher (a name no dialog is registered under says so), Eliminar deletes the current row from
 // the working table by the row's keys, Importar opens the list's importer; the list is read
 // again afterwards. One table describes every list; the commands read it.
+#include "returnform/CambioLista.h"
 #include "returnform/Frm917.h"
 
 #include "platform/basic/Conversions.h"
@@ -265,6 +266,7 @@ void Frm917::ConectarListasAnexos()
 // The shared body of the four commands (accion 0 Nuevo, 1 Modificar, 2 Eliminar, 3 Importar).
 void Frm917::ComandoLista(const void* dato, int accion)
 {
+    const CambioLista cambio(AlgunCambio);
     const Lista& d = *static_cast<const Lista*>(dato);
     const QString grd = QString::fromLatin1(d.grd);
     const ListaAnexo& l = lista(grd);

@@ -3,6 +3,7 @@
 // transaction; afterwards the list's tax total, box 504 (mining), box 142 (reinvestment of the
 // blocks) and the carry-forward choice follow the rows now stored.
 #include "returnform/EstadoDeclaracion.h"
+#include "returnform/CambioLista.h"
 #include "returnform/Frm917.h"
 
 #include "platform/basic/Conversions.h"
@@ -88,6 +89,7 @@ void Frm917::cmdHidrocarburos_Click(int index)
 // One body for both lists; `dato` is kMineria or kHidrocarburos.
 void Frm917::ComandoConcesion(const void* dato, int index)
 {
+    const CambioLista cambio(AlgunCambio);
     const ListaConcesion& l = *static_cast<const ListaConcesion*>(dato);
     const bool mineria = l.tipo == TipoConcesion::Mineria;
     const QString grd = QString::fromLatin1(l.grd);

@@ -295,3 +295,36 @@ TEST_F(ListasAnexos, NonDomiciledTotalAndDelete)
 }
 
 } // namespace
+
+// What a list's command writes is the return's unsaved change (leaving then offers to save);
+// a command that writes nothing (a dialog left without accepting, a delete answered No)
+// changes nothing.
+TEST_F(ListasAnexos, ACommandThatWritesAListMarksTheReturnChanged)
+{
+    fila("TMPF915DESMEDROS", QStringLiteral("num_corr_desm, ind_destruccion, tip_documento, num_documento, id_juzg_paz"),
+        { 1, 2, 1, QStringLiteral("D1"), QStringLiteral("J1") });
+    refrescar("grdDesmedros");
+    bool acepta = false;
+    registrar(QStringLiteral("frmDetalleAlquileres"), [&](const shared::ArgumentosDetalle& a) {
+        if (acepta)
+            fila("TMPF947ALQUILER", QStringLiteral("correl_pred, tipo_doc, nro_doc, tip_bien"),
+                { a.sCorrel.toInt(), 1, QStringLiteral("44444444"), 1 });
+    });
+
+    f->AlgunCambio = false;
+    clic("grdAlquileres", 0);
+    filaActual("grdDesmedros", 0);
+    mensajes.answer(win::vbNo);
+    clic("grdDesmedros", 2);
+    EXPECT_FALSE(f->AlgunCambio);
+
+    acepta = true;
+    clic("grdAlquileres", 0);
+    EXPECT_TRUE(f->AlgunCambio) << "a row added through Nuevo";
+
+    f->AlgunCambio = false;
+    filaActual("grdDesmedros", 0);
+    mensajes.answer(win::vbYes);
+    clic("grdDesmedros", 2);
+    EXPECT_TRUE(f->AlgunCambio) << "a row deleted";
+}

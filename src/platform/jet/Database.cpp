@@ -860,4 +860,9 @@ QList<QList<Variant>> Database::QueryRaw(const QString& sqliteSql, const QList<V
     return rows;
 }
 
+long long Database::TotalChanges() const
+{
+    return m_db ? sqlite3_total_changes64(m_db) : 0;
+}
+
 } // namespace jet

@@ -77,6 +77,9 @@ public:
         Execute(jetSql, QList<basic::Variant>(params), options);
     }
     int RecordsAffected() const { return m_recordsAffected; }
+    // Rows inserted, changed or deleted through this connection since it opened: two readings
+    // that differ tell that something was written in between.
+    long long TotalChanges() const;
 
     // A bare table name opens the whole table. dbOpenTable and dbOpenDynaset are updatable
     // when the query allows it (see Recordset); dbOpenSnapshot and dbOpenForwardOnly never.
