@@ -468,11 +468,13 @@ void LayoutFrm917::datosGenerales(QVBoxLayout* l)
     auto* r1 = new QHBoxLayout;
     auto* izq = new QVBoxLayout;
     texto(izq, u("RUC :"), 11, &f.TxtNumRuc);
-    auto* der = new QVBoxLayout;
-    texto(der, u("Razón Social :"), 40, &f.TxtRazon);
+    // A new return chooses its RUC from a list, a stored one shows it in its box: the list
+    // stands in the box's row, beside the caption.
     f.CmbRuc = new ui::ComboBox;
     f.CmbRuc->setObjectName(QStringLiteral("CmbRuc"));
-    der->addWidget(f.CmbRuc);
+    static_cast<QBoxLayout*>(izq->itemAt(0)->layout())->addWidget(f.CmbRuc);
+    auto* der = new QVBoxLayout;
+    texto(der, u("Razón Social :"), 40, &f.TxtRazon);
     r1->addLayout(izq);
     r1->addLayout(der, 1);
     dentro(f11)->addLayout(r1);

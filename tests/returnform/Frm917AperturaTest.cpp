@@ -17,6 +17,8 @@
 #include "support/ScriptedModal.h"
 #include "support/Workspace.h"
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QDate>
 #include <QEventLoop>
@@ -105,6 +107,11 @@ TEST_F(Apertura, NuevaDeclaracionDesdeElAbridor)
         EXPECT_EQ(f.CmbRuc->ListIndex(), -1);
         EXPECT_EQ(f.CmbRuc->List(1).left(18), kRuc + QStringLiteral("       "));
         EXPECT_EQ(f.RucClave(), QString());
+        // The RUC list stands in the RUC box's row, left of the name, not under it.
+        const QRect lista(f.CmbRuc->mapTo(&f, QPoint(0, 0)), f.CmbRuc->size());
+        const QRect razon(f.TxtRazon->mapTo(&f, QPoint(0, 0)), f.TxtRazon->size());
+        EXPECT_LT(lista.right(), razon.left());
+        EXPECT_LT(std::abs(lista.center().y() - razon.center().y()), razon.height());
         EXPECT_EQ(filas(QStringLiteral("TMPACTA")), 0);
         EXPECT_FALSE(f.existeFrame(QStringLiteral("nada")));
         EXPECT_FALSE(f.frame(QStringLiteral("fraNOrden")).isVisibleTo(&f));
