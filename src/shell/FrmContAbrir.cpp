@@ -91,7 +91,6 @@ FrmContAbrir::FrmContAbrir(QWidget* parent)
 void FrmContAbrir::Form_Load()
 {
     RelojArena reloj;
-    shared::CentrarForm(*this);
     for (const auto& m : kModos) {
         if (m.opcion != iOpcion)
             continue;
@@ -100,6 +99,11 @@ void FrmContAbrir::Form_Load()
         setCaption(QString::fromUtf8(m.titulo));
     }
     pCargadatos();
+    // The RUC, the name and the period and form are read whole, and every column without
+    // scrolling (within the screen).
+    AjustarColumnasAlContenido(*grdContrib, { 0, 1, 2, 3 });
+    resize(qMax(width(), minimumSizeHint().width()), height());
+    shared::CentrarForm(*this);
 }
 
 void FrmContAbrir::Form_Activate()

@@ -7,7 +7,9 @@
 #include "shared/Abridores.h"
 #include "shell/EliminarDeclaracion.h"
 #include "shell/FrmContAbrir.h"
+#include "support/Pantalla.h"
 
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace
@@ -228,6 +230,18 @@ TEST_F(FrmContAbrirTest, UnNombreNuloSeLeeVacio)
     ASSERT_EQ(datos.size(), 3);
     EXPECT_EQ(datos[1].text(), QString());
     EXPECT_EQ(cajas.count(), 0u);
+}
+
+// A long company name shows whole beside every other column, with nothing to scroll.
+TEST_F(FrmContAbrirTest, UnNombreLargoSeVeEnteroConSuRuc)
+{
+    db().Execute(QStringLiteral("UPDATE CONT SET Nombre=? WHERE Doc_id_d=?"),
+        { QString::fromUtf8("Distribuidora O'Higgins y Asociados del Perú - Importaciones S.A.C."), kRucMinera });
+    auto f = abrir(1);
+    EXPECT_EQ(test::TextosCortados(*f), QStringList());
+    EXPECT_EQ(f->grdContrib->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(test::FueraDePantalla(*f), QStringList());
+    f->Unload();
 }
 
 } // namespace
