@@ -307,9 +307,21 @@ void ComboBox::showPopup()
     // Room for the item's margins and the list's scroll bar.
     widest += 4 * fm.averageCharWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     if (const QScreen* s = screen())
-        widest = qMin(widest, s->availableGeometry().width());
+        widest = qMin(widest, s->availableGeometry().width() - 8); // the list's own frame
     view()->setMinimumWidth(qMax(qMax(m_dropDownWidth, width()), widest));
     QComboBox::showPopup();
+    // A list wider than the room right of the combo opens leftwards, inside the screen.
+    if (const QScreen* s = screen()) {
+        QWidget* lista = view()->window();
+        const QRect area = s->availableGeometry();
+        QRect g = lista->frameGeometry();
+        if (g.right() > area.right())
+            g.moveRight(area.right());
+        if (g.left() < area.left())
+            g.moveLeft(area.left());
+        if (g.topLeft() != lista->frameGeometry().topLeft())
+            lista->move(g.topLeft());
+    }
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* e)

@@ -1,6 +1,8 @@
 #include "KitTestForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -318,3 +320,21 @@ TEST(TabStripFocusTest, GotFocusOnArrivalNotOnReturningToTheWindow)
 }
 
 } // namespace
+
+// A list opened near the screen's right edge, or wider than the screen, stays on the screen.
+TEST(ComboPopupTest, TheOpenListStaysOnTheScreen)
+{
+    const QRect pantalla = QApplication::primaryScreen()->availableGeometry();
+    for (int largo : { 60, 400 }) {
+        QWidget ventana;
+        ventana.setGeometry(pantalla.right() - 260, 100, 250, 80);
+        ui::ComboBox combo(&ventana);
+        combo.setGeometry(10, 10, 230, 24);
+        combo.AddItem(QString(largo, QLatin1Char('X')) + QStringLiteral(" fin"));
+        ventana.show();
+        static_cast<QComboBox&>(combo).showPopup();
+        const QRect lista = combo.view()->window()->frameGeometry();
+        EXPECT_TRUE(pantalla.contains(lista)) << largo << ": " << lista.x() << "+" << lista.width();
+        combo.hidePopup();
+    }
+}
