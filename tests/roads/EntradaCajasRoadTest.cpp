@@ -94,13 +94,7 @@ TEST_F(EntradaCajasRoad, TypingAfterEnteringByKeyboardReplacesTheValueAndAClickK
         // A record dialog's amount showing 0, entered again by Tab: 20000 is stored as 20000.
         clic(&f.opcion(QStringLiteral("OptMermas"))(1));
         modales.expectWindow<annexes::frmDetalleMermas>([&](annexes::frmDetalleMermas& d) {
-            elegir(d.cboInformeElabPor, QStringLiteral("Organismo"));
-            u.reemplazar(d.txtNumInforme, QStringLiteral("IT-7"));
-            fecha(d.mkeFecInfTecnico, "10032015");
-            elegir(d.cboTipoDoc, QStringLiteral("06  -"));
-            u.reemplazar(d.txtNumDoc, QStringLiteral("20601778891"));
-            u.reemplazar(d.txtDesNomRazon, QStringLiteral("LABORATORIO SAC"));
-            u.reemplazar(d.txtMontoMerma, QStringLiteral("0"));
+            merma(d, QStringLiteral("0"));
             u.tecla(Qt::Key_Backtab, Qt::ShiftModifier);
             u.tecla(Qt::Key_Tab);
             ASSERT_EQ(foco(), d.txtMontoMerma);

@@ -62,6 +62,18 @@ protected:
             }
         ADD_FAILURE() << "no item " << texto.toStdString();
     }
+    // The shrinkage of LABORATORIO SAC (technical report IT-7 by an organism) typed into its
+    // dialog, with `monto` as its amount; nothing is accepted yet.
+    template <class Dialogo> void merma(Dialogo& d, const QString& monto)
+    {
+        elegir(d.cboInformeElabPor, QStringLiteral("Organismo"));
+        u.reemplazar(d.txtNumInforme, QStringLiteral("IT-7"));
+        fecha(d.mkeFecInfTecnico, "10032015");
+        elegir(d.cboTipoDoc, QStringLiteral("06  -"));
+        u.reemplazar(d.txtNumDoc, QStringLiteral("20601778891"));
+        u.reemplazar(d.txtDesNomRazon, QStringLiteral("LABORATORIO SAC"));
+        u.reemplazar(d.txtMontoMerma, monto);
+    }
     // The non-domiciled payee HANS MULLER (passport P1234567, Germany) typed into its dialog,
     // with `monto` as the amount paid; nothing is accepted yet.
     template <class Dialogo> void noDomiciliado(Dialogo& d, const QString& monto)

@@ -106,13 +106,7 @@ TEST_F(RegistrosAnexosRoad, PartnersVehicleShrinkageAndNonDomiciledPayeeAddedCha
         // A shrinkage.
         clic(&f.opcion(QStringLiteral("OptMermas"))(1));
         modales.expectWindow<frmDetalleMermas>([&](frmDetalleMermas& d) {
-            elegir(d.cboInformeElabPor, QStringLiteral("Organismo"));
-            u.reemplazar(d.txtNumInforme, QStringLiteral("IT-7"));
-            fecha(d.mkeFecInfTecnico, "10032015");
-            elegir(d.cboTipoDoc, QStringLiteral("06  -"));
-            u.reemplazar(d.txtNumDoc, QStringLiteral("20601778891"));
-            u.reemplazar(d.txtDesNomRazon, QStringLiteral("LABORATORIO SAC"));
-            u.reemplazar(d.txtMontoMerma, QStringLiteral("2500"));
+            merma(d, QStringLiteral("2500"));
             u.clic(d.CmdGrabar);
             u.clic(d.CmdCancelar);
         });
