@@ -14,6 +14,7 @@
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
 #include "shared/core/Spool.h"
+#include "shell/ListaDeclaraciones.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -123,9 +124,13 @@ void FrmTipPrnR::Form_Load()
     m_sql += bHistorico ? QStringLiteral(" ORDER BY A.DOC_ID_D ASC, A.FEC_ENV DESC")
                         : QStringLiteral(" ORDER BY A.DOC_ID_D ASC");
     HelpContextID = bHistorico ? 1040 : 1039;
-    shared::CentrarForm(*this);
     abrirConsulta();
     grdContrib->setEnabled(Dta1->hasRecordset() && Dta1->Recordset().RecordCount() > 0);
+    // Every shown column is read whole and without scrolling (within the screen), as in the
+    // other lists of returns.
+    shell::AjustarColumnasAlContenido(*grdContrib, { 0, 1, 2, 3, 4, 5, 6 });
+    resize(qMax(width(), minimumSizeHint().width()), height());
+    shared::CentrarForm(*this);
 }
 
 void FrmTipPrnR::abrirConsulta()

@@ -9,6 +9,7 @@
 #include "reports/EstadoReporte.h"
 #include "shared/core/BaseDatos.h"
 #include "shell/MDIFrm.h"
+#include "support/Pantalla.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
@@ -16,6 +17,7 @@
 #include "win/TextFile.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QToolBar>
 
 using namespace reports;
@@ -225,6 +227,29 @@ TEST_F(DialogosImpresionTest, JobThatFailedIsNeitherPreviewedNorPrinted)
     EXPECT_TRUE(mensajes.boxes()[0].text.startsWith(QStringLiteral("Error Técnico : (")));
     EXPECT_EQ(impresora.pages(), 0);
     EXPECT_EQ(filasSpool(QStringLiteral("VQN069")), 2); // the register rows stay
+}
+
+// The stored list shows a long company name whole beside its RUC, period and form, and the
+// sent list its order number, date and control number, with nothing to scroll.
+TEST_F(DialogosImpresionTest, LasListasMuestranSusColumnasEnteras)
+{
+    guardada(kRuc);
+    enviadaCab(QStringLiteral("001"), QStringLiteral("2016-03-01"), QStringLiteral("1234567890"));
+    shared::db().Execute(QStringLiteral("UPDATE CONT SET NOMBRE=? WHERE DOC_ID_D=?"),
+        { QString::fromUtf8("Distribuidora O'Higgins y Asociados del Perú - Importaciones y Exportaciones S.A.C."),
+            kRuc });
+    support::ScriptedModal modales;
+    for (bool enviadas : { false, true }) {
+        FrmTipPrnR d;
+        d.bHistorico = enviadas;
+        modales.expectWindow<FrmTipPrnR>([&](FrmTipPrnR& f) {
+            EXPECT_EQ(test::TextosCortados(f), QStringList()) << enviadas;
+            EXPECT_EQ(f.grdContrib->horizontalScrollBar()->maximum(), 0) << enviadas;
+            EXPECT_EQ(test::FueraDePantalla(f), QStringList()) << enviadas;
+            f.Unload();
+        });
+        ui::ShowModal(d);
+    }
 }
 
 } // namespace

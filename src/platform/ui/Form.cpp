@@ -120,8 +120,10 @@ void Form::AnchoParaTitulo()
 {
     // The window manager draws the caption beside the icon and the title-bar buttons and cuts
     // what does not fit: a narrow dialog widens to show its whole caption, within the screen.
-    constexpr int kBotonesTitulo = 120;
-    int ancho = textWidth(font(), windowTitle()) + kBotonesTitulo;
+    constexpr int kBotonesTitulo = 150;
+    QFont titulo = font(); // title bars commonly draw their caption in bold
+    titulo.setBold(true);
+    int ancho = textWidth(titulo, windowTitle()) + kBotonesTitulo;
     if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
         ancho = std::min(ancho, s->availableGeometry().width());
     if (width() < ancho && maximumWidth() >= ancho)
@@ -130,7 +132,8 @@ void Form::AnchoParaTitulo()
 
 void Form::showEvent(QShowEvent* e)
 {
-    if (!e->spontaneous() && isWindow())
+    // Dialogs only: the main window keeps the size it is given (it is maximised on a desktop).
+    if (!e->spontaneous() && isWindow() && windowModality() != Qt::NonModal)
         AnchoParaTitulo();
     QDialog::showEvent(e);
     if (!m_activatedSinceShow && !e->spontaneous()) {

@@ -145,13 +145,18 @@ TEST(FormTest, PlacementInTwipsAndHourglass)
 TEST(FormTest, AWindowIsAtLeastAsWideAsItsCaptionBesideTheTitleBarButtons)
 {
     ui::Form estrecha;
+    estrecha.setWindowModality(Qt::ApplicationModal); // as the modal runner shows a dialog
     estrecha.setCaption(QStringLiteral("Exceso de remuneraciones al Directorio "));
     estrecha.resize(120, 80);
     estrecha.Show();
-    EXPECT_GE(estrecha.width(), estrecha.fontMetrics().horizontalAdvance(estrecha.windowTitle()) + 120);
+    QFont negrita = estrecha.font();
+    negrita.setBold(true);
+    EXPECT_GE(estrecha.width(), QFontMetrics(negrita).horizontalAdvance(estrecha.windowTitle()) + 150)
+        << "a title bar's bold caption beside its buttons";
     estrecha.Unload();
 
     ui::Form ancha;
+    ancha.setWindowModality(Qt::ApplicationModal);
     ancha.setCaption(QStringLiteral("Corta"));
     ancha.resize(500, 80);
     ancha.Show();
