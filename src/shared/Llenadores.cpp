@@ -30,8 +30,10 @@ constexpr int kVisibleTipoDoc = 67;
 // An item with its code last shows its description: the code stands past 170 characters.
 constexpr int kVisibleCodigoAlFinal = 170;
 
-void reemplazar(ui::ComboBox& combo, const QStringList& items)
+// The combo's items become `items`, of which it shows the first `visibles` characters (0: all).
+void reemplazar(ui::ComboBox& combo, const QStringList& items, int visibles)
 {
+    combo.setShownLength(visibles);
     combo.Clear();
     agregar(combo, items);
 }
@@ -57,39 +59,33 @@ void LlenarComboParam(ui::ComboBox& combo, const QString& numero, const QStringL
     int inicio, bool codigoAlFinal, bool primeroEnBlanco, int columnaOrden)
 {
     // Items are read before the combo is touched: a failing query leaves it as it was.
-    QStringList items
-        = ItemsComboParam(numero, excluir, largo, inicio, codigoAlFinal, primeroEnBlanco, columnaOrden);
-    combo.setShownLength(codigoAlFinal ? kVisibleCodigoAlFinal : 0);
-    reemplazar(combo, items);
+    reemplazar(combo,
+        ItemsComboParam(numero, excluir, largo, inicio, codigoAlFinal, primeroEnBlanco, columnaOrden),
+        codigoAlFinal ? kVisibleCodigoAlFinal : 0);
 }
 
 void LlenarComboParamLike(ui::ComboBox& combo, const QString& numero, const QString& patron, int largo,
     int inicio, bool primeroEnBlanco, int columnaOrden)
 {
-    QStringList items = ItemsComboParamLike(numero, patron, largo, inicio, primeroEnBlanco, columnaOrden);
-    combo.setShownLength(0);
-    reemplazar(combo, items);
+    reemplazar(combo, ItemsComboParamLike(numero, patron, largo, inicio, primeroEnBlanco, columnaOrden), 0);
 }
 
 void LlenarComboTipoDoc(ui::ComboBox& combo, int posicionFlag, bool primeroEnBlanco)
 {
-    QStringList items = ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Normal);
-    combo.setShownLength(kVisibleTipoDoc);
-    reemplazar(combo, items);
+    reemplazar(
+        combo, ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Normal), kVisibleTipoDoc);
 }
 
 void LlenarComboTipoDocSin07(ui::ComboBox& combo, int posicionFlag, bool primeroEnBlanco)
 {
-    QStringList items = ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Sin07);
-    combo.setShownLength(kVisibleTipoDoc);
-    reemplazar(combo, items);
+    reemplazar(
+        combo, ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Sin07), kVisibleTipoDoc);
 }
 
 void LlenarComboTipoDocAbrev(ui::ComboBox& combo, int posicionFlag, bool primeroEnBlanco)
 {
-    QStringList items = ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Abreviado);
-    combo.setShownLength(kVisibleTipoDoc);
-    reemplazar(combo, items);
+    reemplazar(
+        combo, ItemsComboTipoDoc(posicionFlag, primeroEnBlanco, VarianteTipoDoc::Abreviado), kVisibleTipoDoc);
 }
 
 void LlenarComboParamOrden(ui::ComboBox& combo, const QString& numero, int largo, int inicio)
