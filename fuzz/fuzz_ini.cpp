@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The last line of the input, as a value, must come back as written.
     const QString valor = QString::fromUtf8(bytes.mid(bytes.lastIndexOf('\n') + 1)).left(200).trimmed();
     if (valor.startsWith(u'"') || valor.startsWith(u'\''))
-        return 0; // enclosing quotes are removed on reading, as the original did
+        return 0; // enclosing quotes are removed on reading, as the reader does
     if (win::WritePrivateProfileString(QStringLiteral("Fuzz"), QStringLiteral("Valor"), valor, ini)
         && win::GetPrivateProfileString(QStringLiteral("Fuzz"), QStringLiteral("Valor"), QString(), ini) != valor)
         std::abort();

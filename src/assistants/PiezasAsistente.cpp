@@ -108,7 +108,7 @@ ui::Frame* MarcoLinea(QWidget* parent, ui::ControlArray<ui::Label>& titulos,
     auto* marco = new ui::Frame(parent);
     auto* grid = new QGridLayout(marco);
     // The kind's heading stands on two lines over its two check boxes (the blanks of its
-    // caption once broke it there, at the original label's width).
+    // caption break it there, at the label's designed width).
     const char* const textos[]
         = { "BASE CONTABLE", "BASE TRIBUTARIA", "MONTO ADICION", "ELEGIR\nTemporal / Permanente" };
     for (int i = 0; i < 4; ++i) {

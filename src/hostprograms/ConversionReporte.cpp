@@ -14,7 +14,7 @@ namespace hostprograms
 namespace
 {
 
-// Invalid procedure call: what the original raised when a tag or its closing tag was
+// Invalid procedure call: what the conversion raises when a tag or its closing tag is
 // missing from a control line.
 constexpr int LlamadaNoValida = 5;
 

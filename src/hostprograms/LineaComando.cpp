@@ -10,7 +10,7 @@ namespace hostprograms
 
 LineaComando LineaComando::cortar(const QString& linea)
 {
-    // Mid() of the original: a start past the end gives "", a short tail gives what is left.
+    // Mid(): a start past the end gives "", a short tail gives what is left.
     auto campo = [&linea](int inicio, int ancho) { return linea.mid(inicio - 1, ancho); };
     LineaComando l;
     l.tipoDoc = campo(1, 2);

@@ -14,7 +14,7 @@ namespace hostprograms
 
 // The current output text file of decsummary and deccheck (ArchivoSalida with its
 // pending page break NuevaPagina): Windows-1252 with CR LF, one writer at a time.
-// Failures throw basic::RuntimeError with the original's numbers (75 the file cannot
+// Failures throw basic::RuntimeError with the runtime's numbers (75 the file cannot
 // be created or written, 52 a write with no file open).
 class SalidaTexto
 {

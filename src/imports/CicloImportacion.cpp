@@ -16,7 +16,7 @@ namespace imports
 namespace
 {
 
-// A separator beyond this character of a line was an overflow of the original reader.
+// A separator beyond this character of a line is an overflow: import lines are at most this long.
 constexpr int kLargoLinea = 255;
 
 struct Detenida {

@@ -193,7 +193,7 @@ public:
     QString& gaDetalle1(int i, int j);
     QString& gaDetalle2(int i, int j);
 
-    // Colours of the boxes (the original's system colours, as shown here).
+    // Colours of the boxes (the desktop's classic system colours).
     static QColor ColorCian();
     static QColor ColorBoton();
     static QColor ColorSistema();

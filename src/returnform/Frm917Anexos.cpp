@@ -96,7 +96,7 @@ void CopiaComun(const Frm917& f, const QString& tabla, const QString& ruc, Ajust
 }
 
 // Binds a list's data control to a query on its working table. The refreshes of the
-// original sequence all reread the same rows; one refresh leaves the data control at the
+// designed sequence all reread the same rows; one refresh leaves the data control at the
 // first row (where a record set opens; its count needs no trip to the last row) and the grid
 // showing every row, as the sequence did.
 void Enlazar(const Frm917& f, const QString& grid, const QString& registro)

@@ -120,7 +120,7 @@ void Frm917::IdentNueva()
 {
     pCargaContribuyentes();
     shared::AnchoComboFijo(this, *CmbRuc, 65);
-    // The combo's place in its frame is the layout's (Left 840, Top 310 in the original).
+    // The combo's place in its frame is the layout's (designed at Left 840, Top 310).
     shared::BarraEstado(QString(), QString(), shared::gsPeriodo, shared::gsFormulario);
     TxtNumRuc->setEnabled(false);
     TxtNumRuc->hide();
@@ -183,7 +183,7 @@ void Frm917::IdentGuardada()
     ui::Frame& servicio = frame(QStringLiteral("Frame_Servicio"));
     servicio.setEnabled(false);
     servicio.hide();
-    // Frame6 takes its height from its layout (2720 twips in the original).
+    // Frame6 takes its height from its layout (designed at 2720 twips).
     for (const Respuesta& r : kRespuestasServicio)
         ReplicarRespuesta(r.caja, r.arreglo, { r.valor1, r.valor2 }, { r.indice1, r.indice2 }, 0);
 

@@ -102,7 +102,7 @@ QString Frm917::RucClave() const
 
 void Frm917::Form_Load()
 {
-    // 1. Placement. The original size (10230 x 8205 twips) is too small for today's fonts, so
+    // 1. Placement. The designed size (10230 x 8205 twips) is too small for today's fonts, so
     // the window grows to what its layout needs, within the screen's work area.
     shared::UbicarForm(*this, 80, 80, 8205, 10230);
     if (QScreen* s = screen()) {

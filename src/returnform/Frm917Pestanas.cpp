@@ -246,7 +246,7 @@ void Frm917::SSTab2_GotFocus()
     HelpContextID = 1065;
     if (SSTab2->Tab() != 0 && iAccion == 0)
         BloqueoPlan();
-    // The topic follows the outer tab set's tab, as the original had it.
+    // The topic follows the outer tab set's tab.
     switch (SSTab1->Tab()) {
     case 2:
         HelpContextID = 1067;

@@ -48,7 +48,7 @@ void GrabarFilas(SetupDb& s, const QList<FilaParam>& filas)
     }
 }
 
-// Blanks (and only blanks) removed at both ends, as the original's Trim.
+// Blanks (and only blanks) removed at both ends, as Trim does.
 QString QuitarBlancos(const QString& t)
 {
     int i = 0;
@@ -60,7 +60,7 @@ QString QuitarBlancos(const QString& t)
     return t.mid(i, j - i);
 }
 
-// A whole number 0-255 read as the original's byte conversion: locale parse, halves to even.
+// A whole number 0-255 read as the runtime's byte conversion: locale parse, halves to even.
 uint8_t ComoByte(const QString& campo)
 {
     const double d = basic::Round(basic::CDbl(basic::Variant(campo)));
@@ -156,7 +156,7 @@ LineaEnvio LeerLineaEnvio(const QString& linea)
     for (int i = 0; i < 13; ++i) {
         const int fin = linea.indexOf(QLatin1Char('|'), inicio);
         if (fin < 0)
-            throw basic::RuntimeError(5); // the original's Mid with a negative length
+            throw basic::RuntimeError(5); // Mid with a negative length
         campos << linea.mid(inicio, fin - inicio);
         inicio = fin + 1;
     }

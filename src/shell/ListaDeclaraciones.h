@@ -24,7 +24,7 @@ bool LlenarListaDeclaraciones(ui::DataControl& datos, ui::DataGrid& grid, QStrin
     QList<basic::Variant> valores, const QString& orden, long posicion);
 
 // Widens the grid's columns `columnas` to their widest shown cell (never narrows one): their
-// widths in twips fitted the original's smaller font, and a RUC or an order number must be read
+// widths in twips fitted a smaller font, and a RUC or an order number must be read
 // whole. The grid then asks for the room of all its shown columns (within the screen), so its
 // window grows as much.
 void AjustarColumnasAlContenido(ui::DataGrid& grid, const QList<int>& columnas);

@@ -6,7 +6,7 @@
 
 namespace basic {
 
-// The original language's numeric conversions, with its fixed locale: "." is the
+// The runtime's numeric conversions, with the program's fixed locale: "." is the
 // decimal point and "," the thousands separator.
 //
 // Two ways of reading a number from text exist and differ:

@@ -8,7 +8,7 @@
 
 namespace basic {
 
-// Dates of the original language. The short date form is fixed to dd/mm/yyyy and
+// Dates of the runtime. The short date form is fixed to dd/mm/yyyy and
 // the time form to hh:mm:ss (24 hours). A date value with a zero time part is a
 // date; one on the day 30/12/1899 is a time of day only.
 
@@ -23,7 +23,7 @@ public:
 // The day of date serial 0, from which date values count days.
 QDate ZeroDate();
 
-// A date value as the original's day number (fraction = time of day) and back.
+// A date value as its day number (fraction = time of day) and back.
 double ToSerial(const QDateTime& value);
 QDateTime FromSerial(double serial); // out of range (years 100..9999): 6
 

@@ -5,7 +5,7 @@
 namespace basic {
 
 // A finite double as decimal digits: value = 0.d1d2d3... * 10^exponent10 (digits
-// without leading or trailing zeros; empty for zero). Used where the original
+// without leading or trailing zeros; empty for zero). Used where the runtime
 // worked on the decimal form of a number (Format's rounding, the general text).
 struct DecimalText {
     bool negative = false;

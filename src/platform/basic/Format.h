@@ -6,7 +6,7 @@
 
 namespace basic {
 
-// The original language's Format, with the fixed locale ("." decimal point, ","
+// The runtime's Format, with the fixed locale ("." decimal point, ","
 // thousands separator, dd/mm/yyyy, 24-hour times).
 //
 // Numeric patterns: up to four sections "positive;negative;zero;null"; digit

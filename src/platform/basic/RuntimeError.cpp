@@ -11,7 +11,7 @@ struct ErrorText {
     const char* text;
 };
 
-// The texts the original runtime gave for its trappable errors.
+// The texts of the runtime's trappable errors, as stored messages and logs show them.
 constexpr ErrorText kErrorTexts[] = {
     {3, "Return without GoSub"},
     {5, "Invalid procedure call or argument"},

@@ -5,12 +5,12 @@
 
 namespace basic {
 
-// A runtime error of the original language: its number and its text, so that callers
-// can branch on the number as the original's error handlers did.
+// A runtime error: its number and its text, so that callers
+// can branch on the number as the error handlers do.
 class RuntimeError : public std::runtime_error {
 public:
     RuntimeError(int number, const QString& description);
-    explicit RuntimeError(int number); // the original's standard text for that number
+    explicit RuntimeError(int number); // the standard text for that number
 
     int number() const { return m_number; }
     const QString& description() const { return m_description; }

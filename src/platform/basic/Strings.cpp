@@ -142,7 +142,7 @@ QString String(int count, const QString& s)
 
 QString String(int count, int charCode)
 {
-    // Codes above 255 wrap as the original did (code Mod 256).
+    // Codes above 255 wrap (code Mod 256).
     if (charCode < 0)
         throw RuntimeError(5);
     return String(count, Chr(charCode % 256));

@@ -5,7 +5,7 @@
 
 namespace basic {
 
-// The original language's text functions. They count characters, not bytes;
+// The runtime's text functions. They count characters, not bytes;
 // positions are 1-based. A negative length or a start below 1 is error 5.
 
 enum CompareMethod { vbBinaryCompare = 0, vbTextCompare = 1 };
@@ -36,7 +36,7 @@ QString String(int count, QChar c);
 QString String(int count, const QString& s); // the first character of s; "" is error 5
 QString String(int count, int charCode);     // a Windows-1252 code
 
-// As the original: the result starts at `start` (the part before it is dropped);
+// The result starts at `start` (the part before it is dropped);
 // count -1 replaces every occurrence.
 QString Replace(const QString& expression, const QString& find, const QString& replaceWith, int start = 1,
                 int count = -1, CompareMethod compare = vbBinaryCompare);

@@ -6,8 +6,8 @@
 
 namespace basic {
 
-// A value as the original language held it: a tagged union of the kinds a record-set
-// field, a control's value or an expression can take. Conversions follow the original's
+// A value of the runtime: a tagged union of the kinds a record-set
+// field, a control's value or an expression can take. Conversions follow the runtime's
 // rules (see Conversions.h); a failed conversion throws RuntimeError (13 type mismatch,
 // 6 overflow, 94 invalid use of Null).
 class Variant {
@@ -50,7 +50,7 @@ public:
     const QDateTime& rawDate() const { return m_date; }
     const QString& rawString() const { return m_string; }
 
-    // Conversions with the original's rules (throw RuntimeError on failure).
+    // Conversions with the runtime's rules (throw RuntimeError on failure).
     double toDouble() const;   // CDbl
     int16_t toInteger() const; // CInt: halves to even, 6 on overflow
     int32_t toLong() const;    // CLng

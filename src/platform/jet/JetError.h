@@ -7,7 +7,7 @@
 namespace jet
 {
 
-// An error of the database layer, numbered and worded as the original engine did, so
+// An error of the database layer, numbered and worded as the stored data and messages expect, so
 // that callers can branch on number() (3022 duplicate key, 3051 locked, ...) and show
 // description() in their messages. Every failure of the layer is thrown as a JetError.
 class JetError : public std::runtime_error

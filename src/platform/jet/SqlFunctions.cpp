@@ -103,7 +103,7 @@ int num(const Variant& v)
     return basic::CLng(v);
 }
 
-// Text functions give Null for a Null argument, as in the original.
+// Text functions give Null for a Null argument.
 Variant fLike(const Args& a)
 {
     return anyNull(a) ? Variant::null() : Variant(jetLike(str(a[0]), str(a[1])) ? -1 : 0);
@@ -112,7 +112,7 @@ Variant fCat(const Args& a)
 {
     return Variant(a[0].text());
 }
-// Val(Null) stopped the whole query with "Invalid use of Null" in the original; in SQL it
+// Val(Null) is "Invalid use of Null" in the runtime; in SQL it
 // gives Null here, so that sum(val(col)) counts a Null amount as nothing.
 Variant fVal(const Args& a)
 {

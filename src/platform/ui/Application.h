@@ -8,9 +8,9 @@ namespace ui
 {
 
 // The application object of the windowed program. Its event dispatch is the last-resort
-// error handler: an error that escapes an event handler (where the original had no handler
-// and the program ended, losing the open return) is shown in a critical message box, and
-// the program goes on.
+// error handler: an error that escapes an event handler (one with no handler of its own,
+// which would otherwise end the program and lose the open return) is shown in a critical
+// message box, and the program goes on.
 class Application : public QApplication
 {
 public:

@@ -341,7 +341,7 @@ void ComboBox::keyPressEvent(QKeyEvent* e)
 
 void ComboBox::wheelEvent(QWheelEvent* e)
 {
-    // The original's lists did not change their choice under the wheel while closed.
+    // A closed list does not change its choice under the wheel: scrolling the window must not change data.
     e->ignore();
 }
 

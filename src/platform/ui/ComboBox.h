@@ -9,12 +9,12 @@ namespace ui
 
 enum ComboStyle { vbComboDropdown = 0, vbComboSimple = 1, vbComboDropdownList = 2 };
 
-// A combo box with the original's list interface: List(i), ItemData(i), ListIndex (-1 for
+// A combo box with an indexed list interface: List(i), ItemData(i), ListIndex (-1 for
 // none), ListCount, NewIndex, AddItem/RemoveItem/Clear and Text.
 // - Adding items never selects one (Qt would select the first item of an empty list).
 // - Click runs on every change of ListIndex, by the user or by code (not by Clear/RemoveItem).
 // - Change runs when the user edits the text of an editable (drop-down) combo.
-// - Sorted lists keep their items in text order (case-insensitive), as the original did.
+// - Sorted lists keep their items in text order (case-insensitive).
 // - DropDownWidth sets the width of the opened list, in pixels; the list is never narrower than
 //   the combo nor than its widest shown item (within the screen).
 // - ShownLength: items show only their first n characters (0: the whole item), without the
@@ -67,7 +67,7 @@ public:
     QSize minimumSizeHint() const override;
 
     // The width in pixels the closed combo needs to show `text` whole beside its arrow, in
-    // its own font and style (a width in twips sized for the original's smaller font may not).
+    // its own font and style (a width in twips sized for a smaller font may not).
     int widthToShow(const QString& text) const;
 
 protected:

@@ -12,7 +12,7 @@
 namespace ui
 {
 
-// A control's own Enabled and Visible settings, as the original reads them: not the effective
+// A control's own Enabled and Visible settings, as the windows read them: not the effective
 // state, which also depends on the container (a box inside a disabled frame is still Enabled).
 inline bool OwnEnabled(const QWidget* w)
 {
@@ -24,7 +24,7 @@ inline bool OwnVisible(const QWidget* w)
 }
 
 // The common part of every control of the kit, mixed into a Qt widget class.
-// Events are plain callbacks named after the original's events; an unset one does nothing.
+// Events are plain callbacks named after the windows' event handlers; an unset one does nothing.
 // KeyDown runs before the widget handles the key (setting keyCode to 0 swallows it);
 // x and y of the mouse events are twips inside the control.
 template <class Base> class Control : public Base

@@ -13,7 +13,7 @@ namespace ui
 
 // A control array: controls of one kind addressed by a number, with gaps (the return window's
 // box array has some 200 boxes among about 900 possible numbers). The array does not own the
-// controls (their parent widget does). A missing element raises error 340, as the original did.
+// controls (their parent widget does). A missing element raises error 340.
 //
 // Events with the index: arr.on(&TextBox::Change, [](int index) { ... }) sets the handler of
 // every element, present and added later, passing the element's index first.

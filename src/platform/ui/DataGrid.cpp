@@ -633,7 +633,7 @@ void DataGrid::fitColumn(int index)
     const GridColumn& c = *m_columns[index];
     if (!m_headerBound)
         return;
-    // The original's captions fitted its smaller font; in ours a width in twips can cut them.
+    // Captions sized in twips for a smaller font can be cut in ours: widen to show them.
     const QFont font = horizontalHeader()->font();
     int caption = 0;
     if (m_headLines == 1)

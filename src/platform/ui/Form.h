@@ -11,7 +11,7 @@ namespace ui
 enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbAppTaskManager = 3 };
 
 // A window of the system: the base of every form and dialog.
-// Life cycle, as the original's windows:
+// Life cycle:
 // - Load(): runs Form_Load once (ShowModal/Show call it); a Form_Load that unloads the form
 //   leaves it unshown.
 // - Form_Activate runs when the form is first shown and again when a modal window opened from

@@ -183,7 +183,7 @@ int KeyAscii(const QKeyEvent* e)
     // Ctrl+A selects all, as in every edit box of the desktop: no key filter may refuse it.
     if (e->matches(QKeySequence::SelectAll))
         return 0;
-    // Ctrl with a letter types the control character (Ctrl+V is 22), as on the original's platform.
+    // Ctrl with a letter types the control character (Ctrl+V is 22), as the key filters expect.
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         return 1 + (e->key() - Qt::Key_A);
     const QString t = e->text();

@@ -8,7 +8,7 @@ class QKeyEvent;
 namespace ui
 {
 
-// Key codes and shift states as the original's key events carry them.
+// Key codes and shift states as the windows' key handlers receive them.
 enum ShiftMask { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 enum MouseButton { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 enum KeyCodeConstant {

@@ -35,7 +35,7 @@ public:
         setCaption(m_caption);
     }
     void setWordWrap(bool on) { QLabel::setWordWrap(on); }
-    // 0 left, 1 right, 2 centre, as the original's Alignment.
+    // 0 left, 1 right, 2 centre (the Alignment codes).
     void setAlignmentCode(int a)
     {
         QLabel::setAlignment(Qt::AlignTop

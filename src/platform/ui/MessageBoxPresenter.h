@@ -5,7 +5,7 @@
 namespace ui
 {
 
-// The message boxes of the windowed program, drawn with Qt: the original's button sets with
+// The message boxes of the windowed program, drawn with Qt: the MsgBox button sets with
 // the Spanish captions its users saw, its icons, its default button (Enter) and the answer
 // of Escape or the close button (Cancel where the set has one, OK for OK alone; the other
 // sets cannot be closed that way). The box is modal over the active window.

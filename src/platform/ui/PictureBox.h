@@ -13,7 +13,7 @@ namespace ui
 class Printer;
 
 // A picture box: a container with a background colour, an optional picture drawn at its top
-// left, and a kept drawing (the original's AutoRedraw) made with the same calls as the
+// left, and a kept drawing (AutoRedraw) made with the same calls as the
 // printer: Canvas() is a Printer object whose text and lines land on the picture, in twips
 // from its top left (FontName, FontSize, FontBold, CurrentX/Y, Print, Line). Cls clears the
 // drawing to the background colour. Click runs on a left click.

@@ -57,7 +57,7 @@ void FocusNextControl(QWidget* window)
 
 void SendTab(QWidget* from)
 {
-    // The move waits for the current key event to end, as the original's posted keystroke did,
+    // The move waits for the current key event to end, as a posted keystroke would,
     // and stays inside the window it was sent from.
     QPointer<QWidget> window = from ? from->window() : QApplication::activeWindow();
     QTimer::singleShot(0, [window] {

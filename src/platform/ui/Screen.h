@@ -7,12 +7,12 @@ namespace ui
 
 enum MousePointerConstant { vbDefault = 0, vbArrow = 1, vbHourglass = 11 };
 
-// The screen's mouse pointer, a single setting as in the original: setting the hourglass twice
+// The screen's mouse pointer, a single setting: setting the hourglass twice
 // and the default once leaves the default pointer.
 void setMousePointer(int pointer);
 int MousePointer();
 
-// Lets pending window events run (the original's DoEvents).
+// Lets pending window events run (DoEvents).
 void DoEvents();
 
 // Enter as Tab: after the current event ends, moves the focus from the focused control of

@@ -10,8 +10,8 @@ namespace ui
 {
 
 // A scroll bar (vertical or horizontal). Change runs when Value changes (user or code),
-// Scroll while the thumb is dragged. Its thumb is a small box whatever LargeChange is, as the
-// original's was: it stands at the end the view has been scrolled to (Qt would size it by the
+// Scroll while the thumb is dragged. Its thumb is a small box whatever LargeChange is:
+// it stands at the end the view has been scrolled to (Qt would size it by the
 // page step, and a thumb half the bar long leaves the user guessing which part is the thumb).
 class ScrollBar : public Control<QScrollBar>
 {

@@ -50,7 +50,7 @@ void TabStrip::setTabs(int n)
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         b->setText(QStringLiteral("Tab %1").arg(index));
         // A click on a header chooses the tab and, once its Click has run, gives the tab set the
-        // focus, as the original control did; not when the Click refused the tab (a failed check
+        // focus; not when the Click refused the tab (a failed check
         // brings another tab back and puts the focus on the field in question).
         QObject::connect(b, &QToolButton::clicked, b, [this, index, b] {
             b->setChecked(index == m_current);
@@ -84,7 +84,7 @@ void TabStrip::relayoutHeader()
 {
     for (const TabInfo& t : m_tabs)
         m_headerLayout->removeWidget(t.button);
-    // Hidden tabs leave no gap, as in the original: the visible ones close up.
+    // Hidden tabs leave no gap: the visible ones close up.
     const int perRow = m_tabsPerRow > 0 ? m_tabsPerRow : Tabs();
     int slot = 0;
     for (const TabInfo& t : m_tabs) {

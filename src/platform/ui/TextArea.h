@@ -7,10 +7,10 @@
 namespace ui
 {
 
-// A multi-line text box with scroll bars (the file viewers). Text lines end in CR LF as the
-// original's did: Text() gives "\r\n" between lines, setText accepts "\r\n" or "\n".
+// A multi-line text box with scroll bars (the file viewers). Text lines end in CR LF, as the
+// callers expect: Text() gives "\r\n" between lines, setText accepts "\r\n" or "\n".
 // Change runs on a real change only, as in TextBox; Locked boxes are read-only.
-// (Amount boxes the original made multi-line only to align them right are TextBox.)
+// (Amount boxes aligned right are TextBox, not this.)
 class TextArea : public Control<QPlainTextEdit>
 {
 public:

@@ -7,7 +7,7 @@
 namespace ui
 {
 
-// A one-line text box with the original's event rules:
+// A one-line text box with these event rules:
 // - Change runs whenever the text changes, by typing or by code, and never when code writes
 //   the text the box already holds.
 // - MaxLength limits typing only; a text written by code is kept whole.
@@ -22,8 +22,8 @@ namespace ui
 //   code selects nothing. LostFocus also runs on a box disabled while it held the focus.
 // - Ctrl+A selects the whole text; it is not a character for KeyPress.
 // - PasteGuard blocks every paste route into the box (Shift+Insert, Ctrl+V, the context menu,
-//   the middle button, dropping) without touching the user's clipboard. Where the original
-//   emptied the clipboard to stop a paste, set PasteGuard instead.
+//   the middle button, dropping) without touching the user's clipboard. To stop a paste,
+//   set PasteGuard; never empty the clipboard.
 class TextBox : public Control<QLineEdit>
 {
 public:

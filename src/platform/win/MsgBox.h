@@ -12,7 +12,7 @@ namespace win {
 // standard error, the default button's answer); the windowed program installs a
 // dialog presenter; tests install a scripted one.
 
-// Buttons, icons and default button, combined with "|" as the original did.
+// Buttons, icons and default button, combined with "|".
 enum MsgBoxStyle : int {
     vbOKOnly = 0,
     vbOKCancel = 1,
@@ -58,7 +58,7 @@ public:
     virtual ~MessagePresenter() = default;
     // Shows the box and returns the chosen button's result (vbOK ...).
     virtual int show(const MessageRequest& request) = 0;
-    // Asks for a text; "" means cancelled, as the original's InputBox gave.
+    // Asks for a text; "" means cancelled (InputBox).
     virtual QString input(const InputRequest& request) { return request.defaultText; }
 };
 
@@ -105,7 +105,7 @@ private:
     std::shared_ptr<MessagePresenter> m_previous;
 };
 
-// An empty title becomes the program's name, as the original used its title.
+// An empty title becomes the program's name.
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 

@@ -16,7 +16,7 @@ using basic::RuntimeError;
 
 namespace {
 
-// Files open in this program, as the original runtime tracked its file numbers.
+// Files open in this program, tracked by file number.
 QMutex g_openMutex;
 QSet<QString>& openFiles()
 {

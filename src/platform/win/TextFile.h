@@ -10,7 +10,7 @@ namespace win {
 
 // Text files as the programs read and wrote them: Windows-1252 with CR LF line ends.
 // File names are found on disk in any case (FindFile.h). Failures are RuntimeErrors
-// with the original numbers: 53 a file to read is missing, 76 its folder is missing,
+// with the runtime's numbers: 53 a file to read is missing, 76 its folder is missing,
 // 75 the file cannot be opened or written, 55 the file is already open in this
 // program, 62 a line read past the end, 52 an operation on a closed file.
 class TextFile {

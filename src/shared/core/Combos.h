@@ -59,7 +59,7 @@ QString NombreItemTipoDoc(const QString& item);
 // The item a selector ends on: -1 for an empty list; the first item whose trimmed
 // first n characters (SeleccionarCombo) or the first n characters of its trimmed last
 // 10 (SeleccionarComboDerecha) equal the trimmed value; the last item when none does.
-// The widget side selects items 0..result one after another, as the original did.
+// The widget side selects items 0..result one after another, raising each Click.
 int IndiceSeleccionarCombo(const QStringList& items, const QString& valor, int n);
 int IndiceSeleccionarComboDerecha(const QStringList& items, const QString& valor, int n);
 

@@ -26,7 +26,7 @@ namespace shared {
 class cUtilitario {
 public:
     // True when the path names an existing file (not a folder). A name given in
-    // another case than on disk is found too, as on the original's file system.
+    // another case than on disk is found too, as the files' names are given in either case.
     bool ExisteArchivo(const QString& path) const;
 
     // The public rule of the taxpayer number: 11 digits, a valid two-digit prefix

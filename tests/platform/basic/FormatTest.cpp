@@ -82,7 +82,7 @@ TEST(FormatNumber, NullAndSectionChoice)
 {
     EXPECT_EQ(Format(Variant::null(), QStringLiteral("#,##0")), QString());
     EXPECT_EQ(Format(Variant::null(), QStringLiteral("0;(0);\"cero\";\"nulo\"")), QStringLiteral("nulo"));
-    // The sign is taken before rounding, as the original did.
+    // The sign is taken before rounding.
     EXPECT_EQ(Format(-0.4, QStringLiteral("0")), QStringLiteral("-0"));
     EXPECT_EQ(Format(0.4, QStringLiteral("###")), QString());
 }

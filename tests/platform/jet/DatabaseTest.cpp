@@ -152,7 +152,7 @@ TEST_F(DatabaseTest, ExpressionsFollowTheRuntimeLibrary)
         "none");
     EXPECT_EQ(db->Lookup(QStringLiteral("SELECT max(len(trim(x))) FROM A")).toLong(), 5);
     EXPECT_EQ(db->Lookup(QStringLiteral("SELECT 7 / 2 FROM A WHERE y = '7'")).toDouble(), 3.5);
-    // Val of a Null amount counts as nothing in a sum (the original stopped the query).
+    // Val of a Null amount counts as nothing in a sum, not an error that stops the query.
     EXPECT_DOUBLE_EQ(db->Lookup(QStringLiteral("SELECT sum(val(y)) FROM A")).toDouble(), 7.5);
     // A runtime error inside an expression reaches the caller with its number.
     EXPECT_EQ(errorOf([&] { db->Lookup(QStringLiteral("SELECT cdbl('abc') FROM A")); }), 13);

@@ -279,7 +279,7 @@ TEST_F(ChoiceControlsTest, TabStripRowsHidingAndClickWithPreviousTab)
 namespace
 {
 
-TEST(LabelTest, CaptionsShowAccessKeysAsTheOriginalDid)
+TEST(LabelTest, CaptionsShowTheirAccessKeys)
 {
     const std::vector<std::pair<QString, QString>> cases = {
         { "&Nombre", "Nombre" },

@@ -248,7 +248,7 @@ namespace
 
 TEST_F(DataGridTest, AColumnIsNeverNarrowerThanItsCaption)
 {
-    // Widths in twips were sized for the original's smaller font: each caption word shows whole
+    // Widths in twips sized for a smaller font: each caption word shows whole
     // (on a one-line header, the whole caption), and a width that already fits stays.
     const QFontMetrics fm = grid->horizontalHeader()->fontMetrics();
     auto& estrecha = grid->addColumn(QStringLiteral("Fecha de constitución"), QStringLiteral("nombre"));

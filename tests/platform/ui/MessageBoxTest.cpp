@@ -56,7 +56,7 @@ struct QtBoxCase {
     int escapeAnswer; // 0: Escape does not close it
 };
 
-TEST(MessageBoxTest, QtPresenterDrawsTheOriginalButtonSets)
+TEST(MessageBoxTest, QtPresenterDrawsTheMsgBoxButtonSets)
 {
     const std::vector<QtBoxCase> cases = {
         { win::vbOKOnly | win::vbCritical, { "Aceptar" }, QMessageBox::Critical, "Aceptar", win::vbOK },

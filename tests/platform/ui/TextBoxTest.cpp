@@ -162,7 +162,7 @@ TEST_F(TextBoxTest, KeyDownCarriesKeyCodeAndShiftState)
     QTest::keyClick(&box, Qt::Key_F2, Qt::ControlModifier | Qt::AltModifier);
     QTest::keyClick(&box, Qt::Key_A);
     QTest::keyClick(&box, Qt::Key_Menu);
-    // The modifier keys raise their own KeyDown first, as the original's did.
+    // The modifier keys raise their own KeyDown first.
     EXPECT_EQ(form.takeLog().filter("KeyDown"),
         (QStringList { "txtValor(103).KeyDown(16,1)", "txtValor(103).KeyDown(45,1)",
             "txtValor(103).KeyDown(17,2)", "txtValor(103).KeyDown(18,6)", "txtValor(103).KeyDown(113,6)",

@@ -52,7 +52,7 @@ TEST_F(ProfileStringTest, WindowsFolderComesFromWindir)
     EXPECT_EQ(WindowsFolder(), QDir::homePath() + QStringLiteral("/.config"));
 }
 
-TEST_F(ProfileStringTest, ReadsWithTheOriginalRules)
+TEST_F(ProfileStringTest, ReadsWithTheProfileRules)
 {
     writeFile(QStringLiteral("qz000.ini"), kIni); // found in any case
     const struct {

@@ -84,7 +84,7 @@ TEST_F(TextFileTest, WritesWindows1252WithCrLf)
     EXPECT_EQ(readFile(QStringLiteral("Trace.txt")), QByteArray("uno\r\n"));
 }
 
-TEST_F(TextFileTest, ErrorsCarryTheOriginalNumbers)
+TEST_F(TextFileTest, ErrorsCarryTheRuntimeNumbers)
 {
     EXPECT_EQ(errorOf([&] { TextFile::readLines(path(QStringLiteral("none.txt"))); }), 53);
     EXPECT_EQ(errorOf([&] { TextFile::readLines(path(QStringLiteral("nodir/none.txt"))); }), 76);
