@@ -69,10 +69,18 @@ const Gasto kGastos[] = {
     { "Gastos de combustible", "mto_com" },
 };
 
-// An amount as it is stored: digits without separators, a zero as an empty text.
+// An amount as it is read: digits without separators, a zero as an empty text.
 QString SinSeparadores(const QString& t)
 {
     return basic::Format(basic::Variant(t), kSinSeparadores);
+}
+
+// An amount as it is stored: digits without separators; a zero, which has no digits, as no
+// value (the expense columns take no empty text).
+basic::Variant Importe(const QString& t)
+{
+    const QString digitos = SinSeparadores(t);
+    return digitos.isEmpty() ? basic::Variant::null() : basic::Variant(digitos);
 }
 
 using shared::Texto;
@@ -219,8 +227,12 @@ void frmDetVehiculos::Cargar()
             shared::LadoCodigo::Inicio, shared::AvisoCodigo::NoValido);
         shared::ElegirCodigo(*cboCondicion, Texto(rs->Fields(QStringLiteral("cod_condicion")).Value()), 2,
             shared::LadoCodigo::Inicio, shared::AvisoCodigo::NoValido);
-        for (int i = 1; i <= 5; ++i)
-            txtmonto[i]->setText(Texto(rs->Fields(QString::fromLatin1(kGastos[i - 1].columna)).Value()));
+        // Every expense was typed, a zero included, and a zero is stored as no value: it comes
+        // back as the 0 it was, so that the vehicle can be saved again as it stands.
+        for (int i = 1; i <= 5; ++i) {
+            const QString gasto = Texto(rs->Fields(QString::fromLatin1(kGastos[i - 1].columna)).Value());
+            txtmonto[i]->setText(gasto.isEmpty() ? QStringLiteral("0") : gasto);
+        }
     }
     rs->Close();
     for (QWidget* w : optCategVeh) {
@@ -243,10 +255,10 @@ DialogoRegistro::Clave frmDetVehiculos::ClaveCampos() const
 
 DialogoRegistro::Clave frmDetVehiculos::Fijos() const
 {
-    Clave fijos { { QStringLiteral("mto_adq"), SinSeparadores(txtcosto->Text()) },
-        { QStringLiteral("mto_gasto"), SinSeparadores(txtmonto[6]->Text()) } };
+    Clave fijos { { QStringLiteral("mto_adq"), Importe(txtcosto->Text()) },
+        { QStringLiteral("mto_gasto"), Importe(txtmonto[6]->Text()) } };
     for (int i = 1; i <= 5; ++i)
-        fijos.append({ QString::fromLatin1(kGastos[i - 1].columna), SinSeparadores(txtmonto[i]->Text()) });
+        fijos.append({ QString::fromLatin1(kGastos[i - 1].columna), Importe(txtmonto[i]->Text()) });
     return fijos;
 }
 

@@ -8,9 +8,9 @@ namespace setup
 
 void ActualizarBaseDatos(SetupDb& s)
 {
-    // A file made by an earlier version, whose rules and triggers call the program's own SQL
-    // functions, gets rules any SQLite tool can check: every such table, or none.
-    EnPaso(s, [&] { s.db().RebuildTablesCallingProgramFunctions(); });
+    // A file made by an earlier version gets the rules of this one (rules any SQLite tool can
+    // check, which take every date form the README names): every such table, or none.
+    EnPaso(s, [&] { s.db().RebuildTablesOfEarlierRules(); });
     EnPaso(s, [&] { CrearTablasFormulario(s); });
     EnPaso(s, [&] { CrearTablasAnexos(s); });
     EnPaso(s, [&] { PermitirVaciosTodos(s); });

@@ -142,10 +142,9 @@ TEST_F(VehiculosTest, NewVehiclesOneAfterAnotherTheDuplicateAndAChange)
         EXPECT_EQ(cajas.count(), 0u);
     });
     EXPECT_EQ(guardados(),
-        (QStringList { QStringLiteral("A2|ABC-123|2015-06-15|1500|1|3|100||2000||50|2150|0|000000"),
+        (QStringList { QStringLiteral("A2|ABC-123|2015-06-15|1500|1|3|100|NULL|2000|NULL|50|2150|0|000000"),
             QStringLiteral("B.14|ABC-123|2014-01-01|900|1|3|1|1|1|1|1|5|0|000000") }));
 
-    // A zero expense was stored empty: the change must give it again.
     modificar("A2", "ABC-123", [&](Dialogo& d) {
         EXPECT_TRUE(d.optCategVeh[0]->Value());
         EXPECT_FALSE(d.optCategVeh[0]->isEnabled());
@@ -153,13 +152,37 @@ TEST_F(VehiculosTest, NewVehiclesOneAfterAnotherTheDuplicateAndAChange)
         EXPECT_EQ(d.mkeFecIng->Text(), QStringLiteral("15/06/2015"));
         EXPECT_EQ(d.cboActividad->Text().left(1), QStringLiteral("3"));
         EXPECT_FALSE(d.Modificado()) << "loading is not an edit";
-        EXPECT_EQ(aceptar(d), QStringList { u8("Los Gastos de Depreciación deben ser mayor o igual a cero 0. ") });
-        u.reemplazar(d.txtmonto[2], QStringLiteral("0"));
         u.reemplazar(d.txtmonto[4], QStringLiteral("7"));
         EXPECT_EQ(aceptar(d), QStringList());
         EXPECT_FALSE(d.isVisible()) << "a change closes after its save";
     });
-    EXPECT_EQ(guardados().first(), QStringLiteral("A2|ABC-123|2015-06-15|1500|1|3|100||2000|7|50|2157|0|000000"));
+    EXPECT_EQ(guardados().first(),
+        QStringLiteral("A2|ABC-123|2015-06-15|1500|1|3|100|NULL|2000|7|50|2157|0|000000"));
+}
+
+// An owned vehicle whose rent and repairs are 0: stored with those expenses empty (Null, as
+// the other empty amounts), shown again as 0, and saved again unchanged.
+TEST_F(VehiculosTest, ZeroExpensesAreStoredEmptyAndShownAgainAsZero)
+{
+    nuevo([&](Dialogo& d) {
+        vehiculo(d, 1, "ABC-123", "15062015", "80000", { "0", "16000", "4000", "0", "6000" });
+        EXPECT_EQ(d.txtmonto[6]->Text(), QStringLiteral("26,000"));
+        EXPECT_EQ(aceptar(d), QStringList());
+        u.clic(d.CmdCancelar);
+    });
+    ASSERT_EQ(guardados(),
+        QStringList { QStringLiteral("A3|ABC-123|2015-06-15|80000|1|3|NULL|16000|4000|NULL|6000|26000|0|000000") });
+    modificar("A3", "ABC-123", [&](Dialogo& d) {
+        const QStringList esperados { "0", "16000", "4000", "0", "6000" };
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_EQ(d.txtmonto[i]->Text(), esperados.at(i - 1)) << "expense " << i;
+        EXPECT_EQ(d.txtmonto[6]->Text(), QStringLiteral("26,000"));
+        EXPECT_FALSE(d.Modificado());
+        EXPECT_EQ(aceptar(d), QStringList());
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(guardados(),
+        QStringList { QStringLiteral("A3|ABC-123|2015-06-15|80000|1|3|NULL|16000|4000|NULL|6000|26000|0|000000") });
 }
 
 // The row to change is gone, or holds a condition the list does not offer: nothing is written.

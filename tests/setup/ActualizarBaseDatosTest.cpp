@@ -11,6 +11,7 @@
 #include "jet/JetError.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace setuptest;
 
@@ -178,13 +179,13 @@ TEST(ActualizarBaseDatos, EveryWorkspaceEndsCheckableByAnySqliteTool)
 
     test::DarEsquemaAnterior(ws.dbPath());
     EXPECT_NE(test::IntegridadSinFunciones(ws.dbPath()), QStringLiteral("ok"));
-    EXPECT_EQ(ws.openDb()->TablesCallingProgramFunctions().size(), 41);
+    EXPECT_EQ(ws.openDb()->TablesOfEarlierRules().size(), 41);
     CajasGrabadas cajas;
     EXPECT_EQ(setup::RunSetup(), 0);
     EXPECT_TRUE(cajas.cajas().isEmpty());
     EXPECT_EQ(test::IntegridadSinFunciones(ws.dbPath()), QStringLiteral("ok"));
     auto db = ws.openDb();
-    EXPECT_TRUE(db->TablesCallingProgramFunctions().isEmpty());
+    EXPECT_TRUE(db->TablesOfEarlierRules().isEmpty());
     EXPECT_EQ(Volcado(*db).toStdString(), antes.toStdString());
     EXPECT_EQ(db->QueryRaw(QStringLiteral("SELECT Fecha FROM SPOOL")).value(0).value(0).toString(),
         QStringLiteral("2015-12-31 10:20:30"));
@@ -204,5 +205,56 @@ TEST(ActualizarBaseDatos, RebuildingTheEarlierRulesIsAllOrNothing)
     ASSERT_EQ(cajas.cajas().size(), 1);
     EXPECT_TRUE(cajas.cajas()[0].prompt.startsWith(QStringLiteral("Error Número : 3464")))
         << cajas.cajas()[0].prompt.toStdString();
-    EXPECT_EQ(ws.openDb()->TablesCallingProgramFunctions().size(), 41);
+    EXPECT_EQ(ws.openDb()->TablesOfEarlierRules().size(), 41);
+}
+
+namespace
+{
+
+// A statement run by another SQLite tool (no function of the program): "" or its error.
+QString OtraHerramienta(const QString& ruta, const QString& sql)
+{
+    sqlite3* h = nullptr;
+    sqlite3_open(ruta.toUtf8().constData(), &h);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString texto = rc == SQLITE_OK ? QString() : QString::fromUtf8(error ? error : "?");
+    sqlite3_free(error);
+    sqlite3_close(h);
+    return texto;
+}
+
+} // namespace
+
+// A database of the version before, whose date rules refused a day written with a midnight
+// time: the run rebuilds its tables, and another tool's "YYYY-MM-DD 00:00:00" is then stored
+// and read back as that day.
+TEST(ActualizarBaseDatos, DatesAtMidnightWrittenByAnotherToolAreTakenAfterTheRun)
+{
+    test::Workspace ws;
+    const QString antes = Volcado(*ws.openDb());
+    const QString alta = QStringLiteral(
+        "INSERT INTO SPOOL (CodRep, Secuencia, Archivo, Fecha, Usuario, TIP_DOC_D, Doc_id_d) VALUES "
+        "('VQN070', '000009', '00000009.PRN', '2015-12-31 00:00:00', 'CONTADOR', '06', '20100000001')");
+    ASSERT_EQ(
+        OtraHerramienta(ws.dbPath(),
+            QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                           "replace(sql, ' ELSE 0 END)', ' AND substr(\"Fecha\", 12) <> ''00:00:00'' ELSE 0 "
+                           "END)') WHERE type = 'table' AND name = 'SPOOL'; PRAGMA writable_schema = OFF")),
+        QString());
+    EXPECT_TRUE(OtraHerramienta(ws.dbPath(), alta).contains(QStringLiteral("jet:3464:Fecha")));
+    EXPECT_EQ(ws.openDb()->TablesOfEarlierRules(), QStringList { QStringLiteral("SPOOL") });
+
+    CajasGrabadas cajas;
+    EXPECT_EQ(setup::RunSetup(), 0);
+    EXPECT_TRUE(cajas.cajas().isEmpty());
+    EXPECT_TRUE(ws.openDb()->TablesOfEarlierRules().isEmpty());
+    EXPECT_EQ(Volcado(*ws.openDb()).toStdString(), antes.toStdString());
+    EXPECT_EQ(OtraHerramienta(ws.dbPath(), alta), QString());
+    auto db = ws.openDb();
+    const auto fecha = db->QueryRaw(QStringLiteral("SELECT Fecha FROM SPOOL WHERE Secuencia = '000009'"));
+    EXPECT_EQ(fecha.value(0).value(0).toString(), QStringLiteral("2015-12-31"));
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT Fecha FROM SPOOL WHERE Secuencia = '000009'"));
+    ASSERT_FALSE(rs->IsEOF());
+    EXPECT_EQ(rs->Fields(0).Value().rawDate(), QDateTime(QDate(2015, 12, 31), QTime(0, 0)));
 }

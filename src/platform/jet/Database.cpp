@@ -824,14 +824,14 @@ void Database::SetFieldRules(const QString& table, const QList<FieldRuleChange>&
         Schema::rebuild(*this, def, next);
 }
 
-QStringList Database::TablesCallingProgramFunctions()
+QStringList Database::TablesOfEarlierRules()
 {
-    return Schema::tablesCallingProgramFunctions(*this);
+    return Schema::tablesOfEarlierRules(*this);
 }
 
-int Database::RebuildTablesCallingProgramFunctions()
+int Database::RebuildTablesOfEarlierRules()
 {
-    return Schema::rebuildTablesCallingProgramFunctions(*this);
+    return Schema::rebuildTablesOfEarlierRules(*this);
 }
 
 // ---------------------------------------------------------------- raw SQLite

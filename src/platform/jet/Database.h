@@ -128,11 +128,11 @@ public:
     // fails with that rule's number and the table is left as it was.
     void SetFieldRules(const QString& table, const QList<FieldRuleChange>& changes);
 
-    // Tables whose rules or triggers call one of the program's SQL functions (a file made by an
-    // earlier version), and their rebuilding from their definitions in one transaction, all
-    // or nothing (the number rebuilt). See Schema.
-    QStringList TablesCallingProgramFunctions();
-    int RebuildTablesCallingProgramFunctions();
+    // Tables whose rules or triggers are those of an earlier version (they may call one of the
+    // program's SQL functions, or refuse a date form the rules now take), and their rebuilding
+    // from their definitions in one transaction, all or nothing (the number rebuilt). See Schema.
+    QStringList TablesOfEarlierRules();
+    int RebuildTablesOfEarlierRules();
 
     // Raw SQLite, for the few places that need it (no translation, no Jet rules).
     void ExecuteRaw(const QString& sqliteSql, const QList<basic::Variant>& params = {});

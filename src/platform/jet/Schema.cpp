@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace jet
 {
@@ -31,11 +32,12 @@ bool isInternal(const QString& name)
         || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);
 }
 
-// A date column holds the stored form of a real day, "YYYY-MM-DD", or of a day and a time
-// other than midnight, "YYYY-MM-DD HH:MM:SS", checked with SQLite's own functions so that any
-// SQLite tool can check and write the file. The date functions only see text of that shape
-// (they would read 'now' as today's date, which a rule may not do); the "+0 days" makes them
-// work the day out, so that a day past the month's end (2015-02-30) comes back as another.
+// A date column takes a real day, "YYYY-MM-DD", or a day and a time, "YYYY-MM-DD HH:MM:SS",
+// checked with SQLite's own functions so that any SQLite tool can check and write the file.
+// The date functions only see text of that shape (they would read 'now' as today's date, which
+// a rule may not do); the "+0 days" makes them work the day out, so that a day past the
+// month's end (2015-02-30) comes back as another. A day at midnight is stored as the day alone
+// (see triggerSql), the form the program writes and compares.
 QString storedDate(const QString& c)
 {
     static const QString d = QStringLiteral("[0-9][0-9]");
@@ -43,7 +45,7 @@ QString storedDate(const QString& c)
     static const QString dayTime = day + QLatin1Char(' ') + d + QLatin1Char(':') + d + QLatin1Char(':') + d;
     return QStringLiteral(
         "%1 IS NULL OR CASE WHEN %1 GLOB '%2' THEN date(%1, '+0 days') IS %1 WHEN %1 GLOB '%3' "
-        "THEN datetime(%1, '+0 days') IS %1 AND substr(%1, 12) <> '00:00:00' ELSE 0 END")
+        "THEN datetime(%1, '+0 days') IS %1 ELSE 0 END")
         .arg(c, day, dayTime);
 }
 
@@ -232,20 +234,25 @@ QString Schema::createSql(const TableDef& def, const QString& physical)
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(q(physical), parts.join(QStringLiteral(", ")));
 }
 
-// Yes/No values are stored as -1/0 after each insert and update. A row whose values are
-// already in that form (the usual case) is left alone without running the update. Dates need
-// no trigger: the database layer writes them in their stored form (see Database).
+// Yes/No values are stored as -1/0, and a date at midnight ("YYYY-MM-DD 00:00:00", as another
+// SQLite tool may write it) as the day alone, after each insert and update. A row whose values
+// are already in that form (the usual case: the database layer writes them so, see Database) is
+// left alone without running the update.
 QStringList Schema::triggerSql(const TableDef& def)
 {
     QStringList sets, changed, cols, stored;
     for (const FieldDef& f : def.fields) {
-        if (f.type != dbBoolean)
+        if (f.type != dbBoolean && f.type != dbDate)
             continue;
         const QString c = q(f.name);
         const QString n = QStringLiteral("NEW.") + c;
-        const QString norm
-            = QStringLiteral("(CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END)").arg(c);
-        stored << QStringLiteral("(%1 IS NULL OR %1 IN (0, -1))").arg(n);
+        const QString norm = f.type == dbBoolean
+            ? QStringLiteral("(CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END)").arg(c)
+            : QStringLiteral("(CASE WHEN substr(%1, 11) = ' 00:00:00' THEN substr(%1, 1, 10) ELSE %1 END)")
+                  .arg(c);
+        stored << (f.type == dbBoolean
+                ? QStringLiteral("(%1 IS NULL OR %1 IN (0, -1))").arg(n)
+                : QStringLiteral("(%1 IS NULL OR substr(%1, 11) <> ' 00:00:00')").arg(n));
         sets << QStringLiteral("%1 = %2").arg(c, norm);
         changed << QStringLiteral("%1 IS NOT %2").arg(c, norm);
         cols << c;
@@ -253,9 +260,10 @@ QStringList Schema::triggerSql(const TableDef& def)
     if (sets.isEmpty())
         return {};
     const QString t = q(def.name);
-    const QString body = QStringLiteral("WHEN NOT (%1) BEGIN UPDATE %2 SET %3 WHERE rowid = NEW.rowid AND (%4); END")
-                             .arg(stored.join(QStringLiteral(" AND ")), t, sets.join(QStringLiteral(", ")),
-                                 changed.join(QStringLiteral(" OR ")));
+    const QString body
+        = QStringLiteral("WHEN NOT (%1) BEGIN UPDATE %2 SET %3 WHERE rowid = NEW.rowid AND (%4); END")
+              .arg(stored.join(QStringLiteral(" AND ")), t, sets.join(QStringLiteral(", ")),
+                  changed.join(QStringLiteral(" OR ")));
     return { QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3")
                  .arg(q(QStringLiteral("__jet_i_") + def.name), t, body),
         QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4")
@@ -355,35 +363,50 @@ void Schema::rebuild(Database& db, const TableDef& oldDef, const TableDef& newDe
     }
 }
 
-QStringList Schema::tablesCallingProgramFunctions(Database& db)
+// Our tables (those with a definition in __jet_columns) whose CREATE statement or triggers are
+// not the ones this version makes from their definition: files made by earlier versions, whose
+// rules may call the program's own SQL functions or refuse a form a rule now takes. Tables of
+// other tools are left alone.
+QStringList Schema::tablesOfEarlierRules(Database& db)
 {
-    QSet<QString> programa;
-    for (const auto& r :
-        db.QueryRaw(QStringLiteral("SELECT name FROM pragma_function_list WHERE builtin = 0")))
-        programa.insert(r.at(0).rawString().toLower());
-    static const QRegularExpression call(QStringLiteral("([A-Za-z_][A-Za-z0-9_]*)\\s*\\("));
     QStringList tables;
-    const auto objects = db.QueryRaw(
-        QStringLiteral("SELECT tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL ORDER BY rowid"));
-    for (const auto& o : objects) {
-        const QString table = o.at(0).rawString();
-        if (isInternal(table) || tables.contains(table, Qt::CaseInsensitive))
+    const auto defined = db.QueryRaw(QStringLiteral(
+        "SELECT m.name, m.sql FROM sqlite_master m WHERE m.type = 'table' AND EXISTS (SELECT 1 FROM "
+        "__jet_columns j WHERE j.tbl = m.name COLLATE NOCASE) ORDER BY m.rowid"));
+    for (const auto& t : defined) {
+        const QString table = t.at(0).rawString();
+        if (isInternal(table))
             continue;
-        for (auto m = call.globalMatch(o.at(1).rawString()); m.hasNext();) {
-            if (programa.contains(m.next().captured(1).toLower())) {
-                tables << table;
-                break;
-            }
-        }
+        TableDef def;
+        if (!read(db, table, def))
+            continue;
+        QStringList triggers;
+        for (const auto& r :
+            db.QueryRaw(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'trigger' "
+                                       "AND tbl_name = ? COLLATE NOCASE AND name LIKE '\\_\\_jet%' "
+                                       "ESCAPE '\\' ORDER BY name"),
+                { table }))
+            triggers << r.at(0).rawString();
+        QStringList expected = triggerSql(def);
+        std::sort(expected.begin(), expected.end());
+        std::sort(triggers.begin(), triggers.end());
+        // Names are compared without case: a key may spell its columns otherwise than the table.
+        const auto same
+            = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; };
+        bool current = same(t.at(1).rawString(), createSql(def, table)) && triggers.size() == expected.size();
+        for (qsizetype i = 0; current && i < triggers.size(); ++i)
+            current = same(triggers.at(i), expected.at(i));
+        if (!current)
+            tables << table;
     }
     return tables;
 }
 
-int Schema::rebuildTablesCallingProgramFunctions(Database& db)
+int Schema::rebuildTablesOfEarlierRules(Database& db)
 {
     db.BeginTrans();
     try {
-        const QStringList tables = tablesCallingProgramFunctions(db);
+        const QStringList tables = tablesOfEarlierRules(db);
         for (const QString& t : tables) {
             TableDef def;
             if (!read(db, t, def))

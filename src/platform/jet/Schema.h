@@ -31,12 +31,13 @@ public:
     // (columns of the new definition not in the old are Null). All or nothing.
     static void rebuild(Database& db, const TableDef& oldDef, const TableDef& newDef);
 
-    // Tables whose rules or triggers call a function the program registers on its connection
-    // (files made by earlier versions): no other SQLite tool can check or write them.
-    static QStringList tablesCallingProgramFunctions(Database& db);
+    // Tables made by earlier versions: their rules or triggers are not those this version
+    // makes from their definitions (they may call a function the program registers on its
+    // connection, which no other SQLite tool can, or refuse a date form the rules now take).
+    static QStringList tablesOfEarlierRules(Database& db);
     // Rebuilds each of them from its definition, in one transaction: all or nothing. The
     // number of tables rebuilt.
-    static int rebuildTablesCallingProgramFunctions(Database& db);
+    static int rebuildTablesOfEarlierRules(Database& db);
 
     static QString createSql(const TableDef& def, const QString& physical);
     static QStringList triggerSql(const TableDef& def);

@@ -49,8 +49,13 @@ void raiseSqlite(sqlite3* db, int rc, int syntaxError, const QString& path)
     if (msg.startsWith(QLatin1String("no such table:")))
         throw JetError(errNoSuchInputTable,
             QStringList { after(QStringLiteral("no such table:")).section(QLatin1Char('.'), -1) });
+    // Jet took an unknown name for a parameter it was not given; the text names the column, so
+    // that a column missing from the file can be told from a missing value.
     if (msg.startsWith(QLatin1String("no such column:")))
-        throw JetError(errTooFewParameters, QStringList { QStringLiteral("1") });
+        throw JetError(errTooFewParameters,
+            JetError::standardText(errTooFewParameters).replace(QLatin1Char('|'), QLatin1Char('1'))
+                + QStringLiteral(" Unknown field '%1'.").arg(after(QStringLiteral("no such column:"))),
+            true);
     if (msg.startsWith(QLatin1String("no such function:")))
         throw JetError(errUndefinedFunction, QStringList { after(QStringLiteral("no such function:")) });
     if (msg.contains(QLatin1String("values were supplied")) || msg.contains(QLatin1String("values for")))

@@ -2,6 +2,8 @@
 
 #include "jet/Transaction.h"
 
+#include <functional>
+
 using basic::Variant;
 using jet::JetError;
 
@@ -192,7 +194,9 @@ TEST_F(DatabaseTest, QuickAnswersOfTextFunctionsAreTheGeneralOnes)
         { "SELECT left(?, 3)", Variant::null(), Variant::null() },
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(QStringLiteral("%1 with %2").arg(QLatin1String(c.sql), c.entrada.isNull() ? "Null" : c.entrada.text()).toStdString());
+        SCOPED_TRACE(QStringLiteral("%1 with %2")
+                         .arg(QLatin1String(c.sql), c.entrada.isNull() ? "Null" : c.entrada.text())
+                         .toStdString());
         const Variant v = db->Lookup(QLatin1String(c.sql), { c.entrada });
         ASSERT_EQ(v.isNull(), c.esperado.isNull());
         if (!v.isNull())
@@ -250,13 +254,17 @@ TEST_F(DatabaseTest, DateTextsAndYesNoTakeTheStoredForm)
             EXPECT_EQ(fila.value(1).toLong(), c.si) << k;
         // The same through an update of another column, and of the date itself.
         db->Execute(QStringLiteral("UPDATE T SET d = ? WHERE k = ?"), { c.d, clave });
-        EXPECT_EQ(db->QueryRaw(QStringLiteral("SELECT d FROM T WHERE k = ?"), { clave }).value(0).value(0).toString(),
+        EXPECT_EQ(db->QueryRaw(QStringLiteral("SELECT d FROM T WHERE k = ?"), { clave })
+                      .value(0)
+                      .value(0)
+                      .toString(),
             c.fecha)
             << k;
     }
     for (const char* mala : { "2015-02-30", "2015-13-01", "2015-03-01 10:61:00" })
         EXPECT_EQ(errorOf([&] {
-            db->Execute(QStringLiteral("INSERT INTO T (k, r, d) VALUES ('z', 'x', ?)"), { QString::fromLatin1(mala) });
+            db->Execute(QStringLiteral("INSERT INTO T (k, r, d) VALUES ('z', 'x', ?)"),
+                { QString::fromLatin1(mala) });
         }),
             3464)
             << mala;
@@ -379,6 +387,34 @@ TEST_F(DatabaseTest, AStatementWaitingToRunOutlivesTheCacheBeingEmptied)
     EXPECT_EQ(count("T"), 1);
     db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES ('b', 'x')"));
     EXPECT_EQ(count("T"), 2);
+}
+
+// A column the file no longer has (dropped by another tool) is Jet's 3061, and its text names
+// the column, however the statement reaches it.
+TEST_F(DatabaseTest, AMissingColumnIsNamedInTooFewParameters)
+{
+    db->Execute(QStringLiteral("CREATE TABLE V (k Text(5), gone Text(5), kept Text(5))"));
+    db->Execute(QStringLiteral("INSERT INTO V VALUES ('a', 'x', 'y')"));
+    db->ExecuteRaw(QStringLiteral("ALTER TABLE V DROP COLUMN gone"));
+    const std::function<void()> usos[] = {
+        [&] { db->OpenRecordset(QStringLiteral("SELECT k, gone FROM V")); },
+        [&] { db->Execute(QStringLiteral("UPDATE V SET kept = 'z' WHERE gone = 'x'")); },
+        [&] { db->Execute(QStringLiteral("DELETE * FROM V WHERE gone = 'x'")); },
+        [&] { db->Lookup(QStringLiteral("SELECT count(*) FROM V WHERE V.gone Is Null")); },
+    };
+    for (const auto& uso : usos) {
+        try {
+            uso();
+            ADD_FAILURE() << "no error";
+        } catch (const JetError& e) {
+            EXPECT_EQ(e.number(), 3061);
+            EXPECT_TRUE(e.description().startsWith(QStringLiteral("Too few parameters. Expected 1.")))
+                << e.description().toStdString();
+            EXPECT_TRUE(e.description().contains(QStringLiteral("'gone'"))
+                || e.description().contains(QStringLiteral("'V.gone'")))
+                << e.description().toStdString();
+        }
+    }
 }
 
 TEST_F(DatabaseTest, TablesReadNamesEverySourceAndFailsAsAnOpening)

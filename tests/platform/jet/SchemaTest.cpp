@@ -205,11 +205,11 @@ protected:
 };
 
 // The rules and triggers use SQLite's own functions only: another tool checks the file, writes
-// a well-formed date and a Yes/No (which takes its stored form), and is refused any other date
-// text with the rule of 3464, as the program is.
+// a well-formed date (a day at midnight is stored as the day) and a Yes/No (which takes its
+// stored form), and is refused any other date text with the rule of 3464, as the program is.
 TEST_F(ReglasSchemaTest, AnySqliteToolChecksAndWritesTheFile)
 {
-    EXPECT_TRUE(db->TablesCallingProgramFunctions().isEmpty());
+    EXPECT_TRUE(db->TablesOfEarlierRules().isEmpty());
     db.reset();
     EXPECT_EQ(test::IntegridadSinFunciones(path), QStringLiteral("ok"));
 
@@ -217,9 +217,14 @@ TEST_F(ReglasSchemaTest, AnySqliteToolChecksAndWritesTheFile)
     EXPECT_EQ(otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('c', '2016-02-29', 5, 2)")), QString());
     EXPECT_EQ(
         otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('e', '2016-02-29 10:20:30', 0, 2)")), QString());
-    EXPECT_EQ(otra.ejecutar(QStringLiteral("UPDATE Z SET d = '2015-01-02' WHERE k = 'b'")), QString());
-    for (const char* mala : { "31/12/2015", "2015-02-30", "2015-02-29", "2015-03-01 00:00:00",
-             "2015-03-01T10:00:00", "2015-03-01 24:00:00", "now", "" }) {
+    EXPECT_EQ(
+        otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('f', '2015-03-01 00:00:00', 0, 2)")), QString());
+    EXPECT_EQ(
+        otra.ejecutar(QStringLiteral("UPDATE Z SET d = '2015-01-02 00:00:00' WHERE k = 'b'")), QString());
+    EXPECT_EQ(otra.ejecutar(QStringLiteral("UPDATE Z SET d = '2016-01-05 00:00:00', y = 1 WHERE k = 'c'")),
+        QString());
+    for (const char* mala : { "31/12/2015", "2015-02-30", "2015-02-29", "2015-02-29 00:00:00",
+             "2015-03-01T10:00:00", "2015-03-01 24:00:00", "2015-03-01 00:00", "now", "" }) {
         SCOPED_TRACE(mala);
         EXPECT_TRUE(
             otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('x', '%1', 0, 0)").arg(QLatin1String(mala)))
@@ -227,11 +232,23 @@ TEST_F(ReglasSchemaTest, AnySqliteToolChecksAndWritesTheFile)
     }
     EXPECT_TRUE(otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('x', 42369, 0, 0)"))
                     .contains(QStringLiteral("jet:3464:d")));
+    // The day at midnight is the same key as the day: a second row of it is a duplicate.
+    EXPECT_EQ(otra.ejecutar(QStringLiteral("CREATE UNIQUE INDEX ZD ON Z (d)")), QString());
+    EXPECT_TRUE(otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('g', '2015-03-01', 0, 0)"))
+                    .contains(QStringLiteral("UNIQUE")));
+    EXPECT_EQ(otra.ejecutar(QStringLiteral("DROP INDEX ZD")), QString());
 
     db = jet::Database::open(path);
     EXPECT_EQ(filasZ(),
-        QStringList({ "a|2015-12-31|-1|1.5", "b|2015-01-02|0|Null", "c|2016-02-29|-1|2",
-            "e|2016-02-29 10:20:30|0|2" }));
+        QStringList({ "a|2015-12-31|-1|1.5", "b|2015-01-02|0|Null", "c|2016-01-05|-1|2",
+            "e|2016-02-29 10:20:30|0|2", "f|2015-03-01|0|2" }));
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT d FROM Z WHERE k = 'f'"), jet::dbOpenSnapshot);
+    ASSERT_TRUE(rs->Fields(0).Value().isDate());
+    EXPECT_EQ(rs->Fields(0).Value().rawDate(), QDateTime(QDate(2015, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(db->Lookup(QStringLiteral("SELECT count(*) FROM Z WHERE d = ?"),
+                    { Variant::fromDate(QDateTime(QDate(2015, 3, 1), QTime(0, 0))) })
+                  .toLong(),
+        1);
 }
 
 // The program writes the date forms it accepts in the stored form on every way a row takes:
@@ -257,9 +274,46 @@ TEST_F(ReglasSchemaTest, TheProgramStoresEveryDateFormItAccepts)
             "f|2015-03-01|Null|Null", "fx|2015-03-01|0|0", "h|2015-03-01|Null|Null" }));
 }
 
+// The date rule of the version before this one refused a day at midnight written with its time:
+// such a table, and no table of another tool, is of the earlier rules; once rebuilt it takes
+// that form as the day.
+TEST_F(ReglasSchemaTest, ATableWhoseDateRuleRefusedMidnightIsRebuilt)
+{
+    db.reset();
+    {
+        OtraHerramienta otra(path);
+        ASSERT_EQ(otra.ejecutar(QStringLiteral("CREATE TABLE AJENA (x TEXT CHECK (x <> 'no'))")), QString());
+        const QString regla = QStringLiteral("THEN datetime(\"d\", '+0 days') IS \"d\" ELSE 0 END");
+        ASSERT_EQ(otra.ejecutar(QStringLiteral(
+                      "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, '%1', '%2') "
+                      "WHERE name = 'Z'; PRAGMA writable_schema = OFF")
+                                    .arg(QString(regla).replace(u'\'', QStringLiteral("''")),
+                                        QString(regla)
+                                            .replace(QStringLiteral(" ELSE"),
+                                                QStringLiteral(" AND substr(\"d\", 12) <> '00:00:00' ELSE"))
+                                            .replace(u'\'', QStringLiteral("''")))),
+            QString());
+    }
+    {
+        OtraHerramienta otra(path);
+        EXPECT_TRUE(otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('f', '2015-03-01 00:00:00', 0, 2)"))
+                        .contains(QStringLiteral("jet:3464:d")));
+    }
+    db = jet::Database::open(path);
+    EXPECT_EQ(db->TablesOfEarlierRules(), QStringList({ "Z" }));
+    EXPECT_EQ(db->RebuildTablesOfEarlierRules(), 1);
+    EXPECT_TRUE(db->TablesOfEarlierRules().isEmpty());
+    db.reset();
+    OtraHerramienta otra(path);
+    EXPECT_EQ(
+        otra.ejecutar(QStringLiteral("INSERT INTO Z VALUES ('f', '2015-03-01 00:00:00', 0, 2)")), QString());
+    db = jet::Database::open(path);
+    EXPECT_EQ(filasZ(), QStringList({ "a|2015-12-31|-1|1.5", "b|Null|0|Null", "f|2015-03-01|0|2" }));
+}
+
 // A file of the earlier rules (which call the program's jet_isodate) fails any other tool's
 // check; rebuilding its tables gives the current rules with the rows and their dates kept,
-// all tables or none.
+// all tables or none. A table of another tool is no table of ours and is left as it is.
 TEST_F(ReglasSchemaTest, TablesOfTheEarlierRulesAreRebuiltAllOrNone)
 {
     const QStringList acta = rows();
@@ -272,17 +326,17 @@ TEST_F(ReglasSchemaTest, TablesOfTheEarlierRulesAreRebuiltAllOrNone)
         QStringLiteral("INSERT INTO ACTA (per_pag, fec) VALUES ('201503', '1/3/2015'); "
                        "INSERT INTO Z (k, d) VALUES ('m', 'mañana')"));
     db = jet::Database::open(path);
-    EXPECT_EQ(db->TablesCallingProgramFunctions(), QStringList({ "ACTA", "Z" }));
+    EXPECT_EQ(db->TablesOfEarlierRules(), QStringList({ "ACTA", "Z" }));
     // The program still works with the earlier rules until the tables are rebuilt.
     db->Execute(
         QStringLiteral("INSERT INTO Z (k, d) VALUES ('n', ?)"), { Variant(QStringLiteral("2/1/2016")) });
-    EXPECT_EQ(errorOf([&] { db->RebuildTablesCallingProgramFunctions(); }), 3464);
-    EXPECT_EQ(db->TablesCallingProgramFunctions(), QStringList({ "ACTA", "Z" }));
+    EXPECT_EQ(errorOf([&] { db->RebuildTablesOfEarlierRules(); }), 3464);
+    EXPECT_EQ(db->TablesOfEarlierRules(), QStringList({ "ACTA", "Z" }));
     EXPECT_EQ(db->TransactionDepth(), 0);
 
     db->Execute(QStringLiteral("DELETE FROM Z WHERE k IN ('m', 'n')"));
-    EXPECT_EQ(db->RebuildTablesCallingProgramFunctions(), 2);
-    EXPECT_TRUE(db->TablesCallingProgramFunctions().isEmpty());
+    EXPECT_EQ(db->RebuildTablesOfEarlierRules(), 2);
+    EXPECT_TRUE(db->TablesOfEarlierRules().isEmpty());
     EXPECT_EQ(filasZ(), z);
     EXPECT_EQ(rows().mid(0, acta.size()), acta);
     EXPECT_EQ(db->QueryRaw(QStringLiteral("SELECT fec FROM ACTA WHERE per_pag = '201503'"))
