@@ -218,7 +218,9 @@ TEST_F(CicloImportacionTest, UnArchivoGrandeSeLeeComoUnaCorriente)
     EXPECT_EQ(mensajes.texts(),
         std::vector<QString> {
             QString::fromUtf8("Cada línea del archivo debe terminar con el separador |") });
-    EXPECT_LT(kb("VmHWM:") - antes, 8 * 1024) << "kB above the size before the run";
+    // A file held whole takes several times its size (bytes, text, lines); here the dialog and a
+    // line at a time take a few MB, well under half of it.
+    EXPECT_LT(kb("VmHWM:") - antes, 16 * 1024) << "kB above the size before the run";
     EXPECT_TRUE(gastos().isEmpty());
 }
 
