@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer, ASan and UBSan into build-fuzz/, then runs one.
 #   scripts/fuzz.sh TARGET [RUNS]     e.g. scripts/fuzz.sh fuzz_jetsql 1000000
-# Targets: fuzz_jetsql fuzz_conversiones fuzz_ini fuzz_texto fuzz_lineacomando fuzz_xls.
+# Targets: fuzz_jetsql fuzz_conversiones fuzz_ini fuzz_texto fuzz_lineacomando fuzz_xls fuzz_hojabiff.
 # Each starts from its seed corpus in fuzz/corpus/<name without "fuzz_">; new inputs it
 # finds go to build-fuzz/corpus/<name>, and a crash leaves its input in build-fuzz/.
 set -euo pipefail
@@ -25,4 +25,7 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 # syncs (nothing here needs them to reach the disk).
 wrap=()
 command -v eatmydata > /dev/null && wrap=(eatmydata)
-exec "${wrap[@]}" "./fuzz/$target" -runs="$runs" -max_len=4096 -rss_limit_mb=2048 "corpus/$name" "$root/fuzz/corpus/$name"
+# Inputs up to 4 KiB; workbooks are larger (the smallest a spreadsheet writes is 5.5 KiB).
+max_len=4096
+[ "$target" = fuzz_hojabiff ] && max_len=24576
+exec "${wrap[@]}" "./fuzz/$target" -runs="$runs" -max_len="$max_len" -rss_limit_mb=2048 "corpus/$name" "$root/fuzz/corpus/$name"

@@ -1,7 +1,10 @@
-// Times the import of a 10,000-line representation-expenses file (kind 3): read, check pass,
-// report, each line judged (document, RUC, name, amount, existence) and stored, one transaction.
-// Beside it, in the same run, its limit: the sqlite3 program's own .import of the same lines,
-// with the return key and the stored columns filled in, into the same table; and the ratio.
+// Times the import of a representation-expenses file (kind 3) of 10,000 and 200,000 lines: the
+// file read as a stream, the check pass, the report, each line judged (document, RUC, name,
+// amount, existence) and stored, one transaction. Beside it, in the same process, its limit: the
+// same file read line by line and its fields stored by SQLite alone (one prepared INSERT a line,
+// the return key and the stored columns filled in, one transaction, the same connection); and the
+// ratio of the two, by the clock and by the thread's processor time. The import's peak memory is
+// printed per MB of input (the growth of the resident set's peak over what it was before the run).
 #include "BenchWorkspace.h"
 #include "imports/CicloImportacion.h"
 #include "imports/TiposAnexo.h"
@@ -9,17 +12,18 @@
 #include "platform/basic/Strings.h"
 #include "shared/core/Globals.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstring>
+#include <ctime>
+#include <sqlite3.h>
 
 namespace
 {
 
-constexpr int kLineas = 10000;
 const QString kRuc = QStringLiteral("20100047218");
 
 // A RUC "20" + eight digits with its check digit.
@@ -35,66 +39,154 @@ QString Ruc(int i)
     return base + QString::number(d);
 }
 
-void Escribir(const QString& ruta, const QStringList& lineas, const QString& fin)
+// The file's size in bytes.
+qint64 Escribir(const QString& ruta, int lineas)
 {
     QFile f(ruta);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write %s", qPrintable(ruta));
-    f.write(basic::ToWindows1252(lineas.join(fin) + fin));
+    for (int i = 0; i < lineas; ++i)
+        f.write(basic::ToWindows1252(
+            Ruc(i) + QStringLiteral("|Proveedor numero %1 SAC|%2|\r\n").arg(i).arg(100 + i)));
+    return f.size();
+}
+
+struct Tiempo {
+    double pared = 1e300; // ms by the clock
+    double cpu = 1e300; // ms of the thread's processor time
+};
+
+double CpuMs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+class Reloj
+{
+public:
+    Reloj()
+        : m_cpu(CpuMs())
+    {
+        m_pared.start();
+    }
+    Tiempo medir() const { return { m_pared.nsecsElapsed() / 1e6, CpuMs() - m_cpu }; }
+
+private:
+    QElapsedTimer m_pared;
+    double m_cpu;
+};
+
+void Mejor(Tiempo& mejor, const Tiempo& t)
+{
+    mejor.pared = std::min(mejor.pared, t.pared);
+    mejor.cpu = std::min(mejor.cpu, t.cpu);
+}
+
+// The resident set's size now and its peak, in kB; the peak is set back to the size now by
+// EmpezarPico (Linux: /proc/self/clear_refs).
+qint64 Campo(const char* nombre)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith(nombre))
+            return l.mid(qsizetype(std::strlen(nombre))).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+void EmpezarPico()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+void Correr(sqlite3* db, const char* sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        qFatal("%s: %s", sql, sqlite3_errmsg(db));
+}
+
+// The limit: the file read line by line, its three fields cut at "|" and stored with the return
+// key by one prepared INSERT a line, all in one transaction.
+Tiempo Limite(sqlite3* db, const QString& ruta, int& filas)
+{
+    const Reloj reloj;
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(ruta));
+    sqlite3_stmt* insertar = nullptr;
+    if (sqlite3_prepare_v2(db,
+            "INSERT INTO TMPF945GASREP (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, semana, tipo_doc, nro_doc, "
+            "des_razon, mto_anual, cNumero) VALUES (6, ?1, '2015', '0947', 0, 6, ?2, upper(?3), ?4, "
+            "'000000')",
+            -1, &insertar, nullptr)
+        != SQLITE_OK)
+        qFatal("%s", sqlite3_errmsg(db));
+    const QByteArray ruc = kRuc.toUtf8();
+    Correr(db, "BEGIN IMMEDIATE");
+    filas = 0;
+    while (!f.atEnd()) {
+        const QByteArray linea = f.readLine();
+        const QList<QByteArray> campos = linea.split('|');
+        if (campos.size() < 4)
+            continue;
+        sqlite3_bind_text(insertar, 1, ruc.constData(), int(ruc.size()), SQLITE_STATIC);
+        for (int i = 0; i < 3; ++i)
+            sqlite3_bind_text(insertar, i + 2, campos[i].constData(), int(campos[i].size()), SQLITE_STATIC);
+        if (sqlite3_step(insertar) != SQLITE_DONE)
+            qFatal("%s", sqlite3_errmsg(db));
+        sqlite3_reset(insertar);
+        ++filas;
+    }
+    sqlite3_finalize(insertar);
+    Correr(db, "COMMIT");
+    return reloj.medir();
 }
 
 void BM_ImportarGastos(benchmark::State& state)
 {
+    const int lineas = int(state.range(0));
     BenchWorkspace ws;
     QTemporaryDir dir;
     shared::gsRutaRpt = dir.path();
-    QStringList lineas, crudas;
-    for (int i = 0; i < kLineas; ++i) {
-        const QString nombre = QStringLiteral("Proveedor numero %1 SAC").arg(i);
-        const QString monto = QString::number(100 + i);
-        lineas << Ruc(i) + u'|' + nombre + u'|' + monto + u'|';
-        crudas << QStringLiteral("6|%1|2015|0947|0|6|%2|%3|%4|000000")
-                      .arg(kRuc, Ruc(i), nombre.toUpper(), monto);
-    }
     const QString archivo = dir.filePath(QStringLiteral("0947") + kRuc + QStringLiteral("GASTOSREP.TXT"));
-    const QString crudo = dir.filePath(QStringLiteral("crudo.txt"));
-    Escribir(archivo, lineas, QStringLiteral("\r\n"));
-    Escribir(crudo, crudas, QStringLiteral("\n")); // .import takes a one-character row separator
+    const double mb = double(Escribir(archivo, lineas)) / (1024 * 1024);
     auto& db = shared::db();
-    const QString base = shared::gsBaseDatos;
 
-    double importar = 1e300, limite = 1e300;
+    Tiempo importar;
+    double picoKb = 0;
     for (auto _ : state) {
         db.ExecuteRaw(QStringLiteral("DELETE FROM TMPF945GASREP"));
-        QElapsedTimer t;
-        t.start();
+        const qint64 antes = Campo("VmRSS:");
+        EmpezarPico();
+        const Reloj reloj;
         auto tipo = imports::CrearTipoAnexo(QStringLiteral("3"), kRuc, QString());
-        const imports::Resultado r = imports::Importar(imports::LeerArchivoTexto(archivo), *tipo, kRuc, {});
-        importar = std::min(importar, t.nsecsElapsed() / 1e6);
-        if (!r.completa || r.conteo.agregados != kLineas)
+        const imports::Resultado r = imports::Importar(*imports::LeerArchivoTexto(archivo), *tipo, kRuc, {});
+        Mejor(importar, reloj.medir());
+        picoKb = std::max(picoKb, double(Campo("VmHWM:") - antes));
+        if (!r.completa || r.conteo.agregados != lineas)
             state.SkipWithError("the import did not store every line");
-
-        db.ExecuteRaw(QStringLiteral("DELETE FROM TMPF945GASREP"));
-        QProcess sqlite;
-        t.restart();
-        sqlite.start(QStringLiteral("sqlite3"),
-            { base, QStringLiteral(".timeout 5000"), QStringLiteral(".separator | \\n"),
-                QStringLiteral(".import ") + crudo + QStringLiteral(" TMPF945GASREP") });
-        if (!sqlite.waitForFinished(120000) || sqlite.exitCode() != 0)
-            state.SkipWithError(qPrintable(QStringLiteral("sqlite3 .import failed: ")
-                + QString::fromLocal8Bit(sqlite.readAllStandardError())));
-        limite = std::min(limite, t.nsecsElapsed() / 1e6);
-        const double filas
-            = db.QueryRaw(QStringLiteral("SELECT count(*) FROM TMPF945GASREP")).first().first().toDouble();
-        if (filas != kLineas)
-            state.SkipWithError("sqlite3 .import did not load every line");
     }
-    state.counters["lineas"] = kLineas;
-    state.counters["importar_ms"] = importar;
-    state.counters["sqlite3_import_ms"] = limite;
-    state.counters["razon"] = importar / limite;
-    state.counters["razon_max"] = 3;
+
+    Tiempo limite;
+    for (int i = 0; i < 3; ++i) {
+        db.ExecuteRaw(QStringLiteral("DELETE FROM TMPF945GASREP"));
+        int filas = 0;
+        Mejor(limite, Limite(db.handle(), archivo, filas));
+        if (filas != lineas)
+            state.SkipWithError("the limit did not store every line");
+    }
+    state.counters["lineas"] = lineas;
+    state.counters["entrada_mb"] = mb;
+    state.counters["importar_ms"] = importar.pared;
+    state.counters["limite_ms"] = limite.pared;
+    state.counters["razon"] = importar.pared / limite.pared;
+    state.counters["razon_cpu"] = importar.cpu / limite.cpu;
+    state.counters["pico_mb_por_mb"] = picoKb / 1024 / mb;
 }
-BENCHMARK(BM_ImportarGastos)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ImportarGastos)->Arg(10000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "platform/jet/JetError.h"
 #include "platform/jet/Transaction.h"
 #include "platform/win/FindFile.h"
-#include "platform/win/TextFile.h"
+#include "platform/win/ImportFile.h"
 #include "shared/core/Globals.h"
 
 #include <QFileInfo>
@@ -32,17 +32,25 @@ QList<int> Separadores(const QString& linea, int n)
     return pos;
 }
 
-void PasadaPrueba(const QStringList& lineas, const TipoImportacion& tipo)
+// The shape every line must have: ended by "|" once trimmed, with the kind's separators.
+void ProbarForma(const QString& l, const TipoImportacion& tipo)
 {
+    if (!basic::Trim(l).endsWith(u'|'))
+        throw ArchivoRechazado(tipo.MensajeSeparador());
     const int n = tipo.Campos();
-    for (const QString& l : lineas) {
-        if (!basic::Trim(l).endsWith(u'|'))
-            throw ArchivoRechazado(tipo.MensajeSeparador());
-        const int k = int(l.count(u'|'));
-        if (tipo.CamposExactos() ? k != n : k < n)
-            throw ArchivoRechazado(
-                QString::fromUtf8("El archivo de Importación no tiene el número de campos correctos"));
-    }
+    const int k = int(l.count(u'|'));
+    if (tipo.CamposExactos() ? k != n : k < n)
+        throw ArchivoRechazado(
+            QString::fromUtf8("El archivo de Importación no tiene el número de campos correctos"));
+}
+
+// The check pass: every line has its shape. Answers whether the file holds any line.
+bool PasadaPrueba(FuenteLineas& lineas, const TipoImportacion& tipo)
+{
+    bool alguna = false;
+    for (QString l; lineas.Siguiente(l); alguna = true)
+        ProbarForma(l, tipo);
+    return alguna;
 }
 
 QStringList Cortar(const QString& linea, const QList<int>& seps)
@@ -74,13 +82,16 @@ bool Juzgar(TipoImportacion& tipo, QStringList& campos, bool& nuevo, ReporteImpo
     return false;
 }
 
-void PasadaImportacion(const QStringList& lineas, TipoImportacion& tipo, ReporteImportacion& reporte,
+void PasadaImportacion(FuenteLineas& lineas, TipoImportacion& tipo, ReporteImportacion& reporte,
     const Avisos& avisos, Resultado& r)
 {
     const int n = tipo.Campos();
-    for (const QString& linea : lineas) {
+    lineas.Reiniciar();
+    for (QString linea; lineas.Siguiente(linea);) {
         if (linea.isEmpty())
             continue;
+        // The file is read again: a line changed since the check pass still has to pass it.
+        ProbarForma(linea, tipo);
         const QList<int> seps = Separadores(linea, n);
         QStringList campos = Cortar(linea, seps);
         bool nuevo = true;
@@ -120,18 +131,62 @@ ArchivoRechazado::ArchivoRechazado(const QString& mensaje)
 {
 }
 
-QStringList LeerArchivoTexto(const QString& ruta)
+namespace
+{
+
+class LineasArchivo : public FuenteLineas
+{
+public:
+    explicit LineasArchivo(const QString& ruta)
+        : m_archivo(ruta)
+    {
+    }
+    bool Siguiente(QString& linea) override { return m_archivo.readLine(linea); }
+    void Reiniciar() override { m_archivo.rewind(); }
+
+private:
+    win::ImportFile m_archivo;
+};
+
+class LineasLista : public FuenteLineas
+{
+public:
+    explicit LineasLista(QStringList lineas)
+        : m_lineas(std::move(lineas))
+    {
+    }
+    bool Siguiente(QString& linea) override
+    {
+        if (m_i >= m_lineas.size())
+            return false;
+        linea = m_lineas.at(m_i++);
+        return true;
+    }
+    void Reiniciar() override { m_i = 0; }
+
+private:
+    QStringList m_lineas;
+    qsizetype m_i = 0;
+};
+
+} // namespace
+
+std::unique_ptr<FuenteLineas> LeerArchivoTexto(const QString& ruta)
 {
     const QString hallado = win::FindFileAnyCase(ruta);
     if (hallado.isEmpty() || !QFileInfo(hallado).isFile())
         throw basic::RuntimeError(53);
-    return win::TextFile::readImportLines(hallado);
+    return std::make_unique<LineasArchivo>(hallado);
 }
 
-Resultado Importar(const QStringList& lineas, TipoImportacion& tipo, const QString& ruc, const Avisos& avisos)
+std::unique_ptr<FuenteLineas> LineasEnMemoria(QStringList lineas)
 {
-    PasadaPrueba(lineas, tipo);
-    if (lineas.isEmpty())
+    return std::make_unique<LineasLista>(std::move(lineas));
+}
+
+Resultado Importar(FuenteLineas& lineas, TipoImportacion& tipo, const QString& ruc, const Avisos& avisos)
+{
+    if (!PasadaPrueba(lineas, tipo))
         throw basic::RuntimeError(62);
 
     tipo.Empezar();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace imports
@@ -91,9 +92,23 @@ private:
     QString m_mensaje;
 };
 
-// The lines a text import file holds: UTF-8 when the bytes are valid UTF-8, else Windows-1252.
-// A missing file is error 53.
-QStringList LeerArchivoTexto(const QString& ruta);
+// The lines of an import, read once by the check pass and again by the import pass.
+class FuenteLineas
+{
+public:
+    virtual ~FuenteLineas() = default;
+    // The next line; false past the last one.
+    virtual bool Siguiente(QString& linea) = 0;
+    // Back to the first line.
+    virtual void Reiniciar() = 0;
+};
+
+// A text import file read as a stream, a line at a time (win::ImportFile: UTF-16 with its
+// byte-order mark; otherwise each line UTF-8 when valid, else Windows-1252). A missing file is
+// error 53.
+std::unique_ptr<FuenteLineas> LeerArchivoTexto(const QString& ruta);
+// Lines already in memory (those a workbook converts into).
+std::unique_ptr<FuenteLineas> LineasEnMemoria(QStringList lineas);
 
 // The import cycle shared by every import dialog. The check pass refuses the whole file
 // (ArchivoRechazado) when a line does not end with "|" (an empty or blank line, also one that
@@ -101,8 +116,9 @@ QStringList LeerArchivoTexto(const QString& ruta);
 // is registered and opened, and the import pass judges and stores line by line inside one
 // transaction: a line whose separators run beyond character 255 is a rejected line; the run is
 // committed only at its end, so a stop (Resultado::detenida) or a failure (thrown to the caller:
-// basic::RuntimeError, jet::JetError) leaves the database exactly as it was. The report, once
-// registered, stays.
-Resultado Importar(const QStringList& lineas, TipoImportacion& tipo, const QString& ruc, const Avisos& avisos);
+// basic::RuntimeError, jet::JetError, or ArchivoRechazado for a file changed between the passes)
+// leaves the database exactly as it was. The report, once registered, stays. Only the line at hand
+// is held in memory, besides what the kind keeps of the rows it stored.
+Resultado Importar(FuenteLineas& lineas, TipoImportacion& tipo, const QString& ruc, const Avisos& avisos);
 
 } // namespace imports

@@ -172,7 +172,7 @@ void DialogoImportacion::cmCancelar_Click()
     Unload();
 }
 
-QStringList DialogoImportacion::LeerFuente()
+std::unique_ptr<FuenteLineas> DialogoImportacion::LeerFuente()
 {
     const bool libro
         = basic::UCase(basic::Right(basic::Trim(flFiles->FileName()), 3)) == QLatin1String("XLS");
@@ -181,10 +181,10 @@ QStringList DialogoImportacion::LeerFuente()
         return LeerArchivoTexto(ruta);
     const QString hallado = win::FindFileAnyCase(ruta);
     // The window stays served while the workbook is read; Salir or closing stops the read.
-    return ConvertirExcelATexto(hallado.isEmpty() ? ruta : hallado, FormatoLibro(), [this] {
+    return LineasEnMemoria(ConvertirExcelATexto(hallado.isEmpty() ? ruta : hallado, FormatoLibro(), [this] {
         ui::DoEvents();
         return !m_cancelar;
-    });
+    }));
 }
 
 void DialogoImportacion::ImportarArchivo()
@@ -211,7 +211,7 @@ void DialogoImportacion::ImportarArchivo()
         avisos.errorLinea = [this](int n, const QString& d) {
             win::MsgBox(MensajeErrorLinea(n, d), win::vbCritical, Caption());
         };
-        m_ultima = Importar(LeerFuente(), *tipo, sRuc, avisos);
+        m_ultima = Importar(*LeerFuente(), *tipo, sRuc, avisos);
     } catch (const office::LecturaDetenida&) {
         m_ultima.detenida = true;
         return;

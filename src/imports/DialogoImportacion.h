@@ -81,7 +81,7 @@ private:
     void cmdTransferir_Click();
     void cmCancelar_Click();
     void ImportarArchivo();
-    QStringList LeerFuente();
+    std::unique_ptr<FuenteLineas> LeerFuente();
     bool Progreso(const Conteo& c);
     void Mostrar(const Conteo& c);
     void Fallo(int numero, const QString& descripcion);

@@ -67,7 +67,9 @@ void Frm917::cmdArchivo_Click()
     const QString nombre
         = QStringLiteral("QAF") + shared::gsFormulario + QStringLiteral("_") + ruc + QStringLiteral(".txt");
 
-    win::TextFile archivo(win::ResolvePath(shared::gsRutaTmp + nombre), win::TextFile::Mode::Output);
+    // The user opens the listing in another program: UTF-8, with CR LF.
+    win::TextFile archivo(win::ResolvePath(shared::gsRutaTmp + nombre), win::TextFile::Mode::Output,
+        win::TextFile::Encoding::Utf8);
     for (const QString& linea : Cabecera(sRuc))
         archivo.writeLine(linea);
     const shared::cUtilitario& u = shared::goUtil;

@@ -45,11 +45,12 @@ ui::CommandButton* boton(QWidget* parent, const QString& texto)
 }
 
 // The error report of one run: created empty, its heading written with the first rejected line.
+// The user opens it in a text editor, so it is UTF-8 (with CR LF).
 class ReporteErrores
 {
 public:
     explicit ReporteErrores(const QString& ruta)
-        : m_archivo(win::ResolvePath(ruta), win::TextFile::Mode::Output)
+        : m_archivo(win::ResolvePath(ruta), win::TextFile::Mode::Output, win::TextFile::Encoding::Utf8)
     {
     }
     void Linea(const QString& cuenta, const QString& texto, const QString& ruc, const QString& razon)

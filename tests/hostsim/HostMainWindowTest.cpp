@@ -5,6 +5,10 @@
 #include "win/HostWindow.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -135,4 +139,43 @@ TEST(SalidaProgramas, PlatformNoticesAreToldApartFromTheProgramsMessages)
     EXPECT_EQ(TextoEstado("0"), "válida");
     EXPECT_EQ(TextoEstado("9"), "con inconsistencias");
     EXPECT_EQ(TextoEstado("3"), "estado 3");
+}
+
+// The file viewer reads the host's files as Windows-1252 and the files written for the user (the
+// trial balance's error file and listing) as the UTF-8 they are.
+TEST_F(VentanaHost, TheFileViewerShowsEachFileInItsEncoding)
+{
+    const struct {
+        QString ruta;
+        QByteArray bytes;
+    } archivos[] = {
+        { ws.rptDir() + "0947201000472182015.Err",
+            "CONTRIBUYENTE:  20100047218 - Compa\xC3\xB1\xC3\xAD"
+            "a Minera Se\xC3\xB1or\r\n" },
+        { ws.rptDir() + "00000009.PRN",
+            "CONTRIBUYENTE:  20100047218 - Compa\xF1\xED"
+            "a Minera Se\xF1or\r\n" },
+    };
+    for (const auto& a : archivos) {
+        QFile f(a.ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(a.bytes);
+    }
+    HostMainWindow w(ws.root());
+    auto* lista = w.findChild<QListWidget*>();
+    ASSERT_NE(lista, nullptr);
+    for (const auto& a : archivos) {
+        SCOPED_TRACE(a.ruta.toStdString());
+        const auto items = lista->findItems(a.ruta.section('/', -1), Qt::MatchContains);
+        ASSERT_EQ(items.size(), 1);
+        lista->setCurrentItem(items.first());
+        emit lista->itemDoubleClicked(items.first());
+        const auto dialogos = w.findChildren<QDialog*>();
+        ASSERT_FALSE(dialogos.isEmpty());
+        auto* vista = dialogos.last()->findChild<QPlainTextEdit*>();
+        ASSERT_NE(vista, nullptr);
+        EXPECT_EQ(
+            vista->toPlainText(), QString::fromUtf8("CONTRIBUYENTE:  20100047218 - Compañía Minera Señor\n"));
+        delete dialogos.last();
+    }
 }

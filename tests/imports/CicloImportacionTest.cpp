@@ -6,6 +6,7 @@
 #include "shared/DetalleAsistentes.h"
 #include "shared/ListasDirectorio.h"
 
+#include <QStringEncoder>
 #include <QTimer>
 
 namespace
@@ -143,6 +144,83 @@ TEST_F(CicloImportacionTest, SinArchivosOSinEleccionNoImportaNada)
     anexo("3", QString()); // kind 3 closes after Aceptar even so
     EXPECT_EQ(mensajes.texts(), std::vector<QString> { "Debe seleccionar el archivo a importar" });
     EXPECT_EQ(mensajes.last().icon, win::vbInformation);
+    EXPECT_TRUE(gastos().isEmpty());
+}
+
+// How the file's text is read: one byte that is not UTF-8 in a UTF-8 file (with its byte-order
+// mark) changes only its own line, which the checks reject for its characters, and the accents of
+// every other line stand; a spreadsheet's "Unicode text" (UTF-16 with its mark, either byte order)
+// is read as the lines it holds.
+TEST_F(CicloImportacionTest, CadaLineaSeLeeEnSuCodificacion)
+{
+    const QString lineas = gasto(kOtro, QString::fromUtf8("Compañía Minera Señor"), "100") + "\r\n"
+        + gasto(kTercero, QString::fromUtf8("León Pérez"), "200") + "\r\n";
+    const QStringList guardadas { kTercero + QString::fromUtf8("|LEÓN PÉREZ|200"),
+        kOtro + QString::fromUtf8("|COMPAÑÍA MINERA SEÑOR|100") };
+    const auto utf16 = [&](QStringEncoder::Encoding e) {
+        return QStringEncoder(e, QStringEncoder::Flag::WriteBom).encode(lineas);
+    };
+    const struct {
+        const char* nombre;
+        QByteArray bytes;
+        QStringList filas;
+        int rechazados;
+    } casos[] = {
+        { "UTF-8 con un byte malo", "\xEF\xBB\xBF" + lineas.toUtf8() + "20100113610|Andina \xA4 SAC|300|\r\n",
+            guardadas, 1 },
+        { "UTF-16 LE", utf16(QStringEncoder::Utf16LE), guardadas, 0 },
+        { "UTF-16 BE", utf16(QStringEncoder::Utf16BE), guardadas, 0 },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        shared::db().ExecuteRaw(QStringLiteral("DELETE FROM TMPF945GASREP"));
+        mensajes.clear();
+        bytes("GASTOSREP.TXT", c.bytes);
+        anexo("3", "GASTOSREP.TXT");
+        EXPECT_TRUE(ultima.completa);
+        EXPECT_EQ(gastos(), c.filas);
+        EXPECT_EQ(ultima.conteo.rechazados, c.rechazados);
+        if (c.rechazados)
+            EXPECT_EQ(mensajesReporte(),
+                QStringList { "     RUC              20100113610         "
+                    + QString::fromUtf8("La Razón Social tiene caracteres no válidos.") });
+    }
+}
+
+// A large file is read as a stream, a line at a time, not held whole: here 32 MB whose last line
+// the check pass refuses, after reading the rest.
+TEST_F(CicloImportacionTest, UnArchivoGrandeSeLeeComoUnaCorriente)
+{
+    const QByteArray linea
+        = gasto(kOtro, "Proveedor con un nombre largo de varias palabras SAC", "1500").toLatin1();
+    {
+        QFile f(carpeta.filePath(QStringLiteral("0947") + kRuc + QStringLiteral("GASTOSREP.TXT")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray bloque = (linea + "\r\n").repeated(1000);
+        while (f.size() < 32 * 1024 * 1024)
+            f.write(bloque);
+        f.write(linea.chopped(1));
+    }
+    const auto kb = [](const char* campo) {
+        QFile f(QStringLiteral("/proc/self/status"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (l.startsWith(campo))
+                return l.mid(qsizetype(qstrlen(campo))).trimmed().split(' ').first().toLongLong();
+        return -1LL;
+    };
+    QFile pico(QStringLiteral("/proc/self/clear_refs"));
+    ASSERT_TRUE(pico.open(QIODevice::WriteOnly));
+    const qint64 antes = kb("VmRSS:");
+    pico.write("5"); // the peak starts again from here
+    pico.close();
+    anexo("3", "GASTOSREP.TXT");
+    EXPECT_EQ(mensajes.texts(),
+        std::vector<QString> {
+            QString::fromUtf8("Cada línea del archivo debe terminar con el separador |") });
+    // A file held whole takes several times its size (bytes, text, lines); here the dialog and a
+    // line at a time take a few MB, well under half of it.
+    EXPECT_LT(kb("VmHWM:") - antes, 16 * 1024) << "kB above the size before the run";
     EXPECT_TRUE(gastos().isEmpty());
 }
 

@@ -2,10 +2,12 @@
 // converted in memory by its layout and imported like the text file; cells keep what they show.
 #include "ImportacionFixture.h"
 
+#include "platform/office/LibroXls.h"
 #include "support/LibroXlsPrueba.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <sys/stat.h>
 
@@ -138,6 +140,26 @@ TEST_F(ImportacionLibroTest, UnTextoLargoLoRechazanLosChequeosDeSuLinea)
             QStringList { "     RUC              " + otro
                 + QString::fromUtf8("          La línea tiene más de 255 caracteres.") });
     }
+}
+
+// A workbook with several long shared texts, whose reading ends FreeXL's process (made to fault
+// here): the own reader reads it, and its rows are imported as from any workbook.
+TEST_F(ImportacionLibroTest, UnLectorQueTerminaPorUnaFallaDejaElLibroAlLectorPropio)
+{
+    const QString otro = QStringLiteral("20601778891");
+    QList<CeldaXls> celdas { Tx(4, 1, otro), Tx(4, 2, QString::fromUtf8("Compañía Sur")), Nu(4, 3, "1500") };
+    for (int i = 0; i < 4; ++i)
+        celdas.push_back({ 4 + i, 5, i % 2 ? 'a' : 't', QString(4110 + 2500 * i, QChar(u'K' + i)) });
+    ASSERT_TRUE(test::EscribirLibroXls(
+        carpeta.filePath(QStringLiteral("0947") + kRuc + QStringLiteral("GASTOSREP.xls")), celdas));
+    office::SimularFallaFreeXL(office::FallaFreeXL::Caida);
+    const auto restaurar = qScopeGuard([] { office::SimularFallaFreeXL(office::FallaFreeXL::Ninguna); });
+    anexo(QStringLiteral("3"), QStringLiteral("GASTOSREP.xls"));
+    EXPECT_TRUE(ultima.completa);
+    EXPECT_EQ(mensajes.texts(), std::vector<QString> { "Carga satisfactoria" });
+    EXPECT_EQ(filas(QStringLiteral("SELECT nro_doc, des_razon, mto_anual FROM TMPF945GASREP")),
+        QStringList { otro + QString::fromUtf8("|COMPAÑÍA SUR|1500") });
+    EXPECT_EQ(test::ProcesosHijos(), 0);
 }
 
 // While a workbook that does not answer is read (a FIFO named like it stands for a folder that

@@ -24,6 +24,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace roads
@@ -148,6 +149,44 @@ TEST_F(ImportacionRoad, GastosConUnaLineaMalaCorregidaYSociosDesdeUnLibro)
         });
         clic(&f.comandos(kSocios)(3));
         EXPECT_EQ(columna(f, kSocios, "nro_doc_socio"), (QStringList { "20601778891", "12345678" }));
+        EXPECT_EQ(modales.remaining(), 0u);
+
+        cajas.answer(win::vbNo); // leave without saving
+        u.boton(&f, QStringLiteral("Salir"));
+    });
+    EXPECT_EQ(modales.remaining(), 0u);
+}
+
+// Files from other programs: a UTF-8 file (with its byte-order mark) in which one line holds a
+// byte that is not UTF-8, then a spreadsheet's "Unicode text" (UTF-16). The accents of every good
+// line stand; only the line with the bad byte is rejected.
+TEST_F(ImportacionRoad, UnByteMaloSoloRechazaSuLineaYElTextoUnicodeSeImporta)
+{
+    escribir(QStringLiteral("GASTOSREP.TXT"),
+        "\xEF\xBB\xBF"
+        "20601778891|Compa\xC3\xB1\xC3\xAD"
+        "a Minera Se\xC3\xB1or|1200|\r\n"
+        "20100113610|Andina \xA4 SAC|300|\r\n");
+    nueva([&](Frm917& f) {
+        identificacion(f);
+        ui::ControlArray<ui::CommandButton>& gastos = f.comandos(kRepresentacion);
+        modales.expectWindow<imports::frmImportarGastoPresent>([&](imports::frmImportarGastoPresent& d) {
+            leerReporte();
+            elegirYAceptar(d, QStringLiteral("GASTOSREP.TXT"));
+        });
+        clic(&gastos(0));
+        EXPECT_EQ(columna(f, kRepresentacion, "des_razon"),
+            QStringList { QString::fromUtf8("COMPAÑÍA MINERA SEÑOR") });
+
+        escribir(QStringLiteral("GASTOSREP.TXT"),
+            QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)
+                .encode(QString::fromUtf8("20130371281|León Pérez|1500|\r\n")));
+        modales.expectWindow<imports::frmImportarGastoPresent>(
+            [&](imports::frmImportarGastoPresent& d) { elegirYAceptar(d, QStringLiteral("GASTOSREP.TXT")); });
+        clic(&gastos(0));
+        EXPECT_EQ(cajas.last().text, QStringLiteral("Carga satisfactoria"));
+        EXPECT_EQ(columna(f, kRepresentacion, "des_razon"),
+            (QStringList { QString::fromUtf8("COMPAÑÍA MINERA SEÑOR"), QString::fromUtf8("LEÓN PÉREZ") }));
         EXPECT_EQ(modales.remaining(), 0u);
 
         cajas.answer(win::vbNo); // leave without saving

@@ -141,7 +141,8 @@ TEST_F(BalanceRoad, UnBalanceAManoYDesdeUnArchivoConUnaLineaMala)
     const QString err = shared::gsRutaRpt + QStringLiteral("/0947") + kRuc + QStringLiteral("2015.Err");
     QFile e(err);
     ASSERT_TRUE(e.open(QIODevice::ReadOnly)) << err.toStdString();
-    EXPECT_TRUE(e.readAll().contains("999      El codigo de cuenta no es v\xe1lido\r\n"));
+    // The user opens it in a text editor: UTF-8, with CR LF.
+    EXPECT_TRUE(e.readAll().contains("999      El codigo de cuenta no es v\xc3\xa1lido\r\n"));
 }
 
 } // namespace

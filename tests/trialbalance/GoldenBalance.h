@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/basic/Strings.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-// Compares bytes with tests/golden/trialbalance/<caso>/<nombre>. A missing golden file fails;
+// Compares bytes with tests/golden/trialbalance/<caso>/<nombre> (files for the user: UTF-8). A
+// missing golden file fails;
 // DEC_UPDATE_GOLDEN=1 writes it on purpose (review the diff before committing).
 inline void CompararGolden(const QString& caso, const QString& nombre, const QByteArray& real)
 {
@@ -23,7 +22,7 @@ inline void CompararGolden(const QString& caso, const QString& nombre, const QBy
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "golden file missing: " << ruta.toStdString()
                                              << " (create it on purpose with DEC_UPDATE_GOLDEN=1)";
     EXPECT_EQ(f.readAll(), real) << "differs from " << ruta.toStdString() << "\n--- actual ---\n"
-                                 << basic::FromWindows1252(real).toStdString();
+                                 << real.toStdString();
 }
 
 inline QByteArray LeerBytes(const QString& ruta)

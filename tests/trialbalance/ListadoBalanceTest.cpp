@@ -18,6 +18,9 @@ TEST_F(BalanceTest, ElListadoEscribeLasCuentasConMontos)
         f->cmdArchivo_Click();
         CompararGolden(QStringLiteral("listado"), QStringLiteral("QAF0947_20100047218.txt"), LeerBytes(ruta));
     }
+    // The user opens the listing in another program: UTF-8, with CR LF.
+    EXPECT_TRUE(LeerBytes(ruta).contains(" Ajuste por adecuaci\xc3\xb3n o Implicancia NIIF"));
+    EXPECT_TRUE(LeerBytes(ruta).contains("    P\xc3\xa9rdidas       Ganancias  \r\n"));
     ASSERT_EQ(mensajes.count(), 2u);
     EXPECT_EQ(mensajes.last().text,
         QString::fromUtf8("La declaración se encuentra en el directorio ") + ws.tmpDir()

@@ -3,6 +3,7 @@
 #include "Generar.h"
 #include "LineaComando.h"
 #include "SalidaProgramas.h"
+#include "basic/Strings.h"
 #include "jet/Database.h"
 #include "win/HostWindow.h"
 
@@ -200,7 +201,10 @@ void HostMainWindow::mostrarArchivo()
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->setWindowTitle(QFileInfo(f).fileName());
     dlg->resize(760, 560);
-    auto* vista = new QPlainTextEdit(QString::fromLatin1(f.readAll())); // files are Windows-1252
+    // The host's files are Windows-1252; those written for the user to open elsewhere are UTF-8.
+    const QByteArray bytes = f.readAll();
+    auto* vista = new QPlainTextEdit(
+        QByteArrayView(bytes).isValidUtf8() ? QString::fromUtf8(bytes) : basic::FromWindows1252(bytes));
     vista->setReadOnly(true);
     vista->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
     vista->setLineWrapMode(QPlainTextEdit::NoWrap);

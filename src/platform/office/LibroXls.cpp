@@ -86,22 +86,44 @@ bool Mensaje(const FuenteCeldas& celda, unsigned filasUsadas, const Rango& rango
     return true;
 }
 
-// The workbook read by FreeXL; where FreeXL cannot read it, by this program's own reader, which
-// also gives the shared texts that FreeXL reads cut short (HojaBiff.h).
-std::string LeerEnHijo(const char* ruta, const Rango& rango, bool soloUsadas)
+// The cells the own reader found; a cell it did not find is empty.
+FuenteCeldas CeldasPropias(const HojaBiff& hoja)
+{
+    return [&hoja](unsigned f, unsigned c, CeldaBiff& out) {
+        if (const auto t = hoja.celdas.find({ f, c }); t != hoja.celdas.end())
+            out = t->second;
+        return true;
+    };
+}
+
+// While set (tests only), the FreeXL stage of the reader process fails as chosen.
+FallaFreeXL g_fallaFreeXL = FallaFreeXL::Ninguna;
+
+// The message of a read that failed: its error number alone.
+std::string Falla(int32_t numero)
 {
     std::string salida;
-    const auto falla = [&](int32_t numero) {
-        salida.clear();
-        Agregar(salida, numero);
-        return salida;
-    };
+    Agregar(salida, numero);
+    return salida;
+}
+
+// The workbook read by FreeXL; where FreeXL cannot read it, by this program's own reader, which
+// also gives the shared texts that FreeXL reads cut short (HojaBiff.h).
+std::string LeerConFreexl(const char* ruta, const Rango& rango, bool soloUsadas)
+{
+    std::string salida;
     const auto bytes = LeerBytes(ruta);
     const std::optional<HojaBiff> propia = bytes ? LeerHojaBiff(*bytes) : std::nullopt;
+    if (g_fallaFreeXL == FallaFreeXL::Caida) {
+        // A real fault: no handler of a sanitizer turns it into an ordinary exit.
+        ::signal(SIGSEGV, SIG_DFL);
+        ::raise(SIGSEGV);
+    }
     const void* libro = nullptr;
-    const int rc = freexl_open(ruta, &libro);
+    const int rc
+        = g_fallaFreeXL == FallaFreeXL::NoAbre ? FREEXL_INVALID_CFBF_HEADER : freexl_open(ruta, &libro);
     if (rc == FREEXL_FILE_NOT_FOUND)
-        return falla(53);
+        return Falla(53);
     unsigned clave = 0;
     unsigned hojas = 0;
     unsigned filas = 0;
@@ -111,7 +133,7 @@ std::string LeerEnHijo(const char* ruta, const Rango& rango, bool soloUsadas)
         && freexl_select_active_worksheet(libro, 0) == FREEXL_OK
         && freexl_worksheet_dimensions(libro, &filas, &columnas) == FREEXL_OK;
     if (clave == FREEXL_BIFF_OBFUSCATED)
-        return falla(1004);
+        return Falla(1004);
     if (conFreexl) {
         const FuenteCeldas celda = [&](unsigned f, unsigned c, CeldaBiff& out) {
             FreeXL_CellValue v {};
@@ -135,16 +157,23 @@ std::string LeerEnHijo(const char* ruta, const Rango& rango, bool soloUsadas)
         if (Mensaje(celda, filas, rango, soloUsadas, salida))
             return salida;
     }
-    if (propia) {
-        const FuenteCeldas celda = [&](unsigned f, unsigned c, CeldaBiff& out) {
-            if (const auto t = propia->celdas.find({ f, c }); t != propia->celdas.end())
-                out = t->second;
-            return true;
-        };
-        if (Mensaje(celda, propia->filas, rango, soloUsadas, salida))
-            return salida;
-    }
-    return falla(1004);
+    if (propia && Mensaje(CeldasPropias(*propia), propia->filas, rango, soloUsadas, salida))
+        return salida;
+    return Falla(1004);
+}
+
+// The workbook read by this program's own reader alone: what is left when FreeXL has ended its
+// process (some valid workbooks with long shared texts make it fault as it opens them).
+std::string LeerConPropio(const char* ruta, const Rango& rango, bool soloUsadas)
+{
+    std::string salida;
+    const auto bytes = LeerBytes(ruta);
+    if (!bytes)
+        return Falla(errno == ENOENT ? 53 : 1004);
+    const std::optional<HojaBiff> propia = LeerHojaBiff(*bytes);
+    if (propia && Mensaje(CeldasPropias(*propia), propia->filas, rango, soloUsadas, salida))
+        return salida;
+    return Falla(1004);
 }
 
 bool EscribirTodo(int fd, const std::string& datos)
@@ -238,6 +267,47 @@ int Esperar(pid_t hijo)
     return -1;
 }
 
+struct Lectura {
+    FinLectura fin = FinLectura::Fallida;
+    bool terminoBien = false; // the process exited by itself with status 0
+    QByteArray datos;
+};
+
+// Runs `leer` in a child process and takes the message it writes. However the read ends, the
+// child has ended and been waited for.
+Lectura LeerEnProceso(const std::function<std::string()>& leer, const QDeadlineTimer& plazo,
+    const LibroXls::Espera& esperando, const QString& ruta)
+{
+    int tubo[2];
+    if (::pipe2(tubo, O_CLOEXEC) != 0)
+        FallaLibro(ruta, 1004);
+    const pid_t padre = ::getpid();
+    const pid_t hijo = ::fork();
+    if (hijo < 0) {
+        ::close(tubo[0]);
+        ::close(tubo[1]);
+        FallaLibro(ruta, 1004);
+    }
+    if (hijo == 0) {
+        // The child ends with the program, should the program end first.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != padre)
+            ::_exit(1);
+        ::close(tubo[0]);
+        const bool ok = EscribirTodo(tubo[1], leer());
+        ::_exit(ok ? 0 : 1);
+    }
+    ::close(tubo[1]);
+    Lectura lectura;
+    lectura.fin = LeerTodo(tubo[0], lectura.datos, plazo, esperando);
+    ::close(tubo[0]);
+    if (lectura.fin != FinLectura::Completa)
+        ::kill(hijo, SIGKILL);
+    const int estado = Esperar(hijo);
+    lectura.terminoBien = estado >= 0 && WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    return lectura;
+}
+
 class Lector
 {
 public:
@@ -325,40 +395,26 @@ LibroXls::LibroXls(const QString& ruta, int segundosPlazo)
 Celdas LibroXls::LeerRango(const Rango& rango, bool soloUsadas, const Espera& esperando) const
 {
     const QByteArray nativa = QFile::encodeName(m_ruta);
-    int tubo[2];
-    if (::pipe2(tubo, O_CLOEXEC) != 0)
-        FallaLibro(m_ruta, 1004);
-    const pid_t padre = ::getpid();
-    const pid_t hijo = ::fork();
-    if (hijo < 0) {
-        ::close(tubo[0]);
-        ::close(tubo[1]);
-        FallaLibro(m_ruta, 1004);
-    }
-    if (hijo == 0) {
-        // The child ends with the program, should the program end first.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != padre)
-            ::_exit(1);
-        ::close(tubo[0]);
-        const bool ok = EscribirTodo(tubo[1], LeerEnHijo(nativa.constData(), rango, soloUsadas));
-        ::_exit(ok ? 0 : 1);
-    }
-    ::close(tubo[1]);
-    QByteArray datos;
-    const FinLectura fin = LeerTodo(tubo[0], datos, QDeadlineTimer(m_segundosPlazo * 1000LL), esperando);
-    ::close(tubo[0]);
-    if (fin != FinLectura::Completa)
-        ::kill(hijo, SIGKILL);
-    const int estado = Esperar(hijo);
-    if (fin == FinLectura::Detenida)
+    const char* ruta = nativa.constData();
+    const QDeadlineTimer plazo(m_segundosPlazo * 1000LL);
+    Lectura lectura
+        = LeerEnProceso([&] { return LeerConFreexl(ruta, rango, soloUsadas); }, plazo, esperando, m_ruta);
+    // A process that ended without finishing its message (FreeXL faulted): the own reader alone.
+    if (lectura.fin == FinLectura::Completa && !lectura.terminoBien)
+        lectura
+            = LeerEnProceso([&] { return LeerConPropio(ruta, rango, soloUsadas); }, plazo, esperando, m_ruta);
+    if (lectura.fin == FinLectura::Detenida)
         throw LecturaDetenida {};
-    if (fin == FinLectura::Plazo)
+    if (lectura.fin == FinLectura::Plazo)
         FallaPlazo(m_ruta, m_segundosPlazo);
-    if (fin != FinLectura::Completa || estado < 0 || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+    if (lectura.fin != FinLectura::Completa || !lectura.terminoBien)
         FallaLibro(m_ruta, 1004);
+    return DecodificarCeldas(lectura.datos, m_ruta);
+}
 
-    return DecodificarCeldas(datos, m_ruta);
+void SimularFallaFreeXL(FallaFreeXL falla)
+{
+    g_fallaFreeXL = falla;
 }
 
 Celdas DecodificarCeldas(const QByteArray& mensaje, const QString& ruta)

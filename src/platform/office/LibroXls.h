@@ -49,7 +49,9 @@ struct LecturaDetenida {
 //
 // The workbook is parsed in a child process, by FreeXL or, where FreeXL cannot read it or reads
 // a long text cut short, by the program's own reader (HojaBiff.h): a damaged or crafted file can
-// then at worst end that child, never the program holding the user's unsaved return. A workbook that is missing
+// then at worst end that child, never the program holding the user's unsaved return. A child that
+// ends without finishing its message (FreeXL faults on some valid workbooks as it opens them)
+// leaves the workbook to a second child that runs the own reader alone. A workbook that is missing
 // (53), unreadable, not a workbook, protected by a password, that stops its reader or that is not
 // read within the time limit (a folder or file that does not answer) throws basic::RuntimeError
 // 1004 with the reason. However the read ends, the child has ended and been waited for.
@@ -73,6 +75,11 @@ private:
     QString m_ruta;
     int m_segundosPlazo;
 };
+
+// Tests only: how the FreeXL stage of the reader process fails from now on. `Caida` ends the
+// process by SIGSEGV where FreeXL would open the workbook; `NoAbre` has FreeXL refuse it.
+enum class FallaFreeXL { Ninguna, Caida, NoAbre };
+void SimularFallaFreeXL(FallaFreeXL falla);
 
 // The cells of a range from the message a workbook's reader process sends: its status, its
 // rows and columns, then each cell. A message that is cut short or does not add up throws

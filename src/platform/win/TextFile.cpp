@@ -3,6 +3,7 @@
 #include "basic/RuntimeError.h"
 #include "basic/Strings.h"
 #include "win/FindFile.h"
+#include "win/ImportFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,13 +56,7 @@ void unregisterOpen(const QString& path)
 
 QByteArray readBytes(const QString& given)
 {
-    const QString path = FindFileAnyCase(given);
-    if (path.isEmpty() || QFileInfo(path).isDir()) {
-        if (!path.isEmpty())
-            throw RuntimeError(75);
-        throwMissing(ResolvePath(given));
-    }
-    QFile f(path);
+    QFile f(TextFile::pathForReading(given));
     if (!f.open(QIODevice::ReadOnly))
         throw RuntimeError(75);
     return f.readAll();
@@ -75,18 +70,36 @@ QString joinLines(const QStringList& lines)
     return out;
 }
 
-void writeText(const QString& given, const QString& text, bool append)
+QString decode(const QByteArray& bytes, TextFile::Encoding encoding)
 {
-    TextFile f(given, append ? TextFile::Mode::Append : TextFile::Mode::Output);
+    return encoding == TextFile::Encoding::Utf8 ? QString::fromUtf8(bytes) : basic::FromWindows1252(bytes);
+}
+
+void writeText(const QString& given, const QString& text, bool append,
+    TextFile::Encoding encoding = TextFile::Encoding::Windows1252)
+{
+    TextFile f(given, append ? TextFile::Mode::Append : TextFile::Mode::Output, encoding);
     f.write(text);
     f.close();
 }
 
 } // namespace
 
-TextFile::TextFile(const QString& path, Mode mode)
+QString TextFile::pathForReading(const QString& given)
+{
+    const QString path = FindFileAnyCase(given);
+    if (path.isEmpty() || QFileInfo(path).isDir()) {
+        if (!path.isEmpty())
+            throw RuntimeError(75);
+        throwMissing(ResolvePath(given));
+    }
+    return path;
+}
+
+TextFile::TextFile(const QString& path, Mode mode, Encoding encoding)
     : m_path(ResolvePath(path))
     , m_mode(mode)
+    , m_encoding(encoding)
 {
     if (path.isEmpty())
         throw RuntimeError(52);
@@ -133,7 +146,7 @@ QString TextFile::readLine()
     qsizetype end = m_pos;
     while (end < m_buffer.size() && m_buffer.at(end) != '\r' && m_buffer.at(end) != '\n')
         ++end;
-    const QString line = basic::FromWindows1252(m_buffer.mid(m_pos, end - m_pos));
+    const QString line = decode(m_buffer.mid(m_pos, end - m_pos), m_encoding);
     if (end < m_buffer.size())
         end += (m_buffer.at(end) == '\r' && end + 1 < m_buffer.size() && m_buffer.at(end + 1) == '\n') ? 2 : 1;
     m_pos = end;
@@ -149,7 +162,7 @@ void TextFile::write(const QString& text)
 {
     if (!m_file)
         throw RuntimeError(m_mode == Mode::Input && m_pos >= 0 ? 54 : 52);
-    const QByteArray bytes = basic::ToWindows1252(text);
+    const QByteArray bytes = m_encoding == Encoding::Utf8 ? text.toUtf8() : basic::ToWindows1252(text);
     if (m_file->write(bytes) != bytes.size())
         throw RuntimeError(57);
 }
@@ -195,36 +208,28 @@ QStringList TextFile::splitLines(const QString& text)
     return lines;
 }
 
-QStringList TextFile::readLines(const QString& path)
+QStringList TextFile::readLines(const QString& path, Encoding encoding)
 {
-    return splitLines(readAll(path));
+    return splitLines(readAll(path, encoding));
 }
 
-QString TextFile::readAll(const QString& path)
+QString TextFile::readAll(const QString& path, Encoding encoding)
 {
-    return basic::FromWindows1252(readBytes(path));
-}
-
-QString TextFile::decodeImport(const QByteArray& bytes)
-{
-    QByteArray data = bytes;
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(data);
-    if (!utf8.hasError())
-        return text;
-    return basic::FromWindows1252(data);
+    return decode(readBytes(path), encoding);
 }
 
 QStringList TextFile::readImportLines(const QString& path)
 {
-    return splitLines(decodeImport(readBytes(path)));
+    ImportFile file(path);
+    QStringList lines;
+    for (QString line; file.readLine(line);)
+        lines << line;
+    return lines;
 }
 
-void TextFile::writeLines(const QString& path, const QStringList& lines)
+void TextFile::writeLines(const QString& path, const QStringList& lines, Encoding encoding)
 {
-    writeText(path, joinLines(lines), false);
+    writeText(path, joinLines(lines), false, encoding);
 }
 
 void TextFile::writeAll(const QString& path, const QString& text)

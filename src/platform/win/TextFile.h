@@ -8,7 +8,9 @@
 
 namespace win {
 
-// Text files as the programs read and wrote them: Windows-1252 with CR LF line ends.
+// Text files in Windows-1252 with CR LF line ends, as the host integrator reads and writes them. A
+// file written for the user to open in another program is UTF-8, still with CR LF
+// (Encoding::Utf8), and is read back the same way.
 // File names are found on disk in any case (FindFile.h). Failures are RuntimeErrors
 // with the runtime's numbers: 53 a file to read is missing, 76 its folder is missing,
 // 75 the file cannot be opened or written, 55 the file is already open in this
@@ -16,9 +18,10 @@ namespace win {
 class TextFile {
 public:
     enum class Mode { Input, Output, Append };
+    enum class Encoding { Windows1252, Utf8 };
 
     // Opens at once (Output empties or creates the file; Append creates it).
-    TextFile(const QString& path, Mode mode);
+    TextFile(const QString& path, Mode mode, Encoding encoding = Encoding::Windows1252);
     ~TextFile();
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
@@ -37,18 +40,21 @@ public:
 
     // ---- whole files
 
-    // The lines of a Windows-1252 file (a final line end adds no empty line).
-    static QStringList readLines(const QString& path);
-    static QString readAll(const QString& path);
-    // An import file: UTF-8 when its bytes are valid UTF-8, else Windows-1252; a UTF-8
-    // byte-order mark at its start is dropped either way.
+    // The lines of a file (a final line end adds no empty line).
+    static QStringList readLines(const QString& path, Encoding encoding = Encoding::Windows1252);
+    static QString readAll(const QString& path, Encoding encoding = Encoding::Windows1252);
+    // The lines of an import file, read as ImportFile reads them.
     static QStringList readImportLines(const QString& path);
-    static QString decodeImport(const QByteArray& bytes);
     // Each line followed by CR LF; the file is created or emptied first.
-    static void writeLines(const QString& path, const QStringList& lines);
+    static void writeLines(
+        const QString& path, const QStringList& lines, Encoding encoding = Encoding::Windows1252);
     // The text with every bare LF written as CR LF.
     static void writeAll(const QString& path, const QString& text);
     static void appendLines(const QString& path, const QStringList& lines);
+
+    // The file a path names in any case, to be read: 53 when it is missing, 76 when its folder is,
+    // 75 when it is a folder.
+    static QString pathForReading(const QString& path);
 
     // Splits a text into lines at CR LF, LF or CR; a final line end adds no line.
     static QStringList splitLines(const QString& text);
@@ -56,6 +62,7 @@ public:
 private:
     QString m_path;
     Mode m_mode;
+    Encoding m_encoding;
     std::unique_ptr<QFile> m_file;
     QByteArray m_buffer; // Input: the whole content
     qsizetype m_pos = 0;

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -102,6 +103,62 @@ TEST_F(LibroXlsTest, ALongTextIsReadWholeAndTheTextsAfterItStayInStep)
     EXPECT_EQ(c[1][0].texto, ancho8);
     EXPECT_EQ(c[1][1].texto, QString::fromUtf8("después"));
     EXPECT_EQ(c[2][0].texto, QStringLiteral("Sur"));
+}
+
+// Several shared texts of 4,110 to 12,000 characters, in 8-bit and 16-bit characters, as a
+// spreadsheet writes them: FreeXL reads past its buffers on such workbooks, and a fault there ends
+// only its process. The workbook is read whole every time.
+TEST_F(LibroXlsTest, SeveralLongSharedTextsAreReadWholeEveryTime)
+{
+    QList<test::CeldaXls> celdas;
+    QStringList esperados;
+    const int largos[] = { 4110, 9000, 12000, 6000, 4500, 11000, 7777, 8300 };
+    for (int i = 0; i < 8; ++i) {
+        const QString texto
+            = i % 2 ? QString(largos[i], QChar(u'A' + i)) : QString(largos[i], u'ñ') + QString::number(i);
+        celdas.push_back({ i + 1, 1, i % 2 ? 'a' : 't', texto });
+        celdas.push_back({ i + 1, 2, 't', QStringLiteral("x%1").arg(i) });
+        esperados << texto;
+    }
+    const QString ruta = Libro(celdas);
+    for (int vez = 0; vez < 20; ++vez) {
+        SCOPED_TRACE(vez);
+        const office::Celdas c = LibroXls(ruta).LeerRango(Rango::Leer(QStringLiteral("A1:B8")));
+        ASSERT_EQ(c.size(), 8u);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(c[size_t(i)][0].texto, esperados.at(i)) << "row " << i + 1;
+            EXPECT_EQ(c[size_t(i)][1].texto, QStringLiteral("x%1").arg(i));
+        }
+    }
+    EXPECT_EQ(test::ProcesosHijos(), 0);
+}
+
+// A reader process that ends on a signal, or a FreeXL that cannot open the workbook, leaves the
+// workbook to the own reader: the cells are read as FreeXL reads them. A workbook that neither
+// reader can read is still an unreadable workbook, and no process stays behind.
+TEST_F(LibroXlsTest, WhenFreeXLFaultsOrCannotOpenTheOwnReaderReadsTheWorkbook)
+{
+    const QString ruta
+        = Libro({ { 1, 1, 't', QStringLiteral("Razón Social") }, { 1, 2, 'n', QStringLiteral("1500") },
+            { 2, 1, 'd', QStringLiteral("2015-03-01") }, { 2, 2, 'a', QString(9000, u'B') } });
+    const Rango rango = Rango::Leer(QStringLiteral("A1:C3"));
+    const office::Celdas esperadas = LibroXls(ruta).LeerRango(rango);
+    writeFile(QStringLiteral("texto.xls"), "RUC|NOMBRE|\r\n");
+    const auto restaurar = qScopeGuard([] { office::SimularFallaFreeXL(office::FallaFreeXL::Ninguna); });
+    for (const auto falla : { office::FallaFreeXL::Caida, office::FallaFreeXL::NoAbre }) {
+        SCOPED_TRACE(static_cast<int>(falla));
+        office::SimularFallaFreeXL(falla);
+        const office::Celdas c = LibroXls(ruta).LeerRango(rango);
+        ASSERT_EQ(c.size(), esperadas.size());
+        for (size_t f = 0; f < c.size(); ++f)
+            for (size_t k = 0; k < c[f].size(); ++k) {
+                EXPECT_EQ(c[f][k].tipo, esperadas[f][k].tipo) << f << "," << k;
+                EXPECT_EQ(c[f][k].texto, esperadas[f][k].texto) << f << "," << k;
+                EXPECT_EQ(c[f][k].numero, esperadas[f][k].numero) << f << "," << k;
+            }
+        EXPECT_EQ(NumeroError([&] { LibroXls(path(QStringLiteral("texto.xls"))).LeerRango(rango); }), 1004);
+        EXPECT_EQ(test::ProcesosHijos(), 0);
+    }
 }
 
 // The program's own reader, which takes over where FreeXL cannot read a workbook, reads every kind

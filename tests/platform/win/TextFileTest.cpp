@@ -47,18 +47,45 @@ TEST_F(TextFileTest, ImportFilesMayBeUtf8)
 {
     const struct {
         QByteArray bytes;
-        QString text;
+        QStringList lines;
     } cases[] = {
-        {"Pe\xC3\xB1" "a|\r\n", QStringLiteral("Peña|\r\n")},       // valid UTF-8
-        {"\xEF\xBB\xBFPe\xC3\xB1" "a|", QStringLiteral("Peña|")},   // with a byte-order mark
-        {"Pe\xF1" "a|\r\n", QStringLiteral("Peña|\r\n")},           // not UTF-8: Windows-1252
-        {"\xEF\xBB\xBF" "a|\r\nPe\xF1" "a|", QStringLiteral("a|\r\nPeña|")}, // the mark goes in Windows-1252 too
-        {"plain|", QStringLiteral("plain|")},
+        { "Pe\xC3\xB1"
+          "a|\r\n",
+            { QStringLiteral("Peña|") } }, // valid UTF-8
+        { "\xEF\xBB\xBFPe\xC3\xB1"
+          "a|",
+            { QStringLiteral("Peña|") } }, // with a byte-order mark
+        { "Pe\xF1"
+          "a|\r\n",
+            { QStringLiteral("Peña|") } }, // not UTF-8: Windows-1252
+        { "\xEF\xBB\xBF"
+          "a|\xC3\xA9|\r\nPe\xF1"
+          "a|",
+            { QStringLiteral("a|é|"), QStringLiteral("Peña|") } }, // each line by itself
+        { "plain|", { QStringLiteral("plain|") } },
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TextFile::decodeImport(c.bytes), c.text);
-    writeFile(QStringLiteral("imp.txt"), "\xEF\xBB\xBF" "a|\xC3\xA9|\r\nb|\r\n");
-    EXPECT_EQ(TextFile::readImportLines(path(QStringLiteral("imp.txt"))), (QStringList{QStringLiteral("a|é|"), QStringLiteral("b|")}));
+    for (const auto& c : cases) {
+        writeFile(QStringLiteral("imp.txt"), c.bytes);
+        EXPECT_EQ(TextFile::readImportLines(path(QStringLiteral("imp.txt"))), c.lines)
+            << c.bytes.toStdString();
+    }
+}
+
+// A file for the user's own programs is UTF-8, with CR LF, and reads back as written.
+TEST_F(TextFileTest, Utf8FilesForTheUser)
+{
+    const QStringList lineas { QStringLiteral("Compañía Minera Señor"), QString(), QStringLiteral("“x” €") };
+    TextFile::writeLines(path(QStringLiteral("out.Err")), lineas, TextFile::Encoding::Utf8);
+    EXPECT_EQ(readFile(QStringLiteral("out.Err")),
+        (lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    EXPECT_EQ(TextFile::readLines(path(QStringLiteral("out.Err")), TextFile::Encoding::Utf8), lineas);
+    {
+        TextFile f(path(QStringLiteral("out.Err")), TextFile::Mode::Output, TextFile::Encoding::Utf8);
+        f.writeLine(QStringLiteral("Año"));
+    }
+    TextFile f(path(QStringLiteral("out.Err")), TextFile::Mode::Input, TextFile::Encoding::Utf8);
+    EXPECT_EQ(f.readLine(), QStringLiteral("Año"));
+    EXPECT_EQ(readFile(QStringLiteral("out.Err")), QByteArray("A\xC3\xB1o\r\n"));
 }
 
 TEST_F(TextFileTest, WritesWindows1252WithCrLf)

@@ -1,0 +1,149 @@
+#include "win/ImportFile.h"
+
+#include "basic/RuntimeError.h"
+#include "basic/Strings.h"
+#include "win/TextFile.h"
+
+#include <functional>
+
+namespace win
+{
+
+using basic::RuntimeError;
+
+namespace
+{
+
+// Bytes read from the disk at a time.
+constexpr qint64 kChunk = 64 * 1024;
+
+bool endsLine(char c)
+{
+    return c == '\r' || c == '\n';
+}
+bool endsLine(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+bool isCr(char c)
+{
+    return c == '\r';
+}
+bool isCr(QChar c)
+{
+    return c == u'\r';
+}
+bool isLf(char c)
+{
+    return c == '\n';
+}
+bool isLf(QChar c)
+{
+    return c == u'\n';
+}
+
+// Takes the next line out of `buffer` from `pos` into `line`; `more` puts the next part of the
+// file into `buffer` (and `pos` back to 0), false at the end of the file. A CR LF that falls
+// across two parts is one line end.
+template <typename Text>
+bool takeLine(Text& buffer, qsizetype& pos, Text& line, const std::function<bool()>& more)
+{
+    line.clear();
+    bool any = false;
+    for (;;) {
+        if (pos >= buffer.size()) {
+            if (!more())
+                return any;
+            continue;
+        }
+        any = true;
+        qsizetype end = pos;
+        while (end < buffer.size() && !endsLine(buffer.at(end)))
+            ++end;
+        line.append(buffer.constData() + pos, end - pos);
+        if (end == buffer.size()) {
+            pos = end;
+            continue;
+        }
+        pos = end + 1;
+        if (isCr(buffer.at(end)) && (pos < buffer.size() || more()) && isLf(buffer.at(pos)))
+            ++pos;
+        return true;
+    }
+}
+
+} // namespace
+
+ImportFile::ImportFile(const QString& path)
+    : m_file(TextFile::pathForReading(path))
+{
+    if (!m_file.open(QIODevice::ReadOnly))
+        throw RuntimeError(75);
+    const QByteArray start = m_file.peek(3);
+    if (start.startsWith("\xFF\xFE")) {
+        m_encoding = Encoding::Utf16LE;
+        m_start = 2;
+    } else if (start.startsWith("\xFE\xFF")) {
+        m_encoding = Encoding::Utf16BE;
+        m_start = 2;
+    } else if (start.startsWith("\xEF\xBB\xBF")) {
+        m_start = 3;
+    }
+    rewind();
+}
+
+void ImportFile::rewind()
+{
+    if (!m_file.seek(m_start))
+        throw RuntimeError(57);
+    m_bytes.clear();
+    m_pos = 0;
+    m_text.clear();
+    m_textPos = 0;
+    if (m_encoding != Encoding::Bytes)
+        m_decoder = QStringDecoder(
+            m_encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+}
+
+// The next part of the file; false at its end. UTF-16 is decoded as it comes (a character split
+// between two parts is held by the decoder).
+bool ImportFile::fill()
+{
+    for (;;) {
+        QByteArray chunk = m_file.read(kChunk);
+        if (chunk.isEmpty()) {
+            if (m_file.error() != QFileDevice::NoError)
+                throw RuntimeError(57);
+            return false;
+        }
+        if (m_encoding == Encoding::Bytes) {
+            m_bytes = std::move(chunk);
+            m_pos = 0;
+            return true;
+        }
+        m_text = m_decoder.decode(chunk);
+        m_textPos = 0;
+        if (!m_text.isEmpty())
+            return true;
+    }
+}
+
+bool ImportFile::readLine(QString& line)
+{
+    if (m_encoding != Encoding::Bytes)
+        return takeLine(m_text, m_textPos, line, [this] { return fill(); });
+    QByteArray bytes;
+    if (!takeLine(m_bytes, m_pos, bytes, [this] { return fill(); }))
+        return false;
+    line = decodeLine(bytes);
+    return true;
+}
+
+QString ImportFile::decodeLine(const QByteArray& bytes)
+{
+    if (QByteArrayView(bytes).isValidUtf8())
+        return QString::fromUtf8(bytes);
+    return basic::FromWindows1252(bytes);
+}
+
+} // namespace win
