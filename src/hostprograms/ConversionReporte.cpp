@@ -73,7 +73,8 @@ ResultadoConversion ConvertirReporte(const QString& rutaReportes, const QString&
     ResultadoConversion resultado;
     try {
         salida.abrir(rutaReportes + NombreTextoConvertido(nombre));
-        const QString entrada = rutaReportes + nombre;
+        // The flow text as this output wrote it, which may not be in its place yet.
+        const QString entrada = salida.rutaDeLectura(rutaReportes + nombre);
         if (!ArchivoPresente(entrada)) {
             salida.cerrar();
             resultado.estado = ResultadoConversion::Estado::FaltaEntrada;

@@ -1,6 +1,7 @@
 #include "hostprograms/ProgramasHost.h"
 
 #include "hostprograms/ArchivoPresente.h"
+#include "hostprograms/ArchivosNuevos.h"
 #include "hostprograms/ConversionReporte.h"
 #include "hostprograms/DatosDeclaracion.h"
 #include "hostprograms/Entorno.h"
@@ -18,7 +19,6 @@
 #include "win/SingleInstance.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -84,22 +84,18 @@ LineaComando leerLineaComando(const QStringList& argumentos,
     return linea;
 }
 
-// Replaces the host integrator's copy with the given file, or with an empty file when
-// there is none to give, so that an earlier summary never stands for this run's. The
-// copy is written aside and renamed over the old one: the host integrator never reads
-// a half-written file.
-void dejarCopia(const QString& origen, const QString& destino)
+// The host integrator's copy of the converted summary, written beside the earlier copy.
+void dejarCopia(const QString& origen, const QString& destino, ArchivosNuevos& nuevos)
 {
-    QByteArray contenido;
-    if (!origen.isEmpty()) {
-        QFile entrada(win::ResolvePath(origen));
-        if (!entrada.open(QIODevice::ReadOnly))
-            throw basic::RuntimeError(53, entrada.errorString());
-        contenido = entrada.readAll();
-    }
-    QSaveFile copia(win::ResolvePath(destino));
-    if (!copia.open(QIODevice::WriteOnly) || copia.write(contenido) != contenido.size() || !copia.commit())
+    QFile entrada(origen);
+    if (origen.isEmpty() || !entrada.open(QIODevice::ReadOnly))
+        throw basic::RuntimeError(53, entrada.errorString());
+    const QByteArray contenido = entrada.readAll();
+    QFile copia(nuevos.aparte(destino));
+    if (!copia.open(QIODevice::WriteOnly) || copia.write(contenido) != contenido.size() || !copia.flush())
         throw basic::RuntimeError(75, copia.errorString());
+    copia.close();
+    nuevos.listo(destino);
 }
 
 void borrarSiPresente(const QString& ruta)
@@ -140,7 +136,10 @@ int resumen(const QStringList& argumentos)
             { QStringLiteral("indicador"), &LineaComando::indicador },
             { QStringLiteral("código"), &LineaComando::codigoNC } });
     Entorno entorno = LeerOpciones(false);
-    SalidaTexto salida;
+    // Every file of the run is written beside the last good run's and replaces it only when
+    // the whole run has succeeded.
+    ArchivosNuevos nuevos;
+    SalidaTexto salida(&nuevos);
     const ResultadoResumen r = GenerarResumen(*entorno.base, linea,
         { entorno.rutaReportes, entorno.usuarioSistema, QStringLiteral("Trace.txt") }, salida);
     QStringList fallas;
@@ -155,25 +154,22 @@ int resumen(const QStringList& argumentos)
     const QString nombreFlujo = r.clave + QStringLiteral(".PRN");
     fallas += convertirResumen(entorno.rutaReportes, nombreFlujo, salida);
 
-    const QString copia = entorno.rutaTemporal + r.clave + QStringLiteral(".TXT");
-    const QString convertido = entorno.rutaReportes + NombreTextoConvertido(nombreFlujo);
-    try {
-        dejarCopia(fallas.isEmpty() ? convertido : QString(), copia);
-    } catch (...) {
-        fallas
-            << QStringLiteral("No se pudo dejar %1: %2").arg(copia, textoDeError(std::current_exception()));
+    if (fallas.isEmpty()) {
+        const QString copia = entorno.rutaTemporal + r.clave + QStringLiteral(".TXT");
+        const QString convertido = entorno.rutaReportes + NombreTextoConvertido(nombreFlujo);
+        try {
+            dejarCopia(salida.rutaDeLectura(convertido), copia, nuevos);
+            nuevos.ponerEnLugar();
+            return Hecho;
+        } catch (...) {
+            fallas << QStringLiteral("No se pudo dejar %1: %2")
+                          .arg(copia, textoDeError(std::current_exception()));
+        }
     }
-    if (fallas.isEmpty())
-        return Hecho;
-    // A failed run leaves no report in RPT that could be taken for a summary; its SPOOL
-    // row stays (the register only grows) and the host's copy is the empty file.
-    for (const QString& hecho : { r.archivoReporte.isEmpty() ? QString() : entorno.rutaReportes + r.archivoReporte,
-             entorno.rutaReportes + nombreFlujo, convertido }) {
-        if (!hecho.isEmpty() && ArchivoPresente(hecho))
-            QFile::remove(win::FindFileAnyCase(hecho));
-    }
+    // The register row of a failed run stays (the register only grows); its files do not.
     return terminarCon(mensajeCritico(QStringLiteral("No se pudo generar el resumen de la declaración.\n")
-        + fallas.join(QLatin1Char('\n'))));
+        + fallas.join(QLatin1Char('\n'))
+        + QStringLiteral("\nLos archivos de un resumen anterior quedan como estaban.")));
 }
 
 int chequeo(const QStringList& argumentos)
@@ -190,10 +186,13 @@ int chequeo(const QStringList& argumentos)
     const QString rutaMarca = entorno.rutaTemporal + clave + QStringLiteral(".TXT");
     const DatosDeclaracion datos(*entorno.base,
         { linea.tipoDocNumero(), linea.numeroDocRecortado(), linea.periodo.left(4), linea.formulario });
-    SalidaTexto salida;
+    // The list and the mark are written beside the earlier run's and replace them together;
+    // a list that could not be written whole leaves the earlier one as it was.
+    ArchivosNuevos nuevos;
+    SalidaTexto salida(&nuevos);
     const ResultadoRevision r = RevisarInconsistencias(datos, linea.formulario, salida, rutaErr);
+    const bool listaEscrita = !salida.rutaDeLectura(rutaErr).isEmpty();
 
-    const QString tituloError = QStringLiteral("Error en la información a enviar");
     try {
         if (r.consistente) {
             // A mark left by an earlier failed run must not survive a passing one.
@@ -201,25 +200,25 @@ int chequeo(const QStringList& argumentos)
             borrarSiPresente(rutaMarca);
             return Hecho;
         }
-        if (r.completa)
-            mostrar(mensajeCritico(
-                QStringLiteral("Existen datos inconsistentes en la información a enviar. Revisar "
-                               "el archivo ")
-                    + rutaErr,
-                tituloError));
-        else
-            mostrar(mensajeCritico(
-                QStringLiteral("No se pudo completar la revisión de la información a enviar.\n")
-                    + r.fallas.join(QLatin1Char('\n')) + QStringLiteral("\nRevisar el archivo ") + rutaErr,
-                tituloError));
-        borrarSiPresente(rutaMarca);
         GrabarMarcaError(linea.formulario, salida, rutaMarca);
+        nuevos.ponerEnLugar();
     } catch (...) {
         return terminarCon(mensajeCritico(QStringLiteral("Error %1\n%2")
                                               .arg(numeroDeError(std::current_exception()))
                                               .arg(descripcionDeError(std::current_exception())),
             QStringLiteral("Error de Ejecución")));
     }
+    const QString revisar = QStringLiteral("Revisar el archivo ") + rutaErr;
+    const QString tituloError = QStringLiteral("Error en la información a enviar");
+    if (r.completa)
+        mostrar(mensajeCritico(
+            QStringLiteral("Existen datos inconsistentes en la información a enviar. ") + revisar,
+            tituloError));
+    else
+        mostrar(mensajeCritico(
+            QStringLiteral("No se pudo completar la revisión de la información a enviar.\n")
+                + r.fallas.join(QLatin1Char('\n')) + (listaEscrita ? QLatin1Char('\n') + revisar : QString()),
+            tituloError));
     return r.completa ? Hecho : NoHecho;
 }
 

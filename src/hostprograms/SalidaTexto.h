@@ -12,19 +12,28 @@ class TextFile;
 namespace hostprograms
 {
 
+class ArchivosNuevos;
+
 // The current output text file of decsummary and deccheck (ArchivoSalida with its
 // pending page break NuevaPagina): Windows-1252 with CR LF, one writer at a time.
 // Failures throw basic::RuntimeError with the runtime's numbers (75 the file cannot
 // be created or written, 52 a write with no file open).
+//
+// Given `nuevos`, each file is written beside the one it replaces (ArchivosNuevos.h) and
+// declared whole when it closes without a failure; the caller puts the run's files in place.
 class SalidaTexto
 {
 public:
-    SalidaTexto();
+    explicit SalidaTexto(ArchivosNuevos* nuevos = nullptr);
     ~SalidaTexto();
 
     // Creates or empties the file and makes it the current output.
     void abrir(const QString& ruta);
     bool abierta() const;
+
+    // Where a file this output wrote to `ruta` can be read back: the file itself, or the
+    // whole file written beside it ("" when there is none).
+    QString rutaDeLectura(const QString& ruta) const;
 
     // EscribirLinea: a pending page break first becomes a line holding character 15;
     // a line that is empty or blank is written as one blank; any other line unchanged.
@@ -35,7 +44,10 @@ public:
     void cerrar();
 
 private:
+    ArchivosNuevos* m_nuevos = nullptr;
     std::unique_ptr<win::TextFile> m_archivo;
+    QString m_destino; // the file the current output stands for
+    bool m_incompleta = false; // a line of the current file could not be written
     bool m_nuevaPagina = false;
 };
 

@@ -72,6 +72,7 @@ void DialogoImportacion::construir()
     Drive1 = listas.unidad;
     flFiles = listas.archivos;
     DirDirectorio = listas.directorio;
+    txtCarpeta = listas.carpeta;
 
     Frame3 = new ui::Frame(this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -97,7 +98,9 @@ void DialogoImportacion::construir()
     l->addWidget(marcoDir);
     l->addWidget(Frame3);
     l->addLayout(botones);
-    resize(ui::px(6135), ui::px(6135));
+    // The size of the form, or the room the lists and the wrapped instruction ask for: at a width
+    // smaller than that, the instruction takes more lines than the layout keeps for it.
+    resize(sizeHint().expandedTo(QSize(ui::px(6135), ui::px(6135))));
 
     Drive1->Change = [this] { Drive1_Change(); };
     DirDirectorio->Change = [this] { DirDirectorio_Change(); };

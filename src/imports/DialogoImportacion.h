@@ -14,6 +14,7 @@ class CommandButton;
 class DirList;
 class DriveList;
 class FileList;
+class FolderBox;
 class Frame;
 class Label;
 } // namespace ui
@@ -21,8 +22,9 @@ class Label;
 namespace imports
 {
 
-// The import dialog every importer shares: the drive, folder and file lists (the file list shows
-// the importer's two files, text and workbook, of the chosen folder), the three counts, Aceptar
+// The import dialog every importer shares: the folder box and the drive, folder and file lists
+// (the file list shows the importer's two files, text and workbook, of the chosen folder), the
+// three counts, Aceptar
 // and Salir. Aceptar runs one import of the file the importer's rule names in the chosen folder
 // (the selected file's extension only says whether it is the text file or the workbook, which is
 // converted in memory) through the import cycle (CicloImportacion.h), shows the counts while it
@@ -39,6 +41,7 @@ public:
     ui::DriveList* Drive1 = nullptr;
     ui::DirList* DirDirectorio = nullptr;
     ui::FileList* flFiles = nullptr;
+    ui::FolderBox* txtCarpeta = nullptr; // the folder typed or pasted
     ui::ControlArray<ui::Label> Label1;
     ui::Frame* Frame3 = nullptr;
     ui::Label* lblTransferidos = nullptr;

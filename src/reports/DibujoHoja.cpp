@@ -4,6 +4,7 @@
 #include "platform/ui/Printer.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -24,17 +25,61 @@ struct BordeCelda {
     double x, arriba, abajo;
 };
 
-QList<BordeCelda> BordesDeCeldas(const QList<LineaReporte>& dibujos)
-{
+// The vertical edges of the rectangles of a page, and the column headers among them: a band of
+// rectangles that share their top and bottom, under no other rectangle (no other one reaches its
+// top from above): the header of one band that a listing draws over its rows.
+struct Celdas {
     QList<BordeCelda> bordes;
+    struct Cabecera {
+        double arriba, abajo;
+        QList<double> columnas; // the x of each vertical line of the band
+    };
+    QList<Cabecera> cabeceras;
+};
+
+Celdas CeldasDe(const QList<LineaReporte>& dibujos)
+{
+    Celdas c;
+    QList<Celdas::Cabecera> bandas;
     for (const LineaReporte& l : dibujos) {
         if (l.tipo != LineaReporte::Tipo::Cuadro)
             continue;
         const double arriba = std::min(l.y, l.y2), abajo = std::max(l.y, l.y2);
-        bordes.append({ double(l.x), arriba, abajo });
-        bordes.append({ double(l.x2), arriba, abajo });
+        c.bordes.append({ double(l.x), arriba, abajo });
+        c.bordes.append({ double(l.x2), arriba, abajo });
+        auto banda = std::find_if(bandas.begin(), bandas.end(),
+            [&](const Celdas::Cabecera& b) { return b.arriba == arriba && b.abajo == abajo; });
+        if (banda == bandas.end())
+            banda = bandas.insert(bandas.end(), { arriba, abajo, {} });
+        banda->columnas << double(l.x) << double(l.x2);
     }
-    return bordes;
+    for (const Celdas::Cabecera& b : bandas) {
+        const bool debajoDeOtro = std::any_of(c.bordes.cbegin(), c.bordes.cend(),
+            [&](const BordeCelda& e) { return e.arriba < b.arriba && b.arriba <= e.abajo; });
+        if (!debajoDeOtro)
+            c.cabeceras.append(b);
+    }
+    return c;
+}
+
+// The rule lines of a listing's row: a row without rectangles of its own that holds more than one
+// text takes the columns of the nearest column header above it; none for any other row.
+QList<double> ColumnasDeFila(const Celdas& c, double fila, double y, bool variosTextos)
+{
+    const bool conCeldas = std::any_of(c.bordes.cbegin(), c.bordes.cend(),
+        [&](const BordeCelda& b) { return b.arriba <= fila && fila <= b.abajo; });
+    if (conCeldas || !variosTextos)
+        return {};
+    const Celdas::Cabecera* encima = nullptr;
+    for (const Celdas::Cabecera& h : c.cabeceras)
+        if (h.abajo <= y && (!encima || h.abajo > encima->abajo))
+            encima = &h;
+    if (!encima)
+        return {};
+    QList<double> columnas = encima->columnas;
+    std::sort(columnas.begin(), columnas.end());
+    columnas.erase(std::unique(columnas.begin(), columnas.end()), columnas.end());
+    return columnas;
 }
 
 // A text's blanks in front of its ink, and its ink: the text without blanks at either end.
@@ -50,20 +95,16 @@ TintaTexto TintaDe(const QString& texto)
     return { texto.left(texto.indexOf(tinta)), tinta };
 }
 
-// Where a text starts and how much it is condensed so that its ink stays inside its cell.
+// Where a text of a box starts and how much it is condensed so that its ink stays inside its cell.
 // The edges on the text's row that cut its ink split it into spans; a span closed by edges on
 // both sides lies in a cell, and the text's cell is the one holding its largest such span. An
 // end of the ink inside that cell stays where it is (a right-aligned amount keeps its last
 // digit in its column); an end outside is brought in to the edge. A text that no cell holds
 // (it crosses a lone line into open space) is drawn as written.
-AjusteHoja::Texto TextoEnCelda(const LineaReporte& l, const QList<BordeCelda>& bordes)
+AjusteHoja::Texto TextoEnCelda(
+    const LineaReporte& l, const QList<BordeCelda>& bordes, double delante, double desde, double hasta)
 {
-    const QFontMetricsF m(FuenteDibujo(l));
-    const TintaTexto t = TintaDe(l.texto);
-    const double delante = m.horizontalAdvance(t.delante);
-    const double desde = l.x + delante, hasta = desde + m.horizontalAdvance(t.tinta);
-    const double fila = l.y + m.height() / 2;
-
+    const double fila = l.y + QFontMetricsF(FuenteDibujo(l)).height() / 2;
     bool cerradaDelante = false, cerradaDetras = false;
     QList<double> cortes { desde };
     for (const BordeCelda& b : bordes) {
@@ -93,6 +134,50 @@ AjusteHoja::Texto TextoEnCelda(const LineaReporte& l, const QList<BordeCelda>& b
         return { double(l.x), 1 };
     const double estrechez = (fin - inicio) / (hasta - desde);
     return { inicio - delante * estrechez, estrechez };
+}
+
+// Where a text of a listing's row starts and how much it is condensed. Its column is the one that
+// holds most of the text as written, its blanks included (a value padded to its width stands under
+// its caption, even when the listing writes it a little to the left or on the column's line); its
+// ink is moved whole into that column, clear of its lines, the least it takes, or condensed to the
+// column's width when it is wider.
+AjusteHoja::Texto TextoEnColumna(const LineaReporte& l, const QList<double>& columnas, double escrito,
+    double delante, double desde, double hasta)
+{
+    qsizetype columna = -1;
+    double mejor = 0;
+    for (qsizetype i = 0; i + 1 < columnas.size(); ++i) {
+        const double comun = std::min(columnas[i + 1], l.x + escrito) - std::max(columnas[i], double(l.x));
+        if (comun > mejor) {
+            mejor = comun;
+            columna = i;
+        }
+    }
+    if (columna < 0)
+        return { double(l.x), 1 };
+    const double izquierda = columnas[columna] + kHolgura, derecha = columnas[columna + 1] - kHolgura;
+    const double ancho = hasta - desde;
+    if (derecha <= izquierda || (desde >= izquierda && hasta <= derecha))
+        return { double(l.x), 1 };
+    if (ancho <= derecha - izquierda)
+        return { std::clamp(desde, izquierda, derecha - ancho) - delante, 1 };
+    const double estrechez = (derecha - izquierda) / ancho;
+    return { izquierda - delante * estrechez, estrechez };
+}
+
+// Where a text is drawn: in its box's cell, or in its listing's column.
+AjusteHoja::Texto TextoAjustado(const LineaReporte& l, const Celdas& celdas, bool variosTextos)
+{
+    const QFontMetricsF m(FuenteDibujo(l));
+    const TintaTexto t = TintaDe(l.texto);
+    const double delante = m.horizontalAdvance(t.delante);
+    const double desde = l.x + delante, hasta = desde + m.horizontalAdvance(t.tinta);
+    if (t.tinta.isEmpty())
+        return { double(l.x), 1 };
+    const QList<double> columnas = ColumnasDeFila(celdas, l.y + m.height() / 2, l.y, variosTextos);
+    if (!columnas.isEmpty())
+        return TextoEnColumna(l, columnas, m.horizontalAdvance(l.texto), delante, desde, hasta);
+    return TextoEnCelda(l, celdas.bordes, delante, desde, hasta);
 }
 
 // The box a drawing inks, in the page's coordinates; empty for a text of blanks.
@@ -137,13 +222,17 @@ QFont FuenteDibujo(const LineaReporte& l)
 AjusteHoja AjustarHoja(const QList<LineaReporte>& dibujos, const QSizeF& area)
 {
     AjusteHoja a;
-    const QList<BordeCelda> bordes = BordesDeCeldas(dibujos);
+    const Celdas celdas = CeldasDe(dibujos);
+    QHash<int, int> textosPorFila;
+    for (const LineaReporte& l : dibujos)
+        if (l.tipo == LineaReporte::Tipo::Pos)
+            ++textosPorFila[l.y];
     // Everything inked, and the area's own corner: a page is never moved away from it.
     double izquierda = 0, arriba = 0, derecha = 0, abajo = 0;
     for (const LineaReporte& l : dibujos) {
         AjusteHoja::Texto t { double(l.x), 1 };
         if (l.tipo == LineaReporte::Tipo::Pos)
-            t = TextoEnCelda(l, bordes);
+            t = TextoAjustado(l, celdas, textosPorFila.value(l.y) > 1);
         a.textos.append(t);
         const QRectF e = Extension(l, t);
         if (l.tipo != LineaReporte::Tipo::Cuadro && e.isEmpty())

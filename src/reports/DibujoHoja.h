@@ -18,8 +18,10 @@ namespace reports
 // How one page of a report file lies on the printable area of its sheet. The report file
 // keeps its own coordinates (twips from the top left of the printable area); only the drawing
 // changes them. A text wider than its cell (the room between the vertical edges of the
-// rectangles on its line) is condensed into that cell; then the whole page is scaled down,
-// uniformly, until every drawing lies within the area. A page that fits is drawn as written.
+// rectangles on its line) is condensed into that cell. A text of a listing's row (a line of several
+// texts without rectangles) that crosses a column line of the one-band header above it is moved
+// into its column, or condensed to it. Then the whole page is scaled down, uniformly, until every
+// drawing lies within the area. A page that fits is drawn as written.
 struct AjusteHoja {
     struct Texto {
         double x = 0; // where the text starts, in the page's own coordinates

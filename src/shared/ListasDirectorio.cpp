@@ -2,15 +2,34 @@
 
 #include "platform/ui/FileLists.h"
 #include "platform/ui/Frame.h"
+#include "platform/ui/Label.h"
+#include "platform/win/MsgBox.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace shared
 {
+
+namespace
+{
+
+// Room for a folder name of 32 characters four levels down the tree; a longer name shows whole in
+// its tool tip and in the folder box.
+int AnchoCarpetas(const QWidget* lista)
+{
+    constexpr int kNiveles = 4 * 12 + 24; // indentation and icon
+    constexpr int kMargenes = 40; // frame, scroll bar and the item's own margins
+    return lista->fontMetrics().horizontalAdvance(QString(32, u'n')) + kNiveles + kMargenes;
+}
+
+} // namespace
 
 ListasDirectorio CrearListasDirectorio(QWidget* parent, int ancho, int alto)
 {
@@ -22,12 +41,31 @@ ListasDirectorio CrearListasDirectorio(QWidget* parent, int ancho, int alto)
     archivos->setObjectName(QStringLiteral("flFiles"));
     auto* directorio = new ui::DirList(marco);
     directorio->setObjectName(QStringLiteral("DirDirectorio"));
-    directorio->setMinimumSize(ancho, alto);
+    directorio->setMinimumSize(std::max(ancho, AnchoCarpetas(directorio)), alto);
+
+    // The folder typed or pasted: the box above the lists, first in the order of the keys.
+    auto* carpeta = new ui::FolderBox(directorio, unidad, marco);
+    carpeta->setObjectName(QStringLiteral("txtCarpeta"));
+    carpeta->NotFound = [carpeta](const QString& texto) {
+        win::MsgBox(QStringLiteral("No existe la carpeta %1").arg(texto), win::vbExclamation,
+            carpeta->window()->windowTitle());
+    };
+    QWidget::setTabOrder(carpeta, unidad);
+    QWidget::setTabOrder(unidad, archivos);
+    QWidget::setTabOrder(archivos, directorio);
+    auto* etiqueta = new ui::Label(marco);
+    etiqueta->setCaption(QStringLiteral("Carpeta :"));
+    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
     auto* g = new QGridLayout(marco);
-    g->addWidget(unidad, 0, 0);
-    g->addWidget(archivos, 1, 0);
-    g->addWidget(directorio, 0, 1, 2, 1);
-    return { marco, unidad, directorio, archivos };
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(etiqueta);
+    fila->addWidget(carpeta, 1);
+    g->addLayout(fila, 0, 0, 1, 2);
+    g->addWidget(unidad, 1, 0);
+    g->addWidget(archivos, 2, 0);
+    g->addWidget(directorio, 1, 1, 2, 1);
+    return { marco, unidad, directorio, archivos, carpeta };
 }
 
 namespace

@@ -8,20 +8,25 @@ namespace ui
 class DirList;
 class DriveList;
 class FileList;
+class FolderBox;
 class Frame;
 } // namespace ui
 
 namespace shared
 {
 
-// The "Directorio :" frame of the import dialogs: the drive list over the file list on the
-// left, the folder list on the right (at least `ancho` x `alto` pixels). The dialog wires the
-// lists' changes itself, since each answers an unreadable drive in its own way.
+// The "Directorio :" frame of the import dialogs: the folder box over the lists (the folder
+// shown, which the user may type or paste; a folder that does not exist is said in a message
+// under the dialog's caption and changes nothing), the drive list over the file list on the
+// left, the folder list on the right (at least `ancho` x `alto` pixels, and room for a name of
+// 32 characters). The dialog wires the lists' changes itself, since each answers an unreadable
+// drive in its own way.
 struct ListasDirectorio {
     ui::Frame* marco;
     ui::DriveList* unidad; // "Drive1"
     ui::DirList* directorio; // "DirDirectorio"
     ui::FileList* archivos; // "flFiles"
+    ui::FolderBox* carpeta; // "txtCarpeta"
 };
 ListasDirectorio CrearListasDirectorio(QWidget* parent, int ancho, int alto);
 

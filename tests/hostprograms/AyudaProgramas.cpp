@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace hostprogtest
 {
 
@@ -23,7 +26,7 @@ QString carpetaRuntime(const test::Workspace& ws, const QString& runtime)
 }
 
 Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
-    const QString& runtimeNombre)
+    const QString& runtimeNombre, qint64 limiteArchivo)
 {
     const QString binario = QStringLiteral(DEC_BINARY_DIR "/src/apps/") + programa;
     // Each workspace has its own runtime folder, so tests running side by side do not
@@ -38,6 +41,13 @@ Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStri
     QProcess p;
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(ws.root());
+    if (limiteArchivo >= 0)
+        p.setChildProcessModifier([limiteArchivo] {
+            // A write past the limit fails with EFBIG instead of ending the process.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limite { rlim_t(limiteArchivo), rlim_t(limiteArchivo) };
+            ::setrlimit(RLIMIT_FSIZE, &limite);
+        });
     p.start(binario, argumentos);
     Corrida c;
     if (!p.waitForFinished(60000)) {
@@ -86,6 +96,14 @@ void grabarDeclaracion(jet::Database& db, const Valores& cabecera, const QMap<QS
                 { QStringLiteral("idcasilla"), QStringLiteral("01") },
                 { QStringLiteral("cNumero"), QStringLiteral("000000") } },
             periodo);
+}
+
+QMap<QString, QByteArray> contenidoCarpeta(const QString& carpeta)
+{
+    QMap<QString, QByteArray> contenido;
+    for (const QFileInfo& f : QDir(carpeta).entryInfoList(QDir::Files | QDir::Hidden))
+        contenido.insert(f.fileName(), leerArchivo(f.filePath()));
+    return contenido;
 }
 
 QByteArray leerArchivo(const QString& ruta)

@@ -35,8 +35,13 @@ struct Corrida {
 // Starts decsummary or deccheck as a process on the workspace (its QZ000.INI through
 // WINDIR, its own runtime folder for the previous-instance lock, the fixed clock) and
 // waits for it. Processes given different runtime folders do not see each other's lock.
+// A `limiteArchivo` of bytes stops every write past that size in a file, as a full disk
+// would (the process's file-size limit).
 Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
-    const QString& runtime = QStringLiteral("run"));
+    const QString& runtime = QStringLiteral("run"), qint64 limiteArchivo = -1);
+
+// Every file of a folder, hidden ones included, with its bytes.
+QMap<QString, QByteArray> contenidoCarpeta(const QString& carpeta);
 
 // The runtime folder ejecutar() gives the programs, made when missing.
 QString carpetaRuntime(const test::Workspace& ws, const QString& runtime = QStringLiteral("run"));

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cctype>
 #include <functional>
 #include <gtest/gtest.h>
@@ -358,6 +359,39 @@ TEST_F(DeccheckTest, MarkOfAFailedRunDoesNotSurviveAPassingRun)
     EXPECT_EQ(r.estado, 0) << r.error.toStdString();
     EXPECT_FALSE(QFile::exists(rutaErr()));
     EXPECT_FALSE(QFile::exists(rutaMarca()));
+}
+
+// The disk fills while the list of a later run is written: the earlier run's list stays
+// whole and nothing half-written is left, the mark still holds the return back, and the
+// message names the failure without sending the user to a list of another run.
+TEST_F(DeccheckTest, AListThatCannotBeWrittenLeavesTheEarlierListWhole)
+{
+    grabarDeclaracion(*db, {}, { { "877", "2" } });
+    vehiculos(1)(*db);
+    ASSERT_EQ(revisar().estado, 0);
+    const auto anterior = contenidoCarpeta(ws.tmpDir());
+    ASSERT_FALSE(anterior.value(kClave + s(".ERR")).isEmpty());
+    ASSERT_EQ(anterior.value(kClave + s(".TXT")), "0947 ERROR\r\n");
+
+    // Thirteen balance boxes without their detail: a list of more than a kilobyte.
+    db->Execute(s("UPDATE DET SET I_VALOR='1' WHERE CASILLA='877'"));
+    for (const char* casilla :
+        { "361", "362", "367", "364", "365", "404", "405", "407", "408", "380", "381", "382", "383" })
+        agregarFila(*db, s("DET"),
+            { { s("CASILLA"), QString::fromLatin1(casilla) }, { s("I_VALOR"), s("100") },
+                { s("idcasilla"), s("01") }, { s("cNumero"), s("000000") } });
+    constexpr qint64 limite = 700;
+    ASSERT_LT(QFileInfo(ws.iniPath()).size(), limite); // the settings are rewritten whole
+    const Corrida r = ejecutar(ws, s("deccheck"), { lineaComando() }, s("run"), limite);
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_TRUE(r.error.contains(s("No se pudo escribir el archivo ") + rutaErr())) << r.error.toStdString();
+    EXPECT_FALSE(r.error.contains(s("Revisar el archivo"))) << r.error.toStdString();
+    EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), anterior);
+
+    // With room on the disk the new list replaces the earlier one.
+    EXPECT_EQ(revisar().estado, 0);
+    EXPECT_GT(leerArchivo(rutaErr()).size(), limite);
+    EXPECT_EQ(lineasDe(rutaErr()).size(), 4 + 13);
 }
 
 // A return that is not stored is not "consistent": the list says it is missing, the mark

@@ -14,8 +14,10 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QThread>
+#include <functional>
 #include <future>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace hostprogtest;
 
@@ -93,6 +95,7 @@ TEST_F(DecsummaryTest, WritesTheSummaryFilesOfAStoredReturn)
             auto d = w.openDb();
             caso.grabar(*d);
         }
+        const QStringList enTmp = contenidoCarpeta(w.tmpDir()).keys(); // the workspace's own files
         const Corrida c = ejecutar(w, QStringLiteral("decsummary"), { lineaComando(caso.periodoLinea) });
         EXPECT_EQ(c.estado, 0) << c.error.toStdString();
         EXPECT_TRUE(c.error.isEmpty()) << c.error.toStdString();
@@ -103,9 +106,15 @@ TEST_F(DecsummaryTest, WritesTheSummaryFilesOfAStoredReturn)
             leerArchivo(w.rptDir() + k + QStringLiteral(".PRN")));
         compararConGolden(QLatin1String(caso.nombre), QStringLiteral("resumen.txt"),
             leerArchivo(w.rptDir() + k + QStringLiteral(".txt")));
-        // The host integrator's copy is the converted file itself.
+        // The host integrator's copy is the converted file itself; no other file is left.
         EXPECT_EQ(leerArchivo(w.tmpDir() + k + QStringLiteral(".TXT")),
             leerArchivo(w.rptDir() + k + QStringLiteral(".txt")));
+        EXPECT_EQ(contenidoCarpeta(w.rptDir()).keys(),
+            (QStringList {
+                QStringLiteral("00000001.PRN"), k + QStringLiteral(".PRN"), k + QStringLiteral(".txt") }));
+        QStringList esperados = enTmp + QStringList { k + QStringLiteral(".TXT") };
+        esperados.sort();
+        EXPECT_EQ(contenidoCarpeta(w.tmpDir()).keys(), esperados);
     }
 }
 
@@ -180,9 +189,82 @@ TEST_F(DecsummaryTest, RunsAtTheSameTimeNeverShareAReportNumber)
     EXPECT_EQ(secuenciasResumen.size(), procesos);
 }
 
-// A return that is not stored: the host integrator's copy is replaced by an empty file,
-// the message says why and the exit status says the work was not done.
-TEST_F(DecsummaryTest, MissingReturnIsReportedAndLeavesAnEmptyCopy)
+// A run that fails early (another program holds the write lock), in the middle (an amount
+// that cannot be read) or late (the host's folder cannot take the copy) leaves the last good
+// summary whole: its report files, its converted text and the host's copy, byte for byte,
+// and nothing of its own. The next good run replaces them.
+TEST_F(DecsummaryTest, AFailedRunLeavesTheLastGoodSummaryWhole)
+{
+    grabarDeclaracionCheque(*db);
+    const auto enTmp = contenidoCarpeta(ws.tmpDir()); // the workspace's own files
+    ASSERT_EQ(ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }).estado, 0);
+    const auto rpt = contenidoCarpeta(ws.rptDir());
+    const auto tmp = contenidoCarpeta(ws.tmpDir());
+    ASSERT_EQ(rpt.keys(),
+        (QStringList { QStringLiteral("00000001.PRN"), clave() + QStringLiteral(".PRN"),
+            clave() + QStringLiteral(".txt") }));
+    ASSERT_EQ(tmp.size(), enTmp.size() + 1);
+
+    const QString carpetaHost = QDir::cleanPath(ws.tmpDir());
+    struct Falla {
+        const char* que;
+        std::function<std::function<void()>()> provocar; // returns what undoes it
+        QString motivo;
+    };
+    const Falla fallas[] = {
+        { "another program holds the write lock",
+            [&] {
+                auto escritura = std::make_shared<jet::Transaction>(*db);
+                db->Execute(QStringLiteral("UPDATE CONT SET Nombre = Nombre WHERE Doc_id_d = '-'"));
+                return std::function<void()>([escritura] { escritura->rollback(); });
+            },
+            QStringLiteral("SPOOL") },
+        { "an amount that cannot be read",
+            [&] {
+                db->Execute(QStringLiteral("UPDATE DET SET I_VALOR = '12x' WHERE CASILLA = '146'"));
+                return std::function<void()>([&] {
+                    db->Execute(QStringLiteral("UPDATE DET SET I_VALOR = '1000' WHERE CASILLA = '146'"));
+                });
+            },
+            QStringLiteral("casilla 146") },
+        { "the host's folder cannot take the copy",
+            [&] {
+                EXPECT_TRUE(QDir().rename(carpetaHost, carpetaHost + QStringLiteral(".fuera")));
+                return std::function<void()>(
+                    [&] { EXPECT_TRUE(QDir().rename(carpetaHost + QStringLiteral(".fuera"), carpetaHost)); });
+            },
+            QStringLiteral("No se pudo dejar") },
+    };
+    for (const Falla& f : fallas) {
+        SCOPED_TRACE(f.que);
+        const std::function<void()> deshacer = f.provocar();
+        const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
+        deshacer();
+        EXPECT_EQ(c.estado, 1);
+        EXPECT_TRUE(c.error.contains(f.motivo)) << c.error.toStdString();
+        EXPECT_TRUE(
+            c.error.contains(QStringLiteral("Los archivos de un resumen anterior quedan como estaban.")))
+            << c.error.toStdString();
+        EXPECT_EQ(contenidoCarpeta(ws.rptDir()), rpt);
+        EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), tmp);
+    }
+
+    db->Execute(QStringLiteral("UPDATE DET SET I_VALOR = '2000' WHERE CASILLA = '146'"));
+    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
+    EXPECT_EQ(c.estado, 0) << c.error.toStdString();
+    const auto nuevo = contenidoCarpeta(ws.rptDir());
+    EXPECT_EQ(nuevo.size(), 4); // a positioned file of its own beside the first
+    const QString convertido = clave() + QStringLiteral(".txt");
+    EXPECT_NE(nuevo.value(convertido), rpt.value(convertido));
+    EXPECT_TRUE(nuevo.value(convertido).contains("2,000"));
+    auto tmpNuevo = enTmp;
+    tmpNuevo.insert(clave() + QStringLiteral(".TXT"), nuevo.value(convertido));
+    EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), tmpNuevo);
+}
+
+// A return that is not stored: the message says why, the exit status says the work was not
+// done, and the host integrator's copy of an earlier summary stays as it was.
+TEST_F(DecsummaryTest, MissingReturnIsReportedAndLeavesTheEarlierCopy)
 {
     const QString copia = ws.tmpDir() + clave() + QStringLiteral(".TXT");
     {
@@ -196,8 +278,8 @@ TEST_F(DecsummaryTest, MissingReturnIsReportedAndLeavesAnEmptyCopy)
         c.error.contains(QStringLiteral("No existe la declaración grabada del formulario 0947 para el "
                                         "documento 20100047218 y el periodo 201500.")))
         << c.error.toStdString();
-    EXPECT_EQ(leerArchivo(copia), QByteArray());
-    EXPECT_TRUE(QDir(ws.rptDir()).isEmpty()); // no report of a failed run is left
+    EXPECT_EQ(leerArchivo(copia), QByteArray("un resumen anterior\r\n"));
+    EXPECT_TRUE(contenidoCarpeta(ws.rptDir()).isEmpty()); // no report of a failed run is left
     EXPECT_EQ(filasSpool().size(), 1); // the register only grows, even for an empty report
 }
 
@@ -229,10 +311,12 @@ TEST_F(DecsummaryTest, AnAmountThatCannotBeReadFailsTheSummary)
 {
     grabarDeclaracion(*db, { { QStringLiteral("Efectivo"), QStringLiteral("10") } },
         { { QStringLiteral("146"), QStringLiteral("12x") } });
+    const auto enTmp = contenidoCarpeta(ws.tmpDir());
     const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
     EXPECT_EQ(c.estado, 1);
     EXPECT_TRUE(c.error.contains(QStringLiteral("casilla 146"))) << c.error.toStdString();
-    EXPECT_EQ(leerArchivo(ws.tmpDir() + clave() + QStringLiteral(".TXT")), QByteArray());
+    EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), enTmp);
+    EXPECT_TRUE(contenidoCarpeta(ws.rptDir()).isEmpty());
 }
 
 TEST_F(DecsummaryTest, SecondCopyIsRefusedWithoutTouchingAnything)

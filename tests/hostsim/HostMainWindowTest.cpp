@@ -10,7 +10,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -104,6 +106,9 @@ TEST_F(VentanaHost, AFailedCheckIsLoggedWithItsStatusAndMessagesApartFromPlatfor
         qputenv("XDG_RUNTIME_DIR", runtime);
     const QString log = w.textoBitacora();
     EXPECT_TRUE(log.contains("deccheck terminó con estado 1")) << log.toStdString();
+    EXPECT_TRUE(log.contains(QRegularExpression(
+        "veredicto: revisión incompleta, \\d+ líneas en " + QRegularExpression::escape(ws.tmpDir()))))
+        << log.toStdString();
     const qsizetype errores = log.indexOf("errores:");
     const qsizetype avisos = log.indexOf("avisos de la plataforma");
     ASSERT_GE(errores, 0) << log.toStdString();
@@ -112,6 +117,46 @@ TEST_F(VentanaHost, AFailedCheckIsLoggedWithItsStatusAndMessagesApartFromPlatfor
         << log.toStdString();
     EXPECT_FALSE(log.mid(errores, avisos - errores).contains("QStandardPaths")) << log.toStdString();
     EXPECT_TRUE(log.mid(avisos).contains("QStandardPaths")) << log.toStdString();
+}
+
+// Verificar, clicked, logs what the check found: no inconsistency, then how many
+// and where their list is.
+TEST_F(VentanaHost, VerifyLogsTheVerdictOfTheCheck)
+{
+    if (RutaPrograma("deccheck").isEmpty())
+        GTEST_SKIP() << "deccheck is not built";
+    HostMainWindow w(ws.root());
+    w.show();
+    auto* arbol = w.findChild<QTreeWidget*>();
+    QPushButton* boton = nullptr;
+    for (auto* b : w.findChildren<QPushButton*>())
+        if (b->text() == "Verificar (deccheck)")
+            boton = b;
+    ASSERT_NE(boton, nullptr);
+    const auto verificar = [&] {
+        QTest::mouseClick(
+            arbol->viewport(), Qt::LeftButton, {}, arbol->visualItemRect(buscar(arbol, "Grabada")).center());
+        QTest::mouseClick(boton, Qt::LeftButton);
+        EXPECT_NE(w.procesoActual(), nullptr);
+        if (!w.procesoActual())
+            return QString();
+        QSignalSpy fin(w.procesoActual(), &QProcess::finished);
+        EXPECT_TRUE(fin.wait(30000));
+        const QString log = w.textoBitacora();
+        return log.mid(log.lastIndexOf("deccheck terminó"));
+    };
+    const QString consistente = verificar();
+    EXPECT_TRUE(consistente.contains("deccheck terminó con estado 0\n")
+        && consistente.contains("veredicto: sin inconsistencias"))
+        << consistente.toStdString();
+
+    ws.openDb()->Execute(
+        "INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, I_VALOR, idcasilla, "
+        "cNumero) VALUES (6, '20100047218', '2015', '0947', '877', '2', '01', '000000')");
+    const QString lista = ws.tmpDir() + "062010004721809472015001.ERR";
+    const QString inconsistente = verificar();
+    EXPECT_TRUE(inconsistente.contains("veredicto: 1 inconsistencia, detalle en " + lista))
+        << inconsistente.toStdString();
 }
 
 TEST_F(VentanaHost, DisabledButtonsSayWhy)

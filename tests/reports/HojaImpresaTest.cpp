@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <map>
 
 using namespace reports;
@@ -44,18 +45,58 @@ std::string Donde(const PrintCommand& c)
         + std::to_string(int(c.x)) + "," + std::to_string(int(c.y));
 }
 
+// The column rules a listing's row crosses into: a row of several texts that no line crosses
+// takes the vertical lines of the header band above it (lines of one height that no other line
+// reaches from above), continued down over it.
+std::vector<PrintCommand> ReglasDeFila(
+    const std::vector<PrintCommand>& verticales, const std::vector<const PrintCommand*>& fila, double y)
+{
+    std::vector<PrintCommand> reglas;
+    const auto cruza
+        = [y](const PrintCommand& v) { return std::min(v.y, v.y2) <= y && y <= std::max(v.y, v.y2); };
+    if (fila.size() < 2 || std::any_of(verticales.begin(), verticales.end(), cruza))
+        return reglas;
+    double bandaArriba = -1, bandaAbajo = -1;
+    for (const PrintCommand& v : verticales) {
+        const double arriba = std::min(v.y, v.y2), abajo = std::max(v.y, v.y2);
+        const bool debajoDeOtra
+            = std::any_of(verticales.begin(), verticales.end(), [&](const PrintCommand& o) {
+                  return std::min(o.y, o.y2) < arriba - 0.01 && arriba <= std::max(o.y, o.y2) + 0.01;
+              });
+        if (abajo <= fila.front()->y && !debajoDeOtra && abajo > bandaAbajo) {
+            bandaArriba = arriba;
+            bandaAbajo = abajo;
+        }
+    }
+    for (PrintCommand v : verticales)
+        if (qAbs(std::min(v.y, v.y2) - bandaArriba) < 0.01 && qAbs(std::max(v.y, v.y2) - bandaAbajo) < 0.01) {
+            v.y = bandaArriba;
+            v.y2 = y;
+            reglas.push_back(v);
+        }
+    return reglas;
+}
+
 // What a printed report does wrong: a drawing outside the printable area of its sheet, a text
-// whose ink crosses the vertical line of a cell on its row.
+// whose ink crosses the vertical line of a cell on its row, or a column rule of its listing.
 std::vector<std::string> Faltas(const support::RecordingPrinter& impresora)
 {
     std::vector<std::string> faltas;
     std::map<int, QSizeF> area;
     std::map<int, std::vector<PrintCommand>> verticales;
+    std::map<std::pair<int, double>, std::vector<const PrintCommand*>> filas;
     for (const PrintCommand& c : impresora.commands()) {
         if (c.kind == PrintCommand::StartPage)
             area[c.page] = ui::ThePrinter().PrintableArea(c.orientation);
         if (c.kind == PrintCommand::Line && qAbs(c.x - c.x2) < 0.01)
             verticales[c.page].push_back(c);
+        if (c.kind == PrintCommand::Text)
+            filas[{ c.page, c.y }].push_back(&c);
+    }
+    std::map<std::pair<int, double>, std::vector<PrintCommand>> reglas;
+    for (const auto& [clave, fila] : filas) {
+        const double y = fila.front()->y + QFontMetricsF(fila.front()->font).height() / 2;
+        reglas[clave] = ReglasDeFila(verticales[clave.first], fila, y);
     }
     constexpr double kTolerancia = 0.5;
     const auto fuera = [&](const QRectF& r, int hoja) {
@@ -74,7 +115,10 @@ std::vector<std::string> Faltas(const support::RecordingPrinter& impresora)
         if (fuera(tinta, c.page))
             faltas.push_back(
                 "off the area: " + Donde(c) + " ends at x " + std::to_string(int(tinta.right())));
-        for (const PrintCommand& v : verticales[c.page]) {
+        std::vector<PrintCommand> lineas = verticales[c.page];
+        for (const PrintCommand& r : reglas[{ c.page, c.y }])
+            lineas.push_back(r);
+        for (const PrintCommand& v : lineas) {
             const double fila = tinta.center().y();
             if (std::min(v.y, v.y2) <= fila && fila <= std::max(v.y, v.y2) && v.x > tinta.left() + 1
                 && v.x < tinta.right() - 1)
@@ -216,7 +260,8 @@ TEST_P(HojaImpresa, ElPdfQuedaDentroDelAreaImprimible)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reportes, HojaImpresa,
-    ::testing::Values("anexos-completa", "listados-en-el-limite", "desuso-50-y-socios"),
+    ::testing::Values(
+        "anexos-completa", "listados-en-el-limite", "desuso-50-y-socios", "socios-nombres-largos"),
     NombreDeCaso);
 
 // The printer object serves the program's other printouts too: a page that ends on a
@@ -291,6 +336,23 @@ TEST(AjustarHoja, CondensaElTextoEnSuCeldaYEscalaLaHojaQueNoCabe)
             300, 11000 - 30, 1 },
         { "a frame wider than the area scales the page", { cuadro(150, 23000), texto(300, "TITULO") }, 300,
             300 + 6 * letra, 11500.0 / 23000 },
+        // A listing: a header band of rectangles from x 200, and rows of texts below it.
+        { "a listing's value written left of its column moves whole under its caption",
+            { cuadro(200, 11200, 300, 840), cuadro(200, 800, 300, 840), cuadro(200, 2000, 300, 840),
+                texto(190, "1    "), texto(500, "M001           ") },
+            830, 830 + 4 * letra, 1 },
+        { "a value wider than its listing's column is condensed into it",
+            { cuadro(200, 11200, 300, 840), cuadro(200, 7800, 300, 840), cuadro(200, 9550, 300, 840),
+                cuadro(200, 10100, 300, 840), texto(8000, "PERU"), texto(9500, "100.00") },
+            9550 + 30, 10100 - 30, 1 },
+        { "a value within its listing's column stays as written",
+            { cuadro(200, 11200, 300, 840), cuadro(200, 4150, 300, 840), cuadro(200, 6700, 300, 840),
+                texto(6700, "01/05/1960 "), texto(4200, "Higgins Paz Ambrosio Bern") },
+            4200, 4200 + 25 * letra, 1 },
+        { "a line alone under a listing's header is drawn as written",
+            { cuadro(200, 11200, 300, 840), cuadro(200, 800, 300, 840), cuadro(200, 2000, 300, 840),
+                texto(190, "Informe Técnico Elaborado por :") },
+            190, 190 + 31 * letra, 1 },
     };
     for (const Caso& c : casos) {
         const AjusteHoja a = AjustarHoja(c.hoja, a4);

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, PaginasGolden, ::testing::Values(
     "listados-en-el-limite",       // every listing filling exactly one page, one after another
     "listados-pasado-el-limite",   // one row more: each listing breaks, repeating its header
     "donaciones-varias-hojas",     // 51 donations: a second donations page, the next page numbered after it
-    "desuso-50-y-socios"),         // disuse over two landscape pages, Nulls printed blank, then partners
+    "desuso-50-y-socios",          // disuse over two landscape pages, Nulls printed blank, then partners
+    "socios-nombres-largos"),      // partners' names of 40 characters cut to their column, a share of 100.00
     NombreDeCaso);
 // clang-format on
 

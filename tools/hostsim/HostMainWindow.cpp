@@ -279,11 +279,13 @@ bool HostMainWindow::verificar()
         anotar(QStringLiteral("Elija una declaración grabada."));
         return false;
     }
-    const QString linea = ArmarLineaComando({.numeroDoc = s.ruc,
-                                             .formulario = s.formulario,
-                                             .periodo = PeriodoLinea(s.periodo),
-                                             .codigo = QStringLiteral("00000000")});
-    return iniciar(QStringLiteral("deccheck"), {linea});
+    const DatosLinea datos { .numeroDoc = s.ruc,
+        .formulario = s.formulario,
+        .periodo = PeriodoLinea(s.periodo),
+        .codigo = QStringLiteral("00000000") };
+    m_listaRevision = m_rutas.tmpDir() + ClaveInconsistencias(datos) + QStringLiteral(".ERR");
+    m_inicioRevision = QDateTime::currentDateTime();
+    return iniciar(QStringLiteral("deccheck"), { ArmarLineaComando(datos) });
 }
 
 bool HostMainWindow::iniciar(const QString& programa, const QStringList& argumentos)
@@ -329,6 +331,11 @@ void HostMainWindow::alTerminar(int codigo, QProcess::ExitStatus estado)
             ? QStringLiteral("%1 terminó de forma anormal: %2")
                   .arg(m_programaActual, m_proceso->errorString())
             : QStringLiteral("%1 terminó con estado %2").arg(m_programaActual).arg(codigo));
+    // What the check found, read from the files it leaves for the host.
+    if (m_programaActual == u"deccheck")
+        anotar(QStringLiteral("  ")
+            + VeredictoRevision(
+                estado == QProcess::NormalExit ? codigo : -1, m_listaRevision, m_inicioRevision));
     if (!salida.isEmpty())
         anotar(QStringLiteral("  salida:\n") + salida);
     if (!errores.mensajes.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "InitWorkspace.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QProcess>
 #include <memory>
@@ -27,7 +28,8 @@ QString RutaPrograma(const QString& nombre);
 // that decform agrees to start. It lists the taxpayers with their stored and sent returns,
 // starts decform, generates a stored return and starts decsummary on it, starts deccheck,
 // and shows the files those leave in TMP and RPT with each program's exit status and
-// error output. Children get WINDIR set to the workspace's Windows folder.
+// error output, and for deccheck its verdict. Children get WINDIR set to the workspace's
+// Windows folder.
 class HostMainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -69,6 +71,8 @@ private:
     QPushButton* m_btnVerificar = nullptr;
     QProcess* m_proceso = nullptr;
     QString m_programaActual;
+    QString m_listaRevision; // the list of inconsistencies of the check last started
+    QDateTime m_inicioRevision;
 };
 
 } // namespace hostsim

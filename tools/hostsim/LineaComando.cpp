@@ -27,4 +27,9 @@ QString PeriodoLinea(const QString& periodo)
     return p.size() == 4 ? p + QStringLiteral("00") : p;
 }
 
+QString ClaveInconsistencias(const DatosLinea& d)
+{
+    return d.tipoDoc + d.numeroDoc.trimmed() + d.formulario + d.periodo + d.indicador;
+}
+
 } // namespace hostsim

@@ -26,4 +26,8 @@ QString ArmarLineaComando(const DatosLinea& d);
 // The period field for a stored return's PERIODO: "2015" gives "201500" (annual).
 QString PeriodoLinea(const QString& periodo);
 
+// The name deccheck gives its files in TMP, without the extension: document type, number
+// without blanks, form, period and indicator.
+QString ClaveInconsistencias(const DatosLinea& d);
+
 } // namespace hostsim

@@ -91,6 +91,14 @@ void DirList::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    // The right arrow goes into the chosen folder, as Enter does (the list never scrolls sideways
+    // by it: each name has its tool tip).
+    if (e->key() == Qt::Key_Right && e->modifiers() == Qt::NoModifier && raiseKeyDown(e)) {
+        if (const QListWidgetItem* elegida = currentItem())
+            Abrir(elegida->data(Qt::UserRole).toString());
+        e->accept();
+        return;
+    }
     Control<QListWidget>::keyPressEvent(e);
 }
 
@@ -120,6 +128,7 @@ void DirList::setPath(const QString& path)
         auto* item = new QListWidgetItem(style()->standardIcon(icono), nombre, this);
         item->setData(Qt::UserRole, ruta);
         item->setData(kRolProfundidad, depth);
+        item->setToolTip(ruta);
     };
     int depth = 0;
     for (const QString& p : chain) {
@@ -131,8 +140,76 @@ void DirList::setPath(const QString& path)
         = QDir(clean).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& s : subs)
         agregar(s.absoluteFilePath(), s.fileName(), depth, QStyle::SP_DirClosedIcon);
+    if (m_caja)
+        m_caja->Show(m_path);
     if (changed && Change)
         Change();
+}
+
+FolderBox::FolderBox(DirList* folders, DriveList* drives, QWidget* parent)
+    : Control<QLineEdit>(parent)
+    , m_folders(folders)
+    , m_drives(drives)
+{
+    folders->m_caja = this;
+    Show(folders->Path());
+}
+
+void FolderBox::Show(const QString& path)
+{
+    setText(QDir::toNativeSeparators(path));
+    setToolTip(text());
+    setCursorPosition(text().size());
+}
+
+QString FolderBox::Target() const
+{
+    QString texto = text().trimmed();
+    if (texto.isEmpty())
+        return QString();
+    if (texto == u"~" || texto.startsWith(QStringLiteral("~/")))
+        texto = QDir::homePath() + texto.mid(1);
+    const QString base = m_folders ? m_folders->Path() : QDir::homePath();
+    return QDir::cleanPath(QDir(base).absoluteFilePath(QDir::fromNativeSeparators(texto)));
+}
+
+void FolderBox::Go()
+{
+    const QString destino = Target();
+    if (!m_folders || destino.isEmpty())
+        return;
+    if (!QFileInfo(destino).isDir()) {
+        selectAll();
+        if (NotFound)
+            NotFound(text().trimmed());
+        return;
+    }
+    // The drive first: choosing it shows its root, and then the folder typed.
+    if (m_drives) {
+        const QString unidad = m_drives->DriveOf(destino);
+        if (!unidad.isEmpty() && unidad != m_drives->Drive())
+            m_drives->setDrive(unidad);
+    }
+    m_folders->setPath(destino);
+    Show(m_folders->Path());
+}
+
+void FolderBox::keyPressEvent(QKeyEvent* e)
+{
+    const bool sola = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && sola && raiseKeyDown(e)) {
+        // Enter is the box's own: it never reaches the dialog's buttons.
+        Go();
+        e->accept();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape && sola && m_folders
+        && text() != QDir::toNativeSeparators(m_folders->Path())) {
+        Show(m_folders->Path());
+        e->accept();
+        return;
+    }
+    Control<QLineEdit>::keyPressEvent(e);
 }
 
 QString DirList::List(int index) const
@@ -179,6 +256,8 @@ void FileList::Refresh()
         filters << (p.trimmed() == u"*.*" ? QStringLiteral("*") : p.trimmed());
     const QStringList names = QDir(m_path).entryList(filters, QDir::Files, QDir::Name | QDir::IgnoreCase);
     addItems(names);
+    for (int i = 0; i < count(); ++i)
+        item(i)->setToolTip(item(i)->text()); // a name cut in its middle shows whole there
     updateGeometry();
 }
 

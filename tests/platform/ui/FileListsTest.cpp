@@ -57,9 +57,9 @@ TEST(FileListsTest, FolderAndFileListsFollowPathAndPattern)
 }
 
 // Lists a user can work with from the keyboard: typing the first letters of a folder or file goes
-// to it (the folder list shows names, not indented paths); Enter opens the chosen folder and
-// Backspace its parent. The file list asks for the room its pattern's names need, so a .TXT and
-// an .xls of the same name can be told apart; a name wider than that loses its middle.
+// to it (the folder list shows names, not indented paths); Enter or the right arrow opens the
+// chosen folder and Backspace its parent. The file list asks for the room its pattern's names need, so a .TXT
+// and an .xls of the same name can be told apart; a name wider than that loses its middle.
 TEST(FileListsTest, TypingGoesToANameAndNamesShowWhole)
 {
     QTemporaryDir dir;
@@ -97,11 +97,48 @@ TEST(FileListsTest, TypingGoesToANameAndNamesShowWhole)
     const int ancho = std::max(files.fontMetrics().horizontalAdvance(txt), files.fontMetrics().horizontalAdvance(xls));
     EXPECT_GE(files.minimumSizeHint().width(), ancho + files.verticalScrollBar()->sizeHint().width());
     EXPECT_EQ(files.textElideMode(), Qt::ElideMiddle);
+    EXPECT_EQ(files.item(0)->toolTip(), files.List(0))
+        << "a name cut in its middle shows whole in its tool tip";
+
+    // The right arrow opens the chosen folder as Enter does; each folder's tool tip is its path.
+    dirs.setFocus();
+    QTest::keyClicks(&dirs, "ze");
+    QTest::keyClick(&dirs, Qt::Key_Right);
+    EXPECT_EQ(dirs.Path(), QDir::cleanPath(dir.filePath("zeta")));
+    EXPECT_EQ(dirs.item(0)->toolTip(), "/");
+    EXPECT_EQ(dirs.item(dirs.count() - 1)->toolTip(), QDir::cleanPath(dir.filePath("zeta")));
 
     DriveList drives(&form);
     EXPECT_EQ(drives.DriveOf(dir.path()), dir.path().startsWith(QDir::homePath() + u'/') ? QDir::homePath() : "/");
     EXPECT_EQ(drives.DriveOf(QDir::homePath()), QDir::homePath());
     EXPECT_EQ(drives.DriveOf("/usr"), "/");
+}
+
+// The folder box names a folder as a user types it: blanks around it, "~" for the home folder,
+// a path relative to the list's folder.
+TEST(FileListsTest, FolderBoxReadsTheFolderAsTyped)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("alfa");
+    ui::Form form;
+    DirList dirs(&form);
+    FolderBox caja(&dirs, nullptr, &form);
+    dirs.setPath(dir.path());
+    EXPECT_EQ(caja.text(), QDir::cleanPath(dir.path())) << "the box shows the list's folder";
+    const struct {
+        QString escrito, carpeta;
+    } casos[] = {
+        { "  " + dir.filePath("alfa") + "  ", QDir::cleanPath(dir.filePath("alfa")) },
+        { "alfa", QDir::cleanPath(dir.filePath("alfa")) },
+        { "../", QDir::cleanPath(dir.path() + "/..") },
+        { "~", QDir::homePath() },
+        { "~/docs", QDir::homePath() + "/docs" },
+        { "", QString() },
+    };
+    for (const auto& c : casos) {
+        caja.setText(c.escrito);
+        EXPECT_EQ(caja.Target(), c.carpeta) << c.escrito.toStdString();
+    }
 }
 
 } // namespace
