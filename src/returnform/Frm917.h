@@ -353,6 +353,7 @@ protected:
 private:
     void ConectarEntrada();
     bool AbrirAsistente(int index);
+    void RecibirResultado(int index, const basic::Variant& resultado);
     int FiltrarTecla(int index, int keyAscii) const;
     bool ValidaContribuyente();
     bool ValidaDocumentosFinales();
@@ -392,6 +393,9 @@ public:
     void TxtValor_MouseMove(int index);
     // Help line 1 of box 113 for the regime chosen.
     QString FormulaCasilla113() const;
+
+    // Deduction boxes: the boxes whose amount is shown in parentheses.
+    static bool CasillaDeduccion(int index);
 
 private:
     void ConectarFoco();
