@@ -234,13 +234,13 @@ TEST_F(AdicionesDeduccionesRoad, TheCloseBoxesLeaveAsCancelarDoes)
             u.reemplazar(&d.TxtMonto(1), QStringLiteral("1"));
             u.cerrar(&d);
         });
-        EXPECT_EQ(a.txtmonto(1).Text(), "1,100") << "the line's close box keeps its amount";
+        EXPECT_EQ(a.txtmonto(1).Text(), "1100") << "the line's close box hands back its amount as Cancelar";
         linea<frmAdicDeducOtros>(a, 35, [this](frmAdicDeducOtros& d) {
             u.reemplazar(&d.txtmonto1(1), QStringLiteral("1"));
             u.tecla(Qt::Key_Tab);
             u.cerrar(&d);
         });
-        EXPECT_EQ(a.txtmonto(35).Text(), "1,138");
+        EXPECT_EQ(a.txtmonto(35).Text(), "1138");
         linea<frmAdicDeduc>(a, 1, [this](frmAdicDeduc& d) {
             u.reemplazar(&d.TxtMonto(1), QStringLiteral("1"));
             u.clic(d.CmdGrabar);

@@ -47,27 +47,29 @@ protected:
     };
 
     // A case for an assistant of type D: `escribir(d, monto)` types an amount into it, `aceptar`
-    // and `salir` name its buttons.
-    // A list keeps each row as it is stored: it is left without typing anything.
+    // and `salir` name its buttons. A list (`lista`) stores each row as it is typed: it is left
+    // without typing anything.
     template <class D>
     Caso caso(int n, std::function<void(D&, const QString&)> escribir, std::function<QWidget*(D&)> aceptar,
         std::function<QWidget*(D&)> salir, const char* aceptada, std::function<void(Frm917&)> preparar = {},
         bool lista = false)
     {
-        const auto guion = [this, escribir, lista](const QString& monto, std::function<void(D&)> fin) {
-            const bool escribe = !lista || monto == QLatin1String("3000");
-            return [this, escribir, monto, fin, escribe] {
-                modales.expectWindow<D>([escribir, monto, fin, escribe](D& d) {
-                    if (escribe)
+        // The script of one opening: `monto` typed (none when empty), then `fin`.
+        const auto guion = [this, escribir](const QString& monto, std::function<void(D&)> fin) {
+            return [this, escribir, monto, fin] {
+                modales.expectWindow<D>([escribir, monto, fin](D& d) {
+                    if (!monto.isEmpty())
                         escribir(d, monto);
                     fin(d);
                 });
             };
         };
+        const auto otro
+            = [lista](const char* monto) { return lista ? QString() : QString::fromLatin1(monto); };
         return { n, std::move(preparar),
             guion(QStringLiteral("3000"), [this, aceptar](D& d) { u.clic(aceptar(d)); }),
-            guion(QStringLiteral("777"), [this, salir](D& d) { u.clic(salir(d)); }),
-            guion(QStringLiteral("888"), [this](D& d) { u.cerrar(&d); }), QString::fromUtf8(aceptada) };
+            guion(otro("777"), [this, salir](D& d) { u.clic(salir(d)); }),
+            guion(otro("888"), [this](D& d) { u.cerrar(&d); }), QString::fromUtf8(aceptada) };
     }
 
     // The monthly assistants: the amount in month `fila`.
