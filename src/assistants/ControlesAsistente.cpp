@@ -4,6 +4,7 @@
 #include "basic/Strings.h"
 #include "shared/BotonDialogo.h"
 #include "platform/ui/CommandButton.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
@@ -72,6 +73,15 @@ ui::TextBox* CajaTotal(QWidget* parent, int ancho)
     t->setEnabled(false);
     PintarBoton(*t);
     return t;
+}
+
+void CerrarComoCancelar(int& cancel, int unloadMode, const std::function<void()>& cancelar)
+{
+    if (unloadMode != ui::vbFormControlMenu)
+        return;
+    // Cancelar unloads the window itself (by code), or keeps it open when it cannot undo.
+    cancel = 1;
+    cancelar();
 }
 
 QString TextoDe(const basic::Variant& v)

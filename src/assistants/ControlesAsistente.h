@@ -3,6 +3,7 @@
 #include "basic/Variant.h"
 
 #include <QString>
+#include <functional>
 
 class QHBoxLayout;
 class QWidget;
@@ -42,6 +43,11 @@ void PintarBlanco(QWidget& w);
 
 // A box computed by the dialog alone: right-aligned, disabled, on the button face.
 ui::TextBox* CajaTotal(QWidget* parent, int ancho);
+
+// For Form_QueryUnload: the title bar's close box leaves as the dialog's Cancelar does (which
+// puts back what the dialog changed and hands back what it was given), so closing a window
+// never loses an amount. `cancelar` runs instead of the plain closing.
+void CerrarComoCancelar(int& cancel, int unloadMode, const std::function<void()>& cancelar);
 
 // A stored column as text: Null and Empty give "", anything else its text trimmed.
 QString TextoDe(const basic::Variant& v);

@@ -192,6 +192,11 @@ void FrmAnexoLineas::Form_Load()
     HelpContextID = 1069;
 }
 
+void FrmAnexoLineas::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    CerrarComoCancelar(cancel, unloadMode, [this] { CmdCancelar_Click(); });
+}
+
 void FrmAnexoLineas::Form_Unload(int&)
 {
     setMousePointer(0);

@@ -80,6 +80,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // The close box leaves as Cancelar does.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     // The income bases of the limited lines (additions only).
     virtual QString BaseLimite(const LineaAnexo&) const { return QString(); }

@@ -93,6 +93,11 @@ QString frmAdicDeduc::CalcularMonto() const
     return a.isEmpty() ? b : a;
 }
 
+void frmAdicDeduc::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    CerrarComoCancelar(cancel, unloadMode, cmdCancelar->Click);
+}
+
 void frmAdicDeduc::Form_Load()
 {
     const QString anexo = basic::Trim(sNumAnexo);

@@ -64,6 +64,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // The close box leaves as Cancelar does: the line keeps its amount.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void construir();

@@ -132,6 +132,11 @@ QString& frmAdicDeducOtros::Celda(int k) const
     return CeldaDetalle2(m.padre, m.cajas[k - 1]);
 }
 
+void frmAdicDeducOtros::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    CerrarComoCancelar(cancel, unloadMode, cmdCancelar->Click);
+}
+
 void frmAdicDeducOtros::Form_Load()
 {
     const Modo& m = Modo540() ? k540 : k731;

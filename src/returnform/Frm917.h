@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,10 @@ struct Casilla;
 // for iAccion 1, sRuc, sRazon, bHistorico and, for a sent return, sCorrel and sNumControl;
 // then it shows the window modally. Form_Load empties and refills the working tables
 // (TMPACTA and the annex families) for that return, puts the stored boxes into txtValor and
-// sets the mode: new (iAccion 0), stored (iAccion 1) or sent (bHistorico: read-only).
+// sets the mode: new (iAccion 0), stored (iAccion 1) or sent (bHistorico: read-only). A
+// failure while it loads (another program's lock, a full disk) is shown under the window's
+// caption as a failed save is, and the window unloads itself unshown: no transaction stays
+// open, and the same return can be opened again.
 //
 // The window is one class in several files, one per subsystem: Frm917Layout (controls, built
 // from the box table of Frm917Casillas), Frm917Load (opening sequence, working-table copies,
@@ -353,6 +357,7 @@ protected:
 private:
     void ConectarEntrada();
     bool AbrirAsistente(int index);
+    void RecibirResultado(int index, const basic::Variant& resultado);
     int FiltrarTecla(int index, int keyAscii) const;
     bool ValidaContribuyente();
     bool ValidaDocumentosFinales();
@@ -392,6 +397,9 @@ public:
     void TxtValor_MouseMove(int index);
     // Help line 1 of box 113 for the regime chosen.
     QString FormulaCasilla113() const;
+
+    // Deduction boxes: the boxes whose amount is shown in parentheses.
+    static bool CasillaDeduccion(int index);
 
 private:
     void ConectarFoco();
@@ -487,6 +495,9 @@ private:
     bool ChequeosGrabar();
     bool ChequeoFalla(const QString& mensaje, int tab, int tab4, QWidget* foco);
     void MensajeFallo(int numero, const QString& descripcion);
+    // Runs `trabajo`; a failure comes back as its number and text (number 0 when it went
+    // through).
+    static std::pair<int, QString> Intentar(const std::function<void()>& trabajo);
     void PurgasGrabar();
     void BorrarDET(const QList<std::pair<int, int>>& rangos);
     void BorrarTrabajo(const QString& tabla, const QString& casilla, bool casillaNumerica = false);
@@ -801,6 +812,8 @@ private:
     void CrearControles();
 
     // Opening sequence (Frm917Load.cpp).
+    void Cargar();
+    void FalloApertura(int numero, const QString& descripcion);
     void ComponerTextos();
     void CargarCombosCatalogo();
     void CopiarActa(const QString& ruc);

@@ -138,6 +138,11 @@ void Frm917::ConectarFoco()
     txtValor.on(&ui::TextBox::MouseMove, [this](int n, int, int, int, int) { TxtValor_MouseMove(n); });
 }
 
+bool Frm917::CasillaDeduccion(int index)
+{
+    return En(kGrupoA, index);
+}
+
 // The length the representative's document type allows: the number in characters 68 and 69 of
 // the combo's text.
 int Frm917::LargoDocumentoRep() const

@@ -48,11 +48,12 @@ struct Instantanea {
 
 using Rangos = QList<std::pair<int, int>>;
 
-// Runs a write; a failure comes back as its number and text (0 when it went through).
-std::pair<int, QString> Intentar(const std::function<void()>& escribir)
+} // namespace
+
+std::pair<int, QString> Frm917::Intentar(const std::function<void()>& trabajo)
 {
     try {
-        escribir();
+        trabajo();
     } catch (const jet::JetError& e) {
         return { e.number(), e.description() };
     } catch (const basic::RuntimeError& e) {
@@ -62,6 +63,9 @@ std::pair<int, QString> Intentar(const std::function<void()>& escribir)
     }
     return { 0, QString() };
 }
+
+namespace
+{
 
 // DET rows that the box assistants write themselves: the general delete keeps them.
 const Rangos kRangosAsistentes = { { 202, 204 }, { 250, 264 }, { 318, 319 }, { 321, 324 }, { 395, 397 },

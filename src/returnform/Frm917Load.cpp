@@ -9,6 +9,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Application.h"
+#include "platform/win/MsgBox.h"
 #include "shared/Llenadores.h"
 #include "shared/RespaldoFilas.h"
 #include "shared/SharedState.h"
@@ -100,7 +101,42 @@ QString Frm917::RucClave() const
     return TxtNumRuc->Text();
 }
 
+// The caption comes first, so that a failure of any later step is shown under it.
 void Frm917::Form_Load()
+{
+    setCaption(QStringLiteral(" ") + basic::CStr(basic::Variant(basic::Val(shared::gsFormulario)))
+        + u(" Declaración Pago Anual Impuesto a la Renta ") + shared::gsPeriodo
+        + u(" 3ra. Categoría e ITF - v 1.0"));
+    const auto [numero, descripcion] = Intentar([this] { Cargar(); });
+    if (numero != 0)
+        FalloApertura(numero, descripcion);
+}
+
+// A failed opening: whatever transaction the failed step left open is rolled back (the stored
+// return is never written while opening; the working tables are filled anew at every opening),
+// the failure is shown and the window unloads itself, so it is never shown half built.
+void Frm917::FalloApertura(int numero, const QString& descripcion)
+{
+    jet::Database& db = shared::db();
+    try {
+        while (db.TransactionDepth() > 0)
+            db.Rollback();
+    } catch (const std::exception&) {
+        // The engine ended the transaction itself; the first failure is the one to report.
+    }
+    bCargando = false;
+    BorrarArray();
+    shared::OlvidarRespaldos();
+    shared::BarraEstado(QString(), QString(), shared::gsPeriodo, shared::gsFormulario);
+    setMousePointer(0);
+    win::MsgBox(u("No se pudo abrir la declaración; no se modificó ningún dato guardado y puede volver a "
+                  "intentarlo.")
+            + QStringLiteral("\nError Número : ") + QString::number(numero) + QLatin1Char('\n') + descripcion,
+        win::vbCritical, Caption());
+    Unload();
+}
+
+void Frm917::Cargar()
 {
     // 1. Placement. The designed size (10230 x 8205 twips) is too small for today's fonts, so
     // the window grows to what its layout needs, within the screen's work area.
@@ -186,9 +222,6 @@ void Frm917::Form_Load()
 void Frm917::ComponerTextos()
 {
     const QString p = shared::gsPeriodo;
-    setCaption(QStringLiteral(" ") + basic::CStr(basic::Variant(basic::Val(shared::gsFormulario)))
-        + u(" Declaración Pago Anual Impuesto a la Renta ") + p + u(" 3ra. Categoría e ITF - v 1.0"));
-
     ObtenerUITPeriodo();
     const QString a
         = basic::Format(basic::Variant(300 * basic::Val(sUITPeriodo)), QStringLiteral("#,###,###"));

@@ -1,6 +1,7 @@
 // Box keys: Enter as Tab, the assistants opened from a box, the per-box key filters and the
 // paste guard.
 #include "returnform/Frm917.h"
+#include "returnform/Frm917Calculos.h"
 
 #include "platform/basic/Conversions.h"
 #include "platform/basic/Format.h"
@@ -266,17 +267,42 @@ bool Frm917::AbrirAsistente(int index)
     if (a->fijaCasillaAnexo)
         shared::gsCasillaAnexo = numero;
 
-    const basic::Variant r
-        = shared::AbrirDetalle(sRuc, iAccion, nombre, texto1(), texto2(), bHistorico, sCorrel, extras);
-    caja.setText(r.isEmpty() ? QString() : basic::CStr(r));
-    if (index == 486)
-        caja.setText(basic::Format(basic::Variant(caja.Text()), QStringLiteral("(###,###,###,##0)")));
+    RecibirResultado(index,
+        shared::AbrirDetalle(sRuc, iAccion, nombre, texto1(), texto2(), bHistorico, sCorrel, extras));
 
     ui::DoEvents();
     caja.SetFocus();
     ui::DoEvents();
     shared::EnviarTab(QStringLiteral("TAB"), &caja);
     return true;
+}
+
+// Writes what an assistant handed back into its box, which runs the box's change handling.
+// Assistants hand back an amount in more than one form ("12500", "12,500", "(12,500)", "-12500"),
+// and the way out without accepting hands back the amount the box showed, in whichever form the
+// assistant keeps it. So:
+//  - an amount equal to the one the box shows leaves the box's text as it is, and nothing is
+//    recomputed;
+//  - a deduction box shows the amount in parentheses: the parentheses of what comes back are
+//    the deduction's own, never a sign to apply again;
+//  - any other box takes the text as it came back; an empty result empties the box.
+void Frm917::RecibirResultado(int index, const basic::Variant& resultado)
+{
+    ui::TextBox& caja = txtValor(index);
+    const QString texto = resultado.isEmpty() || resultado.isNull() ? QString() : basic::CStr(resultado);
+    const bool deduccion = CasillaDeduccion(index);
+    const auto monto = [deduccion](const QString& t) {
+        const double v = calculos::Monto(t);
+        return deduccion ? calculos::Abs(v) : v;
+    };
+    const auto esMonto = [](const QString& t) { return basic::IsNumeric(basic::Variant(t)); };
+    if (basic::Trim(texto).isEmpty()) {
+        caja.setText(QString());
+    } else if (!esMonto(texto)) {
+        caja.setText(texto);
+    } else if (!esMonto(caja.Text()) || monto(texto) != monto(caja.Text())) {
+        caja.setText(deduccion ? calculos::Fmt(monto(texto), calculos::kParentesis) : texto);
+    }
 }
 
 // The key the box keeps (0 drops it). Control characters, Enter among them, are dropped

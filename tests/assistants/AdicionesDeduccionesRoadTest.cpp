@@ -221,6 +221,49 @@ TEST_F(AdicionesDeduccionesRoad, TheOpeningKeyIsDroppedAndCancelLeavesEverything
     EXPECT_EQ(caja(105), "700") << "no 5 after the total";
 }
 
+// The close box of the assistant and of a line's dialog leaves as Cancelar does: the lines'
+// rows are put back, the line keeps its amount, and box 103 is what it was.
+TEST_F(AdicionesDeduccionesRoad, TheCloseBoxesLeaveAsCancelarDoes)
+{
+    preparar();
+    llenar();
+    const QStringList antes = foto();
+    const QString celda = f->gaDetalle2(731, 692);
+    modales.expectWindow<FrmAnexo103>([this](FrmAnexo103& a) {
+        linea<frmAdicDeduc>(a, 1, [this](frmAdicDeduc& d) {
+            u.reemplazar(&d.TxtMonto(1), QStringLiteral("1"));
+            u.cerrar(&d);
+        });
+        EXPECT_EQ(a.txtmonto(1).Text(), "1100") << "the line's close box hands back its amount as Cancelar";
+        linea<frmAdicDeducOtros>(a, 35, [this](frmAdicDeducOtros& d) {
+            u.reemplazar(&d.txtmonto1(1), QStringLiteral("1"));
+            u.tecla(Qt::Key_Tab);
+            u.cerrar(&d);
+        });
+        EXPECT_EQ(a.txtmonto(35).Text(), "1138");
+        linea<frmAdicDeduc>(a, 1, [this](frmAdicDeduc& d) {
+            u.reemplazar(&d.TxtMonto(1), QStringLiteral("1"));
+            u.clic(d.CmdGrabar);
+        });
+        EXPECT_EQ(a.txtmonto(1).Text(), "1,499");
+        u.cerrar(&a);
+    });
+    teclaEnCasilla(103);
+    EXPECT_EQ(caja(103), "4,238");
+    EXPECT_EQ(foto(), antes);
+    EXPECT_EQ(f->gaDetalle2(731, 692), celda);
+
+    // Lines left by their close box, then accepted: the amounts are those of before.
+    modales.expectWindow<FrmAnexo103>([this](FrmAnexo103& a) {
+        linea<frmAdicDeduc>(a, 1, [this](frmAdicDeduc& d) { u.cerrar(&d); });
+        linea<frmAdicDeducOtros>(a, 35, [this](frmAdicDeducOtros& d) { u.cerrar(&d); });
+        u.clic(a.CmdGrabar);
+    });
+    teclaEnCasilla(103);
+    EXPECT_EQ(caja(103), "4,238");
+    EXPECT_EQ(foto(), antes);
+}
+
 TEST_F(AdicionesDeduccionesRoad, AFailingWriteChangesNothing)
 {
     preparar();

@@ -230,9 +230,10 @@ TEST_F(AperturaAnexos, EnviadaCopiaUnCorrelativoYBloqueaLasListas)
 
 } // namespace
 
-// A family whose rows break a rule of its working table stops the opening: that working table
-// keeps what it held, the families copied before it stay copied, the later ones are not
-// touched, and no transaction is left open.
+// A family whose rows break a rule of its working table stops the opening, which says so under
+// the window's caption and leaves the window unloaded: that working table keeps what it held,
+// the families copied before it stay copied, the later ones are not touched, and no
+// transaction is left open.
 TEST_F(AperturaAnexos, UnaFamiliaQueFallaSoloDeshaceSuPropiaCopia)
 {
     const Valores merma { { "ind_inf_tecnico", 1 }, { "num_inf_tecnico", "1" }, { "tip_documento", 6 },
@@ -250,7 +251,11 @@ TEST_F(AperturaAnexos, UnaFamiliaQueFallaSoloDeshaceSuPropiaCopia)
     fila("TMPF941MINERIA", mina, {}, kOtroRuc);
     db().SetFieldRules(QStringLiteral("TMPF915MERMAS"), { { QStringLiteral("mto_merma"), true, std::nullopt } });
 
-    EXPECT_ANY_THROW(abrir());
+    EXPECT_FALSE(abrir()->Loaded());
+    ASSERT_EQ(mensajes.count(), 1u);
+    EXPECT_TRUE(mensajes.last().text.contains(QStringLiteral("Error Número : 3314"))) << mensajes.last();
+    EXPECT_EQ(mensajes.last().title.toStdString(),
+        " 947 Declaración Pago Anual Impuesto a la Renta 2015 3ra. Categoría e ITF - v 1.0");
 
     EXPECT_EQ(db().TransactionDepth(), 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT cnumero FROM TMPF915SOCIOS")), QStringLiteral("000042"));

@@ -104,7 +104,8 @@ TEST_F(TeclasTest, UnDigitoEnLa128AbreSuAsistenteYLaLetraNo)
     EXPECT_FALSE(c.Text().contains('5')) << "the read-only box ignores the digit";
 }
 
-// The result goes into the box whatever it is; box 486 shows it in parentheses.
+// The result goes into the box; a deduction box shows it in parentheses whatever form it comes in,
+// and an amount equal to the one the box shows leaves the box's text as it is.
 TEST_F(TeclasTest, ElResultadoDelAsistenteQuedaEnLaCasilla)
 {
     struct Caso {
@@ -118,9 +119,17 @@ TEST_F(TeclasTest, ElResultadoDelAsistenteQuedaEnLaCasilla)
     };
     const Caso casos[] = {
         { 123, Qt::Key_Return, "frmAnexo123", basic::Variant(QStringLiteral("2,500")), "900", "900", "",
-            "2,500" },
+            "(2,500)" },
         { 127, Qt::Key_Backspace, "frmAnexo127", basic::Variant(QStringLiteral("")), "700", "700", "", "" },
         { 486, Qt::Key_3, "frmpergan", basic::Variant(QStringLiteral("5000")), "", "486", "486", "(5,000)" },
+        { 486, Qt::Key_Return, "frmpergan", basic::Variant(QStringLiteral("(12,500)")), "(12,500)", "486",
+            "486", "(12,500)" },
+        { 486, Qt::Key_Return, "frmpergan", basic::Variant(QStringLiteral("-12500")), "(12,500)", "486",
+            "486", "(12,500)" },
+        { 477, Qt::Key_Return, "frmpergan", basic::Variant(QStringLiteral("7000")), "7,000", "477", "477",
+            "7,000" },
+        { 477, Qt::Key_Return, "frmpergan", basic::Variant(QStringLiteral("8,000")), "7,000", "477", "477",
+            "8,000" },
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.casilla);
