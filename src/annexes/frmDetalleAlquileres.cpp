@@ -325,7 +325,7 @@ void frmDetalleAlquileres::optbien_Click(int index)
     txtDes->hide();
     lblEtiqueta->hide();
     Cambio();
-    adjustSize();
+    AjustarAlContenido();
 }
 
 // The good chosen: its name, and what identifies it (label, length and width of txtDes).

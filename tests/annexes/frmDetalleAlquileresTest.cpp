@@ -343,11 +343,11 @@ TEST_F(AlquileresTest, ZoneAndRoadTypesStoredAsNumbersKeepTheirItems)
     insertar("TMPF947ALQUILER",
         "correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, des_identificacion, cod_ubigeo, "
         "tip_zona, des_zona, tip_via, des_via, numero, cnumero",
-        { 8, 6, kArrendador, QStringLiteral("900"), 2, QString(), QString(),
-            QStringLiteral("150101"), QStringLiteral("1"), QStringLiteral("LOS PINOS"), QStringLiteral("1"),
-            QStringLiteral("AREQUIPA"), QStringLiteral("12"), QStringLiteral("000000") });
-    abrir<Dialogo>("frmDetalleAlquileres", 2, QStringLiteral("8"),
-        { QStringLiteral("6"), kArrendador }, [&](Dialogo& d) {
+        { 8, 6, kArrendador, QStringLiteral("900"), 2, QString(), QString(), QStringLiteral("150101"),
+            QStringLiteral("1"), QStringLiteral("LOS PINOS"), QStringLiteral("1"), QStringLiteral("AREQUIPA"),
+            QStringLiteral("12"), QStringLiteral("000000") });
+    abrir<Dialogo>("frmDetalleAlquileres", 2, QStringLiteral("8"), { QStringLiteral("6"), kArrendador },
+        [&](Dialogo& d) {
             QApplication::processEvents();
             EXPECT_EQ(basic::Left(d.cbocasilla(107).Text(), 2), QStringLiteral("01"));
             EXPECT_EQ(basic::Left(d.cbocasilla(109).Text(), 2), QStringLiteral("01"));
@@ -356,7 +356,8 @@ TEST_F(AlquileresTest, ZoneAndRoadTypesStoredAsNumbersKeepTheirItems)
             EXPECT_FALSE(d.isVisible());
         });
     EXPECT_EQ(alquileres(),
-        QStringList { QStringLiteral("8|6|20601778891|900|2|||150101|01|LOS PINOS|01|AREQUIPA|12|C||000000") });
+        QStringList {
+            QStringLiteral("8|6|20601778891|900|2|||150101|01|LOS PINOS|01|AREQUIPA|12|C||000000") });
 }
 
 // The geographic code from its dialog or typed; the document number waits for a type.
@@ -398,3 +399,36 @@ TEST_F(AlquileresTest, GeographicCodeFromItsDialogOrTypedAndNumberAfterType)
 }
 
 } // namespace
+
+// Each kind of good gives the dialog one height, whichever kind came before, and the dialog
+// stays on the 1366x768 screen with Aceptar and Salir in sight: choosing the predio's address
+// moves it up when it would grow past the bottom.
+TEST_F(AlquileresTest, EachKindOfGoodHasItsOwnHeightAndTheDialogStaysOnTheScreen)
+{
+    abrirNuevo([&](Dialogo& d) {
+        const QRect pantalla = d.screen()->availableGeometry();
+        const auto enPantalla = [&](const QString& paso) {
+            EXPECT_TRUE(pantalla.contains(d.frameGeometry()))
+                << paso.toStdString() << ": frame at " << d.frameGeometry().x() << ","
+                << d.frameGeometry().y() << " " << d.frameGeometry().width() << "x"
+                << d.frameGeometry().height();
+            for (QWidget* b : { static_cast<QWidget*>(d.CmdGrabar), static_cast<QWidget*>(d.CmdCancelar) })
+                EXPECT_TRUE(pantalla.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                    << paso.toStdString() << ": " << b->objectName().toStdString() << " off the screen";
+        };
+        enPantalla(QStringLiteral("opened"));
+        std::map<int, int> altura;
+        for (int bien : { 1, 2, 1, 3, 2, 3, 1 }) {
+            usuario.clic(&d.optbien(bien));
+            QApplication::processEvents();
+            const QString paso = QStringLiteral("kind %1").arg(bien);
+            enPantalla(paso);
+            if (!altura.count(bien))
+                altura[bien] = d.height();
+            EXPECT_EQ(d.height(), altura[bien]) << paso.toStdString() << ": the same height in any order";
+        }
+        EXPECT_GT(altura[2], altura[1]) << "the address makes the dialog taller";
+        EXPECT_EQ(altura[1], altura[3]);
+        salirSinGrabar(d);
+    });
+}

@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 
 namespace ui
@@ -101,6 +103,53 @@ void Form::Centre(const QWidget* over)
         move(area.center() - QPoint(width() / 2, height() / 2));
 }
 
+void Form::AjustarAlContenido()
+{
+    // Children just shown or hidden have posted their layouts' requests: run them first, so that
+    // the size asked for is that of what the window shows now, not what it showed before.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (layout())
+        layout()->activate();
+    resize(sizeHint().expandedTo(minimumSize()));
+    if (windowModality() != Qt::NonModal)
+        AnchoParaTitulo();
+    MantenerEnPantalla();
+}
+
+namespace
+{
+
+// The window manager's frame around the client area of a shown window (none known yet: 0).
+QMargins MargenesDelMarco(const QWidget& w)
+{
+    const QRect marco = w.frameGeometry();
+    const QRect cliente = w.geometry();
+    return QMargins(cliente.left() - marco.left(), cliente.top() - marco.top(),
+        marco.right() - cliente.right(), marco.bottom() - cliente.bottom());
+}
+
+} // namespace
+
+void Form::MantenerEnPantalla()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s || !isVisible() || !isWindow() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QRect area = s->availableGeometry();
+    m_marco = MargenesDelMarco(*this);
+    QRect marco = frameGeometry();
+    if (marco.width() > area.width() || marco.height() > area.height()) {
+        resize(std::min(width(), area.width() - (marco.width() - width())),
+            std::min(height(), area.height() - (marco.height() - height())));
+        marco = frameGeometry();
+    }
+    const QPoint dentro(
+        std::clamp(marco.x(), area.left(), std::max(area.left(), area.right() + 1 - marco.width())),
+        std::clamp(marco.y(), area.top(), std::max(area.top(), area.bottom() + 1 - marco.height())));
+    if (dentro != marco.topLeft())
+        move(dentro);
+}
+
 void Form::setMousePointer(int pointer)
 {
     m_mousePointer = pointer;
@@ -136,10 +185,27 @@ void Form::showEvent(QShowEvent* e)
     if (!e->spontaneous() && isWindow() && windowModality() != Qt::NonModal)
         AnchoParaTitulo();
     QDialog::showEvent(e);
+    if (!e->spontaneous())
+        MantenerEnPantalla();
     if (!m_activatedSinceShow && !e->spontaneous()) {
         m_activatedSinceShow = true;
         raiseActivate();
     }
+}
+
+void Form::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    MantenerEnPantalla();
+}
+
+void Form::moveEvent(QMoveEvent* e)
+{
+    QDialog::moveEvent(e);
+    // The window manager has framed the window (or changed its frame): the frame may now reach
+    // past an edge. A window the user moves keeps the place given to it.
+    if (isVisible() && MargenesDelMarco(*this) != m_marco)
+        MantenerEnPantalla();
 }
 
 void Form::closeEvent(QCloseEvent* e)
