@@ -343,11 +343,11 @@ TEST_F(AlquileresTest, ZoneAndRoadTypesStoredAsNumbersKeepTheirItems)
     insertar("TMPF947ALQUILER",
         "correl_pred, tipo_doc, nro_doc, mto_alquiler, tip_bien, des_bien, des_identificacion, cod_ubigeo, "
         "tip_zona, des_zona, tip_via, des_via, numero, cnumero",
-        { 8, 6, kArrendador, QStringLiteral("900"), 2, QString(), QString(), QStringLiteral("150101"),
-            QStringLiteral("1"), QStringLiteral("LOS PINOS"), QStringLiteral("1"), QStringLiteral("AREQUIPA"),
-            QStringLiteral("12"), QStringLiteral("000000") });
-    abrir<Dialogo>("frmDetalleAlquileres", 2, QStringLiteral("8"), { QStringLiteral("6"), kArrendador },
-        [&](Dialogo& d) {
+        { 8, 6, kArrendador, QStringLiteral("900"), 2, QString(), QString(),
+            QStringLiteral("150101"), QStringLiteral("1"), QStringLiteral("LOS PINOS"), QStringLiteral("1"),
+            QStringLiteral("AREQUIPA"), QStringLiteral("12"), QStringLiteral("000000") });
+    abrir<Dialogo>("frmDetalleAlquileres", 2, QStringLiteral("8"),
+        { QStringLiteral("6"), kArrendador }, [&](Dialogo& d) {
             QApplication::processEvents();
             EXPECT_EQ(basic::Left(d.cbocasilla(107).Text(), 2), QStringLiteral("01"));
             EXPECT_EQ(basic::Left(d.cbocasilla(109).Text(), 2), QStringLiteral("01"));
@@ -356,8 +356,7 @@ TEST_F(AlquileresTest, ZoneAndRoadTypesStoredAsNumbersKeepTheirItems)
             EXPECT_FALSE(d.isVisible());
         });
     EXPECT_EQ(alquileres(),
-        QStringList {
-            QStringLiteral("8|6|20601778891|900|2|||150101|01|LOS PINOS|01|AREQUIPA|12|C||000000") });
+        QStringList { QStringLiteral("8|6|20601778891|900|2|||150101|01|LOS PINOS|01|AREQUIPA|12|C||000000") });
 }
 
 // The geographic code from its dialog or typed; the document number waits for a type.
@@ -398,8 +397,6 @@ TEST_F(AlquileresTest, GeographicCodeFromItsDialogOrTypedAndNumberAfterType)
     });
 }
 
-} // namespace
-
 // Each kind of good gives the dialog one height, whichever kind came before, and the dialog
 // stays on the 1366x768 screen with Aceptar and Salir in sight: choosing the predio's address
 // moves it up when it would grow past the bottom.
@@ -432,3 +429,5 @@ TEST_F(AlquileresTest, EachKindOfGoodHasItsOwnHeightAndTheDialogStaysOnTheScreen
         salirSinGrabar(d);
     });
 }
+
+} // namespace
