@@ -184,6 +184,9 @@ void Form::showEvent(QShowEvent* e)
     // Dialogs only: the main window keeps the size it is given (it is maximised on a desktop).
     if (!e->spontaneous() && isWindow() && windowModality() != Qt::NonModal)
         AnchoParaTitulo();
+    // The focused control shows its mark (a button's or an option's focus frame) however the
+    // focus came, as desktop dialogs show it: not only after the user has pressed Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
     QDialog::showEvent(e);
     if (!e->spontaneous())
         MantenerEnPantalla();
