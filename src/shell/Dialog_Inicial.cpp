@@ -4,6 +4,7 @@
 #include "shared/core/Globals.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QStyle>
 
 namespace shell
@@ -13,22 +14,32 @@ Dialog_Inicial::Dialog_Inicial(QWidget* parent)
     : ui::Form(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(ui::px(7380), ui::px(1470));
 
     Picture1 = new ui::PictureBox(this);
     Picture1->setPicture(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    Picture1->Move(120, 120, 615, 615);
+    Picture1->setFixedSize(ui::px(615), ui::px(615));
 
     Label1 = new ui::Label(this);
     Label1->setWordWrap(true);
     Label1->setCaption(QString::fromUtf8(
         "Para  un  adecuado  registro  de   su  información,  le  sugerimos revisar previamente las "
         "ayudas del QAF, presionando la tecla F1."));
-    Label1->Move(900, 120, 6315, 615);
 
     OKButton = new ui::CommandButton(this);
     OKButton->setCaption(QStringLiteral("Aceptar"));
-    OKButton->Move(5940, 900, 1215, 375);
+    OKButton->setFixedSize(ui::px(1215), ui::px(375));
+
+    // The icon beside the text, Aceptar under the text's right end. The height stays; the width
+    // grows with the caption (the program's long title) so that the title bar shows it whole.
+    auto* raiz = new QGridLayout(this);
+    raiz->setContentsMargins(ui::px(120), ui::px(120), ui::px(120), ui::px(120));
+    raiz->setHorizontalSpacing(ui::px(165));
+    raiz->addWidget(Picture1, 0, 0, 2, 1, Qt::AlignTop);
+    raiz->addWidget(Label1, 0, 1);
+    raiz->addWidget(OKButton, 1, 1, Qt::AlignRight | Qt::AlignBottom);
+    setMinimumWidth(ui::px(7380));
+    setFixedHeight(ui::px(1470));
+    resize(ui::px(7380), ui::px(1470));
     OKButton->Click = [this] { Unload(); };
 }
 

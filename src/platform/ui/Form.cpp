@@ -110,10 +110,24 @@ void Form::AjustarAlContenido()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (layout())
         layout()->activate();
-    resize(sizeHint().expandedTo(minimumSize()));
+    resize(sizeHint().expandedTo(MinimoDelContenido()));
     if (windowModality() != Qt::NonModal)
         AnchoParaTitulo();
     MantenerEnPantalla();
+}
+
+QSize Form::MinimoDelContenido() const
+{
+    // An explicit minimum size stops the layout from holding the window to its own minimum.
+    return layout() ? minimumSize().expandedTo(layout()->totalMinimumSize()) : minimumSize();
+}
+
+void Form::TamanoInicial()
+{
+    // Qt opens a window that no code has sized at its contents' size but at most two thirds of
+    // the screen, which cuts a long option's caption; the screen itself is the limit here.
+    QSize tamano = testAttribute(Qt::WA_Resized) || !layout() ? size() : sizeHint();
+    resize(tamano.expandedTo(MinimoDelContenido()).boundedTo(maximumSize()));
 }
 
 namespace
@@ -169,12 +183,7 @@ void Form::AnchoParaTitulo()
 {
     // The window manager draws the caption beside the icon and the title-bar buttons and cuts
     // what does not fit: a narrow dialog widens to show its whole caption, within the screen.
-    constexpr int kBotonesTitulo = 150;
-    QFont titulo = font(); // title bars commonly draw their caption in bold
-    titulo.setBold(true);
-    int ancho = textWidth(titulo, windowTitle()) + kBotonesTitulo;
-    if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        ancho = std::min(ancho, s->availableGeometry().width());
+    const int ancho = AnchoDeTitulo(*this);
     if (width() < ancho && maximumWidth() >= ancho)
         resize(ancho, height());
 }
@@ -182,8 +191,10 @@ void Form::AnchoParaTitulo()
 void Form::showEvent(QShowEvent* e)
 {
     // Dialogs only: the main window keeps the size it is given (it is maximised on a desktop).
-    if (!e->spontaneous() && isWindow() && windowModality() != Qt::NonModal)
+    if (!e->spontaneous() && isWindow() && windowModality() != Qt::NonModal) {
+        TamanoInicial();
         AnchoParaTitulo();
+    }
     // The focused control shows its mark (a button's or an option's focus frame) however the
     // focus came, as desktop dialogs show it: not only after the user has pressed Tab.
     setAttribute(Qt::WA_KeyboardFocusChange);

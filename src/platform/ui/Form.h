@@ -100,6 +100,8 @@ protected:
 
 private:
     bool tryUnload(int mode);
+    void TamanoInicial();
+    QSize MinimoDelContenido() const;
     void AnchoParaTitulo();
     void MantenerEnPantalla();
 
