@@ -9,6 +9,7 @@
 #include "ListasAnexosRoad.h"
 
 #include "imports/RegistrarImportaciones.h"
+#include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabStrip.h"
@@ -26,6 +27,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -41,6 +43,7 @@ class Revisor : public ui::ModalRunner
 {
 public:
     std::function<void(ui::Form&)> revisar;
+    std::function<void(const QString&)> caja;
     std::function<bool(ui::Form&)> dentro;
 
     void run(ui::Form& form) override
@@ -52,6 +55,8 @@ public:
             timer.stop();
             ui::DoEvents();
             revisar(form);
+            if (caja)
+                caja(form.Caption());
             if (dentro && dentro(form))
                 return;
             if (form.isVisible() && !form.Unload())
@@ -73,6 +78,7 @@ protected:
         reports::RegistrarReportes();
         revisor = std::make_shared<Revisor>();
         revisor->revisar = [this](ui::Form& f) { revisar(f); };
+        revisor->caja = [this](const QString& titulo) { caja(titulo); };
         anterior = ui::setModalRunner(revisor);
     }
     void TearDown() override
@@ -86,6 +92,8 @@ protected:
         vistas << QString::fromLatin1(v.metaObject()->className());
         hallazgos << test::FueraDePantalla(v);
         hallazgos << test::TextosCortados(v);
+        if (v.windowModality() != Qt::NonModal) // the main window opens maximised on a desktop
+            hallazgos << test::TituloCortado(v);
         const QString dir = qEnvironmentVariable("DEC_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
             QDir().mkpath(dir);
@@ -93,15 +101,37 @@ protected:
         }
     }
 
-    // A message file with one message a line, the longest as long as deccheck writes them.
+    // A message box as the program shows it, titled `titulo` as a window titles its messages
+    // with its caption, looked at and closed.
+    void caja(const QString& titulo)
+    {
+        win::ScopedMessagePresenter real(std::make_shared<ui::MessageBoxPresenter>());
+        QTimer::singleShot(0, [&] {
+            auto* c = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!c) {
+                ADD_FAILURE() << "no message box titled " << titulo.toStdString();
+                return;
+            }
+            ui::DoEvents();
+            revisar(*c);
+            c->done(0);
+        });
+        win::MsgBox(QStringLiteral("Ingrese el monto"), win::vbCritical, titulo);
+    }
+
+    // A message file with one message a line, one of them longer than the screen is wide.
     QString inconsistencias()
     {
         const QString ruta = ws.tmpDir() + QStringLiteral("Mens.txt");
         QFile f(ruta);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("Casilla 100 : El importe no coincide con el anexo.\r\n"
-                "Informacion Complementaria : La suma de los importes de las adiciones del asistente de la "
-                "casilla 103 no coincide con el total.\r\n");
+        f.write(
+            "Casilla 100 : El importe no coincide con el anexo.\r\n"
+            "Informacion Complementaria : La suma de los importes de las adiciones del asistente de la "
+            "casilla 103 no coincide con el total.\r\n"
+            "Anexo de Alquileres : El monto anual del alquiler del predio con ubigeo 150122 registrado para "
+            "el arrendador con RUC 20601778891 no coincide con el importe consignado en la casilla de "
+            "gastos por alquileres de la declaracion.\r\n");
         return ruta;
     }
 
@@ -166,6 +196,14 @@ TEST_F(VentanasEnPantalla, CadaVentanaYDialogoCabeYMuestraSusTextosEnteros)
     abrir<shell::Dialog_Inicial>();
     abrir<shared::FrmConsist>([&](shared::FrmConsist&) { shared::gsNombreArchivo = inconsistencias(); });
     abrir<shared::frmUbigeo>();
+
+    // The titles of the messages shown on the way.
+    QStringList titulos;
+    for (const support::ShownBox& b : cajas.boxes())
+        if (!titulos.contains(b.title))
+            titulos << b.title;
+    for (const QString& t : titulos)
+        caja(t);
 
     EXPECT_GT(vistas.size(), dialogos.size()) << vistas.join(u' ').toStdString();
     EXPECT_TRUE(hallazgos.isEmpty()) << hallazgos.join(u'\n').toStdString();
