@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -184,6 +185,20 @@ void Form::AnchoParaTitulo()
     // The window manager draws the caption beside the icon and the title-bar buttons and cuts
     // what does not fit: a narrow dialog widens to show its whole caption, within the screen.
     const int ancho = AnchoDeTitulo(*this);
+    // A column of parts whose layout fixes the window's size (it follows the parts a choice
+    // shows) keeps that width as its least, whatever it shows later.
+    if (auto* columna = qobject_cast<QBoxLayout*>(layout()); columna
+        && columna->sizeConstraint() == QLayout::SetFixedSize
+        && (columna->direction() == QBoxLayout::TopToBottom
+            || columna->direction() == QBoxLayout::BottomToTop)) {
+        if (!m_anchoDeTitulo) {
+            const QMargins m = columna->contentsMargins();
+            columna->addStrut(ancho - m.left() - m.right());
+            columna->activate();
+            m_anchoDeTitulo = true;
+        }
+        return;
+    }
     if (width() < ancho && maximumWidth() >= ancho)
         resize(ancho, height());
 }

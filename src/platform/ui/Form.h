@@ -113,6 +113,7 @@ private:
     int m_activations = 0;
     int m_mousePointer = 0;
     QMargins m_marco; // the window manager's frame around the client area, as last seen
+    bool m_anchoDeTitulo = false; // the fixed layout holds the caption's width
 };
 
 } // namespace ui

@@ -166,6 +166,29 @@ TEST(FormTest, AWindowIsAtLeastAsWideAsItsCaptionBesideTheTitleBarButtons)
     ancha.Show();
     EXPECT_EQ(ancha.width(), 500) << "a window already wide enough keeps its size";
     ancha.Unload();
+
+    // A window whose layout fixes its size to what it shows: narrower parts shown by a choice
+    // leave it as wide as its caption.
+    ui::Form fija;
+    fija.setWindowModality(Qt::ApplicationModal);
+    fija.setCaption(QStringLiteral("Registro Empresa Reorganizada"));
+    auto* columna = new QVBoxLayout(&fija);
+    columna->setSizeConstraint(QLayout::SetFixedSize);
+    auto* razon = new QLabel(QStringLiteral("Razón social"), &fija);
+    columna->addWidget(razon);
+    auto* nombres = new QLabel(QStringLiteral("Nombres"), &fija);
+    nombres->hide();
+    columna->addWidget(nombres);
+    fija.Show();
+    QFont negritaFija = fija.font();
+    negritaFija.setBold(true);
+    const int necesita = QFontMetrics(negritaFija).horizontalAdvance(fija.windowTitle()) + 150;
+    EXPECT_GE(fija.width(), necesita);
+    razon->hide();
+    nombres->show();
+    DoEvents();
+    EXPECT_GE(fija.width(), necesita) << "after a choice showed other parts";
+    fija.Unload();
 }
 
 // A laid-out dialog whose choice shows a tall part grows, moving up when it would pass the bottom
