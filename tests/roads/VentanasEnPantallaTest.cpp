@@ -35,6 +35,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -43,6 +44,15 @@ namespace roads
 {
 namespace
 {
+
+// Lets the window manager frame and place a window just shown (at once on the offscreen
+// platform; a desktop's window manager takes a moment).
+void asentar(QWidget& v)
+{
+    QTest::qWaitFor(
+        [&] { return v.frameGeometry().width() > v.width() && v.frameGeometry().top() >= 0; }, 1000);
+    ui::DoEvents();
+}
 
 // Looks at every modal window as it opens, then closes it; `dentro` runs first inside the
 // window of the given kind (the return window, from which the dialogs open).
@@ -59,7 +69,7 @@ public:
             if (!form.windowHandle() || !form.windowHandle()->isVisible())
                 return;
             timer.stop();
-            ui::DoEvents();
+            asentar(form);
             revisar(form);
             if (dentro && dentro(form))
                 return;
@@ -221,7 +231,7 @@ protected:
                 ADD_FAILURE() << "no message box titled " << titulo.toStdString();
                 return;
             }
-            ui::DoEvents();
+            asentar(*c);
             revisar(*c);
             c->done(0);
         });
