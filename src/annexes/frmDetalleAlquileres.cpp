@@ -28,6 +28,7 @@
 #include "shared/frmUbigeo.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 
 namespace annexes
 {
@@ -214,12 +215,30 @@ void frmDetalleAlquileres::ConstruirDireccion()
     lblTipZon->setObjectName(QStringLiteral("lblTipZon"));
     tipo(109, u("Cod. Vía:"), u("Tipo de Vía:"), "tip_via", LblTipVia, 110, u("Nombre de Vía:"), "des_via");
     LblTipVia->setObjectName(QStringLiteral("LblTipVia"));
+    // The numbering, three short fields a row, so that the address fits a 768-pixel screen with
+    // room to spare; the reference, a long text, on a row of its own.
+    auto* numeracion = new QGridLayout;
+    int n = 0;
     for (const CampoDireccion& c : kNumeracion) {
         auto* t = campo(QStringLiteral("TxtValor(%1)").arg(c.indice), QString::fromLatin1(c.etiqueta),
             Tipo::Propio, QString::fromLatin1(c.columna), c.largo);
         TxtValor.add(c.indice, t);
-        MoverFila(*Marco, t, *direccion);
+        if (c.largo > 4) {
+            direccion->addRow(numeracion);
+            MoverFila(*Marco, t, *direccion);
+            continue;
+        }
+        QWidget* etiqueta = SacarFila(*Marco, t);
+        for (QWidget* w : { etiqueta, static_cast<QWidget*>(t) }) {
+            w->setParent(fraDireccion);
+            w->show();
+        }
+        t->setFixedWidth(ui::px(1200));
+        numeracion->addWidget(etiqueta, n / 3, 2 * (n % 3));
+        numeracion->addWidget(t, n / 3, 2 * (n % 3) + 1);
+        ++n;
     }
+    numeracion->setColumnStretch(5, 1);
     filas->addRow(fraDireccion);
     TxtValor.on(&ui::TextBox::KeyPress, [this](int index, int& k) { TxtValor_KeyPress(index, k); });
     TxtValor(106).LostFocus = [this] { TxtValor_LostFocus(106); };

@@ -4,7 +4,7 @@
 #include "shared/core/Globals.h"
 
 #include <QApplication>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QStyle>
 
 namespace shell
@@ -29,17 +29,22 @@ Dialog_Inicial::Dialog_Inicial(QWidget* parent)
     OKButton->setCaption(QStringLiteral("Aceptar"));
     OKButton->setFixedSize(ui::px(1215), ui::px(375));
 
-    // The icon beside the text, Aceptar under the text's right end. The height stays; the width
-    // grows with the caption (the program's long title) so that the title bar shows it whole.
-    auto* raiz = new QGridLayout(this);
+    // The icon beside the text, Aceptar under the text's right end. The layout fixes the size:
+    // as wide as the text's room or, when the caption (the program's long title) needs more,
+    // as wide as the title bar needs to show it whole.
+    Label1->setMinimumWidth(ui::px(6315));
+    auto* texto = new QHBoxLayout;
+    texto->setSpacing(ui::px(165));
+    texto->addWidget(Picture1, 0, Qt::AlignTop);
+    texto->addWidget(Label1, 1);
+    auto* boton = new QHBoxLayout;
+    boton->addStretch(1);
+    boton->addWidget(OKButton);
+    auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(ui::px(120), ui::px(120), ui::px(120), ui::px(120));
-    raiz->setHorizontalSpacing(ui::px(165));
-    raiz->addWidget(Picture1, 0, 0, 2, 1, Qt::AlignTop);
-    raiz->addWidget(Label1, 0, 1);
-    raiz->addWidget(OKButton, 1, 1, Qt::AlignRight | Qt::AlignBottom);
-    setMinimumWidth(ui::px(7380));
-    setFixedHeight(ui::px(1470));
-    resize(ui::px(7380), ui::px(1470));
+    raiz->addLayout(texto);
+    raiz->addLayout(boton);
+    raiz->setSizeConstraint(QLayout::SetFixedSize);
     OKButton->Click = [this] { Unload(); };
 }
 
