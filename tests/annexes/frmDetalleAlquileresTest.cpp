@@ -416,10 +416,14 @@ TEST_F(AlquileresTest, EachKindOfGoodHasItsOwnHeightAndTheDialogStaysOnTheScreen
         enPantalla(QStringLiteral("opened"));
         std::map<int, int> altura;
         for (int bien : { 1, 2, 1, 3, 2, 3, 1 }) {
+            const int arriba = d.frameGeometry().top();
             usuario.clic(&d.optbien(bien));
             QApplication::processEvents();
             const QString paso = QStringLiteral("kind %1").arg(bien);
             enPantalla(paso);
+            if (bien != 2)
+                EXPECT_EQ(d.frameGeometry().top(), arriba)
+                    << paso.toStdString() << ": a shorter dialog stays where it is";
             if (!altura.count(bien))
                 altura[bien] = d.height();
             EXPECT_EQ(d.height(), altura[bien]) << paso.toStdString() << ": the same height in any order";

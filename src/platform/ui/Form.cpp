@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 
 namespace ui
 {
@@ -225,7 +226,7 @@ void Form::showEvent(QShowEvent* e)
 void Form::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    MantenerEnPantalla();
+    MantenerEnPantallaLuego();
 }
 
 void Form::moveEvent(QMoveEvent* e)
@@ -234,7 +235,20 @@ void Form::moveEvent(QMoveEvent* e)
     // The window manager has framed the window (or changed its frame): the frame may now reach
     // past an edge. A window the user moves keeps the place given to it.
     if (isVisible() && MargenesDelMarco(*this) != m_marco)
+        MantenerEnPantallaLuego();
+}
+
+void Form::MantenerEnPantallaLuego()
+{
+    // Once the current events have run: the sizes a window passes through while its layouts
+    // settle are no place to move it to.
+    if (m_enPantallaPendiente || !isVisible())
+        return;
+    m_enPantallaPendiente = true;
+    QTimer::singleShot(0, this, [this] {
+        m_enPantallaPendiente = false;
         MantenerEnPantalla();
+    });
 }
 
 void Form::closeEvent(QCloseEvent* e)

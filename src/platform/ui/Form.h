@@ -104,6 +104,7 @@ private:
     QSize MinimoDelContenido() const;
     void AnchoParaTitulo();
     void MantenerEnPantalla();
+    void MantenerEnPantallaLuego();
 
     bool m_loaded = false;
     bool m_loading = false;
@@ -114,6 +115,7 @@ private:
     int m_mousePointer = 0;
     QMargins m_marco; // the window manager's frame around the client area, as last seen
     bool m_anchoDeTitulo = false; // the fixed layout holds the caption's width
+    bool m_enPantallaPendiente = false;
 };
 
 } // namespace ui

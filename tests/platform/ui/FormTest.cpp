@@ -234,6 +234,7 @@ TEST(FormTest, AGrowingWindowStaysOnTheScreenAndAShorterOneTakesItsHeightBack)
     enPantalla("grown by its layout");
     f.move(300, 300);
     f.setHeight(ui::twips(700));
+    DoEvents(); // once the layouts have settled
     enPantalla("a height set by code");
     f.Unload();
 
