@@ -336,23 +336,18 @@ void frmDetalleAlquileres::optbien_Click(int index)
             QStringLiteral("*"), 20, 1, false, orden);
         shared::AnchoComboFijo(this, *cboMueble, 60);
     }
-    frmBien->setVisible(!predio);
-    fraDireccion->setVisible(predio);
-    fraUbigeo->setVisible(predio);
     cboMueble->setListIndex(-1);
     lblDes->setCaption(QString());
-    txtDes->hide();
-    lblEtiqueta->hide();
+    CambiarPartes({ { txtDes, false }, { lblEtiqueta, false }, { frmBien, !predio }, { fraDireccion, predio },
+        { fraUbigeo, predio } });
     Cambio();
-    AjustarAlContenido();
 }
 
 // The good chosen: its name, and what identifies it (label, length and width of txtDes).
 void frmDetalleAlquileres::cboMueble_Click()
 {
     const bool elegido = cboMueble->ListIndex() >= 0;
-    txtDes->setVisible(elegido);
-    lblEtiqueta->setVisible(elegido);
+    CambiarPartes({ { txtDes, elegido }, { lblEtiqueta, elegido } });
     if (!elegido)
         return;
     const QString item = cboMueble->Text();

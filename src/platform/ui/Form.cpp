@@ -118,6 +118,17 @@ void Form::AjustarAlContenido()
     MantenerEnPantalla();
 }
 
+void Form::CambiarPartes(std::initializer_list<std::pair<QWidget*, bool>> partes)
+{
+    for (const auto& [parte, visible] : partes)
+        if (!visible)
+            parte->hide();
+    for (const auto& [parte, visible] : partes)
+        if (visible)
+            parte->show();
+    AjustarAlContenido();
+}
+
 QSize Form::MinimoDelContenido() const
 {
     // An explicit minimum size stops the layout from holding the window to its own minimum.
@@ -153,6 +164,10 @@ void Form::MantenerEnPantalla()
         return;
     const QRect area = s->availableGeometry();
     m_marco = MargenesDelMarco(*this);
+    // While the window manager frames a window just shown, the frame Qt reports may not hold
+    // the window yet: the place is judged once it does (the frame's change comes as a move).
+    if (!frameGeometry().contains(geometry()))
+        return;
     QRect marco = frameGeometry();
     if (marco.width() > area.width() || marco.height() > area.height()) {
         resize(std::min(width(), area.width() - (marco.width() - width())),

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QMargins>
+#include <initializer_list>
+#include <utility>
 
 namespace ui
 {
@@ -61,6 +63,11 @@ public:
     // After a choice that shows or hides part of a laid-out window: the window takes the size
     // its contents ask for now, taller or shorter than before, no narrower than its caption.
     void AjustarAlContenido();
+    // A choice's change of the parts a laid-out window shows (each part with whether it shows),
+    // then AjustarAlContenido. The parts to hide go first, so that the window never passes
+    // through a size that holds both the old parts and the new (a window manager may move a
+    // window that grows past the screen's edge even for a moment).
+    void CambiarPartes(std::initializer_list<std::pair<QWidget*, bool>> partes);
 
     int HelpContextID = 0;
     // The pointer over this window only (vbHourglass 11, vbDefault 0).
