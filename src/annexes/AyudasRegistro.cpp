@@ -18,13 +18,19 @@ void BloquearFilaAusente(const QString& titulo, QWidget& campos, QWidget& grabar
     grabar.setEnabled(false);
 }
 
-void MoverFila(ui::Frame& marco, QWidget* campo, QFormLayout& destino)
+QWidget* SacarFila(ui::Frame& marco, QWidget* campo)
 {
     auto* filas = static_cast<QFormLayout*>(marco.layout());
     const QFormLayout::TakeRowResult fila = filas->takeRow(campo);
     QWidget* etiqueta = fila.labelItem ? fila.labelItem->widget() : nullptr;
     delete fila.labelItem;
     delete fila.fieldItem;
+    return etiqueta;
+}
+
+void MoverFila(ui::Frame& marco, QWidget* campo, QFormLayout& destino)
+{
+    QWidget* etiqueta = SacarFila(marco, campo);
     if (etiqueta) {
         etiqueta->setParent(destino.parentWidget());
         destino.addRow(etiqueta, campo);

@@ -25,6 +25,9 @@ void BloquearFilaAusente(const QString& titulo, QWidget& campos, QWidget& grabar
 // Takes the row of `campo` (its label and the field) out of the form layout of `marco` and
 // appends it to `destino`; the frame's field keeps its events and column.
 void MoverFila(ui::Frame& marco, QWidget* campo, QFormLayout& destino);
+// Takes the row of `campo` out of the form layout of `marco` and returns its label (nullptr when
+// it has none); the caller places both.
+QWidget* SacarFila(ui::Frame& marco, QWidget* campo);
 
 // An option group in a frame of its own: one button a caption, placed side by side; the
 // buttons are returned in the order of the captions.

@@ -28,6 +28,7 @@
 #include "shared/frmUbigeo.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 
 namespace annexes
 {
@@ -214,12 +215,30 @@ void frmDetalleAlquileres::ConstruirDireccion()
     lblTipZon->setObjectName(QStringLiteral("lblTipZon"));
     tipo(109, u("Cod. Vía:"), u("Tipo de Vía:"), "tip_via", LblTipVia, 110, u("Nombre de Vía:"), "des_via");
     LblTipVia->setObjectName(QStringLiteral("LblTipVia"));
+    // The numbering, three short fields a row, so that the address fits a 768-pixel screen with
+    // room to spare; the reference, a long text, on a row of its own.
+    auto* numeracion = new QGridLayout;
+    int n = 0;
     for (const CampoDireccion& c : kNumeracion) {
         auto* t = campo(QStringLiteral("TxtValor(%1)").arg(c.indice), QString::fromLatin1(c.etiqueta),
             Tipo::Propio, QString::fromLatin1(c.columna), c.largo);
         TxtValor.add(c.indice, t);
-        MoverFila(*Marco, t, *direccion);
+        if (c.largo > 4) {
+            direccion->addRow(numeracion);
+            MoverFila(*Marco, t, *direccion);
+            continue;
+        }
+        QWidget* etiqueta = SacarFila(*Marco, t);
+        for (QWidget* w : { etiqueta, static_cast<QWidget*>(t) }) {
+            w->setParent(fraDireccion);
+            w->show();
+        }
+        t->setFixedWidth(ui::px(1200));
+        numeracion->addWidget(etiqueta, n / 3, 2 * (n % 3));
+        numeracion->addWidget(t, n / 3, 2 * (n % 3) + 1);
+        ++n;
     }
+    numeracion->setColumnStretch(5, 1);
     filas->addRow(fraDireccion);
     TxtValor.on(&ui::TextBox::KeyPress, [this](int index, int& k) { TxtValor_KeyPress(index, k); });
     TxtValor(106).LostFocus = [this] { TxtValor_LostFocus(106); };
@@ -317,23 +336,18 @@ void frmDetalleAlquileres::optbien_Click(int index)
             QStringLiteral("*"), 20, 1, false, orden);
         shared::AnchoComboFijo(this, *cboMueble, 60);
     }
-    frmBien->setVisible(!predio);
-    fraDireccion->setVisible(predio);
-    fraUbigeo->setVisible(predio);
     cboMueble->setListIndex(-1);
     lblDes->setCaption(QString());
-    txtDes->hide();
-    lblEtiqueta->hide();
+    CambiarPartes({ { txtDes, false }, { lblEtiqueta, false }, { frmBien, !predio }, { fraDireccion, predio },
+        { fraUbigeo, predio } });
     Cambio();
-    adjustSize();
 }
 
 // The good chosen: its name, and what identifies it (label, length and width of txtDes).
 void frmDetalleAlquileres::cboMueble_Click()
 {
     const bool elegido = cboMueble->ListIndex() >= 0;
-    txtDes->setVisible(elegido);
-    lblEtiqueta->setVisible(elegido);
+    CambiarPartes({ { txtDes, elegido }, { lblEtiqueta, elegido } });
     if (!elegido)
         return;
     const QString item = cboMueble->Text();

@@ -4,6 +4,7 @@
 #include "shared/core/Globals.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QStyle>
 
 namespace shell
@@ -13,22 +14,37 @@ Dialog_Inicial::Dialog_Inicial(QWidget* parent)
     : ui::Form(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(ui::px(7380), ui::px(1470));
 
     Picture1 = new ui::PictureBox(this);
     Picture1->setPicture(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    Picture1->Move(120, 120, 615, 615);
+    Picture1->setFixedSize(ui::px(615), ui::px(615));
 
     Label1 = new ui::Label(this);
     Label1->setWordWrap(true);
     Label1->setCaption(QString::fromUtf8(
         "Para  un  adecuado  registro  de   su  información,  le  sugerimos revisar previamente las "
         "ayudas del QAF, presionando la tecla F1."));
-    Label1->Move(900, 120, 6315, 615);
 
     OKButton = new ui::CommandButton(this);
     OKButton->setCaption(QStringLiteral("Aceptar"));
-    OKButton->Move(5940, 900, 1215, 375);
+    OKButton->setFixedSize(ui::px(1215), ui::px(375));
+
+    // The icon beside the text, Aceptar under the text's right end. The layout fixes the size:
+    // as wide as the text's room or, when the caption (the program's long title) needs more,
+    // as wide as the title bar needs to show it whole.
+    Label1->setMinimumWidth(ui::px(6315));
+    auto* texto = new QHBoxLayout;
+    texto->setSpacing(ui::px(165));
+    texto->addWidget(Picture1, 0, Qt::AlignTop);
+    texto->addWidget(Label1, 1);
+    auto* boton = new QHBoxLayout;
+    boton->addStretch(1);
+    boton->addWidget(OKButton);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(ui::px(120), ui::px(120), ui::px(120), ui::px(120));
+    raiz->addLayout(texto);
+    raiz->addLayout(boton);
+    raiz->setSizeConstraint(QLayout::SetFixedSize);
     OKButton->Click = [this] { Unload(); };
 }
 

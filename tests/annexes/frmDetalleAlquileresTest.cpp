@@ -397,4 +397,41 @@ TEST_F(AlquileresTest, GeographicCodeFromItsDialogOrTypedAndNumberAfterType)
     });
 }
 
+// Each kind of good gives the dialog one height, whichever kind came before, and the dialog
+// stays on the 1366x768 screen with Aceptar and Salir in sight: choosing the predio's address
+// moves it up when it would grow past the bottom.
+TEST_F(AlquileresTest, EachKindOfGoodHasItsOwnHeightAndTheDialogStaysOnTheScreen)
+{
+    abrirNuevo([&](Dialogo& d) {
+        const QRect pantalla = d.screen()->availableGeometry();
+        const auto enPantalla = [&](const QString& paso) {
+            EXPECT_TRUE(pantalla.contains(d.frameGeometry()))
+                << paso.toStdString() << ": frame at " << d.frameGeometry().x() << ","
+                << d.frameGeometry().y() << " " << d.frameGeometry().width() << "x"
+                << d.frameGeometry().height();
+            for (QWidget* b : { static_cast<QWidget*>(d.CmdGrabar), static_cast<QWidget*>(d.CmdCancelar) })
+                EXPECT_TRUE(pantalla.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+                    << paso.toStdString() << ": " << b->objectName().toStdString() << " off the screen";
+        };
+        enPantalla(QStringLiteral("opened"));
+        std::map<int, int> altura;
+        for (int bien : { 1, 2, 1, 3, 2, 3, 1 }) {
+            const int arriba = d.frameGeometry().top();
+            usuario.clic(&d.optbien(bien));
+            QApplication::processEvents();
+            const QString paso = QStringLiteral("kind %1").arg(bien);
+            enPantalla(paso);
+            if (bien != 2)
+                EXPECT_EQ(d.frameGeometry().top(), arriba)
+                    << paso.toStdString() << ": a shorter dialog stays where it is";
+            if (!altura.count(bien))
+                altura[bien] = d.height();
+            EXPECT_EQ(d.height(), altura[bien]) << paso.toStdString() << ": the same height in any order";
+        }
+        EXPECT_GT(altura[2], altura[1]) << "the address makes the dialog taller";
+        EXPECT_EQ(altura[1], altura[3]);
+        salirSinGrabar(d);
+    });
+}
+
 } // namespace

@@ -78,12 +78,18 @@ struct Revision {
 
     void etiqueta(const QLabel* l)
     {
-        if (l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull()
+        if (l->text().isEmpty() || !l->pixmap().isNull()
             || (l->textFormat() != Qt::PlainText && Qt::mightBeRichText(l->text())))
             return;
         const QString t = l->buddy() ? sinAcceso(l->text()) : l->text();
-        const QSize necesita = tamanoTexto(l->fontMetrics(), t);
         const QRect sitio = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        // A word-wrapped label breaks its text into lines as wide as its room: a word longer than
+        // a line, or more lines than its height holds, are cut.
+        const QSize necesita = l->wordWrap() ? l->fontMetrics()
+                                                   .boundingRect(QRect(0, 0, sitio.width(), 100000),
+                                                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t)
+                                                   .size()
+                                             : tamanoTexto(l->fontMetrics(), t);
         if (necesita.width() > sitio.width() + 1)
             anotar(l, t, necesita.width(), sitio.width());
         else if (necesita.height() > sitio.height() + 2)
@@ -164,15 +170,34 @@ struct Revision {
     }
 };
 
+// A sheet larger than its container, moved inside it by scroll bars of the window (outside the
+// scrolling views): the window shows an enabled bar for each direction in which the sheet is
+// larger.
+bool LlevadaPorBarras(const QWidget& ventana, const QWidget* hoja)
+{
+    const QWidget* padre = hoja->parentWidget();
+    const auto barra = [&](Qt::Orientation o) {
+        for (const QScrollBar* b : ventana.findChildren<QScrollBar*>())
+            if (b->orientation() == o && b->isVisibleTo(&ventana) && b->isEnabled()
+                && b->maximum() > b->minimum() && !enVistaDesplazable(b, ventana))
+                return true;
+        return false;
+    };
+    return (hoja->width() <= padre->width() || barra(Qt::Horizontal))
+        && (hoja->height() <= padre->height() || barra(Qt::Vertical));
+}
+
 } // namespace
 
 QStringList FueraDePantalla(const QWidget& ventana, QSize pantalla)
 {
     QStringList hallazgos;
     const QRect marco = ventana.frameGeometry();
-    if (marco.width() > pantalla.width() || marco.height() > pantalla.height())
-        hallazgos << QStringLiteral("%1: frame %2x%3 exceeds %4x%5")
+    if (!QRect(QPoint(0, 0), pantalla).contains(marco))
+        hallazgos << QStringLiteral("%1: frame at %2,%3 %4x%5 is not inside the %6x%7 screen")
                          .arg(titulo(ventana))
+                         .arg(marco.x())
+                         .arg(marco.y())
                          .arg(marco.width())
                          .arg(marco.height())
                          .arg(pantalla.width())
@@ -182,9 +207,8 @@ QStringList FueraDePantalla(const QWidget& ventana, QSize pantalla)
             continue;
         const QWidget* padre = w->parentWidget();
         const QRect r(w->mapTo(padre, QPoint(0, 0)), w->size());
-        // A sheet larger than its container is moved inside it by the window's scroll bars.
-        const bool lamina = r.width() > padre->width() || r.height() > padre->height();
-        if (!lamina && !padre->rect().contains(r))
+        const bool hoja = r.width() > padre->width() || r.height() > padre->height();
+        if (!padre->rect().contains(r) && !(hoja && LlevadaPorBarras(ventana, w)))
             hallazgos << QStringLiteral("%1: %2 at %3,%4 %5x%6 outside %7 (%8x%9)")
                              .arg(titulo(ventana), nombre(w))
                              .arg(r.x())
@@ -196,6 +220,21 @@ QStringList FueraDePantalla(const QWidget& ventana, QSize pantalla)
                              .arg(padre->height());
     }
     return hallazgos;
+}
+
+QStringList TituloCortado(const QWidget& ventana)
+{
+    constexpr int kBotones = 150; // the window's icon and its title-bar buttons
+    QFont negrita = ventana.font();
+    negrita.setBold(true);
+    const int necesita = QFontMetrics(negrita).horizontalAdvance(ventana.windowTitle()) + kBotones;
+    const int tiene = ventana.frameGeometry().width();
+    if (ventana.windowTitle().isEmpty() || necesita <= tiene || tiene >= kPantalla.width())
+        return {};
+    return { QStringLiteral("%1: the title needs %2 px, the window is %3 px wide")
+                 .arg(titulo(ventana))
+                 .arg(necesita)
+                 .arg(tiene) };
 }
 
 QStringList TextosCortados(const QWidget& ventana, std::function<bool(const QWidget*)> omitir)

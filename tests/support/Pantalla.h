@@ -15,9 +15,9 @@ namespace test
 
 inline constexpr QSize kPantalla(1366, 768);
 
-// The window's frame is larger than the screen, or a shown control of it lies (partly) outside
-// its container, where no scrolling brings it (a sheet larger than its container is taken as
-// scrolled by the window).
+// The window's frame does not lie inside the screen, or a shown control of it lies (partly)
+// outside its container, where no scrolling brings it: a sheet larger than its container passes
+// only when the window shows a scroll bar for each direction in which the sheet is larger.
 QStringList FueraDePantalla(const QWidget& ventana, QSize pantalla = kPantalla);
 
 // Shown texts wider than their room: labels, buttons, option and check boxes, read-only or
@@ -25,6 +25,10 @@ QStringList FueraDePantalla(const QWidget& ventana, QSize pantalla = kPantalla);
 // the cells of a grid's shown rows. Widgets for which `omitir` answers true are left out with
 // all they hold.
 QStringList TextosCortados(const QWidget& ventana, std::function<bool(const QWidget*)> omitir = {});
+
+// The window is narrower than its title bar needs to show its whole title: the title in bold
+// (as title bars commonly draw it) beside the window's icon and buttons.
+QStringList TituloCortado(const QWidget& ventana);
 
 } // namespace test
 

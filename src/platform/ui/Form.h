@@ -4,6 +4,9 @@
 #include "platform/ui/Twips.h"
 
 #include <QDialog>
+#include <QMargins>
+#include <initializer_list>
+#include <utility>
 
 namespace ui
 {
@@ -22,6 +25,9 @@ enum UnloadMode { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2, vbApp
 // - Escape clicks the Cancel button and Enter the Default button (see CommandButton);
 //   Escape without a Cancel button does nothing.
 // Placement and size are in twips (15 twips a pixel); Width/Height are the client area's.
+// A shown window stays on the screen, frame included: one that opens or grows past an edge
+// moves back inside (up, when it grows past the bottom), and one larger than the screen
+// shrinks to it.
 // Subclasses override the Form_ handlers. Modal windows open only through ui::ShowModal.
 class Form : public QDialog
 {
@@ -54,6 +60,14 @@ public:
     void setHeight(int tw) { resize(width(), px(tw)); }
     // Centres the form on the screen, or over `over` when given.
     void Centre(const QWidget* over = nullptr);
+    // After a choice that shows or hides part of a laid-out window: the window takes the size
+    // its contents ask for now, taller or shorter than before, no narrower than its caption.
+    void AjustarAlContenido();
+    // A choice's change of the parts a laid-out window shows (each part with whether it shows),
+    // then AjustarAlContenido. The parts to hide go first, so that the window never passes
+    // through a size that holds both the old parts and the new (a window manager may move a
+    // window that grows past the screen's edge even for a moment).
+    void CambiarPartes(std::initializer_list<std::pair<QWidget*, bool>> partes);
 
     int HelpContextID = 0;
     // The pointer over this window only (vbHourglass 11, vbDefault 0).
@@ -84,6 +98,8 @@ protected:
     }
 
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -91,7 +107,11 @@ protected:
 
 private:
     bool tryUnload(int mode);
+    void TamanoInicial();
+    QSize MinimoDelContenido() const;
     void AnchoParaTitulo();
+    void MantenerEnPantalla();
+    void MantenerEnPantallaLuego();
 
     bool m_loaded = false;
     bool m_loading = false;
@@ -100,6 +120,9 @@ private:
     bool m_activatedSinceShow = false;
     int m_activations = 0;
     int m_mousePointer = 0;
+    QMargins m_marco; // the window manager's frame around the client area, as last seen
+    bool m_anchoDeTitulo = false; // the fixed layout holds the caption's width
+    bool m_enPantallaPendiente = false;
 };
 
 } // namespace ui

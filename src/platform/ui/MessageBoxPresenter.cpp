@@ -1,5 +1,7 @@
 #include "platform/ui/MessageBoxPresenter.h"
 
+#include "platform/ui/CajaMensaje.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -71,7 +73,7 @@ QMessageBox::Icon iconOf(int icon)
 
 int MessageBoxPresenter::show(const win::MessageRequest& request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    CajaMensaje box(QApplication::activeWindow());
     box.setWindowTitle(request.title);
     box.setText(request.prompt);
     box.setTextFormat(Qt::PlainText);

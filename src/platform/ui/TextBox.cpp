@@ -4,9 +4,22 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMimeData>
+#include <QRegularExpression>
 
 namespace ui
 {
+
+namespace
+{
+
+// The text of an amount box that shows a zero: "0", or a zero as a format shows it ("0.00").
+bool EsCero(const QString& texto)
+{
+    static const QRegularExpression cero(QStringLiteral("^0+([.,]0+)?$"));
+    return cero.match(texto.trimmed()).hasMatch();
+}
+
+} // namespace
 
 TextBox::TextBox(QWidget* parent)
     : Control<QLineEdit>(parent)
@@ -159,6 +172,11 @@ void TextBox::mousePressEvent(QMouseEvent* e)
     if (m_pasteGuard && e->button() == Qt::MiddleButton)
         return; // the X11 selection paste
     QLineEdit::mousePressEvent(e);
+    // An amount box (the program right-aligns its amounts) that shows only a zero: the click
+    // selects the zero, so what is typed replaces it instead of joining it.
+    if (e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier && (alignment() & Qt::AlignRight)
+        && EsCero(text()))
+        selectAll();
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e)

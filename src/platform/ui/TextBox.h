@@ -19,7 +19,9 @@ namespace ui
 // - Enter raises no key events when the window has a default button (the button takes it).
 // - Entered by the keyboard (Tab, Shift+Tab, Enter's move), the box selects its whole text
 //   after GotFocus, so typing replaces the value; a click places the caret; focus given by
-//   code selects nothing. LostFocus also runs on a box disabled while it held the focus.
+//   code selects nothing. A click into a right-aligned (amount) box whose whole text is a zero
+//   ("0", "0.00") selects the zero instead, so typing replaces it. LostFocus also runs on a box disabled
+//   while it held the focus.
 // - Ctrl+A selects the whole text; it is not a character for KeyPress.
 // - PasteGuard blocks every paste route into the box (Shift+Insert, Ctrl+V, the context menu,
 //   the middle button, dropping) without touching the user's clipboard. To stop a paste,

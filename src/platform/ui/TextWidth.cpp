@@ -1,7 +1,11 @@
 #include "platform/ui/TextWidth.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
 
 namespace ui
 {
@@ -14,6 +18,16 @@ int textWidth(const QFont& font, const QString& text)
     if (it == widths.cend())
         it = widths.insert(key, QFontMetrics(font).horizontalAdvance(text));
     return *it;
+}
+
+int AnchoDeTitulo(const QWidget& ventana)
+{
+    constexpr int kBotonesTitulo = 150; // the icon and the minimize, maximize and close buttons
+    QFont titulo = ventana.font();
+    titulo.setBold(true);
+    const int ancho = textWidth(titulo, ventana.windowTitle()) + kBotonesTitulo;
+    const QScreen* s = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
+    return s ? std::min(ancho, s->availableGeometry().width()) : ancho;
 }
 
 } // namespace ui

@@ -4,7 +4,11 @@
 #include "platform/ui/ModalRunner.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -161,5 +165,86 @@ TEST(FormTest, AWindowIsAtLeastAsWideAsItsCaptionBesideTheTitleBarButtons)
     ancha.resize(500, 80);
     ancha.Show();
     EXPECT_EQ(ancha.width(), 500) << "a window already wide enough keeps its size";
+    ancha.Unload();
+
+    // A window whose layout fixes its size to what it shows: narrower parts shown by a choice
+    // leave it as wide as its caption.
+    ui::Form fija;
+    fija.setWindowModality(Qt::ApplicationModal);
+    fija.setCaption(QStringLiteral("Registro Empresa Reorganizada"));
+    auto* columna = new QVBoxLayout(&fija);
+    columna->setSizeConstraint(QLayout::SetFixedSize);
+    auto* razon = new QLabel(QStringLiteral("Razón social"), &fija);
+    columna->addWidget(razon);
+    auto* nombres = new QLabel(QStringLiteral("Nombres"), &fija);
+    nombres->hide();
+    columna->addWidget(nombres);
+    fija.Show();
+    QFont negritaFija = fija.font();
+    negritaFija.setBold(true);
+    const int necesita = QFontMetrics(negritaFija).horizontalAdvance(fija.windowTitle()) + 150;
+    EXPECT_GE(fija.width(), necesita);
+    razon->hide();
+    nombres->show();
+    DoEvents();
+    EXPECT_GE(fija.width(), necesita) << "after a choice showed other parts";
+    fija.Unload();
+}
+
+// A laid-out dialog whose choice shows a tall part grows, moving up when it would pass the bottom
+// of the screen, and takes its own height back when the part is hidden again. Whatever changes
+// its size, by code or by its layout, and wherever it opens, its frame stays on the screen.
+TEST(FormTest, AGrowingWindowStaysOnTheScreenAndAShorterOneTakesItsHeightBack)
+{
+    ui::Form f;
+    f.setWindowModality(Qt::ApplicationModal);
+    f.setCaption(QStringLiteral("Registro"));
+    auto* raiz = new QVBoxLayout(&f);
+    raiz->addWidget(new QLabel(QStringLiteral("Tipo de bien"), &f));
+    auto* direccion = new QWidget(&f);
+    direccion->setFixedHeight(620);
+    direccion->hide();
+    raiz->addWidget(direccion);
+    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), &f);
+    raiz->addWidget(aceptar);
+    f.Show();
+    f.move(300, 300);
+    DoEvents();
+    const QRect pantalla = f.screen()->availableGeometry();
+    const int propia = f.height();
+    const auto enPantalla = [&](const char* paso) {
+        EXPECT_TRUE(pantalla.contains(f.frameGeometry()))
+            << paso << ": frame at " << f.frameGeometry().x() << "," << f.frameGeometry().y() << " "
+            << f.frameGeometry().width() << "x" << f.frameGeometry().height();
+        EXPECT_TRUE(pantalla.contains(QRect(aceptar->mapToGlobal(QPoint(0, 0)), aceptar->size()))) << paso;
+    };
+
+    direccion->show();
+    f.AjustarAlContenido();
+    EXPECT_GT(f.height(), 620);
+    enPantalla("the tall part shown");
+    direccion->hide();
+    f.AjustarAlContenido();
+    EXPECT_EQ(f.height(), propia) << "its own height back";
+    enPantalla("the tall part hidden");
+
+    f.move(300, 300);
+    direccion->show();
+    DoEvents(); // grown by its layout alone
+    enPantalla("grown by its layout");
+    f.move(300, 300);
+    f.setHeight(ui::twips(700));
+    DoEvents(); // once the layouts have settled
+    enPantalla("a height set by code");
+    f.Unload();
+
+    ui::Form ancha;
+    ancha.setWindowModality(Qt::ApplicationModal);
+    ancha.setGeometry(2, 100, pantalla.width(), 300);
+    ancha.Show();
+    DoEvents();
+    EXPECT_TRUE(pantalla.contains(ancha.frameGeometry()))
+        << "opened as wide as the screen at x 2: frame at " << ancha.frameGeometry().x() << " "
+        << ancha.frameGeometry().width() << " px wide";
     ancha.Unload();
 }

@@ -108,6 +108,27 @@ TEST(MessageBoxTest, QtPresenterDrawsTheMsgBoxButtonSets)
     }
 }
 
+// A short message under a long title: the box widens until the title bar shows the whole title
+// in bold beside its buttons, as the dialogs do.
+TEST(MessageBoxTest, ABoxIsAsWideAsItsTitleNeeds)
+{
+    win::ScopedMessagePresenter scoped(std::make_shared<MessageBoxPresenter>());
+    const QString titulo = QStringLiteral("Importar detalle de gastos con sujetos no domiciliados");
+    int ancho = 0;
+    int necesita = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QFont negrita = box->font();
+        negrita.setBold(true);
+        necesita = QFontMetrics(negrita).horizontalAdvance(titulo) + 150;
+        ancho = box->frameGeometry().width();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    win::MsgBox(QStringLiteral("Ingrese el monto"), win::vbCritical, titulo);
+    EXPECT_GE(ancho, necesita) << "a title bar's bold caption beside its buttons";
+}
+
 } // namespace
 
 #include "platform/basic/RuntimeError.h"

@@ -259,6 +259,49 @@ TEST_F(TextBoxTest, KeyboardEntrySelectsTheEditedTextAndAClickPlacesTheCaret)
     EXPECT_EQ(box.Text(), QStringLiteral("5"));
 }
 
+// A click into an amount box (right-aligned, as the program's amount boxes are) whose whole text
+// is a zero, "0" or a zero a format shows ("0.00"), selects that zero, so typing replaces it;
+// focused already or not, and also when GotFocus writes the zero. A click into any other text
+// places the caret where it lands, and so does a click into a left-aligned box holding "0".
+TEST_F(TextBoxTest, AClickIntoAnAmountBoxShowingOnlyAZeroSelectsTheZero)
+{
+    TextBox& monto = form.txtValor(105);
+    TextBox& texto = *form.txtNombre;
+    struct Caso {
+        const char* muestra;
+        TextBox* caja;
+        bool enfocada; // the box has the focus before the click
+        const char* queda; // after the click and "7000"
+    };
+    const Caso casos[] = {
+        { "0", &monto, false, "7000" },
+        { "0", &monto, true, "7000" },
+        { "0.00", &monto, false, "7000" },
+        { "000", &monto, false, "7000" },
+        { " 0 ", &monto, false, "7000" },
+        { "10", &monto, false, "700010" },
+        { "0.50", &monto, false, "70000.50" },
+        { "(0)", &monto, false, "7000(0)" },
+        { "0", &texto, false, "70000" },
+    };
+    for (const Caso& c : casos) {
+        focus(c.enfocada ? c.caja : &form.txtValor(103));
+        c.caja->setText(QString::fromLatin1(c.muestra));
+        // A click at the box's left edge: before the text of a right-aligned box.
+        QTest::mouseClick(c.caja, Qt::LeftButton, {}, QPoint(3, c.caja->height() / 2));
+        QTest::keyClicks(c.caja, QStringLiteral("7000"));
+        EXPECT_EQ(c.caja->Text(), QString::fromLatin1(c.queda))
+            << c.muestra << (c.enfocada ? " (focused)" : "") << " in " << c.caja->objectName().toStdString();
+    }
+    // GotFocus writes the box's editing form, a zero: the click selects that zero.
+    monto.GotFocus = [&] { monto.setText(QStringLiteral("0")); };
+    focus(&form.txtValor(103));
+    monto.setText(QStringLiteral("(0)"));
+    QTest::mouseClick(&monto, Qt::LeftButton, {}, QPoint(3, monto.height() / 2));
+    QTest::keyClicks(&monto, QStringLiteral("7000"));
+    EXPECT_EQ(monto.Text(), QStringLiteral("7000"));
+}
+
 TEST_F(TextBoxTest, SelectionPropertiesWork)
 {
     TextBox& box = *form.txtNombre;
