@@ -96,6 +96,7 @@ QString Workspace::templateDir()
 }
 
 Workspace::Workspace()
+    : m_carpeta(QDir::currentPath())
 {
     const QString origen = templateDir();
     if (!m_dir.isValid())
@@ -118,6 +119,7 @@ void Workspace::poner(const char* nombre, const QString& valor)
 
 Workspace::~Workspace()
 {
+    QDir::setCurrent(m_carpeta);
     for (auto v = m_variables.rbegin(); v != m_variables.rend(); ++v) {
         if (v->estaba)
             qputenv(v->nombre, v->anterior);

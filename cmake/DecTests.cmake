@@ -1,0 +1,84 @@
+# Test programs and their CTest entries.
+#
+# dec_test(TARGET [SHARDS n]) makes TARGET a test program: it links the shared test support (the
+# main() that starts the application, tests/support/TestMain.cpp), the test doubles and guards
+# of each layer of the program it links (tests/support/capas), and registers its cases with
+# CTest. By default the cases run in a few processes per program ("shards": TARGET/1 ...
+# TARGET/n, GoogleTest's GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX), which CTest runs in
+# parallel; a failing shard's output names every failing case. With DEC_TEST_PER_CASE each case
+# is a CTest entry of its own again (one process per case, as `ctest -R Suite.Case` needs).
+# Every program is also listed in tests/test-programs.txt of the build, for scripts/shuffle.sh.
+option(DEC_TEST_PER_CASE "One CTest entry (and process) per test case instead of a few per program" OFF)
+set(DEC_TEST_SHARDS 3 CACHE STRING "Processes per test program that do not name their own number")
+
+set(_dec_test_env "QT_QPA_PLATFORM=offscreen;DEC_SOURCE_DIR=${PROJECT_SOURCE_DIR};DEC_BINARY_DIR=${PROJECT_BINARY_DIR}")
+
+# Whether TARGET links LIB, directly or through other targets.
+function(_dec_links target lib out)
+  set(_seen ${ARGN})
+  set(_found FALSE)
+  foreach(_prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(_deps ${target} ${_prop})
+    if(NOT _deps)
+      continue()
+    endif()
+    foreach(_d ${_deps})
+      if(_d STREQUAL lib)
+        set(_found TRUE)
+        break()
+      endif()
+      if(TARGET ${_d} AND NOT _d MATCHES "::" AND NOT _d IN_LIST _seen)
+        list(APPEND _seen ${_d})
+        _dec_links(${_d} ${lib} _sub ${_seen})
+        if(_sub)
+          set(_found TRUE)
+          break()
+        endif()
+      endif()
+    endforeach()
+    if(_found)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${_found} PARENT_SCOPE)
+endfunction()
+
+function(dec_test target)
+  cmake_parse_arguments(PARSE_ARGV 1 _t "" "SHARDS" "")
+  target_link_libraries(${target} PRIVATE dec_test_support)
+  # Each layer's doubles and guards, for the layers the program links.
+  foreach(_layer basic win ui shared_core shared)
+    _dec_links(${target} dec_${_layer} _has)
+    if(_has)
+      target_link_libraries(${target} PRIVATE dec_test_layer_${_layer})
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY DEC_TEST_PROGRAMS "$<TARGET_FILE:${target}>")
+
+  if(DEC_TEST_PER_CASE)
+    gtest_discover_tests(${target}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${_dec_test_env}" TIMEOUT 120)
+    return()
+  endif()
+  set(_n ${DEC_TEST_SHARDS})
+  if(_t_SHARDS)
+    set(_n ${_t_SHARDS})
+  endif()
+  foreach(_i RANGE 1 ${_n})
+    math(EXPR _index "${_i} - 1")
+    add_test(NAME ${target}/${_i} COMMAND ${target})
+    set_tests_properties(${target}/${_i} PROPERTIES
+      ENVIRONMENT "${_dec_test_env};GTEST_TOTAL_SHARDS=${_n};GTEST_SHARD_INDEX=${_index}"
+      LABELS ${target}
+      TIMEOUT 1200)
+  endforeach()
+endfunction()
+
+# Writes tests/test-programs.txt: every test program, one a line. Called once, at the end.
+function(dec_test_list)
+  get_property(_programs GLOBAL PROPERTY DEC_TEST_PROGRAMS)
+  list(JOIN _programs "\n" _text)
+  file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/test-programs.txt CONTENT "${_text}\n")
+endfunction()
