@@ -9,18 +9,30 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ModalRunner.h"
 
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 namespace
 {
+
+// The window's own class, as C++ names it.
+std::string Clase(const ui::Form& form)
+{
+    const char* nombre = typeid(form).name();
+    const std::unique_ptr<char, decltype(&std::free)> legible(
+        abi::__cxa_demangle(nombre, nullptr, nullptr, nullptr), &std::free);
+    return legible ? legible.get() : nombre;
+}
 
 class ModalInesperado : public ui::ModalRunner
 {
 public:
     void run(ui::Form& form) override
     {
-        support::FallarPrueba("unexpected modal window " + std::string(form.metaObject()->className()) + " \""
-            + form.Caption().toStdString() + "\": no test script expects it");
+        support::FallarPrueba("unexpected modal window " + Clase(form) + " \"" + form.Caption().toStdString()
+            + "\": no test script expects it");
         if (!form.Unload())
             form.hide();
     }
