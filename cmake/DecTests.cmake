@@ -13,42 +13,23 @@ set(DEC_TEST_SHARDS 3 CACHE STRING "Processes per test program that do not name 
 
 set(_dec_test_env "QT_QPA_PLATFORM=offscreen;DEC_SOURCE_DIR=${PROJECT_SOURCE_DIR};DEC_BINARY_DIR=${PROJECT_BINARY_DIR}")
 
-# Whether TARGET links LIB, directly or through other targets.
-function(_dec_links target lib out)
-  set(_seen ${ARGN})
-  set(_found FALSE)
-  foreach(_prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
-    get_target_property(_deps ${target} ${_prop})
-    if(NOT _deps)
-      continue()
-    endif()
-    foreach(_d ${_deps})
-      if(_d STREQUAL lib)
-        set(_found TRUE)
-        break()
-      endif()
-      if(TARGET ${_d} AND NOT _d MATCHES "::" AND NOT _d IN_LIST _seen)
-        list(APPEND _seen ${_d})
-        _dec_links(${_d} ${lib} _sub ${_seen})
-        if(_sub)
-          set(_found TRUE)
-          break()
-        endif()
-      endif()
-    endforeach()
-    if(_found)
-      break()
-    endif()
-  endforeach()
-  set(${out} ${_found} PARENT_SCOPE)
+# The test sources are compiled without optimization: their own code is thin, the program's
+# libraries they drive keep the build's, and it halves the time to compile them.
+set(DEC_TEST_COMPILE_OPTIONS -O0)
+
+# Compiles TARGET's sources as test sources (flags and precompiled headers).
+function(dec_test_sources target)
+  target_compile_options(${target} PRIVATE ${DEC_TEST_COMPILE_OPTIONS})
+  dec_pch(${target} tests)
 endfunction()
 
 function(dec_test target)
   cmake_parse_arguments(PARSE_ARGV 1 _t "" "SHARDS" "")
   target_link_libraries(${target} PRIVATE dec_test_support)
+  dec_test_sources(${target})
   # Each layer's doubles and guards, for the layers the program links.
   foreach(_layer basic win ui shared_core shared)
-    _dec_links(${target} dec_${_layer} _has)
+    dec_links(${target} dec_${_layer} _has)
     if(_has)
       target_link_libraries(${target} PRIVATE dec_test_layer_${_layer})
     endif()
