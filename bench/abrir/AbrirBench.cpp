@@ -19,8 +19,8 @@
 #include "Muestras.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
-#include "platform/win/MsgBox.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/win/MsgBox.h"
 #include "returnform/Frm917.h"
 #include "shared/Abridores.h"
 #include "shared/SharedState.h"
@@ -29,14 +29,14 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <QTimer>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <ctime>
-#include <sqlite3.h>
 #include <functional>
 #include <memory>
+#include <sqlite3.h>
 #include <string>
 #include <utility>
 
@@ -272,7 +272,10 @@ void BM_AbrirDeclaracion(benchmark::State& state)
         QElapsedTimer reloj;
         reloj.start();
         const double cpu = CpuMs();
-        { returnform::Frm917 nueva; construir.agregar(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu); }
+        {
+            returnform::Frm917 nueva;
+            construir.agregar(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
+        }
     }
     ui::setModalRunner(anterior);
     if (filas != 5 * porFamilia)
@@ -286,8 +289,9 @@ void BM_AbrirDeclaracion(benchmark::State& state)
         Limite(db, plan1, limite);
     state.counters["filas_anexo"] = filas;
     state.counters["primera_ms"] = primera.pared.mejor();
-    const std::pair<const char*, const Tiempos*> figuras[] = { { "abrir", &abiertas }, { "cargada", &cargadas },
-        { "construir", &construir }, { "abrir_en_frio", &enFrio }, { "limite", &limite } };
+    const std::pair<const char*, const Tiempos*> figuras[]
+        = { { "abrir", &abiertas }, { "cargada", &cargadas }, { "construir", &construir },
+              { "abrir_en_frio", &enFrio }, { "limite", &limite } };
     for (const auto& [nombre, t] : figuras) {
         state.counters[std::string(nombre) + "_mejor_ms"] = t->pared.mejor();
         state.counters[std::string(nombre) + "_mediana_ms"] = t->pared.mediana();

@@ -174,6 +174,11 @@ void BM_GrabarDeclaracion(benchmark::State& state)
     state.counters["razon"] = grabar.pared.mejor() / limite.pared.mejor();
     state.counters["razon_cpu"] = grabar.cpu.mejor() / limite.cpu.mejor();
 }
-BENCHMARK(BM_GrabarDeclaracion)->Arg(0)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(kVeces);
+BENCHMARK(BM_GrabarDeclaracion)
+    ->Arg(0)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kVeces);
 
 } // namespace

@@ -6,8 +6,8 @@
 // those medians ("peor_mediana_ms") and its ratio to a fixed target of one frame, 16 ms
 // ("razon"); and the slowest single switch of any tab ("peor_cambio_ms").
 #include "BenchWorkspace.h"
-#include "Muestras.h"
 #include "DeclaracionContestada.h"
+#include "Muestras.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabStrip.h"
 #include "returnform/Frm917.h"

@@ -345,7 +345,8 @@ TEST_F(ListasAnexos, ImportsAndTheTrialBalancesCommandsMarkTheReturnChangedWhenT
     registrar(QStringLiteral("frmDetalleBalance"), [&](const shared::ArgumentosDetalle& a) {
         if (escribe)
             shared::db().ExecuteRaw(
-                QStringLiteral("UPDATE TMPF947BALANCE SET saldos_ini_d = '5' WHERE codigo = ?"), { a.sTexto1 });
+                QStringLiteral("UPDATE TMPF947BALANCE SET saldos_ini_d = '5' WHERE codigo = ?"),
+                { a.sTexto1 });
     });
     registrar(QStringLiteral("frmTransferencia"), [&](const shared::ArgumentosDetalle&) {
         if (escribe)
@@ -362,7 +363,11 @@ TEST_F(ListasAnexos, ImportsAndTheTrialBalancesCommandsMarkTheReturnChangedWhenT
     };
     const Comando comandos[] = {
         { "Importar of the rentals", [&] { clic("grdAlquileres", 3); }, Pregunta::Ninguna },
-        { "Detalle of the trial balance", [&] { balance.setRow(0); f->cmdDetalleBalance->Click(); },
+        { "Detalle of the trial balance",
+            [&] {
+                balance.setRow(0);
+                f->cmdDetalleBalance->Click();
+            },
             Pregunta::Ninguna },
         { "Importar of the trial balance", [&] { f->CmdImportar->Click(); }, Pregunta::Si },
         { "Eliminar of the trial balance", [&] { f->CmdEliminar->Click(); }, Pregunta::Decide },

@@ -21,9 +21,8 @@ namespace
 
 TEST(GuardiasDejadas, DISABLED_UnDialogoRegistrado)
 {
-    shared::RegistrarAbridorDetalle(QStringLiteral("frmFantasma"), [](const shared::ArgumentosDetalle&) {
-        return basic::Variant();
-    });
+    shared::RegistrarAbridorDetalle(
+        QStringLiteral("frmFantasma"), [](const shared::ArgumentosDetalle&) { return basic::Variant(); });
 }
 
 TEST(GuardiasDejadas, DISABLED_LaCarpetaActual)
@@ -81,8 +80,8 @@ TEST(Guardias, EachThingATestLeavesFailsThatTestAndIsPutBack)
     hijo.setProcessEnvironment(entorno);
     hijo.setProcessChannelMode(QProcess::MergedChannels);
     hijo.start(QCoreApplication::applicationFilePath(),
-        { QStringLiteral("--gtest_filter=GuardiasDejadas.*"), QStringLiteral("--gtest_also_run_disabled_tests"),
-            QStringLiteral("--gtest_shuffle=0") });
+        { QStringLiteral("--gtest_filter=GuardiasDejadas.*"),
+            QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_shuffle=0") });
     ASSERT_TRUE(hijo.waitForFinished(120000));
     const QString salida = QString::fromUtf8(hijo.readAll());
     EXPECT_EQ(hijo.exitCode(), 1);
@@ -92,12 +91,15 @@ TEST(Guardias, EachThingATestLeavesFailsThatTestAndIsPutBack)
     };
     const Caso casos[] = {
         { "UnDialogoRegistrado", QStringLiteral("the test left behind the dialogs frmFantasma registered") },
-        { "LaCarpetaActual", QStringLiteral("the test left behind the current folder changed to ") + QDir::rootPath() },
+        { "LaCarpetaActual",
+            QStringLiteral("the test left behind the current folder changed to ") + QDir::rootPath() },
         { "UnaVariableDeEntorno",
             QStringLiteral("the test left behind the environment variables DEC_GUARDIA_DEJADA changed") },
         { "ElRelojFijo", QStringLiteral("the test left behind the clock fixed at 2015-06-15T10:00:00") },
-        { "OtroPresentadorDeMensajes", QStringLiteral("the test left behind another message presenter installed") },
-        { "UnaVentanaAbierta", QStringLiteral("the test left behind the windows QWidget \"Ventana olvidada\" open") },
+        { "OtroPresentadorDeMensajes",
+            QStringLiteral("the test left behind another message presenter installed") },
+        { "UnaVentanaAbierta",
+            QStringLiteral("the test left behind the windows QWidget \"Ventana olvidada\" open") },
         { "LaBaseAbierta", QStringLiteral("the test left behind the program's database open") },
     };
     for (const Caso& c : casos) {
@@ -105,7 +107,8 @@ TEST(Guardias, EachThingATestLeavesFailsThatTestAndIsPutBack)
         EXPECT_TRUE(salida.contains(QStringLiteral("[  FAILED  ] GuardiasDejadas.DISABLED_") + c.prueba))
             << c.prueba;
     }
-    EXPECT_TRUE(salida.contains(QStringLiteral("[       OK ] GuardiasDejadas.DISABLED_ZNadaQuedaDeLasAnteriores")))
+    EXPECT_TRUE(
+        salida.contains(QStringLiteral("[       OK ] GuardiasDejadas.DISABLED_ZNadaQuedaDeLasAnteriores")))
         << salida.toStdString();
 }
 

@@ -38,7 +38,8 @@ std::vector<std::function<void()>>& arranques()
 
 FabricaAplicacion& fabrica()
 {
-    static FabricaAplicacion f = [](int& argc, char** argv) { return std::make_unique<QApplication>(argc, argv); };
+    static FabricaAplicacion f
+        = [](int& argc, char** argv) { return std::make_unique<QApplication>(argc, argv); };
     return f;
 }
 

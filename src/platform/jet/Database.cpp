@@ -8,9 +8,9 @@
 #include "jet/ValueCodec.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QtGlobal>
 #include <algorithm>
-#include <QRegularExpression>
 #include <sqlite3.h>
 
 namespace jet

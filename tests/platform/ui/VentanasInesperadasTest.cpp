@@ -50,8 +50,8 @@ TEST(VentanasInesperadas, QtsOwnDialogsFailTheTestAndAreRejected)
     const Caso casos[] = {
         { "file dialog",
             [] {
-                return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Imprimir en archivo PDF"), QString(),
-                    QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
+                return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Imprimir en archivo PDF"),
+                    QString(), QStringLiteral("PDF (*.pdf)"), nullptr, QFileDialog::DontUseNativeDialog);
             },
             "unexpected modal dialog QFileDialog \"Imprimir en archivo PDF\"" },
         { "input dialog",
@@ -64,7 +64,8 @@ TEST(VentanasInesperadas, QtsOwnDialogsFailTheTestAndAreRejected)
             "unexpected modal dialog QInputDialog \"Correlativo\"" },
         { "message box",
             [] {
-                return QMessageBox::question(nullptr, QStringLiteral("Confirmar"), QStringLiteral("¿Continuar?"))
+                return QMessageBox::question(
+                           nullptr, QStringLiteral("Confirmar"), QStringLiteral("¿Continuar?"))
                         == QMessageBox::Yes
                     ? QStringLiteral("Yes")
                     : QString();

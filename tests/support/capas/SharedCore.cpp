@@ -12,8 +12,8 @@ namespace
 
 void FinInesperado(int estado)
 {
-    support::FallarPrueba("the program would end here with status " + std::to_string(estado)
-        + ": no test expects it");
+    support::FallarPrueba(
+        "the program would end here with status " + std::to_string(estado) + ": no test expects it");
 }
 
 const bool registrada = [] {

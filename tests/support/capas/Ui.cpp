@@ -9,8 +9,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ModalRunner.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <typeinfo>
 
