@@ -1,6 +1,6 @@
 # Test programs and their CTest entries.
 #
-# dec_test(TARGET [SHARDS n]) makes TARGET a test program: it links the shared test support (the
+# dec_test(TARGET) makes TARGET a test program: it links the shared test support (the
 # main() that starts the application, tests/support/TestMain.cpp), the test doubles and guards
 # of each layer of the program it links (tests/support/capas), and registers its cases with
 # CTest. By default the cases run in a few processes per program ("shards": TARGET/1 ...
@@ -9,7 +9,7 @@
 # is a CTest entry of its own again (one process per case, as `ctest -R Suite.Case` needs).
 # Every program is also listed in tests/test-programs.txt of the build, for scripts/shuffle.sh.
 option(DEC_TEST_PER_CASE "One CTest entry (and process) per test case instead of a few per program" OFF)
-set(DEC_TEST_SHARDS 3 CACHE STRING "Processes per test program that do not name their own number")
+set(DEC_TEST_SHARDS 3 CACHE STRING "Processes (shards) per test program")
 
 set(_dec_test_env "QT_QPA_PLATFORM=offscreen;DEC_SOURCE_DIR=${PROJECT_SOURCE_DIR};DEC_BINARY_DIR=${PROJECT_BINARY_DIR}")
 
@@ -24,7 +24,6 @@ function(dec_test_sources target)
 endfunction()
 
 function(dec_test target)
-  cmake_parse_arguments(PARSE_ARGV 1 _t "" "SHARDS" "")
   target_link_libraries(${target} PRIVATE dec_test_support)
   dec_test_sources(${target})
   # Each layer's doubles and guards, for the layers the program links.
@@ -44,9 +43,6 @@ function(dec_test target)
     return()
   endif()
   set(_n ${DEC_TEST_SHARDS})
-  if(_t_SHARDS)
-    set(_n ${_t_SHARDS})
-  endif()
   foreach(_i RANGE 1 ${_n})
     math(EXPR _index "${_i} - 1")
     add_test(NAME ${target}/${_i} COMMAND ${target})

@@ -21,17 +21,24 @@ public:
         : m_antes(shared::DetallesRegistrados())
     {
     }
-    ~VentanasRegistradas()
+    ~VentanasRegistradas() { reponer(); }
+    VentanasRegistradas(const VentanasRegistradas&) = delete;
+    VentanasRegistradas& operator=(const VentanasRegistradas&) = delete;
+
+    // Puts the tables back as they were found; returns the names of the windows it removed.
+    QStringList reponer()
     {
+        QStringList quitados;
         for (const QString& nombre : shared::DetallesRegistrados())
-            if (!m_antes.contains(nombre))
+            if (!m_antes.contains(nombre)) {
+                quitados << nombre;
                 shared::QuitarDetalle(nombre);
+            }
         shared::EstablecerAbridorDeclaracion({});
         shared::EstablecerAbridorImpresion({});
         shared::EstablecerAbridorVistaReporte({});
+        return quitados;
     }
-    VentanasRegistradas(const VentanasRegistradas&) = delete;
-    VentanasRegistradas& operator=(const VentanasRegistradas&) = delete;
 
 private:
     QStringList m_antes;
