@@ -1,5 +1,5 @@
 # dec_library(NAME DEPS...): a static library of every .cpp in the current folder, built in
-# batches (DecUnity.cmake).
+# batches (DecUnity.cmake) with its layer's precompiled headers (DecPch.cmake).
 # A folder with no sources yet still yields a (header-only) interface target so that
 # its dependants link and later sources drop in without touching CMake.
 function(dec_library name)
@@ -10,10 +10,42 @@ function(dec_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
     dec_unity(${name})
+    dec_pch(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE ${ARGN})
   endif()
+endfunction()
+
+
+# Whether TARGET links LIB, directly or through other targets.
+function(dec_links target lib out)
+  set(_seen ${ARGN})
+  set(_found FALSE)
+  foreach(_prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(_deps ${target} ${_prop})
+    if(NOT _deps)
+      continue()
+    endif()
+    foreach(_d ${_deps})
+      if(_d STREQUAL lib)
+        set(_found TRUE)
+        break()
+      endif()
+      if(TARGET ${_d} AND NOT _d MATCHES "::" AND NOT _d IN_LIST _seen)
+        list(APPEND _seen ${_d})
+        dec_links(${_d} ${lib} _sub ${_seen})
+        if(_sub)
+          set(_found TRUE)
+          break()
+        endif()
+      endif()
+    endforeach()
+    if(_found)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${_found} PARENT_SCOPE)
 endfunction()
 

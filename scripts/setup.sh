@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only when one is missing,
 # so that a machine that already has them makes no network call.
 set -euo pipefail
-PACKAGES=(g++ cmake ninja-build ccache pkg-config
+PACKAGES=(g++ cmake ninja-build ccache lld pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libgl-dev qt6-translations-l10n
   libsqlite3-dev libfreexl-dev libsimpleini-dev fonts-liberation
   googletest libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb xauth

@@ -10,15 +10,17 @@
 // decform builds the next return window ahead while it is idle, so an opening takes that window
 // and loads the return into it; between two openings the benchmark lets the program idle as a
 // user's pause would. The first opening of the session, on the freshly opened workspace, is
-// shown apart ("primera_ms"); the others keep their best ("abrir_ms"). Beside them: the time
-// until the window stands loaded, before it is shown ("cargada_ms"), the window's construction
-// alone ("construir_ms") and a whole opening right after another, which must build its own
-// window ("abrir_en_frio_ms").
+// shown apart ("primera_ms", one run). Every other figure is printed twice: the best of its 8
+// runs ("_mejor_ms") and their median ("_mediana_ms"): the openings ("abrir"), the time until
+// the window stands loaded, before it is shown ("cargada"), the window's construction alone
+// ("construir"), a whole opening right after another, which must build its own window
+// ("abrir_en_frio"), and the limit ("limite"). The ratios divide the best by the best.
 #include "BenchWorkspace.h"
+#include "Muestras.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
-#include "platform/win/MsgBox.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/win/MsgBox.h"
 #include "returnform/Frm917.h"
 #include "shared/Abridores.h"
 #include "shared/SharedState.h"
@@ -27,14 +29,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
+#include <QTimer>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <ctime>
-#include <sqlite3.h>
 #include <functional>
 #include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <utility>
 
 namespace
 {
@@ -56,16 +60,6 @@ double CpuMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
-
-// Wall and processor time of one piece of work, in ms.
-struct Tiempo {
-    double pared = 1e12, cpu = 1e12;
-    void mejor(double p, double c)
-    {
-        pared = std::min(pared, p);
-        cpu = std::min(cpu, c);
-    }
-};
 
 QString n(int i)
 {
@@ -109,7 +103,7 @@ void Sembrar(jet::Database& db, int porFamilia)
 // The limit: every stored family with a working twin copied raw by the columns they share
 // (the trial balance taking the chart of accounts of the return's plan, as the opening rebuilds
 // it), all in one transaction committed at the opening's sync level (NORMAL).
-void Limite(jet::Database& db, bool plan1, Tiempo& mejor)
+void Limite(jet::Database& db, bool plan1, Tiempos& limite)
 {
     QList<QPair<QString, QString>> copias;
     for (const QString& t : db.TableNames()) {
@@ -148,7 +142,7 @@ void Limite(jet::Database& db, bool plan1, Tiempo& mejor)
         db.ExecuteRaw(insertar, { kRuc });
     }
     db.ExecuteRaw(QStringLiteral("COMMIT"));
-    mejor.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
+    limite.agregar(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
     const QByteArray reponer = "PRAGMA synchronous = " + QByteArray::number(nivel);
     sqlite3_exec(db.handle(), reponer.constData(), nullptr, nullptr, nullptr);
 }
@@ -221,7 +215,7 @@ private:
     bool m_pintada = false;
 };
 
-// Runs of each side, the best of which is kept.
+// Runs of each side.
 constexpr int kVeces = 8;
 
 void BM_AbrirDeclaracion(benchmark::State& state)
@@ -241,19 +235,19 @@ void BM_AbrirDeclaracion(benchmark::State& state)
     bool plan1 = true;
     bool preparada = true;
     bool pintada = true;
-    Tiempo primera, abiertas, cargadas, construir, enFrio;
+    Tiempos primera, abiertas, cargadas, construir, enFrio;
     // One opening through the real opener, timed until its first paint is done.
-    const auto abrir = [&](Tiempo& t) {
+    const auto abrir = [&](Tiempos& t) {
         QElapsedTimer reloj;
         reloj.start();
         const double cpu = CpuMs();
         bool hecho = false;
         corredor->alCargar = [&] {
             if (&t == &abiertas)
-                cargadas.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
+                cargadas.agregar(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
         };
         corredor->alPintar = [&](returnform::Frm917& f) {
-            t.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
+            t.agregar(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
             hecho = true;
             plan1 = f.OptPlan(1).Value();
             filas = std::min(filas, Filas(f));
@@ -278,7 +272,10 @@ void BM_AbrirDeclaracion(benchmark::State& state)
         QElapsedTimer reloj;
         reloj.start();
         const double cpu = CpuMs();
-        { returnform::Frm917 nueva; construir.mejor(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu); }
+        {
+            returnform::Frm917 nueva;
+            construir.agregar(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
+        }
     }
     ui::setModalRunner(anterior);
     if (filas != 5 * porFamilia)
@@ -287,19 +284,21 @@ void BM_AbrirDeclaracion(benchmark::State& state)
         state.SkipWithError("no window was built ahead while the program was idle");
     if (!pintada)
         state.SkipWithError("an opening ended before its window was painted");
-    Tiempo limite;
+    Tiempos limite;
     for (int i = 0; i < kVeces; ++i)
         Limite(db, plan1, limite);
     state.counters["filas_anexo"] = filas;
-    state.counters["abrir_ms"] = abiertas.pared;
-    state.counters["cargada_ms"] = cargadas.pared;
-    state.counters["primera_ms"] = primera.pared;
-    state.counters["construir_ms"] = construir.pared;
-    state.counters["abrir_en_frio_ms"] = enFrio.pared;
-    state.counters["limite_ms"] = limite.pared;
-    state.counters["razon"] = abiertas.pared / limite.pared;
-    state.counters["razon_cpu"] = abiertas.cpu / limite.cpu;
-    state.counters["razon_primera"] = primera.pared / limite.pared;
+    state.counters["primera_ms"] = primera.pared.mejor();
+    const std::pair<const char*, const Tiempos*> figuras[]
+        = { { "abrir", &abiertas }, { "cargada", &cargadas }, { "construir", &construir },
+              { "abrir_en_frio", &enFrio }, { "limite", &limite } };
+    for (const auto& [nombre, t] : figuras) {
+        state.counters[std::string(nombre) + "_mejor_ms"] = t->pared.mejor();
+        state.counters[std::string(nombre) + "_mediana_ms"] = t->pared.mediana();
+    }
+    state.counters["razon"] = abiertas.pared.mejor() / limite.pared.mejor();
+    state.counters["razon_cpu"] = abiertas.cpu.mejor() / limite.cpu.mejor();
+    state.counters["razon_primera"] = primera.pared.mejor() / limite.pared.mejor();
 }
 BENCHMARK(BM_AbrirDeclaracion)->Arg(0)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(kVeces);
 

@@ -5,8 +5,11 @@
 // set-based as the save copies its annex families: per table, the return's rows deleted and
 // the same rows inserted again by one INSERT…SELECT from a copy made beforehand, all in one
 // transaction; and the ratio of the two, by the clock and by the thread's processor time
-// ("razon_cpu"), which a machine busy with other work does not skew.
+// ("razon_cpu"), which a machine busy with other work does not skew. The save and its limit run
+// 5 times each: the best run ("_mejor_ms") and the median one ("_mediana_ms") are printed; the
+// ratios divide the best by the best.
 #include "BenchWorkspace.h"
+#include "Muestras.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
 #include "returnform/Frm917.h"
@@ -29,11 +32,6 @@ struct Tabla {
     int filas = 0;
 };
 
-// Wall and thread processor time of one piece of work, in ms.
-struct Tiempo {
-    double pared = 1e12, cpu = 1e12;
-};
-
 class Reloj
 {
 public:
@@ -42,7 +40,8 @@ public:
         m_pared.start();
         m_cpu = Cpu();
     }
-    Tiempo medir() const { return { m_pared.nsecsElapsed() / 1e6, Cpu() - m_cpu }; }
+    // Adds the time since the clock started to `t`.
+    void medir(Tiempos& t) const { t.agregar(m_pared.nsecsElapsed() / 1e6, Cpu() - m_cpu); }
 
 private:
     static double Cpu()
@@ -54,12 +53,6 @@ private:
     QElapsedTimer m_pared;
     double m_cpu;
 };
-
-void Mejor(Tiempo& mejor, const Tiempo& t)
-{
-    mejor.pared = std::min(mejor.pared, t.pared);
-    mejor.cpu = std::min(mejor.cpu, t.cpu);
-}
 
 void Correr(sqlite3* db, const QByteArray& sql)
 {
@@ -105,7 +98,7 @@ std::vector<Tabla> CopiarGrabadas(jet::Database& jdb, const QByteArray& ruc)
 
 // The raw work: each table's rows of the return deleted and put back from their copy by one
 // INSERT…SELECT, all in one transaction.
-Tiempo Limite(sqlite3* db, const std::vector<Tabla>& todas, const QByteArray& ruc)
+void Limite(sqlite3* db, const std::vector<Tabla>& todas, const QByteArray& ruc, Tiempos& limite)
 {
     const Reloj reloj;
     Correr(db, "BEGIN IMMEDIATE");
@@ -116,8 +109,12 @@ Tiempo Limite(sqlite3* db, const std::vector<Tabla>& todas, const QByteArray& ru
                 + t.nombre + "\"");
     }
     Correr(db, "COMMIT");
-    return reloj.medir();
+    reloj.medir(limite);
 }
+
+// The runs of each side, each printed by its best (which a busy machine skews least) and its
+// median.
+constexpr int kVeces = 5;
 
 void BM_GrabarDeclaracion(benchmark::State& state)
 {
@@ -149,13 +146,12 @@ void BM_GrabarDeclaracion(benchmark::State& state)
             { f.RucClave(), QStringLiteral("P%1").arg(i, 6, 10, QLatin1Char('0')) });
     db.CommitTrans();
 
-    // The best of the runs on each side, so that a busy machine skews neither.
-    Tiempo grabar;
+    Tiempos grabar;
     for (auto _ : state) {
         const Reloj reloj;
         if (!f.Grabar())
             state.SkipWithError("the save did not go through");
-        Mejor(grabar, reloj.medir());
+        reloj.medir(grabar);
     }
     if (basic::CStr(db.Lookup(QStringLiteral("SELECT COUNT(*) FROM F947VEHIC"))).toInt() != filasAnexo)
         state.SkipWithError("the annex rows were not stored");
@@ -165,17 +161,24 @@ void BM_GrabarDeclaracion(benchmark::State& state)
     int filas = 0;
     for (const Tabla& t : todas)
         filas += t.filas;
-    Tiempo limite;
-    for (int i = 0; i < 5; ++i)
-        Mejor(limite, Limite(db.handle(), todas, ruc));
+    Tiempos limite;
+    for (int i = 0; i < kVeces; ++i)
+        Limite(db.handle(), todas, ruc, limite);
 
     state.counters["filas"] = filas;
     state.counters["casillas"] = double(returnform::Frm917::ListaCasillas().size());
-    state.counters["grabar_ms"] = grabar.pared;
-    state.counters["limite_ms"] = limite.pared;
-    state.counters["razon"] = grabar.pared / limite.pared;
-    state.counters["razon_cpu"] = grabar.cpu / limite.cpu;
+    state.counters["grabar_mejor_ms"] = grabar.pared.mejor();
+    state.counters["grabar_mediana_ms"] = grabar.pared.mediana();
+    state.counters["limite_mejor_ms"] = limite.pared.mejor();
+    state.counters["limite_mediana_ms"] = limite.pared.mediana();
+    state.counters["razon"] = grabar.pared.mejor() / limite.pared.mejor();
+    state.counters["razon_cpu"] = grabar.cpu.mejor() / limite.cpu.mejor();
 }
-BENCHMARK(BM_GrabarDeclaracion)->Arg(0)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GrabarDeclaracion)
+    ->Arg(0)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(kVeces);
 
 } // namespace

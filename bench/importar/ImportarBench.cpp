@@ -6,6 +6,7 @@
 // ratio of the two, by the clock and by the thread's processor time. The import's peak memory is
 // printed per MB of input (the growth of the resident set's peak over what it was before the run).
 #include "BenchWorkspace.h"
+#include "Muestras.h"
 #include "imports/CicloImportacion.h"
 #include "imports/TiposAnexo.h"
 #include "jet/Database.h"
@@ -52,8 +53,8 @@ qint64 Escribir(const QString& ruta, int lineas)
 }
 
 struct Tiempo {
-    double pared = 1e300; // ms by the clock
-    double cpu = 1e300; // ms of the thread's processor time
+    double pared; // ms by the clock
+    double cpu; // ms of the thread's processor time
 };
 
 double CpuMs()
@@ -78,11 +79,7 @@ private:
     double m_cpu;
 };
 
-void Mejor(Tiempo& mejor, const Tiempo& t)
-{
-    mejor.pared = std::min(mejor.pared, t.pared);
-    mejor.cpu = std::min(mejor.cpu, t.cpu);
-}
+void Agregar(Tiempos& tiempos, const Tiempo& t) { tiempos.agregar(t.pared, t.cpu); }
 
 // The resident set's size now and its peak, in kB; the peak is set back to the size now by
 // EmpezarPico (Linux: /proc/self/clear_refs).
@@ -156,7 +153,7 @@ void BM_ImportarGastos(benchmark::State& state)
     const double mb = double(Escribir(archivo, lineas)) / (1024 * 1024);
     auto& db = shared::db();
 
-    Tiempo importar;
+    Tiempos importar;
     double picoKb = 0;
     for (auto _ : state) {
         db.ExecuteRaw(QStringLiteral("DELETE FROM TMPF945GASREP"));
@@ -165,26 +162,28 @@ void BM_ImportarGastos(benchmark::State& state)
         const Reloj reloj;
         auto tipo = imports::CrearTipoAnexo(QStringLiteral("3"), kRuc, QString());
         const imports::Resultado r = imports::Importar(*imports::LeerArchivoTexto(archivo), *tipo, kRuc, {});
-        Mejor(importar, reloj.medir());
+        Agregar(importar, reloj.medir());
         picoKb = std::max(picoKb, double(Campo("VmHWM:") - antes));
         if (!r.completa || r.conteo.agregados != lineas)
             state.SkipWithError("the import did not store every line");
     }
 
-    Tiempo limite;
+    Tiempos limite;
     for (int i = 0; i < 3; ++i) {
         db.ExecuteRaw(QStringLiteral("DELETE FROM TMPF945GASREP"));
         int filas = 0;
-        Mejor(limite, Limite(db.handle(), archivo, filas));
+        Agregar(limite, Limite(db.handle(), archivo, filas));
         if (filas != lineas)
             state.SkipWithError("the limit did not store every line");
     }
     state.counters["lineas"] = lineas;
     state.counters["entrada_mb"] = mb;
-    state.counters["importar_ms"] = importar.pared;
-    state.counters["limite_ms"] = limite.pared;
-    state.counters["razon"] = importar.pared / limite.pared;
-    state.counters["razon_cpu"] = importar.cpu / limite.cpu;
+    state.counters["importar_mejor_ms"] = importar.pared.mejor();
+    state.counters["importar_mediana_ms"] = importar.pared.mediana();
+    state.counters["limite_mejor_ms"] = limite.pared.mejor();
+    state.counters["limite_mediana_ms"] = limite.pared.mediana();
+    state.counters["razon"] = importar.pared.mejor() / limite.pared.mejor();
+    state.counters["razon_cpu"] = importar.cpu.mejor() / limite.cpu.mejor();
     state.counters["pico_mb_por_mb"] = picoKb / 1024 / mb;
 }
 BENCHMARK(BM_ImportarGastos)->Arg(10000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -2,10 +2,12 @@
 // first tab of each set included, is clicked in turn on a return with its identification
 // answered and its sales and costs entered, as a user would, and the time runs until the
 // window has handled the click and painted the page. A tab already in front is first left
-// for another (untimed). Each run reports, per tab, the median of its switches, the slowest
-// tab and its ratio to the limit of one frame, 16 ms.
+// for another (untimed). Each run reports, per tab, the median of its switches; the slowest of
+// those medians ("peor_mediana_ms") and its ratio to a fixed target of one frame, 16 ms
+// ("razon"); and the slowest single switch of any tab ("peor_cambio_ms").
 #include "BenchWorkspace.h"
 #include "DeclaracionContestada.h"
+#include "Muestras.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabStrip.h"
 #include "returnform/Frm917.h"
@@ -24,7 +26,7 @@ namespace
 {
 
 constexpr int kVueltas = 15;
-constexpr double kLimiteMs = 16;
+constexpr double kObjetivoMs = 16; // one frame
 
 // A visible, enabled tab of the set other than `i`.
 int OtraPestana(const ui::TabStrip& s, int i)
@@ -37,12 +39,6 @@ int OtraPestana(const ui::TabStrip& s, int i)
     return i;
 }
 
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void BM_Pestanas(benchmark::State& state)
 {
     BenchWorkspace espacio;
@@ -53,7 +49,7 @@ void BM_Pestanas(benchmark::State& state)
     }
 
     // "set name/tab" -> the time of each switch to it, in ms.
-    std::map<std::string, std::vector<double>> veces;
+    std::map<std::string, Muestras> veces;
     const std::pair<std::string, ui::TabStrip*> conjuntos[] = { { "SSTab1", f.SSTab1 }, { "SSTab2", f.SSTab2 },
         { "SSTab3", f.SSTab3 }, { "SSTab4", f.SSTab4 }, { "SSTab6", f.SSTab6 }, { "SSTab7", f.SSTab7 },
         { "sTabInvestigacion", f.sTabInvestigacion } };
@@ -84,21 +80,22 @@ void BM_Pestanas(benchmark::State& state)
                     state.SkipWithError("a tab refused the click");
                     return;
                 }
-                veces[nombre + "/" + std::to_string(i)].push_back(ms);
+                veces[nombre + "/" + std::to_string(i)].agregar(ms);
                 vuelta += ms;
             }
         }
         state.SetIterationTime(vuelta / 1000);
     }
-    double peor = 0;
+    double peorMediana = 0, peorCambio = 0;
     for (const auto& [pestana, v] : veces) {
-        const double m = Mediana(v);
-        state.counters[pestana + "_ms"] = m;
-        peor = std::max(peor, m);
+        state.counters[pestana + "_ms"] = v.mediana();
+        peorMediana = std::max(peorMediana, v.mediana());
+        peorCambio = std::max(peorCambio, v.peor());
     }
     state.counters["pestanas"] = double(veces.size());
-    state.counters["peor_ms"] = peor;
-    state.counters["razon"] = peor / kLimiteMs;
+    state.counters["peor_mediana_ms"] = peorMediana;
+    state.counters["peor_cambio_ms"] = peorCambio;
+    state.counters["razon"] = peorMediana / kObjetivoMs;
 }
 BENCHMARK(BM_Pestanas)->UseManualTime()->Iterations(kVueltas)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,11 @@
 #pragma once
 
-// One timed run of the return's report over a seeded workspace, shared by the report
+// The timed runs of the return's report over a seeded workspace, shared by the report
 // benchmarks: the whole print job into its report file, beside its limit (writing the same
-// bytes with one buffered write) and the ratio of the two.
+// bytes with one buffered write), each by the median of its runs, and the ratio of the two
+// medians.
 #include "BenchWorkspace.h"
+#include "Muestras.h"
 #include "jet/Database.h"
 #include "reports/EstadoReporte.h"
 #include "reports/TrabajoImpresion.h"
@@ -43,7 +45,7 @@ inline void CorrerReporte(benchmark::State& state, const QString& ruc, void (*se
     reports::gsCorrel.clear();
     reports::gbConAnexos = conAnexos;
     reports::gsDestino = reports::kDestinoArchivo;
-    double reporteMs = 0, limite = 0;
+    Muestras reporte, limite;
     qint64 bytes = 0;
     int i = 0;
     for (auto _ : state) {
@@ -52,22 +54,22 @@ inline void CorrerReporte(benchmark::State& state, const QString& ruc, void (*se
         t.start();
         if (reports::pImprimirReporte() != reports::ResultadoImpresion::Completo)
             state.SkipWithError("the report was not written whole");
-        reporteMs = double(t.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(reporteMs / 1000);
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        reporte.agregar(ms);
+        state.SetIterationTime(ms / 1000);
         QFile f(shared::gsRutaRpt + QLatin1Char('/') + reports::gsNombreArchivo);
         f.open(QIODevice::ReadOnly);
         const QByteArray contenido = f.readAll();
         bytes = contenido.size();
-        limite = LimiteEscritura(contenido, shared::gsRutaRpt + QStringLiteral("/limite.PRN"));
+        limite.agregar(LimiteEscritura(contenido, shared::gsRutaRpt + QStringLiteral("/limite.PRN")));
     }
     reports::gbConAnexos = false;
     state.counters["filas_anexo"] = double(state.range(0));
     state.counters["paginas"] = double(reports::giPagina + 1);
     state.counters["bytes"] = double(bytes);
-    state.counters["reporte_ms"] = reporteMs;
-    state.counters["limite_ms"] = limite;
-    state.counters["razon"] = limite > 0 ? reporteMs / limite : 0;
-    state.counters["max_ms"] = 1000;
+    state.counters["reporte_mediana_ms"] = reporte.mediana();
+    state.counters["limite_mediana_ms"] = limite.mediana();
+    state.counters["razon"] = limite.mediana() > 0 ? reporte.mediana() / limite.mediana() : 0;
 }
 
 } // namespace bench

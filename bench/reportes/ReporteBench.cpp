@@ -133,7 +133,6 @@ void BM_PasarPaginasVistaPrevia(benchmark::State& state)
     state.counters["carga_ms"] = cargaMs;
     state.counters["pagina_media_ms"] = totalMs / (hojas - 1);
     state.counters["pagina_peor_ms"] = peorMs;
-    state.counters["max_pagina_ms"] = 50;
 }
 BENCHMARK(BM_PasarPaginasVistaPrevia)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 

@@ -6,7 +6,7 @@
 // answered and its sales and cost of sales entered, so the chains run through the result, the
 // taxable income and the tax. The box is emptied (untimed) before every key. Each run reports
 // the median and the 99th percentile of its keystrokes, per box, and the ratio of the 99th
-// percentile to its limit, 2 ms.
+// percentile to a fixed target of 2 ms ("razon").
 #include "BenchWorkspace.h"
 #include "DeclaracionContestada.h"
 #include "platform/ui/Screen.h"
@@ -23,7 +23,7 @@ namespace
 {
 
 constexpr int kTeclas = 300;
-constexpr double kLimiteMs = 2;
+constexpr double kObjetivoMs = 2;
 
 // The statement's boxes that take a key, and the locked boxes written by an assistant (461,
 // 473, 475, 476, 477, 486) or by a chain (113). The statement's other boxes are computed.
@@ -86,7 +86,7 @@ void BM_Tecla(benchmark::State& state)
         state.SkipWithError("the key did not reach the box");
     state.counters["p50_ms"] = Percentil(ms, 0.50);
     state.counters["p99_ms"] = Percentil(ms, 0.99);
-    state.counters["razon"] = Percentil(ms, 0.99) / kLimiteMs;
+    state.counters["razon"] = Percentil(ms, 0.99) / kObjetivoMs;
 }
 
 void Cajas(benchmark::internal::Benchmark* b)

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace hostsim;
 
@@ -28,6 +29,35 @@ QTreeWidgetItem* buscar(QTreeWidget* arbol, const QString& prefijo)
                 return arbol->topLevelItem(i)->child(j);
     return nullptr;
 }
+
+// An environment variable set (or, given nothing, removed) while this object lives.
+class Variable {
+public:
+    Variable(const char* nombre, const std::optional<QByteArray>& valor)
+        : m_nombre(nombre)
+        , m_estaba(qEnvironmentVariableIsSet(nombre))
+        , m_anterior(qgetenv(nombre))
+    {
+        if (valor)
+            qputenv(nombre, *valor);
+        else
+            qunsetenv(nombre);
+    }
+    ~Variable()
+    {
+        if (m_estaba)
+            qputenv(m_nombre, m_anterior);
+        else
+            qunsetenv(m_nombre);
+    }
+    Variable(const Variable&) = delete;
+    Variable& operator=(const Variable&) = delete;
+
+private:
+    const char* m_nombre;
+    bool m_estaba;
+    QByteArray m_anterior;
+};
 
 } // namespace
 
@@ -94,16 +124,16 @@ TEST_F(VentanaHost, AFailedCheckIsLoggedWithItsStatusAndMessagesApartFromPlatfor
     if (RutaPrograma("deccheck").isEmpty())
         GTEST_SKIP() << "deccheck is not built";
     ws.openDb()->Execute("DROP TABLE DET"); // the check cannot run
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    qunsetenv("XDG_RUNTIME_DIR"); // Qt then says which folder it took instead
+    // Without XDG_RUNTIME_DIR Qt says which folder it took instead: one under TMPDIR, here this
+    // workspace's, not one that other tests share.
+    const Variable runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const Variable tmp("TMPDIR", ws.root().toLocal8Bit());
     HostMainWindow w(ws.root());
     auto* arbol = w.findChild<QTreeWidget*>();
     arbol->setCurrentItem(buscar(arbol, "Grabada"));
     ASSERT_TRUE(w.verificar());
     QSignalSpy fin(w.procesoActual(), &QProcess::finished);
     ASSERT_TRUE(fin.wait(30000));
-    if (!runtime.isEmpty())
-        qputenv("XDG_RUNTIME_DIR", runtime);
     const QString log = w.textoBitacora();
     EXPECT_TRUE(log.contains("deccheck terminó con estado 1")) << log.toStdString();
     EXPECT_TRUE(log.contains(QRegularExpression(

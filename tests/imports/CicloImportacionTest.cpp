@@ -158,7 +158,8 @@ TEST_F(CicloImportacionTest, CadaLineaSeLeeEnSuCodificacion)
     const QStringList guardadas { kTercero + QString::fromUtf8("|LEÓN PÉREZ|200"),
         kOtro + QString::fromUtf8("|COMPAÑÍA MINERA SEÑOR|100") };
     const auto utf16 = [&](QStringEncoder::Encoding e) {
-        return QStringEncoder(e, QStringEncoder::Flag::WriteBom).encode(lineas);
+        QStringEncoder codificador(e, QStringEncoder::Flag::WriteBom);
+        return QByteArray(codificador.encode(lineas));
     };
     const struct {
         const char* nombre;

@@ -4,6 +4,7 @@
 
 #include "ReporteFixture.h"
 #include "basic/RuntimeError.h"
+#include "reports/core/EscritorReporte.h"
 #include "reports/core/LectorReporte.h"
 #include "support/ScriptedMessages.h"
 #include "win/TextFile.h"
@@ -22,6 +23,17 @@ protected:
         resultado = pImprimirReporte();
         return win::TextFile::readLines(ws.rptDir() + archivo);
     }
+    // The job's first step alone, into a report file of its own, for the estimate of its pages:
+    // the sections it goes on to write meet a return this fixture does not fill, and the box
+    // that names the first one that fails is answered here.
+    void preparar()
+    {
+        support::ScriptedMessages mensajes;
+        AbrirArchivoReporte(ws.rptDir() + QStringLiteral("ESTIMADO.PRN"));
+        pPrepararReporte();
+        CerrarArchivoReporte();
+    }
+
     ResultadoImpresion resultado = ResultadoImpresion::Fallido;
 };
 
@@ -60,14 +72,14 @@ TEST_F(TrabajoImpresionTest, CountersSeeTheReturnAndItsCorrelativeOnly)
 
 TEST_F(TrabajoImpresionTest, EstimateFromTheListingsAndTheAnnexPart)
 {
-    pPrepararReporte();
+    preparar();
     EXPECT_EQ(giTotalHojas, 5);
     EXPECT_FALSE(gbHayNoDomic || gbHayDesuso || gbHayOperFin1 || gbHayDonac || gbHayExporta);
     gbConAnexos = true;
-    pPrepararReporte();
+    preparar();
     EXPECT_EQ(giTotalHojas, 18); // 14 + 2 for the business chart + boxes 103 and 105
     casilla(QStringLiteral("870"), QStringLiteral("1"));
-    pPrepararReporte();
+    preparar();
     EXPECT_EQ(giTotalHojas, 16);
 
     gbConAnexos = false;
@@ -75,7 +87,7 @@ TEST_F(TrabajoImpresionTest, EstimateFromTheListingsAndTheAnnexPart)
     filas(QStringLiteral("F923OPERFIN"), 30, QStringLiteral("ind_tipo_oper"), { 1 });
     filas(QStringLiteral("F929DONAC"), 60);
     filas(QStringLiteral("F923REOEMP"), 1, QStringLiteral("Casilla"), { QStringLiteral("277") });
-    pPrepararReporte();
+    preparar();
     EXPECT_TRUE(gbHayNoDomic);
     EXPECT_TRUE(gbHayOperFin1);
     EXPECT_FALSE(gbHayOperFin2);
@@ -83,7 +95,7 @@ TEST_F(TrabajoImpresionTest, EstimateFromTheListingsAndTheAnnexPart)
     EXPECT_FALSE(gbHayReoEmp);
     EXPECT_EQ(giTotalHojas, 5 + 2 + 1); // donations count only with box 819 "1"
     casilla(QStringLiteral("819"), QStringLiteral("1"));
-    pPrepararReporte();
+    preparar();
     EXPECT_EQ(giTotalHojas, 5 + 2 + 1 + 2);
 }
 

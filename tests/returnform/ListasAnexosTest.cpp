@@ -328,3 +328,63 @@ TEST_F(ListasAnexos, ACommandThatWritesAListMarksTheReturnChanged)
     clic("grdDesmedros", 2);
     EXPECT_TRUE(f->AlgunCambio) << "a row deleted";
 }
+
+// Importar of a list and the trial balance's commands (Detalle, Importar, Eliminar): each marks
+// the return changed when it wrote to the working tables, and only then.
+TEST_F(ListasAnexos, ImportsAndTheTrialBalancesCommandsMarkTheReturnChangedWhenTheyWrite)
+{
+    ui::DataGrid& balance = f->grid(QStringLiteral("grdBalanceAPP"));
+    ASSERT_GT(balance.RowCount(), 0) << "the chart of accounts is in the trial balance";
+    const QString cuenta = balance.Columns(QStringLiteral("codigo")).CellText(0);
+    bool escribe = false;
+    registrar(QStringLiteral("frmImportarGastoPresent"), [&](const shared::ArgumentosDetalle&) {
+        if (escribe)
+            fila("TMPF947ALQUILER", QStringLiteral("correl_pred, tipo_doc, nro_doc, tip_bien"),
+                { 9, 1, QStringLiteral("44444444"), 1 });
+    });
+    registrar(QStringLiteral("frmDetalleBalance"), [&](const shared::ArgumentosDetalle& a) {
+        if (escribe)
+            shared::db().ExecuteRaw(
+                QStringLiteral("UPDATE TMPF947BALANCE SET saldos_ini_d = '5' WHERE codigo = ?"),
+                { a.sTexto1 });
+    });
+    registrar(QStringLiteral("frmTransferencia"), [&](const shared::ArgumentosDetalle&) {
+        if (escribe)
+            shared::db().ExecuteRaw(
+                QStringLiteral("UPDATE TMPF947BALANCE SET mov_ejerci_d = '7' WHERE codigo = ?"), { cuenta });
+    });
+    // The question a command asks first: none, one answered Yes (the file is processed either
+    // way), or one whose answer decides (Yes writes, No does nothing).
+    enum class Pregunta { Ninguna, Si, Decide };
+    struct Comando {
+        const char* nombre;
+        std::function<void()> clic;
+        Pregunta pregunta;
+    };
+    const Comando comandos[] = {
+        { "Importar of the rentals", [&] { clic("grdAlquileres", 3); }, Pregunta::Ninguna },
+        { "Detalle of the trial balance",
+            [&] {
+                balance.setRow(0);
+                f->cmdDetalleBalance->Click();
+            },
+            Pregunta::Ninguna },
+        { "Importar of the trial balance", [&] { f->CmdImportar->Click(); }, Pregunta::Si },
+        { "Eliminar of the trial balance", [&] { f->CmdEliminar->Click(); }, Pregunta::Decide },
+    };
+    for (const Comando& c : comandos) {
+        for (bool escribir : { false, true }) {
+            SCOPED_TRACE(std::string(c.nombre) + (escribir ? ", writing" : ", writing nothing"));
+            escribe = escribir;
+            f->AlgunCambio = false;
+            mensajes.clear();
+            if (c.pregunta == Pregunta::Si)
+                mensajes.answer(win::vbYes);
+            else if (c.pregunta == Pregunta::Decide)
+                mensajes.answer(escribir ? win::vbYes : win::vbNo);
+            c.clic();
+            EXPECT_EQ(mensajes.count(), c.pregunta == Pregunta::Ninguna ? 0u : 1u);
+            EXPECT_EQ(f->AlgunCambio, escribir);
+        }
+    }
+}

@@ -20,15 +20,10 @@ namespace
 
 using returnform::Frm917;
 
+// The windows a test registers (the spies below, the real windows) go with the test.
 class MineriaListas : public GrabarTest
 {
 protected:
-    void TearDown() override
-    {
-        shared::QuitarDetalle(QStringLiteral("frmDetalleMineras"));
-        shared::QuitarDetalle(QStringLiteral("frmDetalleHidrocarburos"));
-        GrabarTest::TearDown();
-    }
     // The windows replaced by one that records what it was handed.
     void registrarEspias()
     {

@@ -6,6 +6,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 #include "support/Usuario.h"
+#include "support/VentanasRegistradas.h"
 #include "support/Workspace.h"
 
 #include "annexes/RegistrarAnexos.h"
@@ -34,6 +35,8 @@ enum SubPestana { DatosGenerales = 0, Colaboracion, Exoneracion, Mineria, Amazon
 class IdentificacionRoad : public test::WorkspaceTest
 {
 protected:
+    support::VentanasRegistradas ventanasRegistradas;
+
     void SetUp() override
     {
         shared::EstablecerFinPrograma([](int) {});

@@ -14,6 +14,7 @@
 #include "assistants/frmDetalleDonaciones.h"
 #include "imports/RegistrarImportaciones.h"
 #include "platform/ui/MessageBoxPresenter.h"
+#include "support/Guardias.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollBar.h"
@@ -46,10 +47,11 @@ namespace
 {
 
 // Lets the window manager frame and place a window just shown (at once on the offscreen
-// platform; a desktop's window manager takes a moment).
+// platform; a desktop's window manager takes a moment, and one that never frames it is judged
+// as it stands).
 void asentar(QWidget& v)
 {
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [&] { return v.frameGeometry().width() > v.width() && v.frameGeometry().top() >= 0; }, 1000);
     ui::DoEvents();
 }
@@ -225,6 +227,7 @@ protected:
     void caja(const QString& titulo)
     {
         win::ScopedMessagePresenter real(std::make_shared<ui::MessageBoxPresenter>());
+        const support::DialogosQtEsperados esperada; // looked at and closed below
         QTimer::singleShot(0, [&] {
             auto* c = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!c) {

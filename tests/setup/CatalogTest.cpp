@@ -2,6 +2,7 @@
 #include "jet/Transaction.h"
 #include "setup/CargarCatalogos.h"
 #include "setup/SetupDb.h"
+#include "support/ScriptedMessages.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,8 @@ protected:
         db->CreateTable(envio);
         setup = std::make_unique<setup::SetupDb>(*db, dir.path() + "/sys/");
     }
+    // Each failure the step counts is shown in a box of its own.
+    void TearDown() override { EXPECT_EQ(int(mensajes.count()), setup->fallosMostrados()); }
 
     // As a run does it: the whole step in one transaction.
     void Cargar()
@@ -99,6 +102,7 @@ protected:
         return filas;
     }
 
+    support::ScriptedMessages mensajes;
     QTemporaryDir dir;
     std::unique_ptr<jet::Database> db;
     std::unique_ptr<setup::SetupDb> setup;

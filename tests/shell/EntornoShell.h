@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/VentanasRegistradas.h"
 #include "support/Workspace.h"
 
 #include "platform/jet/Database.h"
@@ -15,6 +16,8 @@ namespace shelltest
 class EntornoShell : public test::WorkspaceTest
 {
 protected:
+    support::VentanasRegistradas ventanasRegistradas;
+
     void SetUp() override
     {
         shared::EstablecerFinPrograma([this](int estado) { finPrograma = estado; });

@@ -96,6 +96,7 @@ QString Workspace::templateDir()
 }
 
 Workspace::Workspace()
+    : m_carpeta(QDir::currentPath())
 {
     const QString origen = templateDir();
     if (!m_dir.isValid())
@@ -108,6 +109,12 @@ Workspace::Workspace()
 
     poner("WINDIR", windowsDir());
     poner("XDG_CONFIG_HOME", m_dir.path() + QStringLiteral("/config"));
+    // The single-instance locks live in the runtime folder: one of its own per workspace, so
+    // programs that tests run side by side never take each other for a running copy.
+    const QString runtime = m_dir.path() + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    poner("XDG_RUNTIME_DIR", runtime);
 }
 
 void Workspace::poner(const char* nombre, const QString& valor)
@@ -118,6 +125,7 @@ void Workspace::poner(const char* nombre, const QString& valor)
 
 Workspace::~Workspace()
 {
+    QDir::setCurrent(m_carpeta);
     for (auto v = m_variables.rbegin(); v != m_variables.rend(); ++v) {
         if (v->estaba)
             qputenv(v->nombre, v->anterior);

@@ -23,7 +23,9 @@ namespace test {
 // workspace-templates/, until the program is relinked) and copied for each Workspace, so
 // tests may change anything. While a Workspace lives, WINDIR points at its Windows folder, so
 // the programs' QZ000.INI look-ups land in it, and XDG_CONFIG_HOME at a folder of its own, so
-// the user's settings the programs keep land there too; the previous values come back after.
+// the user's settings the programs keep land there too, and XDG_RUNTIME_DIR at a private folder,
+// where the programs' single-instance locks land; the previous values come back after,
+// and so does the current folder, which the programs move into the workspace.
 class Workspace {
 public:
     Workspace();
@@ -56,6 +58,7 @@ private:
 
     QTemporaryDir m_dir;
     std::vector<Variable> m_variables;
+    QString m_carpeta; // the current folder when the workspace was made
 };
 
 // A test fixture with a fresh workspace per test.

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QtGlobal>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace jet
@@ -61,6 +63,20 @@ bool StmtHandle::step()
 
 // ---------------------------------------------------------------- open / close
 
+namespace
+{
+
+// The wait for another connection's lock. DEC_LOCK_WAIT_MS, when set, bounds it: the test
+// programs set it so that a test that meets a lock on purpose does not wait seconds for it.
+int EsperaBloqueo(int ms)
+{
+    bool hay = false;
+    const int tope = qEnvironmentVariableIntValue("DEC_LOCK_WAIT_MS", &hay);
+    return hay && tope >= 0 ? std::min(ms, tope) : ms;
+}
+
+} // namespace
+
 Database::Database(sqlite3* db, const QString& path)
     : m_db(db)
     , m_path(path)
@@ -89,7 +105,7 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenOptions option
         raiseSqlite(nullptr, ext, errSyntaxInExpression, path);
     }
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, options.busyTimeoutMs);
+    sqlite3_busy_timeout(raw, EsperaBloqueo(options.busyTimeoutMs));
     registerSqlFunctions(raw);
     std::unique_ptr<Database> db(new Database(raw, path));
     sqlite3_set_authorizer(raw, &Database::authorize, db.get());

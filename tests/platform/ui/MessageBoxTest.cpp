@@ -1,4 +1,5 @@
 #include "KitTestForm.h"
+#include "support/Guardias.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 
@@ -72,6 +73,7 @@ TEST(MessageBoxTest, QtPresenterDrawsTheMsgBoxButtonSets)
             win::vbCancel },
     };
     win::ScopedMessagePresenter scoped(std::make_shared<MessageBoxPresenter>());
+    const support::DialogosQtEsperados dialogos; // the boxes are answered below
     for (const QtBoxCase& c : cases) {
         QStringList captions;
         QString defaultCaption;
@@ -113,6 +115,7 @@ TEST(MessageBoxTest, QtPresenterDrawsTheMsgBoxButtonSets)
 TEST(MessageBoxTest, ABoxIsAsWideAsItsTitleNeeds)
 {
     win::ScopedMessagePresenter scoped(std::make_shared<MessageBoxPresenter>());
+    const support::DialogosQtEsperados dialogos; // the box is measured and answered below
     const QString titulo = QStringLiteral("Importar detalle de gastos con sujetos no domiciliados");
     int ancho = 0;
     int necesita = 0;

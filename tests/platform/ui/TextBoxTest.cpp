@@ -457,6 +457,9 @@ TEST_F(TextBoxTest, MouseEventsCarryButtonShiftAndTwips)
     box.MouseMove
         = [&](int b, int, int x, int y) { got << QStringLiteral("move %1 %2 %3").arg(b).arg(x).arg(y); };
     box.DblClick = [&] { got << "dblclick"; };
+    // The pointer starts elsewhere: a move to where it already stands (left by an earlier test,
+    // or an earlier run of this one) is no move.
+    QTest::mouseMove(&box, QPoint(1, 1));
     QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseClick(&box, Qt::RightButton, Qt::ShiftModifier, QPoint(2, 3));

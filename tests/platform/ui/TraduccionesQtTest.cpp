@@ -1,5 +1,7 @@
-// Qt's standard dialogs in Spanish, as the windowed program starts them: the file dialog a PDF
-// print asks for a file name with, and the standard buttons of a box.
+// Qt's standard dialogs in Spanish, as the windowed program starts them: the test program runs
+// in the windowed program's application object (ui::Application, as decform), whose start
+// installs Qt's Spanish texts; the file dialog a PDF print asks for a file name with, and the
+// standard buttons of a box, speak Spanish.
 #include "platform/ui/Application.h"
 
 #include <QDialogButtonBox>
@@ -7,9 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTranslator>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace
 {
@@ -22,8 +22,8 @@ QString Etiqueta(const QWidget& w, const char* nombre)
 
 TEST(TraduccionesQtTest, TheFileDialogAndTheStandardButtonsSpeakSpanish)
 {
-    std::unique_ptr<QTranslator> traductor(ui::InstalarTraduccionesQt());
-    ASSERT_NE(traductor, nullptr) << "Qt's Spanish translations are installed";
+    ASSERT_NE(dynamic_cast<ui::Application*>(QCoreApplication::instance()), nullptr)
+        << "the tests run in the windowed program's application object";
 
     QFileDialog archivo(nullptr, QStringLiteral("Imprimir en archivo PDF"));
     archivo.setOption(QFileDialog::DontUseNativeDialog);

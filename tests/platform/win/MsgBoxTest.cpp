@@ -39,6 +39,7 @@ TEST(MsgBox, ButtonSetsAndDefaults)
 
 TEST(MsgBox, GoesThroughTheInstalledPresenter)
 {
+    const auto antes = messagePresenter();
     auto recorder = std::make_shared<RecordingMessagePresenter>();
     {
         ScopedMessagePresenter scope(recorder);
@@ -55,13 +56,14 @@ TEST(MsgBox, GoesThroughTheInstalledPresenter)
     EXPECT_EQ(recorder->shown[0].buttons, vbYesNo | vbQuestion);
     EXPECT_EQ(recorder->shown[1].title, QCoreApplication::applicationName());
     EXPECT_EQ(recorder->asked.size(), 2);
-    // The scope put the default presenter back.
-    EXPECT_NE(messagePresenter(), recorder);
-    EXPECT_NE(dynamic_cast<StderrMessagePresenter*>(messagePresenter().get()), nullptr);
+    // The scope put the previous presenter back.
+    EXPECT_EQ(messagePresenter(), antes);
 }
 
 TEST(MsgBox, DefaultPresenterWritesToStandardError)
 {
+    const ScopedMessagePresenter defecto(nullptr); // the programs' default, in place of the tests' own
+    EXPECT_NE(dynamic_cast<StderrMessagePresenter*>(messagePresenter().get()), nullptr);
     QTemporaryDir tmp;
     const QString file = tmp.filePath(QStringLiteral("stderr.txt"));
     std::fflush(stderr);

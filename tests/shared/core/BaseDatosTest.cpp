@@ -27,12 +27,12 @@ protected:
         m_windir = qgetenv("WINDIR");
         m_hadWindir = qEnvironmentVariableIsSet("WINDIR");
         EstablecerFinPrograma([this](int estado) { finales << estado; });
-        win::setMessagePresenter(mensajes);
+        m_presentador = win::setMessagePresenter(mensajes);
     }
     void TearDown() override
     {
         CerrarBaseDatos();
-        win::setMessagePresenter(nullptr);
+        win::setMessagePresenter(m_presentador);
         EstablecerFinPrograma([](int estado) { std::exit(estado); });
         QDir::setCurrent(m_cwd);
         if (m_hadWindir)
@@ -45,6 +45,7 @@ protected:
     QList<int> finales;
 
 private:
+    std::shared_ptr<win::MessagePresenter> m_presentador;
     QString m_cwd;
     QByteArray m_windir;
     bool m_hadWindir = false;
@@ -227,16 +228,19 @@ protected:
     void SetUp() override
     {
         BaseDePrueba::SetUp();
-        win::setMessagePresenter(mensajes);
+        m_presentador = win::setMessagePresenter(mensajes);
     }
     void TearDown() override
     {
-        win::setMessagePresenter(nullptr);
+        win::setMessagePresenter(m_presentador);
         BaseDePrueba::TearDown();
     }
     int filas(const QString& tabla) { return db().Lookup("SELECT count(*) FROM " + tabla).toLong(); }
 
     std::shared_ptr<win::RecordingMessagePresenter> mensajes = std::make_shared<win::RecordingMessagePresenter>();
+
+private:
+    std::shared_ptr<win::MessagePresenter> m_presentador;
 };
 
 TEST_F(EjecutarSQLTest, AFailedStatementIsShownAndReported)
