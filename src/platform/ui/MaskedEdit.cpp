@@ -1,5 +1,7 @@
 #include "platform/ui/MaskedEdit.h"
 
+#include <QMouseEvent>
+
 #include "platform/basic/RuntimeError.h"
 
 namespace ui
@@ -125,6 +127,15 @@ void MaskedEdit::focusInEvent(QFocusEvent* e)
     }
     if (GotFocus)
         GotFocus();
+}
+
+// A click into a box where nothing is typed yet puts the caret at its first place, so a date
+// typed after a click anywhere in "__/__/____" fills the box from its start.
+void MaskedEdit::mousePressEvent(QMouseEvent* e)
+{
+    QLineEdit::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier && Text() == emptyText())
+        setCursorPosition(0);
 }
 
 } // namespace ui

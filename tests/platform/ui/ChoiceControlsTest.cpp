@@ -246,6 +246,22 @@ TEST_F(ChoiceControlsTest, MaskedDateTextIsTheLiteralMaskText)
     EXPECT_EQ(form.takeLog().size(), 8);
 }
 
+// A click anywhere into an empty date box starts the typing at its first place; into a half-typed
+// one, the caret goes where the click lands.
+TEST_F(ChoiceControlsTest, AClickIntoAnEmptyDateBoxTypesFromItsStart)
+{
+    auto& mke = *form.mkeFecha;
+    const QPoint medio(mke.width() / 2, mke.height() / 2);
+    QTest::mouseClick(&mke, Qt::LeftButton, {}, medio);
+    QTest::keyClicks(&mke, "15032014");
+    EXPECT_EQ(mke.Text(), "15/03/2014");
+
+    mke.setText("15/__/____");
+    QTest::mouseClick(&mke, Qt::LeftButton, {}, QPoint(mke.width() - 3, mke.height() / 2));
+    EXPECT_GT(mke.cursorPosition(), 2);
+    form.takeLog();
+}
+
 TEST_F(ChoiceControlsTest, TabStripRowsHidingAndClickWithPreviousTab)
 {
     auto& tab = *form.SSTab1;
