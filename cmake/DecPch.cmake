@@ -7,9 +7,10 @@
 #                       Network (win, setup, shared/core, ...);
 #   windows             the libraries that link Qt Widgets (ui and everything above it);
 #   tests               the test programs and their support.
-# dec_pch(TARGET [tests]) makes TARGET use its group's headers. DEC_PCH=OFF, or a compiler other
-# than GCC, compiles without them.
-option(DEC_PCH "Compile with precompiled headers (GCC)" ON)
+# dec_pch(TARGET [tests]) makes TARGET use its group's headers when DEC_PCH is ON and the compiler
+# is GCC. It is OFF by default: measured on a cold build, the headers (136 to 225 MB each, read by
+# every compile unit) cost more processor time than the unity batches leave them to save.
+option(DEC_PCH "Compile with precompiled headers (GCC)" OFF)
 
 set(_dec_pch_core
   <algorithm> <functional> <map> <memory> <optional> <string> <utility> <vector>
