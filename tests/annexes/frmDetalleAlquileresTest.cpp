@@ -430,6 +430,14 @@ TEST_F(AlquileresTest, EachKindOfGoodHasItsOwnHeightAndTheDialogStaysOnTheScreen
         }
         EXPECT_GT(altura[2], altura[1]) << "the address makes the dialog taller";
         EXPECT_EQ(altura[1], altura[3]);
+        // A good chosen shows its identification; another kind of good takes it away again.
+        usuario.clic(&d.optbien(1));
+        usuario.elegir(d.cboMueble, QStringLiteral("1"), true);
+        QApplication::processEvents();
+        EXPECT_GT(d.height(), altura[1]) << "the plate makes the dialog taller";
+        usuario.clic(&d.optbien(3));
+        QApplication::processEvents();
+        EXPECT_EQ(d.height(), altura[3]) << "no room kept for the plate of the good chosen before";
         salirSinGrabar(d);
     });
 }

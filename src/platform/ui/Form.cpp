@@ -108,10 +108,14 @@ void Form::Centre(const QWidget* over)
 void Form::AjustarAlContenido()
 {
     // Children just shown or hidden have posted their layouts' requests: run them first, so that
-    // the size asked for is that of what the window shows now, not what it showed before.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (layout())
-        layout()->activate();
+    // the size asked for is that of what the window shows now, not what it showed before. A
+    // nested frame's layout posts its own request to its parent as it runs, and that request waits
+    // for the next round: a round for each level of frames the program's windows nest.
+    for (int nivel = 0; nivel < 4; ++nivel) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (layout())
+            layout()->activate();
+    }
     resize(sizeHint().expandedTo(MinimoDelContenido()));
     if (windowModality() != Qt::NonModal)
         AnchoParaTitulo();
