@@ -3,6 +3,8 @@
 // The runs of one timed piece of work, in ms: the best run (the one least disturbed by other
 // work on the machine), the median run (the typical one) and the slowest.
 #include <algorithm>
+#include <benchmark/benchmark.h>
+#include <string>
 #include <vector>
 
 struct Muestras {
@@ -33,3 +35,17 @@ struct Tiempos {
         cpu.agregar(c);
     }
 };
+
+// A timed piece of work beside its limit measured in the same run: the best and the median of
+// each (`NOMBRE_mejor_ms`, `limite_mediana_ms` ...), and the ratios of the best runs by the clock
+// (`razon`) and by processor time (`razon_cpu`).
+inline void FrenteAlLimite(benchmark::State& state, const std::string& nombre, const Tiempos& trabajo,
+    const Tiempos& limite)
+{
+    for (const auto& [n, t] : { std::pair { nombre, &trabajo }, std::pair { std::string("limite"), &limite } }) {
+        state.counters[n + "_mejor_ms"] = t->pared.mejor();
+        state.counters[n + "_mediana_ms"] = t->pared.mediana();
+    }
+    state.counters["razon"] = trabajo.pared.mejor() / limite.pared.mejor();
+    state.counters["razon_cpu"] = trabajo.cpu.mejor() / limite.cpu.mejor();
+}

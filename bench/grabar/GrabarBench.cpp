@@ -167,12 +167,7 @@ void BM_GrabarDeclaracion(benchmark::State& state)
 
     state.counters["filas"] = filas;
     state.counters["casillas"] = double(returnform::Frm917::ListaCasillas().size());
-    state.counters["grabar_mejor_ms"] = grabar.pared.mejor();
-    state.counters["grabar_mediana_ms"] = grabar.pared.mediana();
-    state.counters["limite_mejor_ms"] = limite.pared.mejor();
-    state.counters["limite_mediana_ms"] = limite.pared.mediana();
-    state.counters["razon"] = grabar.pared.mejor() / limite.pared.mejor();
-    state.counters["razon_cpu"] = grabar.cpu.mejor() / limite.cpu.mejor();
+    FrenteAlLimite(state, "grabar", grabar, limite);
 }
 BENCHMARK(BM_GrabarDeclaracion)
     ->Arg(0)

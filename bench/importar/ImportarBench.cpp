@@ -178,12 +178,7 @@ void BM_ImportarGastos(benchmark::State& state)
     }
     state.counters["lineas"] = lineas;
     state.counters["entrada_mb"] = mb;
-    state.counters["importar_mejor_ms"] = importar.pared.mejor();
-    state.counters["importar_mediana_ms"] = importar.pared.mediana();
-    state.counters["limite_mejor_ms"] = limite.pared.mejor();
-    state.counters["limite_mediana_ms"] = limite.pared.mediana();
-    state.counters["razon"] = importar.pared.mejor() / limite.pared.mejor();
-    state.counters["razon_cpu"] = importar.cpu.mejor() / limite.cpu.mejor();
+    FrenteAlLimite(state, "importar", importar, limite);
     state.counters["pico_mb_por_mb"] = picoKb / 1024 / mb;
 }
 BENCHMARK(BM_ImportarGastos)->Arg(10000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
