@@ -67,13 +67,21 @@ protected:
     {
         // A name of this process's own, so that neither a stand-in the developer has open
         // nor a test running in parallel interferes.
-        qputenv("DEC_HOST_WINDOW_PREFIX",
-                "hostsim-test-" + QByteArray::number(QCoreApplication::applicationPid()) + "-");
-        qputenv("DEC_BINARY_DIR", DEC_BINARY_DIR); // where the programs of this build are
+        m_prefijo.emplace("DEC_HOST_WINDOW_PREFIX",
+            "hostsim-test-" + QByteArray::number(QCoreApplication::applicationPid()) + "-");
+        m_binarios.emplace("DEC_BINARY_DIR", QByteArray(DEC_BINARY_DIR)); // where the programs of this build are
         ws.openDb()->Execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, estado, cNumero) "
                              "VALUES (6, '20100047218', '2015', '0947', 0, '123456')");
     }
-    void TearDown() override { qunsetenv("DEC_HOST_WINDOW_PREFIX"); }
+    void TearDown() override
+    {
+        m_binarios.reset();
+        m_prefijo.reset();
+    }
+
+private:
+    std::optional<Variable> m_prefijo;
+    std::optional<Variable> m_binarios;
 };
 
 TEST_F(VentanaHost, IsAnnouncedAsZelmoraAndListsTaxpayersWithTheirReturns)
@@ -179,6 +187,10 @@ TEST_F(VentanaHost, VerifyLogsTheVerdictOfTheCheck)
     EXPECT_TRUE(consistente.contains("deccheck terminó con estado 0\n")
         && consistente.contains("veredicto: sin inconsistencias"))
         << consistente.toStdString();
+    // The list read again after the check keeps the return chosen, so it can be checked again.
+    ASSERT_NE(arbol->currentItem(), nullptr);
+    EXPECT_TRUE(arbol->currentItem()->text(0).startsWith("Grabada")) << arbol->currentItem()->text(0).toStdString();
+    EXPECT_TRUE(boton->isEnabled()) << boton->toolTip().toStdString();
 
     ws.openDb()->Execute(
         "INSERT INTO DET (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, CASILLA, I_VALOR, idcasilla, "

@@ -21,6 +21,7 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -127,6 +128,10 @@ void HostMainWindow::refrescar()
 
 void HostMainWindow::llenarArbol()
 {
+    // The row chosen stays chosen when the list is read again (after a program ends, say).
+    QString elegida;
+    if (const auto* actual = m_arbol->currentItem())
+        elegida = claveFila(*actual);
     m_arbol->clear();
     try {
         auto db = jet::Database::open(m_rutas.dbPath());
@@ -171,6 +176,20 @@ void HostMainWindow::llenarArbol()
     } catch (const std::exception& e) {
         anotar(QStringLiteral("No se pudo leer la base de datos: ") + QString::fromUtf8(e.what()));
     }
+    if (elegida.isEmpty())
+        return;
+    for (QTreeWidgetItemIterator it(m_arbol); *it; ++it)
+        if (claveFila(**it) == elegida) {
+            m_arbol->setCurrentItem(*it);
+            break;
+        }
+}
+
+// What names a row of the list across readings: its kind and its texts.
+QString HostMainWindow::claveFila(const QTreeWidgetItem& item)
+{
+    return item.data(0, RolTipo).toString() + u'|' + item.text(0) + u'|'
+        + (item.parent() ? item.parent()->text(0) : QString());
 }
 
 void HostMainWindow::llenarArchivos()

@@ -57,6 +57,7 @@ private:
     void alTerminar(int codigo, QProcess::ExitStatus estado);
     void actualizarBotones();
     void llenarArbol();
+    static QString claveFila(const QTreeWidgetItem& item);
     void llenarArchivos();
     void mostrarArchivo();
     void anotar(const QString& texto);
