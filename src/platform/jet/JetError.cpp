@@ -39,6 +39,9 @@ const QHash<int, QString>& texts()
             "The Microsoft Jet database engine cannot find the input table or query '|'. Make sure it exists "
             "and that its name is spelled correctly." },
         { 3085, "Undefined function '|' in expression." },
+        { 3127,
+            "The INSERT INTO statement contains the following unknown field name: '|'. Make sure you have "
+            "typed the name correctly, and try the operation again." },
         { 3129, "Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or 'UPDATE'." },
         { 3134, "Syntax error in INSERT INTO statement." },
         { 3144, "Syntax error in UPDATE statement." },

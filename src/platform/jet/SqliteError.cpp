@@ -56,6 +56,10 @@ void raiseSqlite(sqlite3* db, int rc, int syntaxError, const QString& path)
             JetError::standardText(errTooFewParameters).replace(QLatin1Char('|'), QLatin1Char('1'))
                 + QStringLiteral(" Unknown field '%1'.").arg(after(QStringLiteral("no such column:"))),
             true);
+    // An INSERT naming a column the table does not have (dropped by another tool, say).
+    static const QRegularExpression destino(QStringLiteral("^table \\S+ has no column named (\\S+)$"));
+    if (const auto d = destino.match(msg); d.hasMatch())
+        throw JetError(3127, QStringList { d.captured(1) });
     if (msg.startsWith(QLatin1String("no such function:")))
         throw JetError(errUndefinedFunction, QStringList { after(QStringLiteral("no such function:")) });
     if (msg.contains(QLatin1String("values were supplied")) || msg.contains(QLatin1String("values for")))

@@ -417,6 +417,22 @@ TEST_F(DatabaseTest, AMissingColumnIsNamedInTooFewParameters)
     }
 }
 
+// An INSERT that names the dropped column is Jet's 3127, which names it too.
+TEST_F(DatabaseTest, AnInsertNamingAMissingColumnIsAnUnknownFieldName)
+{
+    db->Execute(QStringLiteral("CREATE TABLE V (k Text(5), gone Text(5))"));
+    db->ExecuteRaw(QStringLiteral("ALTER TABLE V DROP COLUMN gone"));
+    try {
+        db->Execute(QStringLiteral("INSERT INTO V (k, gone) VALUES ('a', 'x')"));
+        ADD_FAILURE() << "no error";
+    } catch (const JetError& e) {
+        EXPECT_EQ(e.number(), 3127);
+        EXPECT_TRUE(e.description().startsWith(
+            QStringLiteral("The INSERT INTO statement contains the following unknown field name: 'gone'.")))
+            << e.description().toStdString();
+    }
+}
+
 TEST_F(DatabaseTest, TablesReadNamesEverySourceAndFailsAsAnOpening)
 {
     db->Execute(QStringLiteral("CREATE TABLE U (k Text(5))"));
