@@ -117,7 +117,7 @@ bool Frm917::Grabar()
     if (bHistorico) {
         const auto [numero, descripcion] = Intentar([this] { GrabaNumeroOrden(); });
         if (numero != 0)
-            MensajeFallo(numero, descripcion);
+            MensajeFallo(kFalloGrabar, numero, descripcion);
         return false;
     }
     if (!ChequeosGrabar())
@@ -164,7 +164,7 @@ bool Frm917::Grabar()
         }
         AlgunCambio = antes.algunCambio;
         estado::giEstadoDecl = antes.estadoDecl;
-        MensajeFallo(numero, descripcion);
+        MensajeFallo(kFalloGrabar, numero, descripcion);
         return false;
     }
 
@@ -187,12 +187,10 @@ bool Frm917::Grabar()
     return true;
 }
 
-void Frm917::MensajeFallo(int numero, const QString& descripcion)
+void Frm917::MensajeFallo(const char* que, int numero, const QString& descripcion)
 {
     setMousePointer(0);
-    win::MsgBox(u("No se pudo grabar la declaración; no se guardó ningún dato y la declaración "
-                  "queda como estaba antes de grabar.")
-            + QStringLiteral("\nError Número : ") + QString::number(numero) + QLatin1Char('\n') + descripcion,
+    win::MsgBox(u(que) + QStringLiteral("\nError Número : ") + QString::number(numero) + QLatin1Char('\n') + descripcion,
         win::vbCritical, Caption());
 }
 

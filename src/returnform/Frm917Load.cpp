@@ -9,7 +9,6 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/ui/Application.h"
-#include "platform/win/MsgBox.h"
 #include "shared/Llenadores.h"
 #include "shared/RespaldoFilas.h"
 #include "shared/SharedState.h"
@@ -128,11 +127,7 @@ void Frm917::FalloApertura(int numero, const QString& descripcion)
     BorrarArray();
     shared::OlvidarRespaldos();
     shared::BarraEstado(QString(), QString(), shared::gsPeriodo, shared::gsFormulario);
-    setMousePointer(0);
-    win::MsgBox(u("No se pudo abrir la declaración; no se modificó ningún dato guardado y puede volver a "
-                  "intentarlo.")
-            + QStringLiteral("\nError Número : ") + QString::number(numero) + QLatin1Char('\n') + descripcion,
-        win::vbCritical, Caption());
+    MensajeFallo(kFalloAbrir, numero, descripcion);
     Unload();
 }
 
