@@ -17,6 +17,7 @@
 #include "platform/ui/TextBox.h"
 #include "shared/AbrirDetalle.h"
 #include "support/ConBaseCompartida.h"
+#include "support/ImpresionQt.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 #include "support/Usuario.h"
@@ -28,11 +29,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-// Texts in failure messages as texts.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace anexos_prueba
 {

@@ -2,6 +2,7 @@
 // over a fresh workspace, worked with real keys: the calculation chain, each validation
 // message, saving and the next annex, the duplicate number, leaving without saving, the loss
 // carry-forward rule and the other-expenses detail.
+#include "support/ImpresionQt.h"
 #include "annexes/RegistrarAnexos.h"
 #include "annexes/frmDetalleMineras.h"
 #include "annexes/frmMinOtros.h"
@@ -22,11 +23,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-// Texts print as text in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace
 {

@@ -1,6 +1,7 @@
 #include "HostMainWindow.h"
 #include "SalidaProgramas.h"
 #include "jet/Database.h"
+#include "support/VariableDeEntorno.h"
 #include "support/Workspace.h"
 #include "win/HostWindow.h"
 
@@ -15,7 +16,6 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
-#include <optional>
 
 using namespace hostsim;
 
@@ -30,58 +30,22 @@ QTreeWidgetItem* buscar(QTreeWidget* arbol, const QString& prefijo)
     return nullptr;
 }
 
-// An environment variable set (or, given nothing, removed) while this object lives.
-class Variable {
-public:
-    Variable(const char* nombre, const std::optional<QByteArray>& valor)
-        : m_nombre(nombre)
-        , m_estaba(qEnvironmentVariableIsSet(nombre))
-        , m_anterior(qgetenv(nombre))
-    {
-        if (valor)
-            qputenv(nombre, *valor);
-        else
-            qunsetenv(nombre);
-    }
-    ~Variable()
-    {
-        if (m_estaba)
-            qputenv(m_nombre, m_anterior);
-        else
-            qunsetenv(m_nombre);
-    }
-    Variable(const Variable&) = delete;
-    Variable& operator=(const Variable&) = delete;
-
-private:
-    const char* m_nombre;
-    bool m_estaba;
-    QByteArray m_anterior;
-};
-
 } // namespace
 
 class VentanaHost : public test::WorkspaceTest {
 protected:
     void SetUp() override
     {
-        // A name of this process's own, so that neither a stand-in the developer has open
-        // nor a test running in parallel interferes.
-        m_prefijo.emplace("DEC_HOST_WINDOW_PREFIX",
-            "hostsim-test-" + QByteArray::number(QCoreApplication::applicationPid()) + "-");
-        m_binarios.emplace("DEC_BINARY_DIR", QByteArray(DEC_BINARY_DIR)); // where the programs of this build are
         ws.openDb()->Execute("INSERT INTO CAB (TIP_DOC_D, DOC_ID_D, PERIODO, FORMULARIO, estado, cNumero) "
                              "VALUES (6, '20100047218', '2015', '0947', 0, '123456')");
     }
-    void TearDown() override
-    {
-        m_binarios.reset();
-        m_prefijo.reset();
-    }
 
 private:
-    std::optional<Variable> m_prefijo;
-    std::optional<Variable> m_binarios;
+    // A name of this process's own, so that neither a stand-in the developer has open nor a test
+    // running in parallel interferes; and where the programs of this build are.
+    const support::VariableDeEntorno m_prefijo { "DEC_HOST_WINDOW_PREFIX",
+        "hostsim-test-" + QByteArray::number(QCoreApplication::applicationPid()) + "-" };
+    const support::VariableDeEntorno m_binarios { "DEC_BINARY_DIR", QByteArray(DEC_BINARY_DIR) };
 };
 
 TEST_F(VentanaHost, IsAnnouncedAsZelmoraAndListsTaxpayersWithTheirReturns)
@@ -134,8 +98,8 @@ TEST_F(VentanaHost, AFailedCheckIsLoggedWithItsStatusAndMessagesApartFromPlatfor
     ws.openDb()->Execute("DROP TABLE DET"); // the check cannot run
     // Without XDG_RUNTIME_DIR Qt says which folder it took instead: one under TMPDIR, here this
     // workspace's, not one that other tests share.
-    const Variable runtime("XDG_RUNTIME_DIR", std::nullopt);
-    const Variable tmp("TMPDIR", ws.root().toLocal8Bit());
+    const support::VariableDeEntorno runtime("XDG_RUNTIME_DIR", std::nullopt);
+    const support::VariableDeEntorno tmp("TMPDIR", ws.root().toLocal8Bit());
     HostMainWindow w(ws.root());
     auto* arbol = w.findChild<QTreeWidget*>();
     arbol->setCurrentItem(buscar(arbol, "Grabada"));

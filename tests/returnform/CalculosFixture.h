@@ -152,7 +152,7 @@ protected:
 };
 
 // The new return shown and active, with real focus, for tests of keys and focus. Assistants
-// registered by the test (named in `registrados`) are removed afterwards.
+// registered by the test go with it (ConBaseCompartida).
 class VentanaActivaTest : public CalculosTest
 {
 protected:
@@ -166,8 +166,6 @@ protected:
     }
     void TearDown() override
     {
-        for (const QString& n : registrados)
-            shared::QuitarDetalle(n);
         f->hide();
         CalculosTest::TearDown();
     }
@@ -187,8 +185,6 @@ protected:
         c.setFocus(Qt::TabFocusReason);
         ui::DoEvents();
     }
-
-    QStringList registrados;
 };
 
 // Ends the test program when a chain does not settle within the time given.

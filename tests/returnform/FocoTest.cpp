@@ -158,7 +158,6 @@ TEST_F(FocoTest, SalirDeLa113RecalculaElCoeficiente)
 TEST_F(FocoTest, DobleClicComoEnter)
 {
     int llamadas = 0;
-    registrados << "frmanexo128";
     shared::RegistrarAbridorDetalle("frmanexo128", [&](const shared::ArgumentosDetalle&) {
         ++llamadas;
         return basic::Variant(QStringLiteral("1,234"));

@@ -28,17 +28,9 @@ protected:
         CalculosTest::SetUp();
         mensajes.clear();
     }
-    void TearDown() override
-    {
-        for (const QString& n : registrados)
-            shared::QuitarDetalle(n);
-        CalculosTest::TearDown();
-    }
-
     // A stand-in dialog under `nombre` that records what it was given and runs `accion`.
     void registrar(const QString& nombre, std::function<void(const shared::ArgumentosDetalle&)> accion = {})
     {
-        registrados << nombre;
         shared::RegistrarAbridorDetalle(nombre, [this, accion](const shared::ArgumentosDetalle& a) {
             llamadas.push_back(a);
             if (accion)
@@ -72,7 +64,6 @@ protected:
     }
 
     support::ScriptedMessages mensajes;
-    QStringList registrados;
     std::vector<shared::ArgumentosDetalle> llamadas;
 };
 

@@ -32,7 +32,6 @@ protected:
 
     void asistente(const QString& nombre, basic::Variant resultado)
     {
-        registrados << nombre;
         shared::RegistrarAbridorDetalle(
             nombre, [this, nombre, resultado](const shared::ArgumentosDetalle& a) {
                 llamadas.push_back({ nombre, a, shared::gsCasillaAnexo });

@@ -96,17 +96,17 @@ protected:
             [this](D& d, const QString& m) { u.reemplazar(&d.Celdas(QStringLiteral("txtSaldoIni"))(1), m); },
             [](D& d) { return d.CmdGrabar; }, [](D& d) { return d.cmdCerrar; }, aceptada);
     }
-    // The additions and deductions: a line's dialog, where `marca` is ticked and the amount typed
-    // into `campo`, accepted into line `linea`.
-    template <class D> Caso lineas(int n, int linea, int marca, int campo, const char* aceptada)
+    // The additions and deductions: a line's dialog, where the first mark is ticked and the
+    // amount typed into its box, accepted into line `linea`.
+    template <class D> Caso lineas(int n, int linea, const char* aceptada)
     {
         return caso<D>(
             n,
-            [this, linea, marca, campo](D& a, const QString& m) {
-                modales.expectWindow<frmAdicDeduc>([this, marca, campo, m](frmAdicDeduc& d) {
-                    if (d.ChkElegir(marca).Value() != ui::vbChecked)
-                        u.clic(&d.ChkElegir(marca));
-                    u.reemplazar(&d.TxtMonto(campo), m);
+            [this, linea](D& a, const QString& m) {
+                modales.expectWindow<frmAdicDeduc>([this, m](frmAdicDeduc& d) {
+                    if (d.ChkElegir(1).Value() != ui::vbChecked)
+                        u.clic(&d.ChkElegir(1));
+                    u.reemplazar(&d.TxtMonto(1), m);
                     u.clic(d.CmdGrabar);
                 });
                 u.clic(&a.txtmonto(linea));
@@ -209,8 +209,8 @@ TEST_F(AsistentesSinAceptarRoad, CancelarOrTheCloseBoxLeavesEveryBoxAsItWas)
             },
             [](FrmAnexo108& d) { return d.CmdGrabar; }, [](FrmAnexo108& d) { return d.cmdCancelar; },
             "(3,000)"),
-        lineas<FrmAnexo103>(103, 1, 1, 1, "3,000"),
-        lineas<FrmAnexo105>(105, 0, 1, 1, "3,000"),
+        lineas<FrmAnexo103>(103, 1, "3,000"),
+        lineas<FrmAnexo105>(105, 0, "3,000"),
         activos<FrmAnexo317A>(380, "3,000"),
         activos<FrmAnexo328B>(383, "(3,000)"),
         estadoFinanciero(361, "3,000"),
@@ -241,8 +241,8 @@ TEST_F(AsistentesSinAceptarRoad, CancelarOrTheCloseBoxLeavesEveryBoxAsItWas)
     });
 }
 
-// The issue's own figures: 10,000 and 2,500 distributed leave a tax of 62,720; Cancelar and the
-// close box keep the deduction, and Aceptar of a new distribution recomputes the chain.
+// A distribution of 10,000 and 2,500 leaves a tax of 62,720; Cancelar and the close box keep the
+// deduction, and Aceptar of a new distribution recomputes the chain.
 TEST_F(AsistentesSinAceptarRoad, BoxFourEightySixKeepsItsDeductionAndTheTax)
 {
     nueva([&](Frm917& f) {

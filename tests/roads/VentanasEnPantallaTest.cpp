@@ -229,14 +229,19 @@ protected:
         win::ScopedMessagePresenter real(std::make_shared<ui::MessageBoxPresenter>());
         const support::DialogosQtEsperados esperada; // looked at and closed below
         QTimer::singleShot(0, [&] {
-            auto* c = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QMessageBox* c = nullptr;
+            (void)QTest::qWaitFor(
+                [&] { return (c = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr; },
+                5000);
             if (!c) {
                 ADD_FAILURE() << "no message box titled " << titulo.toStdString();
+                if (QWidget* otra = QApplication::activeModalWidget())
+                    otra->close(); // nothing waits for a user
                 return;
             }
             asentar(*c);
             revisar(*c);
-            c->done(0);
+            u.tecla(Qt::Key_Return);
         });
         win::MsgBox(QStringLiteral("Ingrese el monto"), win::vbCritical, titulo);
     }

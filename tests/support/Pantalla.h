@@ -3,6 +3,8 @@
 // What a user on a 1366x768 desktop sees of a window: whether it fits the screen with every
 // control inside it, and which texts it shows cut off. Each finding is one line naming the
 // window, the widget (objectName or class) and the text, so a failing test says what to fix.
+#include "support/ImpresionQt.h"
+
 #include <QSize>
 #include <QStringList>
 #include <functional>
@@ -32,8 +34,3 @@ QStringList TituloCortado(const QWidget& ventana);
 
 } // namespace test
 
-// Findings print one a line when a test fails.
-inline void PrintTo(const QStringList& l, std::ostream* os)
-{
-    *os << "\n" << l.join(QLatin1Char('\n')).toStdString();
-}

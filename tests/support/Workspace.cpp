@@ -119,19 +119,14 @@ Workspace::Workspace()
 
 void Workspace::poner(const char* nombre, const QString& valor)
 {
-    m_variables.push_back({ nombre, qgetenv(nombre), qEnvironmentVariableIsSet(nombre) });
-    qputenv(nombre, valor.toLocal8Bit());
+    m_variables.push_back(std::make_unique<support::VariableDeEntorno>(nombre, valor.toLocal8Bit()));
 }
 
 Workspace::~Workspace()
 {
     QDir::setCurrent(m_carpeta);
-    for (auto v = m_variables.rbegin(); v != m_variables.rend(); ++v) {
-        if (v->estaba)
-            qputenv(v->nombre, v->anterior);
-        else
-            qunsetenv(v->nombre);
-    }
+    while (!m_variables.empty()) // the last set first
+        m_variables.pop_back();
 }
 
 QString Workspace::root() const { return hostsim::RutasWorkspace(m_dir.path()).raiz; }

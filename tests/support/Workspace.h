@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/VariableDeEntorno.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -49,15 +51,10 @@ public:
 
 private:
     // An environment variable set while the workspace lives.
-    struct Variable {
-        const char* nombre;
-        QByteArray anterior;
-        bool estaba;
-    };
     void poner(const char* nombre, const QString& valor);
 
     QTemporaryDir m_dir;
-    std::vector<Variable> m_variables;
+    std::vector<std::unique_ptr<support::VariableDeEntorno>> m_variables;
     QString m_carpeta; // the current folder when the workspace was made
 };
 

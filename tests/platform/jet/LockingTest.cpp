@@ -1,5 +1,6 @@
 #include "JetTestDb.h"
 #include "support/DiscoLleno.h"
+#include "support/VariableDeEntorno.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -159,11 +160,6 @@ TEST_F(LockingTest, AFullDiskIs3026)
     EXPECT_EQ(openAgain(100)->Lookup(QStringLiteral("SELECT count(*) FROM F")).toLong(), 1);
 }
 
-} // namespace
-
-namespace
-{
-
 // The wait for another program's lock: DEC_LOCK_WAIT_MS, which the test programs set, bounds
 // every wait; without it each wait lasts as long as it was asked to.
 TEST_F(LockingTest, TheTestsLockWaitBoundsEveryWaitOnlyWhileItIsSet)
@@ -171,8 +167,7 @@ TEST_F(LockingTest, TheTestsLockWaitBoundsEveryWaitOnlyWhileItIsSet)
     db->Execute(QStringLiteral("CREATE TABLE L (k Text(5))"));
     db->BeginTrans();
     db->Execute(QStringLiteral("INSERT INTO L VALUES ('a')"));
-    const QByteArray antes = qgetenv("DEC_LOCK_WAIT_MS");
-    const bool habia = qEnvironmentVariableIsSet("DEC_LOCK_WAIT_MS");
+    const support::VariableDeEntorno tope("DEC_LOCK_WAIT_MS", QByteArray("200"));
     // How long a change waits on the held write lock, with the wait the opening asked for.
     const auto espera = [this](int pedidaMs) {
         auto otro = openAgain(pedidaMs);
@@ -182,16 +177,12 @@ TEST_F(LockingTest, TheTestsLockWaitBoundsEveryWaitOnlyWhileItIsSet)
         return reloj.elapsed();
     };
 
-    qputenv("DEC_LOCK_WAIT_MS", "200");
     const qint64 acotada = espera(jet::OpenOptions().busyTimeoutMs);
     EXPECT_GE(acotada, 150);
     EXPECT_LT(acotada, 2000) << "the programs' own wait is " << jet::OpenOptions().busyTimeoutMs << " ms";
 
-    qunsetenv("DEC_LOCK_WAIT_MS");
+    tope.poner(std::nullopt);
     EXPECT_GE(espera(700), 650);
-
-    if (habia)
-        qputenv("DEC_LOCK_WAIT_MS", antes);
     db->Rollback();
 }
 

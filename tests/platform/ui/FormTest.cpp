@@ -1,4 +1,5 @@
 #include "KitTestForm.h"
+#include "support/Pantalla.h"
 #include "support/ScriptedModal.h"
 
 #include "platform/ui/ModalRunner.h"
@@ -153,10 +154,7 @@ TEST(FormTest, AWindowIsAtLeastAsWideAsItsCaptionBesideTheTitleBarButtons)
     estrecha.setCaption(QStringLiteral("Exceso de remuneraciones al Directorio "));
     estrecha.resize(120, 80);
     estrecha.Show();
-    QFont negrita = estrecha.font();
-    negrita.setBold(true);
-    EXPECT_GE(estrecha.width(), QFontMetrics(negrita).horizontalAdvance(estrecha.windowTitle()) + 150)
-        << "a title bar's bold caption beside its buttons";
+    EXPECT_EQ(test::TituloCortado(estrecha), QStringList()) << "a title bar's bold caption beside its buttons";
     estrecha.Unload();
 
     ui::Form ancha;
@@ -180,14 +178,11 @@ TEST(FormTest, AWindowIsAtLeastAsWideAsItsCaptionBesideTheTitleBarButtons)
     nombres->hide();
     columna->addWidget(nombres);
     fija.Show();
-    QFont negritaFija = fija.font();
-    negritaFija.setBold(true);
-    const int necesita = QFontMetrics(negritaFija).horizontalAdvance(fija.windowTitle()) + 150;
-    EXPECT_GE(fija.width(), necesita);
+    EXPECT_EQ(test::TituloCortado(fija), QStringList());
     razon->hide();
     nombres->show();
     DoEvents();
-    EXPECT_GE(fija.width(), necesita) << "after a choice showed other parts";
+    EXPECT_EQ(test::TituloCortado(fija), QStringList()) << "after a choice showed other parts";
     fija.Unload();
 }
 

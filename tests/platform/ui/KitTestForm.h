@@ -16,20 +16,12 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/TextBox.h"
+#include "support/ImpresionQt.h"
 
 #include <QStringList>
 #include <QTest>
 #include <ostream>
 
-// Readable failure messages for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& l, std::ostream* os)
-{
-    *os << '{' << l.join(", ").toStdString() << '}';
-}
 
 // Clicks a check or option button on its indicator, where a user clicks.
 inline void clickIndicator(QWidget* w)

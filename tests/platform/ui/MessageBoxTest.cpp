@@ -1,5 +1,6 @@
 #include "KitTestForm.h"
 #include "support/Guardias.h"
+#include "support/Pantalla.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 
@@ -117,19 +118,21 @@ TEST(MessageBoxTest, ABoxIsAsWideAsItsTitleNeeds)
     win::ScopedMessagePresenter scoped(std::make_shared<MessageBoxPresenter>());
     const support::DialogosQtEsperados dialogos; // the box is measured and answered below
     const QString titulo = QStringLiteral("Importar detalle de gastos con sujetos no domiciliados");
-    int ancho = 0;
-    int necesita = 0;
+    QStringList cortado { QStringLiteral("no message box") };
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        QFont negrita = box->font();
-        negrita.setBold(true);
-        necesita = QFontMetrics(negrita).horizontalAdvance(titulo) + 150;
-        ancho = box->frameGeometry().width();
+        QMessageBox* box = nullptr;
+        (void)QTest::qWaitFor(
+            [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr; }, 5000);
+        if (!box) {
+            if (QWidget* otra = QApplication::activeModalWidget())
+                otra->close(); // nothing waits for a user
+            return;
+        }
+        cortado = test::TituloCortado(*box); // a title bar's bold caption beside its buttons
         QTest::keyClick(box, Qt::Key_Return);
     });
     win::MsgBox(QStringLiteral("Ingrese el monto"), win::vbCritical, titulo);
-    EXPECT_GE(ancho, necesita) << "a title bar's bold caption beside its buttons";
+    EXPECT_EQ(cortado, QStringList());
 }
 
 } // namespace
