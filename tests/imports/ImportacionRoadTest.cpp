@@ -12,7 +12,6 @@
 #include "platform/basic/Strings.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/DataGrid.h"
-#include "platform/ui/FileLists.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 #include "platform/win/MsgBox.h"
@@ -21,6 +20,7 @@
 #include "shared/AbrirDetalle.h"
 #include "shared/SharedState.h"
 #include "support/LibroXlsPrueba.h"
+#include "support/UsuarioEnDialogos.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,22 +73,10 @@ protected:
         a.write(contenido);
     }
 
-    // In the import dialog: the folder picked from the home folder down, the file clicked,
-    // Aceptar.
+    // In the import dialog: the folder typed into its box, the file clicked, Aceptar.
     void elegirYAceptar(imports::DialogoImportacion& d, const QString& archivo)
     {
-        u.elegir(d.Drive1, QDir::homePath());
-        ui::DirList& dirs = *d.DirDirectorio;
-        for (int i = 0; i < dirs.count(); ++i)
-            if (dirs.item(i)->data(Qt::UserRole).toString() == carpeta.path()) {
-                dirs.scrollToItem(dirs.item(i));
-                u.dobleClicEn(dirs.viewport(), dirs.visualItemRect(dirs.item(i)).center());
-                break;
-            }
-        ui::FileList& files = *d.flFiles;
-        for (int i = 0; i < files.count(); ++i)
-            if (files.List(i).endsWith(archivo, Qt::CaseInsensitive))
-                u.clicEn(files.viewport(), files.visualItemRect(files.item(i)).center());
+        test::ElegirCarpetaYArchivo(u, d, carpeta.path(), archivo);
         u.boton(&d, QStringLiteral("Aceptar"));
     }
     // The error report in the viewer: its first page read, then "Salir".

@@ -42,7 +42,6 @@
 #include "platform/jet/Database.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/CommandButton.h"
-#include "platform/ui/FileLists.h"
 #include "platform/ui/MaskedEdit.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/TextBox.h"
@@ -55,6 +54,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 #include "support/Usuario.h"
+#include "support/UsuarioEnDialogos.h"
 #include "trialbalance/Balance.h"
 #include "trialbalance/RegistrarBalance.h"
 #include "trialbalance/frmDetalleBalance.h"
@@ -112,6 +112,8 @@ protected:
         imports::RegistrarImportaciones();
         assistants::RegistrarAsistentes();
         trialbalance::RegistrarBalance();
+        planAntes = returnform::estado::gsPlan;
+        noDomRucAntes = shared::gsNoDomRuc;
         returnform::estado::gsPlan = QStringLiteral("2");
         trialbalance::ReconstruirBalancePlan();
         shared::gsNoDomRuc = kRuc;
@@ -122,6 +124,8 @@ protected:
     {
         shared::EstablecerAbridorVistaReporte({});
         basic::Clock::reset();
+        shared::gsNoDomRuc = noDomRucAntes;
+        returnform::estado::gsPlan = planAntes;
         ConBaseCompartida::TearDown();
     }
 
@@ -162,23 +166,8 @@ protected:
             {}, dentro };
     }
 
-    // Types a date's digits into a masked box from its start.
-    void fecha(ui::MaskedEdit* m, const char* digitos)
-    {
-        u.clic(m);
-        u.tecla(Qt::Key_Home);
-        u.teclear(QString::fromLatin1(digitos));
-    }
-    // Picks the first item of `combo` that holds `texto`.
-    void elegir(ui::ComboBox* combo, const QString& texto)
-    {
-        for (int i = 0; i < combo->ListCount(); ++i)
-            if (combo->List(i).contains(texto)) {
-                u.elegir(combo, combo->List(i));
-                return;
-            }
-        ADD_FAILURE() << "no item " << texto.toStdString() << " in " << combo->objectName().toStdString();
-    }
+    void fecha(ui::MaskedEdit* m, const char* digitos) { test::EscribirFecha(u, m, digitos); }
+    void elegir(ui::ComboBox* combo, const QString& texto) { test::ElegirQueContiene(u, combo, texto); }
     // Picks the item of `combo` whose code, at its end, is `codigo`.
     void elegirFinal(ui::ComboBox* combo, const char* codigo)
     {
@@ -206,10 +195,7 @@ protected:
                 f.write(basic::ToWindows1252(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
                 f.close();
                 modal.expectWindow<imports::DialogoImportacion>([=, this](imports::DialogoImportacion& d) {
-                    d.DirDirectorio->setPath(carpeta.path());
-                    for (int i = 0; i < d.flFiles->ListCount(); ++i)
-                        if (d.flFiles->List(i).endsWith(QString::fromLatin1(archivo), Qt::CaseInsensitive))
-                            d.flFiles->setListIndex(i);
+                    test::ElegirCarpetaYArchivo(u, d, carpeta.path(), QString::fromLatin1(archivo));
                     u.clic(d.cmdTransferir);
                     EXPECT_EQ(d.Ultima().conteo.rechazados, 0) << variante;
                     if (d.isVisible())
@@ -250,6 +236,8 @@ protected:
     support::ScriptedMessages cajas;
     test::Usuario u;
     QTemporaryDir carpeta;
+    QString planAntes;
+    QString noDomRucAntes;
 };
 
 std::vector<Caso> CerosYVacios::casos()
@@ -630,7 +618,8 @@ std::vector<Caso> CerosYVacios::casos()
                 f.write("0112|1000||0||||||\r\n");
                 f.close();
                 modal.expectWindow<trialbalance::frmTransferencia>([this](trialbalance::frmTransferencia& d) {
-                    d.DirDirectorio->setPath(carpeta.path());
+                    // Its file list is fixed to the one file of the return.
+                    test::ElegirCarpetaYArchivo(u, d, carpeta.path());
                     u.clic(d.cmdTransferir);
                     EXPECT_EQ(d.Rechazados(), 0);
                     if (d.isVisible())

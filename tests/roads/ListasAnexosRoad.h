@@ -11,6 +11,7 @@
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/MaskedEdit.h"
 #include "shell/FrmContAbrir.h"
+#include "support/UsuarioEnDialogos.h"
 
 #include <QAbstractItemModel>
 
@@ -52,16 +53,7 @@ protected:
             out << g.Columns(QString::fromLatin1(campo)).CellText(r);
         return out;
     }
-    // Picks the first item of `combo` that holds `texto`.
-    void elegir(ui::ComboBox* combo, const QString& texto)
-    {
-        for (int i = 0; i < combo->ListCount(); ++i)
-            if (combo->List(i).contains(texto)) {
-                u.elegir(combo, combo->List(i));
-                return;
-            }
-        ADD_FAILURE() << "no item " << texto.toStdString();
-    }
+    void elegir(ui::ComboBox* combo, const QString& texto) { test::ElegirQueContiene(u, combo, texto); }
     // The shrinkage of LABORATORIO SAC (technical report IT-7 by an organism) typed into its
     // dialog, with `monto` as its amount; nothing is accepted yet.
     template <class Dialogo> void merma(Dialogo& d, const QString& monto)
@@ -88,13 +80,7 @@ protected:
         u.reemplazar(d.txtNumero, QStringLiteral("45"));
         u.reemplazar(d.txtSinRetencion, monto);
     }
-    // A date typed digit by digit from the start of its mask.
-    void fecha(ui::MaskedEdit* m, const char* digitos)
-    {
-        u.clic(m);
-        u.tecla(Qt::Key_Home);
-        u.teclear(QString::fromLatin1(digitos));
-    }
+    void fecha(ui::MaskedEdit* m, const char* digitos) { test::EscribirFecha(u, m, digitos); }
     // The stored rows of `sql` (its one parameter is the RUC), columns joined by "|".
     static QStringList guardados(const char* sql)
     {
