@@ -7,13 +7,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <sys/types.h>
 #include <unistd.h>
+#include <utility>
 
 namespace hostprograms
 {
@@ -40,7 +45,49 @@ QString textoErrno()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+// The hidden name of a file standing for one named `nombre`, and the pattern that finds those
+// of a program: ".<nombre>.nuevo-<programa>-<process>-<n>".
+QString nombreAparte(const QString& nombre, const QString& programa, qint64 proceso, int n)
+{
+    return QStringLiteral(".%1.nuevo-%2-%3-%4").arg(nombre, programa).arg(proceso).arg(n);
+}
+
+QRegularExpression patronAparte(const QString& programa)
+{
+    return QRegularExpression(
+        QStringLiteral("^\\..+\\.nuevo-%1-([0-9]+)-[0-9]+$").arg(QRegularExpression::escape(programa)));
+}
+
+// Whether a process of that number runs now (one of another user counts too).
+bool procesoVivo(qint64 proceso)
+{
+    if (proceso <= 0 || proceso > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(pid_t(proceso), 0) == 0 || errno == EPERM;
+}
+
 } // namespace
+
+void QuitarArchivosDejados(const QString& programa, const QStringList& carpetas)
+{
+    const QRegularExpression patron = patronAparte(programa);
+    for (const QString& carpeta : carpetas) {
+        const QDir dir(carpeta);
+        const QStringList nombres
+            = dir.entryList({ QStringLiteral(".*.nuevo-") + programa + QStringLiteral("-*") },
+                QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& nombre : nombres) {
+            const QRegularExpressionMatch m = patron.match(nombre);
+            if (m.hasMatch() && !procesoVivo(m.captured(1).toLongLong()))
+                QFile::remove(dir.filePath(nombre));
+        }
+    }
+}
+
+ArchivosNuevos::ArchivosNuevos(QString programa)
+    : m_programa(std::move(programa))
+{
+}
 
 ArchivosNuevos::~ArchivosNuevos()
 {
@@ -64,10 +111,8 @@ QString ArchivosNuevos::aparte(const QString& destino)
         throw basic::RuntimeError(FaltaCarpeta);
     static int contador = 0;
     for (int intento = 0; intento < 100; ++intento) {
-        const QString ruta = final.absoluteDir().filePath(QStringLiteral(".%1.nuevo-%2-%3")
-                                                              .arg(final.fileName())
-                                                              .arg(QCoreApplication::applicationPid())
-                                                              .arg(++contador));
+        const QString ruta = final.absoluteDir().filePath(
+            nombreAparte(final.fileName(), m_programa, QCoreApplication::applicationPid(), ++contador));
         QFile f(ruta);
         if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             f.close();
@@ -103,29 +148,50 @@ QString ArchivosNuevos::escrito(const QString& destino) const
     return QString();
 }
 
+void ArchivosNuevos::bajar(const Archivo& a) const
+{
+    if (!bajarAlDisco(a.aparte, O_RDONLY))
+        throw basic::RuntimeError(
+            NoSeEscribe, QStringLiteral("no se pudo grabar %1: %2").arg(a.destino, textoErrno()));
+}
+
+// Renames the file over its destino and returns the folder it went to.
+QString ArchivosNuevos::reemplazar(const Archivo& a)
+{
+    // The file the earlier run left, in whatever case it has, is the one replaced.
+    const QString final = win::ResolvePath(a.destino);
+    if (std::rename(QFile::encodeName(a.aparte).constData(), QFile::encodeName(final).constData()) != 0)
+        throw basic::RuntimeError(
+            NoSeEscribe, QStringLiteral("no se pudo reemplazar %1: %2").arg(final, textoErrno()));
+    const QString aparte = a.aparte;
+    std::erase_if(m_archivos, [&](const Archivo& x) { return x.aparte == aparte; });
+    return QFileInfo(final).absolutePath();
+}
+
 void ArchivosNuevos::ponerEnLugar()
 {
     std::vector<Archivo> pendientes;
     for (const Archivo& a : m_archivos) {
         if (!a.listo)
             continue;
-        if (!bajarAlDisco(a.aparte, O_RDONLY))
-            throw basic::RuntimeError(
-                NoSeEscribe, QStringLiteral("no se pudo grabar %1: %2").arg(a.destino, textoErrno()));
+        bajar(a);
         pendientes.push_back(a);
     }
     QSet<QString> carpetas;
-    for (const Archivo& a : pendientes) {
-        // The file the earlier run left, in whatever case it has, is the one replaced.
-        const QString final = win::ResolvePath(a.destino);
-        if (std::rename(QFile::encodeName(a.aparte).constData(), QFile::encodeName(final).constData()) != 0)
-            throw basic::RuntimeError(
-                NoSeEscribe, QStringLiteral("no se pudo reemplazar %1: %2").arg(final, textoErrno()));
-        carpetas.insert(QFileInfo(final).absolutePath());
-        std::erase_if(m_archivos, [&](const Archivo& x) { return x.aparte == a.aparte; });
-    }
+    for (const Archivo& a : pendientes)
+        carpetas.insert(reemplazar(a));
     for (const QString& carpeta : carpetas)
         bajarAlDisco(carpeta, O_RDONLY | O_DIRECTORY);
+}
+
+void ArchivosNuevos::ponerEnLugar(const QString& destino)
+{
+    const auto it = buscar(destino);
+    if (it == m_archivos.end() || !it->listo)
+        return;
+    const Archivo a = *it;
+    bajar(a);
+    bajarAlDisco(reemplazar(a), O_RDONLY | O_DIRECTORY);
 }
 
 } // namespace hostprograms

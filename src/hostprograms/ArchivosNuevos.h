@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace hostprograms
@@ -10,13 +11,14 @@ namespace hostprograms
 // place together at the end: a run that fails leaves the files of the last good run whole.
 //
 // Each file is written under a hidden name of its own in the folder of the file it stands
-// for (".<name>.nuevo-<process>-<n>"), so the final rename never crosses a file system.
-// Only a file declared whole (listo) is put in place; the others, and every file of a run
-// that never reaches ponerEnLugar, are deleted when the object goes.
+// for (".<name>.nuevo-<program>-<process>-<n>"), so the final rename never crosses a file
+// system and the files a killed run left can be told apart by program and process
+// (QuitarArchivosDejados). Only a file declared whole (listo) is put in place; the others,
+// and every file of a run that never reaches ponerEnLugar, are deleted when the object goes.
 class ArchivosNuevos
 {
 public:
-    ArchivosNuevos() = default;
+    explicit ArchivosNuevos(QString programa);
     ~ArchivosNuevos();
     ArchivosNuevos(const ArchivosNuevos&) = delete;
     ArchivosNuevos& operator=(const ArchivosNuevos&) = delete;
@@ -36,6 +38,8 @@ public:
     // Throws basic::RuntimeError 75 naming the file that could not be put in place; the
     // files before it stay in place.
     void ponerEnLugar();
+    // The same for the one file standing for `destino`, when it is complete; the others wait.
+    void ponerEnLugar(const QString& destino);
 
 private:
     struct Archivo {
@@ -44,8 +48,18 @@ private:
         bool listo = false;
     };
     std::vector<Archivo>::iterator buscar(const QString& destino);
+    void bajar(const Archivo& a) const;
+    QString reemplazar(const Archivo& a);
 
+    QString m_programa;
     std::vector<Archivo> m_archivos;
 };
+
+// Deletes from each folder the files that runs of `programa` wrote beside their results and
+// never put in place because they were killed: the hidden files of that program whose process
+// no longer runs. The caller holds the program's single-instance lock, so no live run of its
+// own is touched; a run of the same program under another lock (another user) is still running
+// and keeps its files. Files that cannot be deleted are left for a later run.
+void QuitarArchivosDejados(const QString& programa, const QStringList& carpetas);
 
 } // namespace hostprograms

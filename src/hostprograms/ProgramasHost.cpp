@@ -14,6 +14,7 @@
 #include "basic/DateTime.h"
 #include "basic/RuntimeError.h"
 #include "jet/Database.h"
+#include "jet/Transaction.h"
 #include "win/FindFile.h"
 #include "win/MsgBox.h"
 #include "win/SingleInstance.h"
@@ -30,6 +31,8 @@ namespace
 {
 
 const QString TituloPrograma = QStringLiteral("Presentación Varquela");
+const QString ProgramaResumen = QStringLiteral("decsummary");
+const QString ProgramaChequeo = QStringLiteral("deccheck");
 constexpr int Hecho = 0;
 constexpr int NoHecho = 1;
 
@@ -128,6 +131,39 @@ QStringList convertirResumen(const QString& rutaReportes, const QString& nombreF
     return {};
 }
 
+// The positioned report first, then its register row, then the other files: the row is
+// committed only once the file it names is in place, and a commit that fails takes the file
+// back out. A kill between two steps leaves either no row or a row with its file.
+void ponerResumenEnLugar(const QString& reporte, jet::Transaction& registro, ArchivosNuevos& nuevos)
+{
+    nuevos.ponerEnLugar(reporte);
+    try {
+        registro.commit();
+    } catch (...) {
+        QFile::remove(win::ResolvePath(reporte));
+        throw;
+    }
+    nuevos.ponerEnLugar();
+}
+
+// The files that hold an earlier summary of the key: the flow text and its conversion in RPT
+// and the host integrator's copy in TMP. Returns the ones that could not be deleted.
+QStringList borrarResumenAnterior(const Entorno& entorno, const QString& clave)
+{
+    const QString flujo = clave + QStringLiteral(".PRN");
+    QStringList quedan;
+    for (const QString& ruta :
+        { entorno.rutaReportes + flujo, entorno.rutaReportes + NombreTextoConvertido(flujo),
+            entorno.rutaTemporal + clave + QStringLiteral(".TXT") }) {
+        try {
+            borrarSiPresente(ruta);
+        } catch (...) {
+            quedan << ruta;
+        }
+    }
+    return quedan;
+}
+
 int resumen(const QStringList& argumentos)
 {
     const LineaComando linea = leerLineaComando(argumentos,
@@ -136,40 +172,53 @@ int resumen(const QStringList& argumentos)
             { QStringLiteral("indicador"), &LineaComando::indicador },
             { QStringLiteral("código"), &LineaComando::codigoNC } });
     Entorno entorno = LeerOpciones(false);
+    QuitarArchivosDejados(ProgramaResumen, { entorno.rutaReportes, entorno.rutaTemporal });
     // Every file of the run is written beside the last good run's and replaces it only when
     // the whole run has succeeded.
-    ArchivosNuevos nuevos;
+    ArchivosNuevos nuevos(ProgramaResumen);
     SalidaTexto salida(&nuevos);
-    const ResultadoResumen r = GenerarResumen(*entorno.base, linea,
+    ResultadoResumen r = GenerarResumen(*entorno.base, linea,
         { entorno.rutaReportes, entorno.usuarioSistema, QStringLiteral("Trace.txt") }, salida);
-    QStringList fallas;
     // Only a header query that ran can tell that the return is not stored.
-    if (r.declaracionLeida && !r.declaracionHallada)
-        fallas << QStringLiteral(
-            "No existe la declaración grabada del formulario %1 para el documento %2 y el "
-            "periodo %3.")
-                      .arg(linea.formulario, linea.numeroDocRecortado(), linea.periodo);
-    fallas += r.fallas;
+    const bool noExiste = r.declaracionLeida && !r.declaracionHallada;
+    const QString faltaDeclaracion = QStringLiteral(
+        "No existe la declaración grabada del formulario %1 para el documento %2 y el periodo %3.")
+                                         .arg(linea.formulario, linea.numeroDocRecortado(), linea.periodo);
+    QStringList fallas = r.fallas;
 
     const QString nombreFlujo = r.clave + QStringLiteral(".PRN");
     fallas += convertirResumen(entorno.rutaReportes, nombreFlujo, salida);
 
-    if (fallas.isEmpty()) {
-        const QString copia = entorno.rutaTemporal + r.clave + QStringLiteral(".TXT");
+    const QString copia = entorno.rutaTemporal + r.clave + QStringLiteral(".TXT");
+    if (fallas.isEmpty() && r.registro) {
         const QString convertido = entorno.rutaReportes + NombreTextoConvertido(nombreFlujo);
         try {
             dejarCopia(salida.rutaDeLectura(convertido), copia, nuevos);
-            nuevos.ponerEnLugar();
-            return Hecho;
+            ponerResumenEnLugar(entorno.rutaReportes + r.archivoReporte, *r.registro, nuevos);
+            if (!noExiste)
+                return Hecho;
+            // The host integrator finds the empty summary of a return that is not stored.
+            return terminarCon(mensajeCritico(
+                QStringLiteral("No se pudo generar el resumen de la declaración.\n") + faltaDeclaracion
+                + QStringLiteral("\nQueda vacío el archivo ") + copia + QStringLiteral(".")));
         } catch (...) {
             fallas << QStringLiteral("No se pudo dejar %1: %2")
                           .arg(copia, textoDeError(std::current_exception()));
         }
     }
-    // The register row of a failed run stays (the register only grows); its files do not.
+    // A failed run leaves neither its register row nor its files.
+    r.registro.reset();
+    QString fin = QStringLiteral("\nLos archivos de un resumen anterior quedan como estaban.");
+    if (noExiste) {
+        // No earlier summary may stand for a return that is not stored.
+        fallas.prepend(faltaDeclaracion);
+        const QStringList quedan = borrarResumenAnterior(entorno, r.clave);
+        fin = quedan.isEmpty()
+            ? QStringLiteral("\nNo queda ningún resumen anterior de esta declaración.")
+            : QStringLiteral("\nNo se pudo borrar el resumen anterior: ") + quedan.join(QStringLiteral(", "));
+    }
     return terminarCon(mensajeCritico(QStringLiteral("No se pudo generar el resumen de la declaración.\n")
-        + fallas.join(QLatin1Char('\n'))
-        + QStringLiteral("\nLos archivos de un resumen anterior quedan como estaban.")));
+        + fallas.join(QLatin1Char('\n')) + fin));
 }
 
 int chequeo(const QStringList& argumentos)
@@ -181,6 +230,7 @@ int chequeo(const QStringList& argumentos)
             { QStringLiteral("periodo"), &LineaComando::periodo },
             { QStringLiteral("indicador"), &LineaComando::indicador } });
     Entorno entorno = LeerOpciones(true);
+    QuitarArchivosDejados(ProgramaChequeo, { entorno.rutaTemporal });
     const QString clave = linea.claveInconsistencias();
     const QString rutaErr = entorno.rutaTemporal + clave + QStringLiteral(".ERR");
     const QString rutaMarca = entorno.rutaTemporal + clave + QStringLiteral(".TXT");
@@ -188,7 +238,7 @@ int chequeo(const QStringList& argumentos)
         { linea.tipoDocNumero(), linea.numeroDocRecortado(), linea.periodo.left(4), linea.formulario });
     // The list and the mark are written beside the earlier run's and replace them together;
     // a list that could not be written whole leaves the earlier one as it was.
-    ArchivosNuevos nuevos;
+    ArchivosNuevos nuevos(ProgramaChequeo);
     SalidaTexto salida(&nuevos);
     const ResultadoRevision r = RevisarInconsistencias(datos, linea.formulario, salida, rutaErr);
     const bool listaEscrita = !salida.rutaDeLectura(rutaErr).isEmpty();
@@ -244,12 +294,12 @@ int iniciar(const QString& programa, int (*procedimiento)(const QStringList&), c
 
 int EjecutarResumen(const QStringList& argumentos)
 {
-    return iniciar(QStringLiteral("decsummary"), resumen, argumentos);
+    return iniciar(ProgramaResumen, resumen, argumentos);
 }
 
 int EjecutarChequeo(const QStringList& argumentos)
 {
-    return iniciar(QStringLiteral("deccheck"), chequeo, argumentos);
+    return iniciar(ProgramaChequeo, chequeo, argumentos);
 }
 
 void FijarRelojDePrueba()

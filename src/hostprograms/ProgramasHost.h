@@ -12,7 +12,9 @@ namespace hostprograms
 // check that could not read what it needed). Messages go through win::MsgBox, whose
 // default presenter writes them to standard error without waiting for anyone.
 
-// decsummary: the summary of a generated return in RPT and its plain-text copy in TMP.
+// decsummary: the summary of a generated return in RPT and its plain-text copy in TMP. A
+// return that is not stored leaves the host an empty copy (status 1); a run that fails
+// otherwise keeps the last good files and registers nothing in SPOOL.
 int EjecutarResumen(const QStringList& argumentos);
 
 // deccheck: the pre-send check, its .ERR file and the "0947 ERROR" mark in TMP.

@@ -156,8 +156,10 @@ ResultadoResumen GenerarResumen(
 
     // Pass 1: the positioned report under the register's number.
     paso(r, QStringLiteral("No se pudo registrar el reporte en SPOOL"), [&] {
+        auto registro = std::make_unique<jet::Transaction>(db);
         r.archivoReporte = shared::RegistrarSpoolEn(
             db, CodigoReporte, linea.tipoDoc, linea.numeroDoc, destino.usuarioSistema, ahora);
+        r.registro = std::move(registro);
     });
     const bool conArchivo = !r.archivoReporte.isEmpty()
         && paso(r, QStringLiteral("No se pudo crear el reporte %1").arg(r.archivoReporte),

@@ -2,8 +2,11 @@
 
 #include "hostprograms/LineaComando.h"
 
+#include "jet/Transaction.h"
+
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace jet
 {
@@ -26,6 +29,9 @@ struct DestinoResumen {
 struct ResultadoResumen {
     QString clave; // ClaveResumen
     QString archivoReporte; // the registered positioned file (8 digits & ".PRN"), or ""
+    // The transaction that holds the register row, not yet committed: the caller commits it
+    // once the positioned file is in place, and a run that ends otherwise leaves no row.
+    std::unique_ptr<jet::Transaction> registro;
     bool declaracionLeida = false; // the header query ran (found or not)
     bool declaracionHallada = false;
     QStringList fallas; // every step that failed, worded for the message
@@ -33,12 +39,11 @@ struct ResultadoResumen {
 };
 
 // GenerarResumen: registers the summary in SPOOL under "VQN070" (numbers taken inside a
-// write transaction), writes the positioned report RPT/<number>.PRN and the flow text
-// RPT/<ClaveResumen>.PRN of the stored return the command line names, and appends the
-// header query to the trace file once per pass. A step that fails does not stop the
-// run; it is listed in `fallas`. A return without its header row leaves both report
-// files empty and declaracionHallada false; a header query that failed (a missing table)
-// leaves declaracionLeida false too.
+// write transaction, which is left open in `registro`), writes the positioned report RPT/<number>.PRN and the
+// flow text RPT/<ClaveResumen>.PRN of the stored return the command line names, and appends the header query
+// to the trace file once per pass. A step that fails does not stop the run; it is listed in `fallas`. A
+// return without its header row leaves both report files empty and declaracionHallada false; a header query
+// that failed (a missing table) leaves declaracionLeida false too.
 ResultadoResumen GenerarResumen(
     jet::Database& db, const LineaComando& linea, const DestinoResumen& destino, SalidaTexto& salida);
 

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -25,38 +26,62 @@ QString carpetaRuntime(const test::Workspace& ws, const QString& runtime)
     return ruta;
 }
 
-Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
-    const QString& runtimeNombre, qint64 limiteArchivo)
+namespace
 {
-    const QString binario = QStringLiteral(DEC_BINARY_DIR "/src/apps/") + programa;
+
+// The program's process as ejecutar() and iniciar() start it, not yet started.
+std::unique_ptr<QProcess> preparar(const test::Workspace& ws, const QString& runtimeNombre)
+{
     // Each workspace has its own runtime folder, so tests running side by side do not
     // take each other for a previous instance.
     const QString runtime = carpetaRuntime(ws, runtimeNombre);
-
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("WINDIR"), ws.windowsDir());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("DEC_FIXED_NOW"), QLatin1String(kAhora));
     env.remove(QStringLiteral("DISPLAY"));
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(ws.root());
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(env);
+    p->setWorkingDirectory(ws.root());
+    return p;
+}
+
+QString binario(const QString& programa)
+{
+    return QStringLiteral(DEC_BINARY_DIR "/src/apps/") + programa;
+}
+
+} // namespace
+
+std::unique_ptr<QProcess> iniciar(
+    const test::Workspace& ws, const QString& programa, const QStringList& argumentos)
+{
+    auto p = preparar(ws, QStringLiteral("run"));
+    p->start(binario(programa), argumentos);
+    EXPECT_TRUE(p->waitForStarted()) << binario(programa).toStdString();
+    return p;
+}
+
+Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
+    const QString& runtimeNombre, qint64 limiteArchivo)
+{
+    const auto p = preparar(ws, runtimeNombre);
     if (limiteArchivo >= 0)
-        p.setChildProcessModifier([limiteArchivo] {
+        p->setChildProcessModifier([limiteArchivo] {
             // A write past the limit fails with EFBIG instead of ending the process.
             ::signal(SIGXFSZ, SIG_IGN);
             const rlimit limite { rlim_t(limiteArchivo), rlim_t(limiteArchivo) };
             ::setrlimit(RLIMIT_FSIZE, &limite);
         });
-    p.start(binario, argumentos);
+    p->start(binario(programa), argumentos);
     Corrida c;
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << "did not finish: " << binario.toStdString();
-        p.kill();
+    if (!p->waitForFinished(60000)) {
+        ADD_FAILURE() << "did not finish: " << binario(programa).toStdString();
+        p->kill();
         return c;
     }
-    c.estado = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    c.error = QString::fromUtf8(p.readAllStandardError());
+    c.estado = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -2;
+    c.error = QString::fromUtf8(p->readAllStandardError());
     return c;
 }
 

@@ -8,6 +8,9 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+class QProcess;
 
 namespace jet
 {
@@ -39,6 +42,10 @@ struct Corrida {
 // would (the process's file-size limit).
 Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
     const QString& runtime = QStringLiteral("run"), qint64 limiteArchivo = -1);
+
+// Starts the program as ejecutar() does and returns at once, the process running.
+std::unique_ptr<QProcess> iniciar(
+    const test::Workspace& ws, const QString& programa, const QStringList& argumentos);
 
 // Every file of a folder, hidden ones included, with its bytes.
 QMap<QString, QByteArray> contenidoCarpeta(const QString& carpeta);

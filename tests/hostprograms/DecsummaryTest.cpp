@@ -1,6 +1,7 @@
 // decsummary started as a process on a workspace with a stored return.
 #include "AyudaProgramas.h"
 
+#include "support/ImpresionQt.h"
 #include "support/Workspace.h"
 
 #include "jet/Database.h"
@@ -12,12 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSet>
 #include <QThread>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace hostprogtest;
 
@@ -65,6 +68,19 @@ protected:
                 rs->Fields(QStringLiteral("Doc_id_d")).Value().text() }
                          .join(u'|');
         return filas;
+    }
+
+    // The register rows whose report is not a file in the report folder.
+    QStringList reportesFaltantes()
+    {
+        QStringList faltan;
+        auto rs = db->OpenRecordset(QStringLiteral("SELECT Archivo FROM SPOOL"), jet::dbOpenSnapshot);
+        for (; !rs->IsEOF(); rs->MoveNext()) {
+            const QString archivo = rs->Fields(0).Value().text();
+            if (!QFileInfo(ws.rptDir() + archivo).isFile())
+                faltan << archivo;
+        }
+        return faltan;
     }
 };
 
@@ -192,7 +208,7 @@ TEST_F(DecsummaryTest, RunsAtTheSameTimeNeverShareAReportNumber)
 // A run that fails early (another program holds the write lock), in the middle (an amount
 // that cannot be read) or late (the host's folder cannot take the copy) leaves the last good
 // summary whole: its report files, its converted text and the host's copy, byte for byte,
-// and nothing of its own. The next good run replaces them.
+// and nothing of its own, not even a register row. The next good run replaces them.
 TEST_F(DecsummaryTest, AFailedRunLeavesTheLastGoodSummaryWhole)
 {
     grabarDeclaracionCheque(*db);
@@ -247,6 +263,7 @@ TEST_F(DecsummaryTest, AFailedRunLeavesTheLastGoodSummaryWhole)
             << c.error.toStdString();
         EXPECT_EQ(contenidoCarpeta(ws.rptDir()), rpt);
         EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), tmp);
+        EXPECT_EQ(filasSpool().size(), 1);
     }
 
     db->Execute(QStringLiteral("UPDATE DET SET I_VALOR = '2000' WHERE CASILLA = '146'"));
@@ -262,25 +279,104 @@ TEST_F(DecsummaryTest, AFailedRunLeavesTheLastGoodSummaryWhole)
     EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), tmpNuevo);
 }
 
-// A return that is not stored: the message says why, the exit status says the work was not
-// done, and the host integrator's copy of an earlier summary stays as it was.
-TEST_F(DecsummaryTest, MissingReturnIsReportedAndLeavesTheEarlierCopy)
+// A return that is not stored: the message says so, and no earlier summary of it stays where
+// the host integrator reads it. A run that does its work leaves the host an empty summary, with
+// empty reports and their register row; one that fails besides (another program holds the write
+// lock) deletes the earlier summary and registers nothing.
+TEST_F(DecsummaryTest, AReturnNotStoredLeavesNoEarlierSummaryOfIt)
 {
     const QString copia = ws.tmpDir() + clave() + QStringLiteral(".TXT");
+    const QStringList anteriores { copia, ws.rptDir() + clave() + QStringLiteral(".PRN"),
+        ws.rptDir() + clave() + QStringLiteral(".txt") };
+    const auto dejarAnteriores = [&] {
+        for (const QString& ruta : anteriores) {
+            QFile anterior(ruta);
+            ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+            anterior.write("un resumen anterior\r\n");
+        }
+    };
+    const QString noExiste = QStringLiteral(
+        "No existe la declaración grabada del formulario 0947 para el documento 20100047218 y el "
+        "periodo 201500.");
+
+    dejarAnteriores();
+    Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
+    EXPECT_EQ(c.estado, 1);
+    EXPECT_TRUE(c.error.contains(noExiste + QStringLiteral("\nQueda vacío el archivo ") + copia))
+        << c.error.toStdString();
+    auto rpt = contenidoCarpeta(ws.rptDir());
+    EXPECT_EQ(rpt.keys(),
+        (QStringList { QStringLiteral("00000001.PRN"), clave() + QStringLiteral(".PRN"),
+            clave() + QStringLiteral(".txt") }));
+    for (const QByteArray& contenido : rpt)
+        EXPECT_TRUE(contenido.isEmpty());
+    EXPECT_EQ(leerArchivo(copia), QByteArray());
+    EXPECT_EQ(filasSpool().size(), 1);
+
+    dejarAnteriores();
     {
-        QFile anterior(copia);
-        ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
-        anterior.write("un resumen anterior\r\n");
+        jet::Transaction escritura(*db);
+        db->Execute(QStringLiteral("UPDATE CONT SET Nombre = Nombre WHERE Doc_id_d = '-'"));
+        c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
     }
+    EXPECT_EQ(c.estado, 1);
+    EXPECT_TRUE(c.error.contains(noExiste)) << c.error.toStdString();
+    EXPECT_TRUE(c.error.contains(QStringLiteral("SPOOL"))) << c.error.toStdString();
+    EXPECT_TRUE(c.error.endsWith(QStringLiteral("No queda ningún resumen anterior de esta declaración.\n")))
+        << c.error.toStdString();
+    for (const QString& ruta : anteriores)
+        EXPECT_FALSE(QFile::exists(ruta)) << ruta.toStdString();
+    EXPECT_EQ(contenidoCarpeta(ws.rptDir()).keys(), QStringList { QStringLiteral("00000001.PRN") });
+    EXPECT_EQ(filasSpool().size(), 1);
+}
+
+// A run killed while it writes its positioned report (held at its first trace line) leaves no
+// register row for that report; the next run removes the hidden file it left and registers its
+// own report beside it.
+TEST_F(DecsummaryTest, AKilledRunRegistersNothingAndItsFilesGoWithTheNextRun)
+{
+    grabarDeclaracionCheque(*db);
+    const QString traza = ws.sysPath() + QStringLiteral("Trace.txt");
+    QFile::remove(traza);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(traza).constData(), 0600), 0);
+    const auto proceso = iniciar(ws, QStringLiteral("decsummary"), { lineaComando() });
+    QStringList escritos;
+    for (int i = 0; i < 1000 && escritos.isEmpty(); ++i) {
+        QThread::msleep(10);
+        escritos = QDir(ws.rptDir()).entryList(QDir::Files | QDir::Hidden);
+    }
+    ASSERT_EQ(escritos.size(), 1);
+    EXPECT_TRUE(escritos.first().startsWith(QStringLiteral(".00000001.PRN.nuevo-decsummary-")))
+        << escritos.first().toStdString();
+    proceso->kill();
+    ASSERT_TRUE(proceso->waitForFinished());
+    EXPECT_EQ(reportesFaltantes(), QStringList());
+    EXPECT_EQ(filasSpool().size(), 0);
+
+    QFile::remove(traza);
+    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
+    EXPECT_EQ(c.estado, 0) << c.error.toStdString();
+    EXPECT_EQ(contenidoCarpeta(ws.rptDir()).keys(),
+        (QStringList { QStringLiteral("00000001.PRN"), clave() + QStringLiteral(".PRN"),
+            clave() + QStringLiteral(".txt") }));
+    EXPECT_EQ(reportesFaltantes(), QStringList());
+    EXPECT_EQ(filasSpool().size(), 1);
+}
+
+// A positioned report that cannot be put in place (a folder holds its name): the run fails,
+// registers nothing and leaves no file of its own.
+TEST_F(DecsummaryTest, AReportThatCannotBePutInPlaceIsNotRegistered)
+{
+    grabarDeclaracionCheque(*db);
+    const auto enTmp = contenidoCarpeta(ws.tmpDir());
+    ASSERT_TRUE(QDir(ws.rptDir()).mkdir(QStringLiteral("00000001.PRN")));
     const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
     EXPECT_EQ(c.estado, 1);
-    EXPECT_TRUE(
-        c.error.contains(QStringLiteral("No existe la declaración grabada del formulario 0947 para el "
-                                        "documento 20100047218 y el periodo 201500.")))
-        << c.error.toStdString();
-    EXPECT_EQ(leerArchivo(copia), QByteArray("un resumen anterior\r\n"));
-    EXPECT_TRUE(contenidoCarpeta(ws.rptDir()).isEmpty()); // no report of a failed run is left
-    EXPECT_EQ(filasSpool().size(), 1); // the register only grows, even for an empty report
+    EXPECT_TRUE(c.error.contains(QStringLiteral("00000001.PRN"))) << c.error.toStdString();
+    EXPECT_EQ(filasSpool(), QStringList());
+    EXPECT_EQ(reportesFaltantes(), QStringList());
+    EXPECT_TRUE(contenidoCarpeta(ws.rptDir()).isEmpty());
+    EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), enTmp);
 }
 
 // A stored return whose register or catalogue table is missing: the message names that table
