@@ -63,6 +63,7 @@ std::size_t PicoMemoria::bytes() const
     return std::size_t(gPico.load());
 }
 
+#ifndef DEC_SANITIZADOR_MEMORIA
 extern "C" {
 
 void* malloc(size_t n) noexcept
@@ -124,3 +125,4 @@ void* pvalloc(size_t n) noexcept
 }
 
 } // extern "C"
+#endif

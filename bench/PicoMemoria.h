@@ -7,9 +7,25 @@
 // each allocation a little: count a run that is not timed. One count at a time.
 #include <cstddef>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define DEC_SANITIZADOR_MEMORIA 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define DEC_SANITIZADOR_MEMORIA 1
+#endif
+
 class PicoMemoria
 {
 public:
+    // A sanitizer brings its own allocation functions: then nothing is counted.
+#ifdef DEC_SANITIZADOR_MEMORIA
+    static constexpr bool kCuenta = false;
+#else
+    static constexpr bool kCuenta = true;
+#endif
+
     PicoMemoria();
     ~PicoMemoria();
     PicoMemoria(const PicoMemoria&) = delete;

@@ -174,7 +174,8 @@ void BM_ImportarGastos(benchmark::State& state)
     }
     state.SetLabel(QStringLiteral("lineas=%1 entrada_mb=%2").arg(lineas).arg(mb, 0, 'f', 2).toStdString());
     FrenteAlLimite(state, "importar", importar, limite);
-    state.counters["pico_mb_por_mb"] = picoMb / mb;
+    if (PicoMemoria::kCuenta)
+        state.counters["pico_mb_por_mb"] = picoMb / mb;
 }
 BENCHMARK(BM_ImportarGastos)->Arg(10000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
