@@ -287,7 +287,7 @@ void BM_AbrirDeclaracion(benchmark::State& state)
     Tiempos limite;
     for (int i = 0; i < kVeces; ++i)
         Limite(db, plan1, limite);
-    state.counters["filas_anexo"] = filas;
+    state.SetLabel(QStringLiteral("filas_anexo=%1").arg(filas).toStdString());
     state.counters["primera_ms"] = primera.pared.mejor();
     const std::pair<const char*, const Tiempos*> figuras[]
         = { { "abrir", &abiertas }, { "cargada", &cargadas }, { "construir", &construir },

@@ -165,8 +165,10 @@ void BM_GrabarDeclaracion(benchmark::State& state)
     for (int i = 0; i < kVeces; ++i)
         Limite(db.handle(), todas, ruc, limite);
 
-    state.counters["filas"] = filas;
-    state.counters["casillas"] = double(returnform::Frm917::ListaCasillas().size());
+    state.SetLabel(QStringLiteral("casillas=%1 filas=%2")
+                       .arg(returnform::Frm917::ListaCasillas().size())
+                       .arg(filas)
+                       .toStdString());
     FrenteAlLimite(state, "grabar", grabar, limite);
 }
 BENCHMARK(BM_GrabarDeclaracion)

@@ -3,10 +3,12 @@
 // amount, existence) and stored, one transaction. Beside it, in the same process, its limit: the
 // same file read line by line and its fields stored by SQLite alone (one prepared INSERT a line,
 // the return key and the stored columns filled in, one transaction, the same connection); and the
-// ratio of the two, by the clock and by the thread's processor time. The import's peak memory is
-// printed per MB of input (the growth of the resident set's peak over what it was before the run).
+// ratio of the two, by the clock and by the thread's processor time. One more import, untimed,
+// counts the heap's peak during the run: how far the bytes the process held in allocated blocks
+// rose above what they held before it, per MB of input. The input (lines and MB) is the label.
 #include "BenchWorkspace.h"
 #include "Muestras.h"
+#include "PicoMemoria.h"
 #include "imports/CicloImportacion.h"
 #include "imports/TiposAnexo.h"
 #include "jet/Database.h"
@@ -18,7 +20,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cstring>
 #include <ctime>
 #include <sqlite3.h>
 
@@ -81,25 +82,6 @@ private:
 
 void Agregar(Tiempos& tiempos, const Tiempo& t) { tiempos.agregar(t.pared, t.cpu); }
 
-// The resident set's size now and its peak, in kB; the peak is set back to the size now by
-// EmpezarPico (Linux: /proc/self/clear_refs).
-qint64 Campo(const char* nombre)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& l : f.readAll().split('\n'))
-        if (l.startsWith(nombre))
-            return l.mid(qsizetype(std::strlen(nombre))).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-void EmpezarPico()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
 void Correr(sqlite3* db, const char* sql)
 {
     if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -153,20 +135,34 @@ void BM_ImportarGastos(benchmark::State& state)
     const double mb = double(Escribir(archivo, lineas)) / (1024 * 1024);
     auto& db = shared::db();
 
-    Tiempos importar;
-    double picoKb = 0;
-    for (auto _ : state) {
+    // One import into the emptied working table, checked whole; `medir` starts and stops its
+    // measure around the import alone.
+    const auto importarUna = [&](auto&& medir) {
         db.ExecuteRaw(QStringLiteral("DELETE FROM TMPF945GASREP"));
-        const qint64 antes = Campo("VmRSS:");
-        EmpezarPico();
-        const Reloj reloj;
-        auto tipo = imports::CrearTipoAnexo(QStringLiteral("3"), kRuc, QString());
-        const imports::Resultado r = imports::Importar(*imports::LeerArchivoTexto(archivo), *tipo, kRuc, {});
-        Agregar(importar, reloj.medir());
-        picoKb = std::max(picoKb, double(Campo("VmHWM:") - antes));
+        const imports::Resultado r = medir([&] {
+            auto tipo = imports::CrearTipoAnexo(QStringLiteral("3"), kRuc, QString());
+            return imports::Importar(*imports::LeerArchivoTexto(archivo), *tipo, kRuc, {});
+        });
         if (!r.completa || r.conteo.agregados != lineas)
             state.SkipWithError("the import did not store every line");
-    }
+    };
+
+    Tiempos importar;
+    for (auto _ : state)
+        importarUna([&](auto&& importar1) {
+            const Reloj reloj;
+            auto r = importar1();
+            Agregar(importar, reloj.medir());
+            return r;
+        });
+
+    double picoMb = 0;
+    importarUna([&](auto&& importar1) {
+        const PicoMemoria pico;
+        auto r = importar1();
+        picoMb = double(pico.bytes()) / (1024 * 1024);
+        return r;
+    });
 
     Tiempos limite;
     for (int i = 0; i < 3; ++i) {
@@ -176,10 +172,10 @@ void BM_ImportarGastos(benchmark::State& state)
         if (filas != lineas)
             state.SkipWithError("the limit did not store every line");
     }
-    state.counters["lineas"] = lineas;
-    state.counters["entrada_mb"] = mb;
+    state.SetLabel(QStringLiteral("lineas=%1 entrada_mb=%2").arg(lineas).arg(mb, 0, 'f', 2).toStdString());
     FrenteAlLimite(state, "importar", importar, limite);
-    state.counters["pico_mb_por_mb"] = picoKb / 1024 / mb;
+    if (PicoMemoria::kCuenta)
+        state.counters["pico_mb_por_mb"] = picoMb / mb;
 }
 BENCHMARK(BM_ImportarGastos)->Arg(10000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

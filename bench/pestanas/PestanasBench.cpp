@@ -92,7 +92,7 @@ void BM_Pestanas(benchmark::State& state)
         peorMediana = std::max(peorMediana, v.mediana());
         peorCambio = std::max(peorCambio, v.peor());
     }
-    state.counters["pestanas"] = double(veces.size());
+    state.SetLabel(QStringLiteral("pestanas=%1").arg(veces.size()).toStdString());
     state.counters["peor_mediana_ms"] = peorMediana;
     state.counters["peor_cambio_ms"] = peorCambio;
     state.counters["razon"] = peorMediana / kObjetivoMs;

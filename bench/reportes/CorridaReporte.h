@@ -1,9 +1,9 @@
 #pragma once
 
 // The timed runs of the return's report over a seeded workspace, shared by the report
-// benchmarks: the whole print job into its report file, beside its limit (writing the same
-// bytes with one buffered write), each by the median of its runs, and the ratio of the two
-// medians.
+// benchmarks: the whole print job into its report file, by the best and the median of its runs.
+// No limit stands beside it: no other way of producing the same pages does the same work. The
+// input (annex rows) and what the job wrote (pages, bytes) are the label.
 #include "BenchWorkspace.h"
 #include "Muestras.h"
 #include "jet/Database.h"
@@ -14,23 +14,11 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 
 namespace bench
 {
-
-inline double LimiteEscritura(const QByteArray& bytes, const QString& ruta)
-{
-    QElapsedTimer t;
-    t.start();
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly))
-        return 0;
-    f.write(bytes);
-    f.close();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // `sembrar` fills the workspace's return with state.range(0) annex rows.
 inline void CorrerReporte(benchmark::State& state, const QString& ruc, void (*sembrar)(jet::Database&, int),
@@ -45,7 +33,7 @@ inline void CorrerReporte(benchmark::State& state, const QString& ruc, void (*se
     reports::gsCorrel.clear();
     reports::gbConAnexos = conAnexos;
     reports::gsDestino = reports::kDestinoArchivo;
-    Muestras reporte, limite;
+    Muestras reporte;
     qint64 bytes = 0;
     int i = 0;
     for (auto _ : state) {
@@ -57,19 +45,16 @@ inline void CorrerReporte(benchmark::State& state, const QString& ruc, void (*se
         const double ms = double(t.nsecsElapsed()) / 1e6;
         reporte.agregar(ms);
         state.SetIterationTime(ms / 1000);
-        QFile f(shared::gsRutaRpt + QLatin1Char('/') + reports::gsNombreArchivo);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray contenido = f.readAll();
-        bytes = contenido.size();
-        limite.agregar(LimiteEscritura(contenido, shared::gsRutaRpt + QStringLiteral("/limite.PRN")));
+        bytes = QFileInfo(shared::gsRutaRpt + QLatin1Char('/') + reports::gsNombreArchivo).size();
     }
     reports::gbConAnexos = false;
-    state.counters["filas_anexo"] = double(state.range(0));
-    state.counters["paginas"] = double(reports::giPagina + 1);
-    state.counters["bytes"] = double(bytes);
+    state.SetLabel(QStringLiteral("filas_anexo=%1 paginas=%2 bytes=%3")
+                       .arg(state.range(0))
+                       .arg(reports::giPagina + 1)
+                       .arg(bytes)
+                       .toStdString());
+    state.counters["reporte_mejor_ms"] = reporte.mejor();
     state.counters["reporte_mediana_ms"] = reporte.mediana();
-    state.counters["limite_mediana_ms"] = limite.mediana();
-    state.counters["razon"] = limite.mediana() > 0 ? reporte.mediana() / limite.mediana() : 0;
 }
 
 } // namespace bench

@@ -1,7 +1,7 @@
 // Times the report "Con Anexos" of a stored return whose annex tables hold 5,000 rows in
 // all (legal-norm items, counterparties, foreign-tax items, concession blocks, additions,
 // deductions, distributions and other adjustments): the whole print job into its report
-// file. Beside it, its limit: writing the same bytes with one buffered write, and the ratio.
+// file.
 #include "CorridaReporte.h"
 #include "jet/Database.h"
 #include "reports/EstadoReporte.h"

@@ -1,8 +1,7 @@
 // Times the report of a stored return whose annex listings hold 5,000 rows in all (a fifth in
 // each of five families): the whole print job (box values, counts, estimate, every section,
-// the tags) into its report file. Beside it, its limit: writing the same bytes with one
-// buffered write, and the ratio of the two. Then the preview: a 100-page report of 50 rows a
-// page read into the viewer, and the time to turn to each page and draw it.
+// the tags) into its report file. Then the preview: a 100-page report of 50 rows a
+// page read into the viewer, and the time to turn to each page and draw the whole page.
 #include "CorridaReporte.h"
 #include "jet/Database.h"
 #include "reports/EstadoReporte.h"
@@ -110,6 +109,7 @@ void BM_PasarPaginasVistaPrevia(benchmark::State& state)
     const int hojas = int(state.range(0));
     escribirListado(dir.path() + QStringLiteral("/00000001.PRN"), hojas);
     double cargaMs = 0, peorMs = 0, totalMs = 0;
+    QSize pintada;
     for (auto _ : state) {
         reports::frmPreview v;
         v.sRut = QStringLiteral("00000001.PRN");
@@ -122,14 +122,16 @@ void BM_PasarPaginasVistaPrevia(benchmark::State& state)
             QElapsedTimer paso;
             paso.start();
             v.tlbPrevia_ButtonClick(3);
-            benchmark::DoNotOptimize(v.hoja()->grab(QRect(0, 0, 800, 360)));
+            const QPixmap hoja = v.hoja()->grab(); // the whole page, not only what the window shows
             const double ms = double(paso.nsecsElapsed()) / 1e6;
+            pintada = hoja.size();
             totalMs += ms;
             peorMs = std::max(peorMs, ms);
         }
         state.SetIterationTime(totalMs / 1000);
     }
-    state.counters["paginas"] = hojas;
+    state.SetLabel(
+        QStringLiteral("paginas=%1 hoja=%2x%3px").arg(hojas).arg(pintada.width()).arg(pintada.height()).toStdString());
     state.counters["carga_ms"] = cargaMs;
     state.counters["pagina_media_ms"] = totalMs / (hojas - 1);
     state.counters["pagina_peor_ms"] = peorMs;
