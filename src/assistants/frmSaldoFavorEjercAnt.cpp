@@ -186,8 +186,7 @@ void frmSaldoFavorEjercAnt::Aceptar()
     if (!escrito)
         return;
     sTotal = txtvalor(127).Text().isEmpty() ? QString() : basic::Format(txtvalor(127).Text(), kParentesis);
-    Unload();
-    Aviso();
+    CerrarConAviso();
 }
 
 void frmSaldoFavorEjercAnt::Salir()
@@ -197,12 +196,20 @@ void frmSaldoFavorEjercAnt::Salir()
         sTotal = basic::Format(
             basic::Variant(std::fabs(basic::Val(basic::Format(sTotal, QStringLiteral("###########0"))))),
             kParentesis);
-    Unload();
-    Aviso();
+    CerrarConAviso();
 }
 
-void frmSaldoFavorEjercAnt::Aviso()
+void frmSaldoFavorEjercAnt::Form_QueryUnload(int& cancel, int unloadMode)
 {
+    // The title bar's close box (and Esc, through the Cancel button) leave as Salir does.
+    CerrarComoCancelar(cancel, unloadMode, [this] { Salir(); });
+}
+
+// Every way out that hands an amount back closes here, so the notice on box 204 follows each.
+void frmSaldoFavorEjercAnt::CerrarConAviso()
+{
+    if (!Unload())
+        return;
     win::MsgBox(
         u("Sr. Contribuyente, si usted ha utilizado el saldo a favor generado en la DJ anual 2014 en los "
           "periodos tributarios enero y febrero del 2016 deberá de consignar dichos montos en la casilla "

@@ -28,7 +28,8 @@ namespace assistants
 //    (shared::RespaldarFilas), so leaving the return without saving puts them back. sTotal:
 //    box 127 in parentheses, or "". A database failure is shown and the window stays open.
 //  - Salir: nothing is written; sTotal comes back as its positive amount in parentheses.
-// Both closings are followed by the notice on box 204. In history mode Aceptar is disabled.
+//  - The title bar's close box and Esc leave as Salir does.
+// Every closing is followed by the notice on box 204. In history mode Aceptar is disabled.
 class frmSaldoFavorEjercAnt : public ui::Form
 {
     Q_OBJECT
@@ -47,13 +48,14 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void construir();
     void Recalcular();
     void Aceptar();
     void Salir();
-    void Aviso();
+    void CerrarConAviso();
     double Valor(int casilla) const;
 };
 

@@ -14,6 +14,7 @@
 #include "platform/ui/Twips.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
@@ -191,9 +192,43 @@ TEST_P(HojaImpresa, LaVistaPreviaDibujaCadaPaginaDentroDelArea)
     }
 }
 
-// A real PDF file: every word (as the PDF tools read it) and every inked pixel lies within
-// the printable area, 10 points inside each edge of the A4 sheet.
-TEST_P(HojaImpresa, ElPdfQuedaDentroDelAreaImprimible)
+// What every printed page keeps clear along each edge of the sheet: 5 mm, in points.
+constexpr double kMargenPt = 5 * 72 / 25.4;
+
+// The inked pixels of a page, their bounding box; empty for a blank page.
+QRectF TintaDeHoja(const QImage& hoja)
+{
+    const QImage gris = hoja.convertToFormat(QImage::Format_Grayscale8);
+    int izquierda = gris.width(), derecha = -1, arriba = gris.height(), abajo = -1;
+    for (int y = 0; y < gris.height(); ++y) {
+        const uchar* fila = gris.constScanLine(y);
+        for (int x = 0; x < gris.width(); ++x)
+            if (fila[x] < 250) {
+                izquierda = std::min(izquierda, x);
+                derecha = std::max(derecha, x);
+                arriba = std::min(arriba, y);
+                abajo = std::max(abajo, y);
+            }
+    }
+    if (derecha < 0)
+        return QRectF();
+    return QRectF(QPointF(izquierda, arriba), QPointF(derecha + 1, abajo + 1));
+}
+
+std::string Caja(const QRectF& r)
+{
+    return "x " + std::to_string(r.left()) + ".." + std::to_string(r.right()) + ", y "
+        + std::to_string(r.top()) + ".." + std::to_string(r.bottom());
+}
+
+// A real PDF file of every report: on every page, every word (as the PDF tools read it) and
+// every inked pixel keeps 5 mm clear of each edge of the A4 sheet, a hardware margin that
+// clips nothing.
+class PdfImpreso : public HojaImpresa
+{
+};
+
+TEST_P(PdfImpreso, CadaPaginaDejaCincoMilimetrosEnCadaBorde)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
@@ -203,6 +238,7 @@ TEST_P(HojaImpresa, ElPdfQuedaDentroDelAreaImprimible)
     escribir();
     const QString pdf = shared::gsRutaRpt + QStringLiteral("/reporte.pdf");
     auto anterior = ui::ThePrinter().setBackend(ui::QtPrinterBackend::pdf(pdf));
+    const double areaPt = ui::ThePrinter().PrintableArea(ui::vbPRORPortrait).width() / 20;
     imprimirConElVisor();
     ui::ThePrinter().setBackend(std::move(anterior));
 
@@ -214,11 +250,11 @@ TEST_P(HojaImpresa, ElPdfQuedaDentroDelAreaImprimible)
     const QRegularExpression palabra(
         QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" "
                        "yMax=\"([\\d.-]+)\">([^<]*)</word>"));
-    int palabras = 0, hoja = 0;
+    int palabras = 0, paginas = 0;
     double ancho = 0, alto = 0;
     for (const QString& linea : cajas.split(u'\n')) {
         if (const auto p = pagina.match(linea); p.hasMatch()) {
-            ++hoja;
+            ++paginas;
             ancho = p.captured(1).toDouble();
             alto = p.captured(2).toDouble();
         }
@@ -228,16 +264,17 @@ TEST_P(HojaImpresa, ElPdfQuedaDentroDelAreaImprimible)
         ++palabras;
         const QRectF caja(QPointF(w.captured(1).toDouble(), w.captured(2).toDouble()),
             QPointF(w.captured(3).toDouble(), w.captured(4).toDouble()));
-        EXPECT_TRUE(caja.left() >= 9.5 && caja.right() <= ancho - 9.5 && caja.top() >= 9.5
-            && caja.bottom() <= alto - 9.5)
-            << w.captured(5).toStdString() << " at " << caja.left() << ".." << caja.right();
+        EXPECT_TRUE(caja.left() >= kMargenPt && caja.right() <= ancho - kMargenPt && caja.top() >= kMargenPt
+            && caja.bottom() <= alto - kMargenPt)
+            << "page " << paginas << ": " << w.captured(5).toStdString() << " at " << Caja(caja);
         // The business name is condensed into its cell, which ends at 8500 twips (425 points
-        // into the printable area) on the first sheet.
-        if (hoja == 1 && w.captured(5) == u"NORTE")
-            EXPECT_LT(caja.right(), 10 + 425) << "the business name crosses its cell";
+        // into the drawing area, centred on the sheet) on the first page.
+        if (paginas == 1 && w.captured(5) == u"NORTE")
+            EXPECT_LT(caja.right(), (ancho - areaPt) / 2 + 425) << "the business name crosses its cell";
     }
-    EXPECT_GT(palabras, 1000);
+    EXPECT_GT(palabras, 20 * paginas) << "words on " << paginas << " pages";
 
+    // At 72 dots an inch a pixel is a point; an inked pixel counts whole.
     QProcess imagenes;
     imagenes.start(pdftoppm,
         { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-gray"), QStringLiteral("-png"), pdf,
@@ -245,23 +282,32 @@ TEST_P(HojaImpresa, ElPdfQuedaDentroDelAreaImprimible)
     ASSERT_TRUE(imagenes.waitForFinished(120000));
     int hojas = 0;
     for (const QFileInfo& f : QDir(shared::gsRutaRpt).entryInfoList({ QStringLiteral("hoja*.png") })) {
-        const QImage hoja(f.filePath());
+        const QImage imagen(f.filePath());
         ++hojas;
-        int fuera = 0;
-        // One point of the 10 for the antialiased edge of a line drawn on the area's border.
-        for (int y = 0; y < hoja.height(); ++y)
-            for (int x = 0; x < hoja.width(); ++x)
-                if ((x < 9 || y < 9 || x >= hoja.width() - 9 || y >= hoja.height() - 9)
-                    && qGray(hoja.pixel(x, y)) < 250)
-                    ++fuera;
-        EXPECT_EQ(fuera, 0) << f.fileName().toStdString() << " inks " << fuera << " pixels in its margin";
+        // DEC_SCREENSHOT_DIR=folder keeps the pages, for a look at them.
+        if (const QString dir = qEnvironmentVariable("DEC_SCREENSHOT_DIR"); !dir.isEmpty())
+            QFile::copy(f.filePath(),
+                QDir(dir).filePath(QString::fromLatin1(GetParam()) + QLatin1Char('-') + f.fileName()));
+        const QRectF hoja(QPointF(0, 0), QSizeF(imagen.size()));
+        const QRectF tinta = TintaDeHoja(imagen);
+        EXPECT_FALSE(tinta.isEmpty()) << f.fileName().toStdString() << " is blank";
+        EXPECT_TRUE(hoja.adjusted(kMargenPt, kMargenPt, -kMargenPt, -kMargenPt).contains(tinta))
+            << f.fileName().toStdString() << " inks " << Caja(tinta) << " of a sheet of " << hoja.width()
+            << " x " << hoja.height() << " points";
     }
-    EXPECT_GT(hojas, 5);
+    EXPECT_EQ(hojas, paginas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reportes, HojaImpresa,
     ::testing::Values(
         "anexos-completa", "listados-en-el-limite", "desuso-50-y-socios", "socios-nombres-largos"),
+    NombreDeCaso);
+
+INSTANTIATE_TEST_SUITE_P(Reportes, PdfImpreso,
+    ::testing::Values("anexos-completa", "anexos-plan1-vacia", "anexos-en-el-limite", "anexos-enviada",
+        "anexos-nulos", "minima-plan1", "minima-plan2", "donaciones", "donaciones-sin-filas",
+        "donaciones-varias-hojas", "efectivo", "cheque-banco-desconocido", "enviada-dos-correlativos",
+        "listados-en-el-limite", "listados-pasado-el-limite", "desuso-50-y-socios", "socios-nombres-largos"),
     NombreDeCaso);
 
 // The printer object serves the program's other printouts too: a page that ends on a

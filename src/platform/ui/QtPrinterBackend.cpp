@@ -2,6 +2,7 @@
 
 #include "platform/basic/RuntimeError.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -9,7 +10,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QApplication>
 
 namespace ui
 {
@@ -17,10 +17,15 @@ namespace ui
 namespace
 {
 
+// Room kept clear along every edge of the sheet, in millimetres: a printer's hardware margin
+// (often a sixth of an inch) clips what comes closer, whatever margins its driver reports.
+constexpr double kMargenHojaMm = 6;
+
 QString elegirPdfConDialogo()
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Imprimir en archivo PDF"),
-        QDir::homePath() + QStringLiteral("/reporte.pdf"), QStringLiteral("PDF (*.pdf)"));
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(),
+        QStringLiteral("Imprimir en archivo PDF"), QDir::homePath() + QStringLiteral("/reporte.pdf"),
+        QStringLiteral("PDF (*.pdf)"));
 }
 
 QtPrinterBackend::ElegirPdf& elegirPdf()
@@ -98,10 +103,15 @@ void QtPrinterBackend::startPage(int orientation)
     } else if (!m_printer->newPage()) {
         throw basic::RuntimeError(482, QStringLiteral("Printer error"));
     }
-    // One unit of the painter is one twip, whatever the device's resolution.
+    // One unit of the painter is one twip, whatever the device's resolution; its origin is the
+    // top left of the drawing area, which may lie inside the printer's own printable area.
     m_painter.resetTransform();
     const double scale = m_printer->resolution() / 1440.0;
     m_painter.scale(scale, scale);
+    QPageLayout layout = m_printer->pageLayout();
+    const QPointF dentro
+        = areaDeDibujo(orientation).topLeft() - layout.paintRect(QPageLayout::Point).topLeft();
+    m_painter.translate(dentro * 20);
 }
 
 void PaintPrintText(QPainter& p, double x, double y, const QString& text, const QFont& font, double stretch)
@@ -151,12 +161,18 @@ void QtPrinterBackend::killDoc()
     m_firstPage = true;
 }
 
-QSizeF QtPrinterBackend::pageSize(int orientation) const
+QRectF QtPrinterBackend::areaDeDibujo(int orientation) const
 {
     QPageLayout layout = m_printer->pageLayout();
     layout.setOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const QRectF r = layout.paintRect(QPageLayout::Point);
-    return QSizeF(r.width() * 20, r.height() * 20);
+    const double m = kMargenHojaMm * 72 / 25.4;
+    const QRectF hoja = layout.fullRect(QPageLayout::Point).adjusted(m, m, -m, -m);
+    return layout.paintRect(QPageLayout::Point) & hoja;
+}
+
+QSizeF QtPrinterBackend::pageSize(int orientation) const
+{
+    return areaDeDibujo(orientation).size() * 20;
 }
 
 } // namespace ui

@@ -15,6 +15,9 @@ namespace ui
 // or the system's default printer without one) or a PDF file. The page size is A4.
 // In Dialog mode on a machine with no printer the user picks a PDF file to print into
 // (cancelling is error 20545, as cancelling the print dialog); the chooser can be replaced.
+// The drawing area (pageSize, and the origin of the drawing) is the paper's printable area
+// kept at least 6 mm inside every edge of the sheet, so a printer's hardware margin clips
+// nothing.
 class QtPrinterBackend : public PrinterBackend
 {
 public:
@@ -43,6 +46,8 @@ public:
 
 private:
     void applyOrientation(int orientation);
+    // The drawing area in points from the top left of the sheet in that orientation.
+    QRectF areaDeDibujo(int orientation) const;
 
     Mode m_mode;
     QString m_pdfFile;
