@@ -81,13 +81,7 @@ bool SoloDigitos(const QString& texto)
 
 QString TextoNumero(double valor)
 {
-    const basic::DecimalText t = basic::DecimalText::fromDouble(valor, 15);
-    if (t.isZero())
-        return QStringLiteral("0");
-    const QString entero = t.integerDigits();
-    const int decimales = std::max(0, int(t.digits.size()) - t.pointPos);
-    return (t.negative ? QStringLiteral("-") : QString()) + (entero.isEmpty() ? QStringLiteral("0") : entero)
-        + (decimales > 0 ? u'.' + t.fractionDigits(decimales) : QString());
+    return basic::DecimalText::fromDouble(valor, 15).plain();
 }
 
 QString TextoImporte(const QString& texto)
