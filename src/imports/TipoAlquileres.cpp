@@ -222,8 +222,7 @@ private:
     {
         const auto arriba
             = [&](int i, int largo) { return Valor(basic::UCase(basic::Left(c.at(i - 1), largo))); };
-        return { basic::Variant(c.at(0).toInt()), Valor(basic::UCase(c.at(1))),
-            c.at(2),
+        return { basic::Variant(c.at(0).toInt()), Valor(basic::UCase(c.at(1))), c.at(2),
             basic::Variant(c.at(3).toInt()), Valor(c.at(4)), Valor(basic::UCase(basic::Trim(c.at(5)))),
             Valor(c.at(6)), Valor(basic::Trim(c.at(7))), arriba(9, 25), Valor(c.at(9)), arriba(11, 25),
             arriba(12, 4), arriba(13, 4), arriba(14, 4), arriba(15, 4), arriba(16, 4), arriba(17, 4),

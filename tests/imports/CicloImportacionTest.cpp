@@ -208,8 +208,10 @@ TEST_F(CicloImportacionTest, UnArchivoQueNoEsTextoSeRechazaNombrandoSuCodificaci
         bytes("GASTOSREP.TXT", c.bytes);
         anexo("3", "GASTOSREP.TXT");
         EXPECT_EQ(mensajes.texts(),
-            std::vector<QString> { QString::fromUtf8("El archivo a importar no es un archivo de texto (codificación ")
-                + QString::fromLatin1(c.nombre) + QString::fromUtf8("). Guárdelo como texto ANSI, UTF-8 o Unicode.") });
+            std::vector<QString> {
+                QString::fromUtf8("El archivo a importar no es un archivo de texto (codificación ")
+                + QString::fromLatin1(c.nombre)
+                + QString::fromUtf8("). Guárdelo como texto ANSI, UTF-8 o Unicode.") });
         EXPECT_EQ(cuenta("TMPF945GASREP"), 0);
         EXPECT_EQ(spool(), 0);
     }
@@ -319,7 +321,8 @@ TEST_F(CicloImportacionTest, UnaEscrituraFallidaDejaTodoComoEstaba)
     EXPECT_TRUE(mensajes.last().text.startsWith(QString::fromUtf8("Error Número ")))
         << mensajes.last().text.toStdString();
     // The message and the counts say that nothing of the run was stored.
-    EXPECT_TRUE(mensajes.last().text.endsWith(QString::fromUtf8("\nNo se grabó ningún registro del archivo.")))
+    EXPECT_TRUE(
+        mensajes.last().text.endsWith(QString::fromUtf8("\nNo se grabó ningún registro del archivo.")))
         << mensajes.last().text.toStdString();
     EXPECT_EQ(etiquetas, "0  Registros Adicionados./0  Registros Modificados./0  Registros Rechazados.");
     EXPECT_EQ(gastos(), QStringList { kTercero + "|ANTES|5" });

@@ -113,7 +113,8 @@ TEST_F(ImportesTest, CadaImporteCabeEnSuColumnaOLaLineaSeRechaza)
         };
         for (const auto& i : importes) {
             SCOPED_TRACE(std::string(c.nombre) + ", " + i.nombre);
-            for (const char* t : { "TMPF945GASREP", "TMPF947EXPORTA", "TMPACTA", "TMPF947ALQUILER", "TMPF915CASEF" })
+            for (const char* t :
+                { "TMPF945GASREP", "TMPF947EXPORTA", "TMPACTA", "TMPF947ALQUILER", "TMPF915CASEF" })
                 shared::db().ExecuteRaw(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
             mensajes.clear();
             archivo(QString::fromLatin1(c.archivo), { c.linea.arg(i.importe), c.otra });

@@ -146,9 +146,9 @@ ImportFile::ImportFile(const QString& path)
 
 NotTextFile::NotTextFile(const QString& encoding)
     : RuntimeError(5,
-          QString::fromUtf8("El archivo a importar no es un archivo de texto (codificación %1). Guárdelo como "
-                            "texto ANSI, UTF-8 o Unicode.")
-              .arg(encoding))
+        QString::fromUtf8("El archivo a importar no es un archivo de texto (codificación %1). Guárdelo como "
+                          "texto ANSI, UTF-8 o Unicode.")
+            .arg(encoding))
 {
 }
 

@@ -104,7 +104,8 @@ TEST_F(ImportFileTest, Utf16WithItsByteOrderMark)
 TEST_F(ImportFileTest, Utf16WithoutItsMarkIsToldByItsBytes)
 {
     const QString texto = QStringLiteral("20601778891|Compañía € Señor|10|\r\nfin|");
-    const QStringList esperadas { QStringLiteral("20601778891|Compañía € Señor|10|"), QStringLiteral("fin|") };
+    const QStringList esperadas { QStringLiteral("20601778891|Compañía € Señor|10|"),
+        QStringLiteral("fin|") };
     EXPECT_EQ(lines(QStringEncoder(QStringEncoder::Utf16LE).encode(texto)), esperadas);
     EXPECT_EQ(lines(QStringEncoder(QStringEncoder::Utf16BE).encode(texto)), esperadas);
 
