@@ -3,6 +3,7 @@
 #include "shared/DetallesConcesion.h"
 #include "annexes/frmDetalleHidrocarburos.h"
 #include "platform/basic/Conversions.h"
+#include "platform/basic/DecimalText.h"
 #include "platform/basic/Format.h"
 #include "platform/basic/Strings.h"
 #include "platform/jet/Database.h"
@@ -352,7 +353,7 @@ void DetAjustesMH::GrabaMontoOtros()
     }
     const QString otros = Plano(txtmonto(m_ajustes.otros).Text());
     rs->Fields(Columna(m_ajustes.otros)) = otros;
-    const QString total = basic::CStr(basic::Variant(suma + basic::Val(otros)));
+    const QString total = basic::DecimalText::fromDouble(suma + basic::Val(otros)).plain();
     rs->Fields(QString::fromLatin1(m_ajustes.columnaTotal)) = total;
     rs->Fields(QStringLiteral("cNumero")) = QStringLiteral("000000");
     rs->Update();

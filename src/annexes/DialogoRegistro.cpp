@@ -1,5 +1,7 @@
 #include "annexes/DialogoRegistro.h"
 
+#include "platform/basic/DecimalText.h"
+
 #include "platform/basic/Conversions.h"
 #include "platform/basic/DateTime.h"
 #include "platform/basic/Format.h"
@@ -335,7 +337,7 @@ basic::Variant DialogoRegistro::Valor(const Campo& c) const
     const QString t = static_cast<ui::TextBox*>(c.control)->Text();
     switch (c.escritura) {
     case Escritura::NumeroInicial:
-        return basic::CStr(basic::Variant(basic::Val(QString(t).remove(QLatin1Char(' ')))));
+        return basic::DecimalText::fromDouble(basic::Val(QString(t).remove(QLatin1Char(' ')))).plain();
     case Escritura::FormatoEntero:
         return basic::Trim(t).isEmpty() ? QString() : basic::Format(basic::Variant(basic::Val(t)),
                                                           QStringLiteral("###########0"));
@@ -425,9 +427,27 @@ bool DialogoRegistro::Falla(const QString& mensaje, QWidget* foco)
     return false;
 }
 
+// An amount is stored as text: one whose digits are longer than its column is an entry error,
+// found before anything is written.
+bool DialogoRegistro::ImportesCaben()
+{
+    auto rs = shared::LeerFila(m_config.tabla, sRuc, ClaveCampos());
+    for (const Campo& c : m_campos) {
+        if (c.tipo != Tipo::Monto || c.columna.isEmpty())
+            continue;
+        const int ancho = rs->Fields(c.columna).Size();
+        if (ancho > 0 && Valor(c).text().size() > ancho) {
+            rs->Close();
+            return Falla(u("El monto no puede tener más de %1 dígitos.").arg(ancho), c.control);
+        }
+    }
+    rs->Close();
+    return true;
+}
+
 bool DialogoRegistro::PuedeGrabar()
 {
-    if (!ValidaDatos())
+    if (!ValidaDatos() || !ImportesCaben())
         return false;
     if (iAccion == 1 && m_config.existencia && ExisteRegistro()) {
         win::MsgBox(u("Ya se registró el dato."), win::vbCritical, Caption());

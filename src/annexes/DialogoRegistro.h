@@ -185,6 +185,7 @@ private:
     basic::Variant Valor(const Campo& c) const;
     // ValidaDatos and the duplicate test of a new record; true when the row may be written.
     bool PuedeGrabar();
+    bool ImportesCaben();
 
     Config m_config;
     std::vector<Campo> m_campos;

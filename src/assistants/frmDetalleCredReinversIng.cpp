@@ -1,6 +1,7 @@
 #include "assistants/frmDetalleCredReinversIng.h"
 
 #include "basic/Conversions.h"
+#include "basic/DecimalText.h"
 #include "basic/Format.h"
 #include "basic/Strings.h"
 #include "jet/Database.h"
@@ -445,7 +446,7 @@ void frmDetalleCredReinversIng::GrabaRegistro()
         rs->Fields(QStringLiteral("mto_credito")) = plano(TxtMonto(2).Text());
     } else {
         rs->Fields(QStringLiteral("mto_credito"))
-            = basic::CStr(basic::Variant(basic::Val(basic::Trim(TxtMtoRetenido->Text()))));
+            = basic::DecimalText::fromDouble(basic::Val(basic::Trim(TxtMtoRetenido->Text()))).plain();
     }
     if (!EsConcesionLote())
         rs->Fields(QStringLiteral("cnumero")) = QStringLiteral("000000");

@@ -1,6 +1,7 @@
 #include "assistants/frmDetalleFuenteExt.h"
 
 #include "basic/Conversions.h"
+#include "basic/DecimalText.h"
 #include "basic/Format.h"
 #include "basic/Strings.h"
 #include "jet/Database.h"
@@ -320,7 +321,7 @@ void frmDetalleFuenteExt::GrabaRegistro()
         = basic::Val(basic::Format(basic::Variant(TxtMtoImpuesto->Text()), QStringLiteral("############")));
     const double tasa
         = basic::Val(basic::Format(basic::Variant(txtmtoAlicuota->Text()), QStringLiteral("###.#0")));
-    rs->Fields(QStringLiteral("mto_impuesto")) = basic::CStr(basic::Variant(impuesto));
+    rs->Fields(QStringLiteral("mto_impuesto")) = basic::DecimalText::fromDouble(impuesto).plain();
     rs->Fields(QStringLiteral("mto_alicuota")) = basic::CStr(basic::Variant(tasa));
     rs->Fields(QStringLiteral("cnumero")) = QStringLiteral("000000");
     rs->Update();

@@ -131,6 +131,13 @@ ArchivoRechazado::ArchivoRechazado(const QString& mensaje)
 {
 }
 
+CorridaDeshecha::CorridaDeshecha(int numero, const QString& descripcion)
+    : std::runtime_error(descripcion.toStdString())
+    , m_numero(numero)
+    , m_descripcion(descripcion)
+{
+}
+
 namespace
 {
 
@@ -176,7 +183,11 @@ std::unique_ptr<FuenteLineas> LeerArchivoTexto(const QString& ruta)
     const QString hallado = win::FindFileAnyCase(ruta);
     if (hallado.isEmpty() || !QFileInfo(hallado).isFile())
         throw basic::RuntimeError(53);
-    return std::make_unique<LineasArchivo>(hallado);
+    try {
+        return std::make_unique<LineasArchivo>(hallado);
+    } catch (const win::NotTextFile& e) {
+        throw ArchivoRechazado(e.description());
+    }
 }
 
 std::unique_ptr<FuenteLineas> LineasEnMemoria(QStringList lineas)
@@ -201,6 +212,10 @@ Resultado Importar(FuenteLineas& lineas, TipoImportacion& tipo, const QString& r
     } catch (const Detenida&) {
         r.detenida = true;
         return r;
+    } catch (const basic::RuntimeError& e) {
+        throw CorridaDeshecha(e.number(), e.description());
+    } catch (const jet::JetError& e) {
+        throw CorridaDeshecha(e.number(), e.description());
     }
     reporte.Cerrar();
     tipo.Confirmar();

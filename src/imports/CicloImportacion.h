@@ -92,6 +92,20 @@ private:
     QString m_mensaje;
 };
 
+// A failure of the import pass (a database or runtime error while lines were judged and stored):
+// the run's transaction has been undone, so nothing of it is stored.
+class CorridaDeshecha : public std::runtime_error
+{
+public:
+    CorridaDeshecha(int numero, const QString& descripcion);
+    int numero() const { return m_numero; }
+    const QString& descripcion() const { return m_descripcion; }
+
+private:
+    int m_numero;
+    QString m_descripcion;
+};
+
 // The lines of an import, read once by the check pass and again by the import pass.
 class FuenteLineas
 {
@@ -104,8 +118,9 @@ public:
 };
 
 // A text import file read as a stream, a line at a time (win::ImportFile: UTF-16 with its
-// byte-order mark; otherwise each line UTF-8 when valid, else Windows-1252). A missing file is
-// error 53.
+// byte-order mark or its byte pattern; otherwise each line UTF-8 when valid, else Windows-1252).
+// A missing file is error 53; a file that is not text is refused (ArchivoRechazado) with a
+// message that names its encoding.
 std::unique_ptr<FuenteLineas> LeerArchivoTexto(const QString& ruta);
 // Lines already in memory (those a workbook converts into).
 std::unique_ptr<FuenteLineas> LineasEnMemoria(QStringList lineas);
@@ -116,8 +131,9 @@ std::unique_ptr<FuenteLineas> LineasEnMemoria(QStringList lineas);
 // is registered and opened, and the import pass judges and stores line by line inside one
 // transaction: a line whose separators run beyond character 255 is a rejected line; the run is
 // committed only at its end, so a stop (Resultado::detenida) or a failure (thrown to the caller:
-// basic::RuntimeError, jet::JetError, or ArchivoRechazado for a file changed between the passes)
-// leaves the database exactly as it was. The report, once registered, stays. Only the line at hand
+// CorridaDeshecha for a database or runtime error of the import pass, ArchivoRechazado for a file
+// changed between the passes; basic::RuntimeError or jet::JetError before the pass) leaves the
+// database exactly as it was. The report, once registered, stays. Only the line at hand
 // is held in memory, besides what the kind keeps of the rows it stored.
 Resultado Importar(FuenteLineas& lineas, TipoImportacion& tipo, const QString& ruc, const Avisos& avisos);
 

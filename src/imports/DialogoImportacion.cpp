@@ -27,6 +27,9 @@ namespace imports
 namespace
 {
 
+// Said after the error of a run that was undone.
+const QString kNadaGrabado = QString::fromUtf8("No se grabó ningún registro del archivo.");
+
 // The counts are repainted at most this often (ms) while a long file runs.
 constexpr qint64 kRepintado = 100;
 
@@ -221,6 +224,11 @@ void DialogoImportacion::ImportarArchivo()
     } catch (const ArchivoRechazado& e) {
         win::MsgBox(e.mensaje(), win::vbCritical, Caption());
         return;
+    } catch (const CorridaDeshecha& e) {
+        // The counts shown while it ran were undone with it.
+        Mostrar(Conteo {});
+        Fallo(e.numero(), e.descripcion(), kNadaGrabado);
+        return;
     } catch (const basic::RuntimeError& e) {
         Fallo(e.number(), e.description());
         return;
@@ -245,12 +253,12 @@ void DialogoImportacion::ImportarArchivo()
         win::MsgBox(m, icono, Caption());
 }
 
-void DialogoImportacion::Fallo(int numero, const QString& descripcion)
+void DialogoImportacion::Fallo(int numero, const QString& descripcion, const QString& nota)
 {
     const QString m = numero == 62
         ? MensajeVacio(descripcion)
         : QStringLiteral("Error Número ") + QString::number(numero) + QStringLiteral(" - ") + descripcion;
-    win::MsgBox(m, win::vbCritical, Caption());
+    win::MsgBox(nota.isEmpty() ? m : m + u'\n' + nota, win::vbCritical, Caption());
 }
 
 QString DialogoImportacion::MensajeVacio(const QString& descripcion) const

@@ -87,7 +87,8 @@ private:
     std::unique_ptr<FuenteLineas> LeerFuente();
     bool Progreso(const Conteo& c);
     void Mostrar(const Conteo& c);
-    void Fallo(int numero, const QString& descripcion);
+    // The error's message, and a note on its own line after it.
+    void Fallo(int numero, const QString& descripcion, const QString& nota = QString());
 
     QString m_unidadAnterior;
     Resultado m_ultima;

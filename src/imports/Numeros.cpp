@@ -1,5 +1,7 @@
 #include "imports/Numeros.h"
 
+#include "platform/basic/DecimalText.h"
+
 #include <cmath>
 
 namespace imports
@@ -17,21 +19,31 @@ Numero LeerNumero(const QString& texto)
         negativo = texto.at(i) == u'-';
         ++i;
     }
+    const auto esDigito = [&](int k) { return texto.at(k).isDigit() && texto.at(k).unicode() < 128; };
     const int inicio = i;
-    while (i < largo && texto.at(i).isDigit() && texto.at(i).unicode() < 128)
+    while (i < largo && esDigito(i))
         ++i;
-    int digitos = i - inicio;
+    QString entero = texto.mid(inicio, i - inicio);
+    QString fraccion;
     if (i < largo && texto.at(i) == u'.') {
         ++i;
         const int dec = i;
-        while (i < largo && texto.at(i).isDigit() && texto.at(i).unicode() < 128)
+        while (i < largo && esDigito(i))
             ++i;
-        digitos += i - dec;
+        fraccion = texto.mid(dec, i - dec);
     }
-    if (digitos == 0)
+    if (entero.isEmpty() && fraccion.isEmpty())
         return n;
     n.empieza = true;
     n.valor = texto.mid(inicio, i - inicio).toDouble() * (negativo ? -1 : 1);
+    while (entero.startsWith(u'0'))
+        entero.remove(0, 1);
+    while (fraccion.endsWith(u'0'))
+        fraccion.chop(1);
+    const bool cero = entero.isEmpty() && fraccion.isEmpty();
+    n.decimal = (negativo && !cero ? QStringLiteral("-") : QString())
+        + (entero.isEmpty() ? QStringLiteral("0") : entero)
+        + (fraccion.isEmpty() ? QString() : u'.' + fraccion);
     int fin = i;
     while (fin < largo && texto.at(fin) == u' ')
         ++fin;
@@ -69,7 +81,17 @@ bool SoloDigitos(const QString& texto)
 
 QString TextoNumero(double valor)
 {
-    return QString::number(valor, 'g', 15);
+    return basic::DecimalText::fromDouble(valor, 15).plain();
+}
+
+QString TextoImporte(const QString& texto)
+{
+    return texto.isEmpty() ? QString() : LeerNumero(texto).decimal;
+}
+
+QString MensajeImporteLargo(const QString& campo)
+{
+    return campo + QString::fromUtf8(" no puede tener más de %1 caracteres.").arg(kAnchoImporte);
 }
 
 QString CodigoJuzgado(const QString& texto)

@@ -1,11 +1,11 @@
 // Kind 11, rentals: the lessor's document, the rent, the asset and, for real estate, its
-// address. Every accepted line is a new row, unless the very same rental is stored already.
+// address. Every accepted line is a new row; a line of the very same rental as a stored row is
+// not stored again, and counts among the lines not stored (rejected) with a note of its own.
 #include "imports/TiposAnexo.h"
 
 #include "imports/Numeros.h"
 
 #include "platform/basic/Conversions.h"
-#include "platform/basic/Format.h"
 #include "platform/basic/Strings.h"
 #include "platform/jet/Database.h"
 #include "shared/core/Catalogo.h"
@@ -32,6 +32,8 @@ int Codigo(const QString& t)
 {
     return SoloDigitos(t) && t.size() <= 4 ? t.toInt() : -1;
 }
+
+const QString kYaGuardado = QString::fromUtf8("Ya existe el mismo alquiler. No se agrega de nuevo");
 
 // The stored columns after the key, in the order the line gives them (fields 1 to 18).
 const char* const kColumnas[] = { "tipo_doc", "nro_doc", "mto_alquiler", "tip_bien", "des_bien",
@@ -147,6 +149,8 @@ public:
         const Numero renta = LeerNumero(c.at(2));
         if (!renta.completo || renta.valor != std::floor(renta.valor))
             p17("El monto del alquiler debe ser un numero entero.");
+        else if (renta.decimal.size() > kAnchoImporte)
+            problema(corto, 17, MensajeImporteLargo(QStringLiteral("El monto del alquiler")));
         const int bien = c.at(3).size() > 2 ? -1 : Codigo(c.at(3));
         const int desc = c.at(4).size() > 2 ? -1 : Codigo(c.at(4));
         if (bien < 1 || bien > 3)
@@ -183,22 +187,22 @@ public:
         if (!ok)
             return false;
         c[0] = tipo;
+        c[2] = renta.decimal;
         c[3] = QString::number(bien);
         c[4] = desc > 0 ? QString::number(desc) : QString();
-        bNuevo = !m_guardados.contains(Firma(Valores(c)));
-        if (!bNuevo)
-            rep.Escribir(Col(corto, 17) + b
-                + u8("Ya existe el tipo y número de documento. Se está actualizando el existente"));
+        // The very same rental stored already (by an earlier import or an earlier line) is not
+        // added again: the line is not stored, and the report says why.
+        if (m_guardados.contains(Firma(Valores(c)))) {
+            rep.Escribir(Col(corto, 17) + b + kYaGuardado);
+            return false;
+        }
         return true;
     }
 
     void Grabar(const QStringList& c) override
     {
         const QList<basic::Variant> valores = Valores(c);
-        if (!m_guardados.contains(Firma(valores)))
-            m_guardados.insert(Firma(valores));
-        else
-            return;
+        m_guardados.insert(Firma(valores));
         QString columnas;
         for (const char* col : kColumnas)
             columnas += QStringLiteral(", ") + QString::fromLatin1(col);
@@ -218,8 +222,7 @@ private:
     {
         const auto arriba
             = [&](int i, int largo) { return Valor(basic::UCase(basic::Left(c.at(i - 1), largo))); };
-        return { basic::Variant(c.at(0).toInt()), Valor(basic::UCase(c.at(1))),
-            basic::Format(basic::Variant(ValorNumerico(c.at(2))), QStringLiteral("##############0")),
+        return { basic::Variant(c.at(0).toInt()), Valor(basic::UCase(c.at(1))), c.at(2),
             basic::Variant(c.at(3).toInt()), Valor(c.at(4)), Valor(basic::UCase(basic::Trim(c.at(5)))),
             Valor(c.at(6)), Valor(basic::Trim(c.at(7))), arriba(9, 25), Valor(c.at(9)), arriba(11, 25),
             arriba(12, 4), arriba(13, 4), arriba(14, 4), arriba(15, 4), arriba(16, 4), arriba(17, 4),

@@ -28,10 +28,12 @@ QString MensajeImporte(const QString& campo)
     return QStringLiteral("El importe ") + campo + QStringLiteral(" no es valido.");
 }
 
-// A value as the checks judged it: empty stays empty, anything else its numeric value.
-QString Juzgado(const QString& t)
+// Fields 2 on are stored as their decimal digits (empty stays empty); one whose digits do not
+// fit the amount column is a problem of the line, named by its field number.
+void Juzgar(QStringList& c, ReporteLinea& rep, bool& ok)
 {
-    return t.isEmpty() ? QString() : TextoNumero(ValorNumerico(t));
+    for (int i = 2; i <= c.size(); ++i)
+        ImporteCabe(c[i - 1], QStringLiteral("El importe del campo %1").arg(i), rep, ok);
 }
 
 // A deduction shown between parentheses; nothing to deduct stays 0, not "()".
@@ -82,9 +84,7 @@ public:
             else if (ValorNumerico(v) < 0)
                 problema(QStringLiteral("El importe no puede ser negativo "));
         }
-        if (ok)
-            for (int i = 2; i <= 10; ++i)
-                c[i - 1] = Juzgado(c.at(i - 1));
+        Juzgar(c, rep, ok);
         return ok;
     }
 
@@ -132,9 +132,7 @@ public:
             if ((!v.isEmpty() || !mensual128) && !EsTextoNumerico(v))
                 problema(MensajeImporte(v));
         }
-        if (ok)
-            for (int i = 2; i < c.size(); ++i)
-                c[i - 1] = Juzgado(c.at(i - 1));
+        Juzgar(c, rep, ok);
         return ok;
     }
 
@@ -155,7 +153,7 @@ public:
         }
         db.Execute(
             QStringLiteral("INSERT INTO TMPACTA (per_pag, saluti, tipo_asist, factor) VALUES (?,?,'9',1)"),
-            { c.at(0), basic::Format(basic::Variant(ValorNumerico(c.at(1))), QStringLiteral("#########0")) });
+            { c.at(0), c.at(1) });
     }
 
 private:

@@ -88,9 +88,9 @@ public:
             problema("El importe de gasto debe ser un numero entero.");
         if (!(ValorNumerico(c.at(2)) > 0))
             problema("El importe de gasto debe ser mayor a cero.");
+        anexos::ImporteCabe(c[2], QStringLiteral("El importe de gasto"), rep, ok);
         if (!ok)
             return false;
-        c[2] = TextoNumero(ValorNumerico(c.at(2)));
         bNuevo = !m_guardados.contains(basic::UCase(ruc));
         if (!bNuevo)
             rep.Problema(kNotaDocumento);
@@ -146,6 +146,7 @@ public:
             problema("La longitud del número de DAM debe ser de 18 caracteres numericos");
         Importe(c.at(2), "El importe de la DAM debe ser un numero entero.",
             "El importe de la DAM debe ser mayor a cero.", problema);
+        anexos::ImporteCabe(c[2], QStringLiteral("El importe de la DAM"), rep, ok);
         if (!shared::goUtil.ValidaNumerico(c.at(3)))
             problema("El número de factura solo puede tener caracteres numericos");
         else if (c.at(3).size() < 8)
@@ -154,10 +155,9 @@ public:
             problema("La longitud del número de Factura debe ser de 8 caracteres numericos");
         Importe(c.at(4), "El importe de la factura debe ser un numero entero.",
             "El importe de la factura debe ser mayor a cero.", problema);
+        anexos::ImporteCabe(c[4], QStringLiteral("El importe de la factura"), rep, ok);
         if (!ok)
             return false;
-        c[2] = TextoNumero(ValorNumerico(c.at(2)));
-        c[4] = TextoNumero(ValorNumerico(c.at(4)));
         bNuevo = !Existe(c);
         if (!bNuevo)
             rep.Escribir(Col(c.at(0), 12) + QStringLiteral("  ") + Col(c.at(1), 20)
@@ -260,6 +260,15 @@ basic::Variant Fecha(const QString& texto)
     if (texto.isEmpty())
         return basic::Variant::null();
     return basic::Variant::fromDate(basic::CDate(basic::Variant(texto)));
+}
+
+void ImporteCabe(QString& campo, const QString& nombre, ReporteLinea& reporte, bool& ok)
+{
+    campo = TextoImporte(campo);
+    if (campo.size() <= kAnchoImporte)
+        return;
+    reporte.Problema(MensajeImporteLargo(nombre));
+    ok = false;
 }
 
 bool FechaValida(const QString& texto, const QString& desde, const QString& hasta)

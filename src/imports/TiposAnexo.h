@@ -40,6 +40,9 @@ QString Col(const QString& texto, int ancho);
 basic::Variant Valor(const QString& texto);
 // A dd/mm/yyyy text as a date value (empty: no value).
 basic::Variant Fecha(const QString& texto);
+// An amount field as it is stored (TextoImporte); a stored text that does not fit the amount
+// column is a problem of the line, named by `nombre` ("El importe de gasto"), and clears `ok`.
+void ImporteCabe(QString& campo, const QString& nombre, ReporteLinea& reporte, bool& ok);
 // The checks' verdict on a date text: dd/mm/yyyy between `desde` and `hasta`, both included.
 bool FechaValida(const QString& texto, const QString& desde, const QString& hasta);
 

@@ -117,6 +117,28 @@ TEST_F(GastoPresentacionTest, EachRefusedFieldHasItsMessageAndFocusAndNothingIsW
     EXPECT_TRUE(filas().isEmpty());
 }
 
+// The amount is stored as its digits; one longer than its column (the box takes it when code
+// writes it, as a load does) is an entry error before anything is written, never a database
+// error or an exponent form.
+TEST_F(GastoPresentacionTest, AnAmountLongerThanItsColumnIsAnEntryError)
+{
+    abrir(1, QString(), [&](Dialogo& d) {
+        llenar(d, kOtro, QStringLiteral("ACME"), QStringLiteral("1"));
+        d.txtgasto->setText(QStringLiteral("1234567890123456"));
+        cajas.clear();
+        usuario.clic(d.CmdGrabar);
+        ASSERT_EQ(cajas.count(), 1u);
+        EXPECT_EQ(cajas.last().text, u8("El monto no puede tener más de 15 dígitos."));
+        EXPECT_EQ(QApplication::focusWidget(), d.txtgasto);
+        EXPECT_TRUE(filas().isEmpty());
+
+        d.txtgasto->setText(QStringLiteral("999999999999999"));
+        usuario.clic(d.CmdGrabar);
+        usuario.clic(d.CmdCancelar);
+    });
+    EXPECT_EQ(filas(), QStringList { QStringLiteral("20601778891|ACME|999999999999999|6|0|000000") });
+}
+
 TEST_F(GastoPresentacionTest, NewExpensesAreAddedOneAfterAnotherAndADuplicateIsRefused)
 {
     insertar(kTercero, QStringLiteral("PREVIA"), QStringLiteral("5"));

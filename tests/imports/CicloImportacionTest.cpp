@@ -157,8 +157,8 @@ TEST_F(CicloImportacionTest, CadaLineaSeLeeEnSuCodificacion)
         + gasto(kTercero, QString::fromUtf8("León Pérez"), "200") + "\r\n";
     const QStringList guardadas { kTercero + QString::fromUtf8("|LEÓN PÉREZ|200"),
         kOtro + QString::fromUtf8("|COMPAÑÍA MINERA SEÑOR|100") };
-    const auto utf16 = [&](QStringEncoder::Encoding e) {
-        QStringEncoder codificador(e, QStringEncoder::Flag::WriteBom);
+    const auto utf16 = [&](QStringEncoder::Encoding e, bool marca = true) {
+        QStringEncoder codificador(e, marca ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
         return QByteArray(codificador.encode(lineas));
     };
     const struct {
@@ -171,6 +171,8 @@ TEST_F(CicloImportacionTest, CadaLineaSeLeeEnSuCodificacion)
             guardadas, 1 },
         { "UTF-16 LE", utf16(QStringEncoder::Utf16LE), guardadas, 0 },
         { "UTF-16 BE", utf16(QStringEncoder::Utf16BE), guardadas, 0 },
+        { "UTF-16 LE sin marca", utf16(QStringEncoder::Utf16LE, false), guardadas, 0 },
+        { "UTF-16 BE sin marca", utf16(QStringEncoder::Utf16BE, false), guardadas, 0 },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -185,6 +187,33 @@ TEST_F(CicloImportacionTest, CadaLineaSeLeeEnSuCodificacion)
             EXPECT_EQ(mensajesReporte(),
                 QStringList { "     RUC              20100113610         "
                     + QString::fromUtf8("La Razón Social tiene caracteres no válidos.") });
+    }
+}
+
+// A file that is not text is refused whole with a message that names what it holds, not with the
+// separator's message; nothing is stored and no report registered.
+TEST_F(CicloImportacionTest, UnArchivoQueNoEsTextoSeRechazaNombrandoSuCodificacion)
+{
+    QStringEncoder utf32(QStringEncoder::Utf32LE);
+    const struct {
+        const char* nombre;
+        QByteArray bytes;
+    } casos[] = {
+        { "UTF-32 LE", utf32.encode(gasto(kOtro, "Andina", "100") + "\r\n") },
+        { "binaria", QByteArray("PK\x03\x04\0\0\0\0\x08\0", 10) + QByteArray(200, '\0') },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        mensajes.clear();
+        bytes("GASTOSREP.TXT", c.bytes);
+        anexo("3", "GASTOSREP.TXT");
+        EXPECT_EQ(mensajes.texts(),
+            std::vector<QString> {
+                QString::fromUtf8("El archivo a importar no es un archivo de texto (codificación ")
+                + QString::fromLatin1(c.nombre)
+                + QString::fromUtf8("). Guárdelo como texto ANSI, UTF-8 o Unicode.") });
+        EXPECT_EQ(cuenta("TMPF945GASREP"), 0);
+        EXPECT_EQ(spool(), 0);
     }
 }
 
@@ -291,6 +320,11 @@ TEST_F(CicloImportacionTest, UnaEscrituraFallidaDejaTodoComoEstaba)
     ASSERT_EQ(mensajes.count(), 1u);
     EXPECT_TRUE(mensajes.last().text.startsWith(QString::fromUtf8("Error Número ")))
         << mensajes.last().text.toStdString();
+    // The message and the counts say that nothing of the run was stored.
+    EXPECT_TRUE(
+        mensajes.last().text.endsWith(QString::fromUtf8("\nNo se grabó ningún registro del archivo.")))
+        << mensajes.last().text.toStdString();
+    EXPECT_EQ(etiquetas, "0  Registros Adicionados./0  Registros Modificados./0  Registros Rechazados.");
     EXPECT_EQ(gastos(), QStringList { kTercero + "|ANTES|5" });
     EXPECT_TRUE(vistas.isEmpty());
 }
@@ -332,10 +366,12 @@ TEST_F(CicloImportacionTest, ElGridDeActivosSoloCambiaConUnaCorridaCompleta)
 }
 
 // Kinds 6 to 11 stay open; a second Aceptar imports the file again into a new report, and the
-// rentals it already holds are not added twice.
+// rentals it already holds are not added twice: the line is counted and reported as not stored,
+// neither added nor modified. The same goes for a line repeated within one file.
 TEST_F(CicloImportacionTest, UnSegundoAceptarNoDuplicaLosAlquileres)
 {
-    archivo("ALQUILERES.TXT", { "6|" + kOtro + "|1200|1|1|ABC123|||||||||||||" });
+    const QString linea = "6|" + kOtro + "|1200|1|1|ABC123|||||||||||||";
+    archivo("ALQUILERES.TXT", { linea });
     QStringList reportes;
     importar(QStringLiteral("frmImportarGastoPresent"), QString(), { QString(), "11" }, "ALQUILERES.TXT",
         [&](imports::DialogoImportacion& d) {
@@ -345,8 +381,19 @@ TEST_F(CicloImportacionTest, UnSegundoAceptarNoDuplicaLosAlquileres)
     reportes << ultima.reporte;
     EXPECT_EQ(cuenta("TMPF947ALQUILER"), 1);
     EXPECT_NE(reportes.at(0), reportes.at(1));
-    EXPECT_EQ(ultima.conteo.modificados, 1);
+    EXPECT_EQ(etiquetas, "0  Registros Adicionados./0  Registros Modificados./1  Registros Rechazados.");
+    const QString nota = "     RUC              " + kOtro
+        + QString::fromUtf8("         Ya existe el mismo alquiler. No se agrega de nuevo");
+    EXPECT_EQ(mensajesReporte(), QStringList { nota });
     EXPECT_EQ(mensajes.texts(), std::vector<QString> { "Carga satisfactoria" });
+    EXPECT_EQ(vistas, QStringList { reportes.at(1) + "|Vprevia" });
+
+    shared::db().ExecuteRaw(QStringLiteral("DELETE FROM TMPF947ALQUILER"));
+    archivo("ALQUILERES.TXT", { linea, linea });
+    anexo("11", "ALQUILERES.TXT");
+    EXPECT_EQ(cuenta("TMPF947ALQUILER"), 1);
+    EXPECT_EQ(etiquetas, "1  Registros Adicionados./0  Registros Modificados./1  Registros Rechazados.");
+    EXPECT_EQ(mensajesReporte(), QStringList { nota });
 }
 
 // The dialog opens in the folder the user last imported from, else in the home folder (never the

@@ -1,5 +1,6 @@
 #include "basic/DecimalText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -95,6 +96,16 @@ QString DecimalText::fractionDigits(int n) const
         out += (idx >= 0 && idx < digits.size()) ? digits.at(idx) : QLatin1Char('0');
     }
     return out;
+}
+
+QString DecimalText::plain() const
+{
+    if (isZero())
+        return QStringLiteral("0");
+    const QString whole = integerDigits();
+    const int decimals = std::max(0, int(digits.size()) - pointPos);
+    return (negative ? QStringLiteral("-") : QString()) + (whole.isEmpty() ? QStringLiteral("0") : whole)
+        + (decimals > 0 ? QLatin1Char('.') + fractionDigits(decimals) : QString());
 }
 
 double DecimalText::toDouble() const

@@ -23,6 +23,10 @@ struct DecimalText {
     // The digits before the point ("" when none) and the first n after it.
     QString integerDigits() const;
     QString fractionDigits(int n) const;
+    // The number as plain decimal digits, never in exponent form: "-" for a negative, "0" before
+    // a point that nothing precedes, the point only before decimals (1E+20 "100000000000000000000",
+    // 0.25 "0.25", -12.5 "-12.5", zero "0").
+    QString plain() const;
     double toDouble() const;
 
 private:

@@ -16,6 +16,42 @@ namespace
 
 // Bytes read from the disk at a time.
 constexpr qint64 kChunk = 64 * 1024;
+// Bytes of a file without a byte-order mark looked at to tell its encoding.
+constexpr qint64 kSample = 4 * 1024;
+
+enum class Sniffed { Bytes, Utf16LE, Utf16BE, NotText };
+
+// The encoding the first bytes of a file without a byte-order mark show. Text in UTF-16 has a
+// zero high byte in most characters (every ASCII and Latin-1 one), on the odd bytes in little
+// endian and on the even ones in big endian, and never a zero character (a zero pair).
+Sniffed sniff(const QByteArray& sample, QString& name)
+{
+    if (!sample.contains('\0'))
+        return Sniffed::Bytes;
+    const qsizetype pairs = sample.size() / 2;
+    qsizetype zeroEven = 0, zeroOdd = 0;
+    bool zeroPair = false;
+    for (qsizetype k = 0; k < pairs; ++k) {
+        const bool even = sample.at(2 * k) == 0, odd = sample.at(2 * k + 1) == 0;
+        zeroPair = zeroPair || (even && odd);
+        zeroEven += even;
+        zeroOdd += odd;
+    }
+    if (!zeroPair && zeroOdd * 2 > pairs)
+        return Sniffed::Utf16LE;
+    if (!zeroPair && zeroEven * 2 > pairs)
+        return Sniffed::Utf16BE;
+    // Not text: UTF-32 when every character has its two high bytes zero, else binary.
+    const qsizetype quads = sample.size() / 4;
+    bool le = quads > 0, be = quads > 0;
+    for (qsizetype k = 0; k < quads; ++k) {
+        const char* q = sample.constData() + 4 * k;
+        le = le && q[2] == 0 && q[3] == 0;
+        be = be && q[0] == 0 && q[1] == 0;
+    }
+    name = le ? QStringLiteral("UTF-32 LE") : be ? QStringLiteral("UTF-32 BE") : QStringLiteral("binaria");
+    return Sniffed::NotText;
+}
 
 bool endsLine(char c)
 {
@@ -79,8 +115,10 @@ ImportFile::ImportFile(const QString& path)
 {
     if (!m_file.open(QIODevice::ReadOnly))
         throw RuntimeError(75);
-    const QByteArray start = m_file.peek(3);
-    if (start.startsWith("\xFF\xFE")) {
+    const QByteArray start = m_file.peek(4);
+    if (start.startsWith(QByteArray("\xFF\xFE\0\0", 4)) || start.startsWith(QByteArray("\0\0\xFE\xFF", 4))) {
+        throw NotTextFile(start.at(0) ? QStringLiteral("UTF-32 LE") : QStringLiteral("UTF-32 BE"));
+    } else if (start.startsWith("\xFF\xFE")) {
         m_encoding = Encoding::Utf16LE;
         m_start = 2;
     } else if (start.startsWith("\xFE\xFF")) {
@@ -88,8 +126,30 @@ ImportFile::ImportFile(const QString& path)
         m_start = 2;
     } else if (start.startsWith("\xEF\xBB\xBF")) {
         m_start = 3;
+    } else {
+        QString name;
+        switch (sniff(m_file.peek(kSample), name)) {
+        case Sniffed::Utf16LE:
+            m_encoding = Encoding::Utf16LE;
+            break;
+        case Sniffed::Utf16BE:
+            m_encoding = Encoding::Utf16BE;
+            break;
+        case Sniffed::NotText:
+            throw NotTextFile(name);
+        case Sniffed::Bytes:
+            break;
+        }
     }
     rewind();
+}
+
+NotTextFile::NotTextFile(const QString& encoding)
+    : RuntimeError(5,
+        QString::fromUtf8("El archivo a importar no es un archivo de texto (codificación %1). Guárdelo como "
+                          "texto ANSI, UTF-8 o Unicode.")
+            .arg(encoding))
+{
 }
 
 void ImportFile::rewind()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "basic/RuntimeError.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -7,6 +9,14 @@
 
 namespace win
 {
+
+// An import file that holds no text this system reads; its description is the message to show,
+// naming the file's encoding.
+class NotTextFile : public basic::RuntimeError
+{
+public:
+    explicit NotTextFile(const QString& encoding);
+};
 
 // A text file that a user brings to import, read as a stream: one line at a time, so that a file
 // of any size takes the memory of its longest line. A line ends at CR LF, LF or CR; a final line
@@ -16,6 +26,9 @@ namespace win
 // How its text is read:
 // - a UTF-16 byte-order mark (little or big endian, as a spreadsheet saves "Unicode text"): the
 //   whole file is UTF-16;
+// - no mark, but NUL bytes in the first 4 KiB in the pattern of UTF-16 (most odd bytes, or most
+//   even ones, zero, and no zero character): UTF-16 of that byte order;
+// - any other NUL byte there: not text (NotTextFile, which names what the file holds);
 // - otherwise each line by itself: valid UTF-8 as UTF-8, else Windows-1252, so that one bad byte
 //   changes only its own line. A UTF-8 byte-order mark at the start is dropped.
 class ImportFile

@@ -1,4 +1,5 @@
 #include "basic/Conversions.h"
+#include "basic/DecimalText.h"
 #include "basic/RuntimeError.h"
 
 #include "support/ErrorOf.h"
@@ -189,4 +190,23 @@ TEST(Rounding, FixIntAbsSgn)
     EXPECT_EQ(Abs(Variant::fromInteger(-5)), Variant::fromInteger(5));
     EXPECT_EQ(errorOf([] { Abs(Variant::fromInteger(-32768)); }), 6);
     EXPECT_DOUBLE_EQ(Abs(Variant("-1,500")).toDouble(), 1500);
+}
+
+// Amounts are stored as plain decimal digits, whatever their size: never in exponent form.
+TEST(DecimalTextTest, PlainIsDecimalDigitsNeverAnExponent)
+{
+    const struct {
+        double value;
+        const char* plain;
+    } cases[] = {
+        { 1e20, "100000000000000000000" },
+        { 999999999999999, "999999999999999" },
+        { -1500, "-1500" },
+        { 12.5, "12.5" },
+        { 0.25, "0.25" },
+        { 1e-7, "0.0000001" },
+        { 0, "0" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(basic::DecimalText::fromDouble(c.value).plain(), QString::fromLatin1(c.plain)) << c.plain;
 }

@@ -98,6 +98,38 @@ TEST_F(ImportFileTest, Utf16WithItsByteOrderMark)
     EXPECT_EQ(win::TextFile::readImportLines(path(QStringLiteral("imp.txt"))), esperadas);
 }
 
+// Without a byte-order mark, UTF-16 is told by its bytes: zero high bytes on the odd bytes
+// (little endian) or the even ones (big endian), and no zero character. Other bytes with zeros
+// are not text, and the error names what they hold.
+TEST_F(ImportFileTest, Utf16WithoutItsMarkIsToldByItsBytes)
+{
+    const QString texto = QStringLiteral("20601778891|Compañía € Señor|10|\r\nfin|");
+    const QStringList esperadas { QStringLiteral("20601778891|Compañía € Señor|10|"),
+        QStringLiteral("fin|") };
+    EXPECT_EQ(lines(QStringEncoder(QStringEncoder::Utf16LE).encode(texto)), esperadas);
+    EXPECT_EQ(lines(QStringEncoder(QStringEncoder::Utf16BE).encode(texto)), esperadas);
+
+    const struct {
+        QByteArray bytes;
+        const char* encoding;
+    } notText[] = {
+        { QStringEncoder(QStringEncoder::Utf32LE).encode(texto), "UTF-32 LE" },
+        { QStringEncoder(QStringEncoder::Utf32BE).encode(texto), "UTF-32 BE" },
+        { utf16(texto, QStringEncoder::Utf32LE), "UTF-32 LE" }, // with its mark, which starts as UTF-16's
+        { QByteArray("a|\0\0b|\r\n", 8), "binaria" }, // a zero character
+    };
+    for (const auto& c : notText) {
+        writeFile(QStringLiteral("imp.txt"), c.bytes);
+        try {
+            ImportFile file(path(QStringLiteral("imp.txt")));
+            ADD_FAILURE() << "read as text: " << c.encoding;
+        } catch (const win::NotTextFile& e) {
+            EXPECT_TRUE(e.description().contains(QStringLiteral("(codificación ") + c.encoding + u')'))
+                << e.description().toStdString();
+        }
+    }
+}
+
 TEST_F(ImportFileTest, ErrorsCarryTheRuntimeNumbers)
 {
     EXPECT_EQ(errorOf([&] { ImportFile(path(QStringLiteral("none.txt"))); }), 53);
