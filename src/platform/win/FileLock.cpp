@@ -49,8 +49,8 @@ FileLock::FileLock(const QString& path)
                 m_state = State::HeldElsewhere;
             return;
         }
-        struct stat opened {
-        }, atPath {};
+        struct stat opened;
+        struct stat atPath;
         if (::fstat(fd, &opened) == 0 && ::lstat(native.constData(), &atPath) == 0
             && sameFile(opened, atPath)) {
             if (!S_ISREG(opened.st_mode) || opened.st_uid != ::geteuid()) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -21,8 +22,7 @@ bool MakePrivateFolder(const QString& path)
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return false;
     // lstat: a link, even to a folder of ours, could be changed under us by whoever owns it.
-    struct stat st {
-    };
+    struct stat st;
     if (::lstat(native.constData(), &st) != 0)
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0077) == 0;
