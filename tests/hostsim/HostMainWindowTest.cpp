@@ -65,8 +65,7 @@ TEST_F(VentanaHost, IsAnnouncedAsZelmoraAndListsTaxpayersWithTheirReturns)
 
 TEST_F(VentanaHost, GenerateCopiesTheReturnAndStartsTheSummaryProgramInTheWorkspace)
 {
-    if (RutaPrograma("decsummary").isEmpty())
-        GTEST_SKIP() << "decsummary is not built";
+    ASSERT_FALSE(RutaPrograma("decsummary").isEmpty()) << "decsummary is not built: the test needs it";
     HostMainWindow w(ws.root());
     auto* arbol = w.findChild<QTreeWidget*>();
     arbol->setCurrentItem(buscar(arbol, "Grabada"));
@@ -93,8 +92,7 @@ TEST_F(VentanaHost, CommandsThatNeedAStoredReturnRefuseWithoutOne)
 
 TEST_F(VentanaHost, AFailedCheckIsLoggedWithItsStatusAndMessagesApartFromPlatformNotices)
 {
-    if (RutaPrograma("deccheck").isEmpty())
-        GTEST_SKIP() << "deccheck is not built";
+    ASSERT_FALSE(RutaPrograma("deccheck").isEmpty()) << "deccheck is not built: the test needs it";
     ws.openDb()->Execute("DROP TABLE DET"); // the check cannot run
     // Without XDG_RUNTIME_DIR Qt says which folder it took instead: one under TMPDIR, here this
     // workspace's, not one that other tests share.
@@ -125,8 +123,7 @@ TEST_F(VentanaHost, AFailedCheckIsLoggedWithItsStatusAndMessagesApartFromPlatfor
 // and where their list is.
 TEST_F(VentanaHost, VerifyLogsTheVerdictOfTheCheck)
 {
-    if (RutaPrograma("deccheck").isEmpty())
-        GTEST_SKIP() << "deccheck is not built";
+    ASSERT_FALSE(RutaPrograma("deccheck").isEmpty()) << "deccheck is not built: the test needs it";
     HostMainWindow w(ws.root());
     w.show();
     auto* arbol = w.findChild<QTreeWidget*>();
@@ -172,7 +169,7 @@ TEST_F(VentanaHost, DisabledButtonsSayWhy)
         if (!b->isEnabled())
             EXPECT_FALSE(b->toolTip().isEmpty()) << b->text().toStdString();
     for (auto* b : w.findChildren<QPushButton*>())
-        if (b->text().startsWith("Verificar") && !RutaPrograma("deccheck").isEmpty())
+        if (b->text().startsWith("Verificar"))
             EXPECT_EQ(b->toolTip(), "Elija una declaración grabada en la lista.");
 }
 

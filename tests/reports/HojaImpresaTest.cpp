@@ -232,8 +232,8 @@ TEST_P(PdfImpreso, CadaPaginaDejaCincoMilimetrosEnCadaBorde)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (pdftotext.isEmpty() || pdftoppm.isEmpty())
-        GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+    ASSERT_FALSE(pdftotext.isEmpty() || pdftoppm.isEmpty())
+        << "pdftotext and pdftoppm (poppler-utils) are not installed: the test needs them";
     support::ScriptedMessages mensajes;
     escribir();
     const QString pdf = shared::gsRutaRpt + QStringLiteral("/reporte.pdf");

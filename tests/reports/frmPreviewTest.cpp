@@ -183,8 +183,7 @@ TEST_F(frmPreviewTest, MissingFileAndIncompleteReport)
 TEST_F(frmPreviewTest, PrintsToAPdfFileWithPortraitAndLandscapeSheets)
 {
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
-    if (pdfinfo.isEmpty())
-        GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+    ASSERT_FALSE(pdfinfo.isEmpty()) << "pdfinfo (poppler-utils) is not installed: the test needs it";
     support::ScriptedMessages mensajes;
     auto anterior = ui::ThePrinter().setBackend(ui::QtPrinterBackend::pdf(path("reporte.pdf")));
     auto f = abrir();

@@ -3,7 +3,9 @@
 #include "platform/win/MsgBox.h"
 #include "platform/win/SingleInstance.h"
 #include "support/ScriptedMessages.h"
+#include "support/VariableDeEntorno.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
@@ -14,9 +16,11 @@ namespace
 class ArranqueTest : public ::testing::Test
 {
 protected:
-    // Names of this test's own: announced windows and the lock never meet another program's.
+    // Names and folders of this test's own: announced windows and the lock never meet another
+    // program's.
     QString prefijo = QStringLiteral("dectest-") + QUuid::createUuid().toString(QUuid::Id128).left(12) + u'-';
     QTemporaryDir carpeta;
+    const support::VariableDeEntorno runtime { "XDG_RUNTIME_DIR", QFile::encodeName(carpeta.path()) };
     shell::OpcionesArranque opciones { prefijo, carpeta.path() };
     support::ScriptedMessages cajas;
 };
@@ -75,6 +79,18 @@ TEST_F(ArranqueTest, OtraVentanaNoCuentaComoIntegrador)
     win::HostWindowAnnouncer otra(QStringLiteral("Zelmora Reportes"), prefijo);
     std::unique_ptr<win::SingleInstance> instancia;
     EXPECT_FALSE(shell::Arranque(instancia, opciones));
+}
+
+// What a decform killed between making its lock file and writing it leaves: it starts anyway.
+TEST_F(ArranqueTest, UnArchivoDeBloqueoVacioNoImpideArrancar)
+{
+    QFile dejado(carpeta.filePath(QStringLiteral("decform.lock")));
+    ASSERT_TRUE(dejado.open(QIODevice::WriteOnly));
+    dejado.close();
+    win::HostWindowAnnouncer integrador(shell::kTituloIntegrador, prefijo);
+    std::unique_ptr<win::SingleInstance> instancia;
+    EXPECT_TRUE(shell::Arranque(instancia, opciones));
+    EXPECT_EQ(cajas.count(), 0u);
 }
 
 } // namespace

@@ -1,31 +1,35 @@
 #include "win/SingleInstance.h"
 
+#include "win/FileLock.h"
+#include "win/RuntimeFolder.h"
+
 #include <QDir>
-#include <QLockFile>
-#include <QStandardPaths>
 
 namespace win {
 
 SingleInstance::SingleInstance(const QString& programName, const QString& folder)
 {
-    QString dir = folder;
+    const QString dir
+        = folder.isEmpty() ? PrivateRuntimeFolder() : (MakePrivateFolder(folder) ? folder : QString());
     if (dir.isEmpty())
-        dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    QDir().mkpath(dir);
+        return;
     QString name;
     for (QChar c : programName)
         name += (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')) ? c : QLatin1Char('_');
     m_path = QDir(dir).filePath(name + QStringLiteral(".lock"));
-    m_lock = std::make_unique<QLockFile>(m_path);
-    // A running program may hold the lock for days: only a dead holder makes it stale.
-    m_lock->setStaleLockTime(0);
-    // Only a lock held by a live program means a previous instance; a folder that
-    // cannot be written must not keep the program from starting.
-    m_previous = !m_lock->tryLock(0) && m_lock->error() == QLockFile::LockFailedError;
+    m_lock = std::make_unique<FileLock>(m_path);
 }
 
 SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::PrevInstance() const
+{
+    return m_lock && m_lock->state() == FileLock::State::HeldElsewhere;
+}
+
+bool SingleInstance::holdsLock() const
+{
+    return m_lock && m_lock->state() == FileLock::State::Held;
+}
 
 } // namespace win

@@ -3,13 +3,16 @@
 #include <QString>
 #include <memory>
 
-class QLockFile;
-
 namespace win {
 
-// The previous-instance check: a lock file per program name in the user's runtime
-// folder (or a given folder). The lock is taken on construction and held while the
-// object lives; a lock left by a program that died is taken over.
+class FileLock;
+
+// The previous-instance check: a lock per program name, `<programName>.lock` in the user's
+// private runtime folder (win::PrivateRuntimeFolder) or in a given folder, which must be as
+// private. The lock is taken on construction and held while the object lives. Only a running
+// holder counts as a previous instance: a lock file left by a program that died, whatever it
+// holds, is taken over. When no private folder can be had the program runs without the lock
+// rather than not at all.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& programName, const QString& folder = QString());
@@ -18,13 +21,14 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // True when another instance of the program holds the lock.
-    bool PrevInstance() const { return m_previous; }
+    bool PrevInstance() const;
+    // True when this object holds the lock.
+    bool holdsLock() const;
     QString lockFilePath() const { return m_path; }
 
 private:
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
-    bool m_previous = false;
+    std::unique_ptr<FileLock> m_lock;
 };
 
 } // namespace win

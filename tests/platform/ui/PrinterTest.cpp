@@ -145,8 +145,8 @@ QString pdfInfo(const QString& pdf)
 
 TEST(PrinterTest, PdfOfTwoSheetsInTwoOrientationsReadsBack)
 {
-    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
-        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_FALSE(QStandardPaths::findExecutable("pdftotext").isEmpty())
+        << "pdftotext (poppler-utils) is not installed: the test needs it";
     QTemporaryDir dir;
     const QString file = dir.filePath("report.pdf");
     Printer printer(QtPrinterBackend::pdf(file));

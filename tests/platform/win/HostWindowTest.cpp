@@ -1,11 +1,21 @@
 #include "win/HostWindow.h"
-#include "win/SingleInstance.h"
 
+#include "support/OtroProceso.h"
+#include "support/VariableDeEntorno.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace win;
@@ -17,9 +27,35 @@ QString uniquePrefix()
     return QStringLiteral("dectest-") + QUuid::createUuid().toString(QUuid::Id128).left(12) + QLatin1Char('-');
 }
 
+// Each test announces in a runtime folder of its own, so what a killed announcer leaves stays
+// with it.
+class HostWindow : public ::testing::Test
+{
+protected:
+    HostWindow() { ::chmod(QFile::encodeName(m_runtime.path()), 0700); }
+
+    QTemporaryDir m_runtime;
+    const support::VariableDeEntorno m_xdg { "XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()) };
+    const QString prefix = uniquePrefix();
+    const cWindows windows { prefix };
+    const QString zelmora = QStringLiteral("Zelmora");
+};
+
+// What a program that dies with its socket open leaves at the path: a socket file no one listens on.
+void leaveDeadSocket(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << path.toStdString();
+    ::close(fd);
+}
+
 } // namespace
 
-TEST(HostWindow, SocketNameCarriesTheExactTitleAndTheUser)
+TEST(HostWindowName, CarriesTheExactTitleAndTheUser)
 {
     EXPECT_EQ(HostWindowSocketName(QStringLiteral("Zelmora"), QStringLiteral("p-")),
               QStringLiteral("p-Zelmora-") + QString::number(::getuid()));
@@ -29,35 +65,102 @@ TEST(HostWindow, SocketNameCarriesTheExactTitleAndTheUser)
     EXPECT_LT(HostWindowSocketName(longTitle, QStringLiteral("p-")).size(), 80);
 }
 
-TEST(HostWindow, FoundOnlyWhileAnnounced)
+TEST_F(HostWindow, FoundOnlyWhileAnnounced)
 {
-    const QString prefix = uniquePrefix();
-    const cWindows windows(prefix);
-    EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("Zelmora")));
+    EXPECT_FALSE(windows.ExisteVentana(zelmora));
     {
-        HostWindowAnnouncer host(QStringLiteral("Zelmora"), prefix);
+        HostWindowAnnouncer host(zelmora, prefix);
         ASSERT_TRUE(host.isAnnouncing()) << host.errorString().toStdString();
-        EXPECT_TRUE(windows.ExisteVentana(QStringLiteral("Zelmora")));
+        EXPECT_EQ(QFileInfo(host.socketPath()).path(), m_runtime.path());
+        EXPECT_TRUE(windows.ExisteVentana(zelmora));
         // Only the exact title counts: another case or a trailing blank is another window.
         EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("ZELMORA")));
         EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("zelmora")));
         EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("Zelmora ")));
         EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("Otra")));
-        EXPECT_FALSE(cWindows(uniquePrefix()).ExisteVentana(QStringLiteral("Zelmora")));
-
-        HostWindowAnnouncer second(QStringLiteral("Zelmora"), prefix); // the name is taken
-        EXPECT_FALSE(second.isAnnouncing());
+        EXPECT_FALSE(cWindows(uniquePrefix()).ExisteVentana(zelmora));
+        {
+            HostWindowAnnouncer second(zelmora, prefix); // the name is taken, and stays the first's
+            EXPECT_FALSE(second.isAnnouncing());
+        }
+        EXPECT_TRUE(windows.ExisteVentana(zelmora));
     }
-    EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("Zelmora")));
+    EXPECT_FALSE(windows.ExisteVentana(zelmora));
+    EXPECT_TRUE(QDir(m_runtime.path()).isEmpty())
+        << QDir(m_runtime.path()).entryList(QDir::System | QDir::Files).join(u' ').toStdString();
 }
 
-TEST(SingleInstance, SecondHolderSeesAPreviousInstance)
+// Only a program of this user that announces the title in the user's private folder is the host:
+// not one that answers as another user, not a listener on the name in the abstract namespace
+// (where any user may bind it first), not a file at the path. None of these keeps the real host
+// from announcing itself.
+TEST_F(HostWindow, WhatIsNotThisUsersHostIsNotTakenForItNorBlocksIt)
 {
-    QTemporaryDir tmp;
-    auto first = std::make_unique<SingleInstance>(QStringLiteral("decform"), tmp.path());
-    EXPECT_FALSE(first->PrevInstance());
-    EXPECT_TRUE(SingleInstance(QStringLiteral("decform"), tmp.path()).PrevInstance());
-    EXPECT_FALSE(SingleInstance(QStringLiteral("deccheck"), tmp.path()).PrevInstance());
-    first.reset();
-    EXPECT_FALSE(SingleInstance(QStringLiteral("decform"), tmp.path()).PrevInstance());
+    {
+        HostWindowAnnouncer host(zelmora, prefix);
+        ASSERT_TRUE(host.isAnnouncing()) << host.errorString().toStdString();
+        EXPECT_FALSE(cWindows(prefix, unsigned(::getuid()) + 1).ExisteVentana(zelmora))
+            << "a host answering as another user";
+    }
+    QLocalServer abstract;
+    abstract.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    ASSERT_TRUE(abstract.listen(HostWindowSocketName(zelmora, prefix)))
+        << abstract.errorString().toStdString();
+    EXPECT_FALSE(windows.ExisteVentana(zelmora)) << "a listener on the name in the abstract namespace";
+
+    QFile plain(HostWindowSocketPath(zelmora, prefix));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_FALSE(windows.ExisteVentana(zelmora)) << "a plain file at the socket's path";
+
+    HostWindowAnnouncer host(zelmora, prefix);
+    ASSERT_TRUE(host.isAnnouncing()) << host.errorString().toStdString();
+    EXPECT_TRUE(windows.ExisteVentana(zelmora));
+}
+
+// A host killed while announcing leaves its socket file: it is not a host, and the next host
+// announces itself in its place. A host that runs is never displaced.
+TEST_F(HostWindow, AKilledHostLeavesNothingThatBlocksTheNext)
+{
+    support::OtroProceso other(support::OtroProceso::Retiene::Anuncio, prefix, zelmora);
+    ASSERT_TRUE(other.listo());
+    EXPECT_TRUE(windows.ExisteVentana(zelmora)) << "a host in another process of this user";
+    {
+        HostWindowAnnouncer second(zelmora, prefix);
+        EXPECT_FALSE(second.isAnnouncing());
+    }
+    EXPECT_TRUE(windows.ExisteVentana(zelmora));
+
+    other.matar();
+    const QString path = HostWindowSocketPath(zelmora, prefix);
+    ASSERT_TRUE(QFile::exists(path)) << "the killed host's socket file";
+    EXPECT_FALSE(windows.ExisteVentana(zelmora));
+    {
+        HostWindowAnnouncer host(zelmora, prefix);
+        ASSERT_TRUE(host.isAnnouncing()) << host.errorString().toStdString();
+        EXPECT_TRUE(windows.ExisteVentana(zelmora));
+    }
+    // The same with a socket file left by a program that never held the announcement.
+    leaveDeadSocket(path);
+    EXPECT_FALSE(windows.ExisteVentana(zelmora));
+    HostWindowAnnouncer host(zelmora, prefix);
+    ASSERT_TRUE(host.isAnnouncing()) << host.errorString().toStdString();
+    EXPECT_TRUE(windows.ExisteVentana(zelmora));
+}
+
+// A runtime folder with a long path still takes the socket, whose path has a small limit.
+TEST_F(HostWindow, ALongRuntimeFolderStillAnnounces)
+{
+    // As long as a folder can be with the name's digest in it: the name itself does not fit.
+    constexpr qsizetype longest = sizeof(sockaddr_un::sun_path) - 2 - 23;
+    ASSERT_LT(m_runtime.path().size() + 1, longest);
+    const QString deep = m_runtime.filePath(QString(longest - m_runtime.path().size() - 1, u'r'));
+    ASSERT_GT(deep.size() + 1 + HostWindowSocketName(zelmora, prefix).size(), longest + 23);
+    QDir().mkpath(deep);
+    ::chmod(QFile::encodeName(deep), 0700);
+    const support::VariableDeEntorno xdg("XDG_RUNTIME_DIR", QFile::encodeName(deep));
+    HostWindowAnnouncer host(zelmora, prefix);
+    ASSERT_TRUE(host.isAnnouncing()) << host.errorString().toStdString();
+    EXPECT_TRUE(windows.ExisteVentana(zelmora));
+    EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("Otra")));
 }

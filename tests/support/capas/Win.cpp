@@ -3,8 +3,20 @@
 // button); an InputBox is cancelled. A test that installs its own presenter puts the previous
 // one back.
 #include "support/Guardias.h"
+#include "support/OtroProceso.h"
 
+#include "platform/win/HostWindow.h"
 #include "platform/win/MsgBox.h"
+#include "platform/win/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
 
 namespace
 {
@@ -35,6 +47,49 @@ const bool registrada = [] {
             win::setMessagePresenter(antes);
             return "another message presenter installed";
         };
+    });
+    return true;
+}();
+
+} // namespace
+
+// The child side of support::OtroProceso: a test program started with DEC_PRUEBA_RETENER takes
+// the lock or announces the window it names, says "listo" (or what failed) on its output, and
+// holds it until it is killed or its input closes; it runs no test.
+namespace
+{
+
+void retener(const QStringList& que)
+{
+    std::unique_ptr<win::SingleInstance> bloqueo;
+    std::unique_ptr<win::HostWindowAnnouncer> anuncio;
+    QByteArray estado = "listo";
+    if (que.value(0) == QStringLiteral("bloqueo")) {
+        bloqueo = std::make_unique<win::SingleInstance>(que.value(2), que.value(1));
+        if (!bloqueo->holdsLock())
+            estado = "lock not taken: " + QFile::encodeName(bloqueo->lockFilePath());
+    } else {
+        anuncio = std::make_unique<win::HostWindowAnnouncer>(que.value(2), que.value(1));
+        if (!anuncio->isAnnouncing())
+            estado = "not announcing: " + anuncio->errorString().toUtf8();
+    }
+    std::fputs((estado + '\n').constData(), stdout);
+    std::fflush(stdout);
+    QSocketNotifier entrada(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&entrada, &QSocketNotifier::activated, [] {
+        char c;
+        if (::read(STDIN_FILENO, &c, 1) <= 0)
+            std::_Exit(0);
+    });
+    QCoreApplication::exec();
+    std::_Exit(0);
+}
+
+const bool retenedor = [] {
+    support::RegistrarArranque([] {
+        const QString que = qEnvironmentVariable(support::kVariableRetener);
+        if (!que.isEmpty())
+            retener(que.split(u'\n'));
     });
     return true;
 }();

@@ -1,0 +1,46 @@
+#include "win/RuntimeFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace win
+{
+
+bool MakePrivateFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString clean = QDir::cleanPath(path);
+    QDir().mkpath(QFileInfo(clean).path());
+    const QByteArray native = QFile::encodeName(clean);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    // lstat: a link, even to a folder of ours, could be changed under us by whoever owns it.
+    struct stat st;
+    if (::lstat(native.constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0077) == 0;
+}
+
+QString PrivateRuntimeFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (MakePrivateFolder(runtime))
+        return QDir::cleanPath(runtime);
+    // A shared temporary folder where another user already made the per-user folder: the
+    // user's own cache folder cannot be taken that way.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        return {};
+    const QString own
+        = QDir::cleanPath(cache + QStringLiteral("/decform-runtime-") + QString::number(::geteuid()));
+    return MakePrivateFolder(own) ? own : QString();
+}
+
+} // namespace win
