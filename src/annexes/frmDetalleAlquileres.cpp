@@ -335,6 +335,7 @@ void frmDetalleAlquileres::optbien_Click(int index)
         shared::LlenarComboParamLike(*cboMueble, index == 1 ? QStringLiteral("602") : QStringLiteral("603"),
             QStringLiteral("*"), 20, 1, false, orden);
         shared::AnchoComboFijo(this, *cboMueble, 60);
+        cboMueble->updateGeometry(); // the list of the other kind of good may need more room
     }
     cboMueble->setListIndex(-1);
     lblDes->setCaption(QString());
@@ -363,6 +364,7 @@ void frmDetalleAlquileres::cboMueble_Click()
     lblEtiqueta->setCaption(u(id.etiqueta));
     txtDes->setMaxLength(id.largo);
     txtDes->setFixedWidth(ui::px(id.ancho));
+    AjustarAlContenido(); // the identification's width beside a list that may have grown
     Cambio();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Frame.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/MaskedEdit.h"
+#include "platform/ui/TextWidth.h"
 #include "platform/win/MsgBox.h"
 #include "shared/BotonDialogo.h"
 #include "shared/DetallesConcesion.h"
@@ -44,6 +45,14 @@ QString u(const char* s)
 const QString kDonde = QStringLiteral(" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ? AND PERIODO = ? AND FORMULARIO = ?");
 
 using shared::Texto;
+
+// Room for a name of `caracteres` capitals (the box turns letters into capitals) at their
+// average width in the box's own font.
+int AnchoNombre(const ui::TextBox& t, int caracteres)
+{
+    const QString mayusculas = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    return t.widthToShow(QString()) + ui::textWidth(t.font(), mayusculas) * caracteres / int(mayusculas.size());
+}
 
 // An empty box is stored as Null: the working columns take no zero-length text.
 Variant TextoONulo(const QString& t)
@@ -79,8 +88,8 @@ void frmDetalleMineras::CrearControles()
     int fila[2] = { 1, 1 };
     const auto poner = [&](int lado, QWidget* etiqueta, QWidget* control) {
         rejilla->addWidget(etiqueta, fila[lado], lado * 2);
-        if (control)
-            rejilla->addWidget(control, fila[lado], lado * 2 + 1);
+        if (control) // each box keeps its own width beside the wider name
+            rejilla->addWidget(control, fila[lado], lado * 2 + 1, Qt::AlignLeft);
         ++fila[lado];
     };
     const auto titulo = [&](const QString& t) {
@@ -111,6 +120,8 @@ void frmDetalleMineras::CrearControles()
         t->setMaxLength(c.largo);
         t->setPasteGuard(true);
         t->setAlignment(c.indice == 1 ? Qt::AlignLeft : Qt::AlignRight);
+        if (c.indice == 1)
+            t->setMinimumWidth(AnchoNombre(*t, c.largo));
         auto* l = new ui::Label(marco);
         l->setCaption(u(c.etiqueta));
         if (c.indice == 4)

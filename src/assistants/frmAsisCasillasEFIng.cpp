@@ -74,7 +74,6 @@ frmAsisCasillasEFIng::frmAsisCasillasEFIng(QWidget* parent)
     documento->setCaption(QStringLiteral("Documento"));
     cboDocumento = new ui::ComboBox(documento);
     cboDocumento->setObjectName(QStringLiteral("cboDocumento"));
-    cboDocumento->setFixedWidth(ancho * 4);
     txtDescDoc = caja(documento, "txtDescDoc", 18);
     TxtNumDoc = caja(documento, "TxtNumDoc", 10);
     TxtNumDoc->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

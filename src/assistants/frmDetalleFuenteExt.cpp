@@ -69,7 +69,6 @@ frmDetalleFuenteExt::frmDetalleFuenteExt(QWidget* parent)
     ident->setCaption(u("Identificación"));
     CboTipDocND = new ui::ComboBox(ident);
     CboTipDocND->setObjectName(QStringLiteral("CboTipDocND"));
-    CboTipDocND->setFixedWidth(ancho * 4);
     lblDoc = new ui::Label(ident);
     lblDoc->setObjectName(QStringLiteral("lblDoc"));
     lblDoc->setFrameShape(QFrame::Box);

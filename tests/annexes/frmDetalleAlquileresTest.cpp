@@ -429,6 +429,14 @@ TEST_F(AlquileresTest, EachKindOfGoodHasItsOwnHeightAndTheDialogStaysOnTheScreen
             EXPECT_EQ(d.height(), altura[bien]) << paso.toStdString() << ": the same height in any order";
         }
         EXPECT_GT(altura[2], altura[1]) << "the address makes the dialog taller";
+        // The numbering's short fields share rows, three a row, which keeps the dialog with its
+        // address well inside a 768-px screen under a title bar and a panel; one a row, it is
+        // about 110 px taller (714 px).
+        usuario.clic(&d.optbien(2));
+        QApplication::processEvents();
+        constexpr int kAlturaConDireccion = 620;
+        EXPECT_LE(d.height(), kAlturaConDireccion);
+        enPantalla(QStringLiteral("the address shown again"));
         EXPECT_EQ(altura[1], altura[3]);
         // A good chosen shows its identification; another kind of good takes it away again.
         usuario.clic(&d.optbien(1));

@@ -286,6 +286,26 @@ TEST_F(MineriaAnexo, ANewConcessionIsStoredAndTheWindowMovesToTheNextAnnex)
         QStringList { QStringLiteral("4|3000|1500|443") });
 }
 
+// A stored name opens whole in its box: the box, not the name, sets the width.
+TEST_F(MineriaAnexo, AStoredNameShowsWholeInItsBox)
+{
+    const char* const nombres[] = { "UEA CONDORCOCHA", "UNIDAD ECONOMICA ADMINISTRATIVA HUARON 1" };
+    int n = 0;
+    for (const char* nombre : nombres) {
+        const QString numero = QStringLiteral("N%1").arg(++n);
+        insertar(QStringLiteral("TMPF941MINERIA"), QStringLiteral("nro_anexo, nro_concesion, des_activ_rel"),
+            { n, numero, QString::fromLatin1(nombre) });
+        abrir(2, QString::number(n), numero, [&](Ventana& d) {
+            const ui::TextBox& t = d.txtvalor(1);
+            ASSERT_EQ(t.Text(), QString::fromLatin1(nombre));
+            const QMargins m = t.textMargins();
+            const int sitio = t.contentsRect().width() - m.left() - m.right() - 4; // the box's inner margins
+            EXPECT_LE(t.fontMetrics().horizontalAdvance(t.Text()), sitio) << nombre;
+            d.hide(); // what leaving does is tested elsewhere
+        });
+    }
+}
+
 TEST_F(MineriaAnexo, StoredReiAmountsAreDroppedWhenReiIsClosed)
 {
     insertar(QStringLiteral("TMPF941MINERIA"),

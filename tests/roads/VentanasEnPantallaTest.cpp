@@ -12,6 +12,7 @@
 #include "assistants/frmAsisCasillasEFIng.h"
 #include "assistants/frmDetEmpresasReorg.h"
 #include "assistants/frmDetalleDonaciones.h"
+#include "assistants/frmDetalleFuenteExt.h"
 #include "imports/RegistrarImportaciones.h"
 #include "platform/ui/MessageBoxPresenter.h"
 #include "support/Guardias.h"
@@ -114,7 +115,9 @@ protected:
         vistas << nombre;
         QStringList h;
         h << test::FueraDePantalla(v);
-        h << test::TextosCortados(v);
+        // The taxpayer combo of a new return shows the chosen RUC alone: the name beside it
+        // shows the rest of the item.
+        h << test::TextosCortados(v, [](const QWidget* w) { return w->objectName() == QLatin1String("CmbRuc"); });
         if (v.windowModality() != Qt::NonModal) // the main window opens maximised on a desktop
             h << test::TituloCortado(v);
         for (const QString& l : h)
@@ -135,6 +138,12 @@ protected:
             ui::DoEvents();
             revisar(f, como);
         };
+        // Each item of a list chosen in turn: the closed combo shows the chosen one.
+        const auto cadaItem = [&](ui::ComboBox* c) {
+            for (int i = 0; i < c->ListCount(); ++i)
+                if (u.elegir(c, c->List(i)))
+                    mirar(QStringLiteral("%1: %2").arg(c->objectName(), c->ShownText(i)));
+        };
         if (auto* d = dynamic_cast<annexes::frmDetalleAlquileres*>(&f)) {
             // Each kind of good, a good of each identification width, the address between.
             const std::pair<int, const char*> bienes[]
@@ -153,6 +162,8 @@ protected:
                 u.clic(&d->optDesc(i));
                 mirar(QStringLiteral("optDesc(%1)").arg(i));
             }
+        } else if (auto* d = dynamic_cast<assistants::frmDetalleFuenteExt*>(&f)) {
+            cadaItem(d->CboTipDocND);
         } else if (auto* d = dynamic_cast<assistants::frmDetEmpresasReorg*>(&f)) {
             u.reemplazar(d->TxtNumDoc, QStringLiteral("10406563611"));
             mirar(QStringLiteral("a person's RUC"));

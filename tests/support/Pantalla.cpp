@@ -1,6 +1,10 @@
 #include "support/Pantalla.h"
 
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/DataGrid.h"
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTextDocument>
 
@@ -36,6 +41,15 @@ bool enVistaDesplazable(const QWidget* w, const QWidget& ventana)
 {
     for (const QWidget* p = w->parentWidget(); p && p != &ventana; p = p->parentWidget())
         if (auto* s = qobject_cast<const QAbstractScrollArea*>(p); s && s->viewport()->isAncestorOf(w))
+            return true;
+    return false;
+}
+
+// Inside the cells of an item view (an editor open on a cell).
+bool enCelda(const QWidget* w, const QWidget& ventana)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != &ventana; p = p->parentWidget())
+        if (auto* v = qobject_cast<const QAbstractItemView*>(p); v && v->viewport()->isAncestorOf(w))
             return true;
     return false;
 }
@@ -154,6 +168,7 @@ struct Revision {
             }
             const int celdaMargen
                 = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+            listaDeValores(g, c, celdaMargen);
             for (int r = 0; r < m->rowCount(); ++r) {
                 if (g->isRowHidden(r))
                     continue;
@@ -167,6 +182,45 @@ struct Revision {
                         g->columnWidth(c));
             }
         }
+    }
+
+    // Every text of a column's value list: a row with that code shows it in the column.
+    void listaDeValores(const QTableView* g, int c, int celdaMargen)
+    {
+        const auto* d = dynamic_cast<const ui::DataGrid*>(g);
+        if (!d || c >= d->ColumnCount() || !d->Columns(c).Translate)
+            return;
+        for (const auto& [valor, texto] : d->Columns(c).valueItems()) {
+            const QString t = texto.trimmed();
+            const int necesita = g->fontMetrics().horizontalAdvance(t) + celdaMargen;
+            if (!t.isEmpty() && necesita > g->columnWidth(c) + 1)
+                anotar(g,
+                    QStringLiteral("%1 [value list of column %2 \"%3\"]")
+                        .arg(t)
+                        .arg(c)
+                        .arg(d->Columns(c).DataField()),
+                    necesita, g->columnWidth(c));
+        }
+    }
+
+    // The chosen item as the closed combo shows it, in the combo's text area.
+    void combo(const QComboBox* c)
+    {
+        const int i = c->currentIndex();
+        if (i < 0)
+            return;
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        opt.frame = c->hasFrame();
+        // The label is drawn a pixel in from each side of the field; a line edit keeps its margins.
+        const int sitio = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width()
+            - (c->isEditable() ? 4 : 2);
+        const auto* k = dynamic_cast<const ui::ComboBox*>(c);
+        const QString t = k ? k->ShownText(i) : c->itemText(i);
+        const int necesita = c->fontMetrics().horizontalAdvance(t);
+        if (necesita > sitio)
+            anotar(c, QStringLiteral("%1 [chosen item]").arg(t), necesita, sitio);
     }
 };
 
@@ -243,17 +297,23 @@ QStringList TextosCortados(const QWidget& ventana, std::function<bool(const QWid
     for (const QWidget* w : ventana.findChildren<QWidget*>()) {
         if (w->isWindow() || !w->isVisibleTo(&ventana) || w->width() <= 0 || omitido(w, ventana, omitir))
             continue;
-        if (enVistaDesplazable(w, ventana))
+        // A page that scrolls still shows its combos' and grids' texts in their own widths; a
+        // grid's cell editor is judged with the grid.
+        const auto* combo = qobject_cast<const QComboBox*>(w);
+        const auto* grilla = qobject_cast<const QTableView*>(w);
+        if (enVistaDesplazable(w, ventana) && (!(combo || grilla) || enCelda(w, ventana)))
             continue;
-        if (auto* l = qobject_cast<const QLabel*>(w))
+        if (combo)
+            r.combo(combo);
+        else if (auto* l = qobject_cast<const QLabel*>(w))
             r.etiqueta(l);
         else if (auto* b = qobject_cast<const QAbstractButton*>(w))
             r.boton(b);
         else if (auto* e = qobject_cast<const QLineEdit*>(w);
                  e && !qobject_cast<const QComboBox*>(e->parentWidget()))
             r.caja(e);
-        else if (auto* g = qobject_cast<const QTableView*>(w))
-            r.grilla(g);
+        else if (grilla)
+            r.grilla(grilla);
     }
     return r.hallazgos;
 }

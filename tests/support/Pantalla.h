@@ -23,9 +23,9 @@ inline constexpr QSize kPantalla(1366, 768);
 QStringList FueraDePantalla(const QWidget& ventana, QSize pantalla = kPantalla);
 
 // Shown texts wider than their room: labels, buttons, option and check boxes, read-only or
-// disabled boxes (which cannot be scrolled by typing), combos' shown items, grid headers and
-// the cells of a grid's shown rows. Widgets for which `omitir` answers true are left out with
-// all they hold.
+// disabled boxes (which cannot be scrolled by typing), a combo's chosen item as the closed combo
+// shows it, grid headers, the cells of a grid's shown rows and every text of a grid
+// column's value list. Widgets for which `omitir` answers true are left out with all they hold.
 QStringList TextosCortados(const QWidget& ventana, std::function<bool(const QWidget*)> omitir = {});
 
 // The window is narrower than its title bar needs to show its whole title: the title in bold

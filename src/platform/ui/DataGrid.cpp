@@ -382,19 +382,47 @@ void GridColumn::setFooterText(const QString& t)
 void GridColumn::addValueItem(const basic::Variant& value, const QString& display)
 {
     m_items.emplace_back(value, display);
-    changed();
+    valueItemsChanged();
 }
 
 void GridColumn::addValueItems(std::vector<std::pair<basic::Variant, QString>> items)
 {
     m_items.insert(m_items.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    changed();
+    valueItemsChanged();
 }
 
 void GridColumn::clearValueItems()
 {
     m_items.clear();
+    valueItemsChanged();
+}
+
+// A value-list text shows in any row whose code it names: the column is never narrower than
+// the widest of them, measured in the grid's font (a width in twips sized for a smaller font
+// may cut them).
+void GridColumn::valueItemsChanged()
+{
+    m_listWidth = -1;
+    m_grid->fitColumn(m_index);
+    m_grid->fitHeader();
     changed();
+}
+
+int GridColumn::widestValueText() const
+{
+    if (!Translate)
+        return 0;
+    if (m_listWidth < 0) {
+        const QFont font = m_grid->font();
+        m_listWidth = 0;
+        for (const auto& item : m_items) {
+            QString text = item.second;
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+            m_listWidth = std::max(m_listWidth, textWidth(font, text));
+        }
+    }
+    return m_listWidth;
 }
 
 bool GridColumn::translated(const basic::Variant& v) const
@@ -647,8 +675,9 @@ void DataGrid::fitColumn(int index)
             caption = qMax(caption, textWidth(font, word));
     }
     const int base = c.m_width >= 0 ? c.m_width : horizontalHeader()->defaultSectionSize();
-    const int width
-        = std::max({ base, caption > 0 ? caption + 10 : 0, c.m_content > 0 ? c.m_content + 10 : 0 });
+    const int lista = c.widestValueText();
+    const int width = std::max({ base, caption > 0 ? caption + 10 : 0, c.m_content > 0 ? c.m_content + 10 : 0,
+        lista > 0 ? lista + 10 : 0 });
     if (columnWidth(index) != width)
         setColumnWidth(index, width);
 }

@@ -18,7 +18,7 @@ class GridModel;
 // One column of a DataGrid: the field it shows (DataField), its caption (wrapped by words over
 // the header's lines; captions padded with blanks break where designed), width in twips (never
 // narrower than its caption needs in the grid's font: each word whole, the whole caption on a
-// one-line header; nor than the texts of the rows it has shown), visibility, a number format
+// one-line header; nor than the texts of the rows it has shown, nor than its value-list texts), visibility, a number format
 // (the runtime's Format patterns; a pattern of "#" only shows zero as blank), alignment, a value
 // list that shows a text in place of a stored code, and a footer text.
 class GridColumn
@@ -48,6 +48,7 @@ public:
     void addValueItems(std::vector<std::pair<basic::Variant, QString>> items);
     void clearValueItems();
     int valueItemCount() const { return int(m_items.size()); }
+    const std::vector<std::pair<basic::Variant, QString>>& valueItems() const { return m_items; }
     bool Translate = true;
 
     // The shown text and the stored value of the current row (empty without one).
@@ -67,6 +68,8 @@ private:
     {
     }
     QString display(const basic::Variant& v) const;
+    void valueItemsChanged();
+    int widestValueText() const; // pixels, in the grid's font; 0 when codes are shown as stored
     bool translated(const basic::Variant& v) const;
     void changed();
 
@@ -76,6 +79,7 @@ private:
     QString m_dataField;
     int m_width = -1; // as set, in pixels; -1 while the grid's default applies
     int m_content = 0; // the widest cell text shown so far, in pixels
+    mutable int m_listWidth = -1; // the widest value-list text, in pixels; -1 until measured
     bool m_visible = true;
     QString m_numberFormat;
     int m_alignment = 3;

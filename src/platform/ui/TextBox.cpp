@@ -5,6 +5,8 @@
 #include <QContextMenuEvent>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace ui
 {
@@ -196,6 +198,20 @@ void TextBox::contextMenuEvent(QContextMenuEvent* e)
         return;
     }
     QLineEdit::contextMenuEvent(e);
+}
+
+int TextBox::widthToShow(const QString& text) const
+{
+    // As QLineEdit sizes itself: the text, the box's inner margins (2 px a side) and its text
+    // margins, then the style's frame.
+    constexpr int kMargenInterior = 2;
+    const QMargins m = textMargins() + contentsMargins();
+    const QFontMetrics fm = fontMetrics();
+    const QSize contenido(fm.horizontalAdvance(text) + 2 * kMargenInterior + m.left() + m.right(),
+        fm.height() + m.top() + m.bottom());
+    QStyleOptionFrame opt;
+    initStyleOption(&opt);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &opt, contenido, this).width();
 }
 
 } // namespace ui

@@ -44,6 +44,10 @@ public:
     bool Locked() const { return isReadOnly(); }
     void setLocked(bool on) { setReadOnly(on); }
 
+    // The width in pixels the box needs to show `text` whole inside its frame and margins, in
+    // its own font and style (a width in twips sized for a smaller font may not).
+    int widthToShow(const QString& text) const;
+
     bool PasteGuard() const { return m_pasteGuard; }
     void setPasteGuard(bool on);
 
