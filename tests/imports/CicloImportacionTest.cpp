@@ -217,6 +217,17 @@ TEST_F(CicloImportacionTest, UnArchivoQueNoEsTextoSeRechazaNombrandoSuCodificaci
     }
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DEC_CON_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(DEC_CON_ASAN)
+constexpr bool kConAddressSanitizer = true;
+#else
+constexpr bool kConAddressSanitizer = false;
+#endif
+
 // A large file is read as a stream, a line at a time, not held whole: here 32 MB whose last line
 // the check pass refuses, after reading the rest.
 TEST_F(CicloImportacionTest, UnArchivoGrandeSeLeeComoUnaCorriente)
@@ -249,8 +260,10 @@ TEST_F(CicloImportacionTest, UnArchivoGrandeSeLeeComoUnaCorriente)
         std::vector<QString> {
             QString::fromUtf8("Cada línea del archivo debe terminar con el separador |") });
     // A file held whole takes several times its size (bytes, text, lines); here the dialog and a
-    // line at a time take a few MB, well under half of it.
-    EXPECT_LT(kb("VmHWM:") - antes, 16 * 1024) << "kB above the size before the run";
+    // line at a time take a few MB, well under half of it. Under AddressSanitizer freed memory
+    // stays resident in its quarantine, so the resident peak measures that and not the reading.
+    if (!kConAddressSanitizer)
+        EXPECT_LT(kb("VmHWM:") - antes, 16 * 1024) << "kB above the size before the run";
     EXPECT_TRUE(gastos().isEmpty());
 }
 

@@ -167,6 +167,9 @@ namespace
 // A plain SQLite connection, without the program's functions, as another tool opens the file.
 struct OtraHerramienta {
     explicit OtraHerramienta(const QString& ruta) { sqlite3_open(ruta.toUtf8().constData(), &h); }
+    ~OtraHerramienta() { sqlite3_close(h); }
+    OtraHerramienta(const OtraHerramienta&) = delete;
+    OtraHerramienta& operator=(const OtraHerramienta&) = delete;
     // The error message, or "" when the statement ran.
     QString ejecutar(const QString& sql)
     {
