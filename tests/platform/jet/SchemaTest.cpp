@@ -342,18 +342,21 @@ TEST_F(ReglasSchemaTest, EveryWayTheProgramWritesStoresTheStoredForms)
         SCOPED_TRACE(e.como);
         e.escribir();
     }
-    EXPECT_EQ(db->QueryRaw(QStringLiteral("SELECT k, d, y FROM COPIA")).value(0),
-        QList<Variant>({ QStringLiteral("i"), QStringLiteral("2015-03-01"), Variant(-1) }));
-    const auto filas = db->QueryRaw(QStringLiteral("SELECT k, d, typeof(y), y FROM Z WHERE k <> 'a' ORDER BY k"));
-    QStringList claves;
-    for (const auto& f : filas) {
-        SCOPED_TRACE(f.value(0).toString().toStdString());
-        claves << f.value(0).toString();
-        EXPECT_EQ(f.value(1).toString(), QStringLiteral("2015-03-01"));
-        EXPECT_EQ(f.value(2).toString(), QStringLiteral("integer"));
-        EXPECT_EQ(f.value(3).toLong(), -1);
-    }
-    EXPECT_EQ(claves, QStringList({ "b", "c", "cx", "f", "i", "l", "p", "q", "r" }));
+    const auto texto = [&](const QString& sql) {
+        QStringList filas;
+        for (const auto& f : db->QueryRaw(sql)) {
+            QStringList celdas;
+            for (const Variant& v : f)
+                celdas << v.toString();
+            filas << celdas.join(u'|');
+        }
+        return filas.join(u' ').toStdString();
+    };
+    EXPECT_EQ(texto(QStringLiteral("SELECT k, d, typeof(y), y FROM COPIA")), "i|2015-03-01|integer|-1");
+    std::string esperado;
+    for (const char* k : { "b", "c", "cx", "f", "i", "l", "p", "q", "r" })
+        esperado += std::string(esperado.empty() ? "" : " ") + k + "|2015-03-01|integer|-1";
+    EXPECT_EQ(texto(QStringLiteral("SELECT k, d, typeof(y), y FROM Z WHERE k <> 'a' ORDER BY k")), esperado);
 }
 
 // The date rule of the version before this one refused a day at midnight written with its time:
