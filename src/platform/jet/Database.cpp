@@ -488,7 +488,8 @@ QString Database::withStoredForms(const JetStatement& st)
             if (type != dbDate && type != dbBoolean)
                 continue;
             sql.insert(v.start + v.length, QLatin1Char(')'));
-            sql.insert(v.start, type == dbDate ? QLatin1String("jet_todate(") : QLatin1String("jet_toyesno("));
+            sql.insert(
+                v.start, type == dbDate ? QLatin1String("jet_todate(") : QLatin1String("jet_toyesno("));
         }
     }
     if (m_storedSql.size() > 1024)

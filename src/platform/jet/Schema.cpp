@@ -368,7 +368,7 @@ void Schema::rebuild(Database& db, const TableDef& oldDef, const TableDef& newDe
         if (oldDef.indexOf(f.name) < 0)
             continue;
         common << q(f.name);
-        values << (f.type == dbDate  ? QStringLiteral("jet_todate(%1)").arg(q(f.name))
+        values << (f.type == dbDate   ? QStringLiteral("jet_todate(%1)").arg(q(f.name))
                 : f.type == dbBoolean ? QStringLiteral("jet_toyesno(%1)").arg(q(f.name))
                                       : q(f.name));
     }
