@@ -358,9 +358,12 @@ void Schema::drop(Database& db, const QString& name)
     }
 }
 
+// The rows wait in a TEMP table while the table is made anew under its own name: renaming a
+// table would make SQLite read the whole schema again (every table and trigger), once for each
+// table rebuilt.
 void Schema::rebuild(Database& db, const TableDef& oldDef, const TableDef& newDef)
 {
-    const QString temp = QStringLiteral("__jet_rebuild");
+    const QString temp = QStringLiteral("temp.") + q(QStringLiteral("__jet_rebuild"));
     // A date or Yes/No of a file made by an earlier version may be in another accepted form:
     // it is copied in its stored form (the connection runs no triggers).
     QStringList common, values;
@@ -368,20 +371,26 @@ void Schema::rebuild(Database& db, const TableDef& oldDef, const TableDef& newDe
         if (oldDef.indexOf(f.name) < 0)
             continue;
         common << q(f.name);
-        values << (f.type == dbDate   ? QStringLiteral("jet_todate(%1)").arg(q(f.name))
-                : f.type == dbBoolean ? QStringLiteral("jet_toyesno(%1)").arg(q(f.name))
-                                      : q(f.name));
+        const QString value = f.type == dbDate ? QStringLiteral("jet_todate(%1)").arg(q(f.name))
+            : f.type == dbBoolean              ? QStringLiteral("jet_toyesno(%1)").arg(q(f.name))
+                                               : q(f.name);
+        values << value + QStringLiteral(" AS ") + q(f.name);
     }
+    const QString columns = common.join(QStringLiteral(", "));
     db.BeginTrans();
     try {
         db.clearStatementCache();
-        db.ExecuteRaw(QStringLiteral("DROP TABLE IF EXISTS %1").arg(q(temp)));
-        db.ExecuteRaw(createSql(newDef, temp));
-        db.ExecuteRaw(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                          .arg(q(temp), common.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
-                              q(oldDef.name)));
+        db.ExecuteRaw(QStringLiteral("DROP TABLE IF EXISTS %1").arg(temp));
+        if (!common.isEmpty())
+            db.ExecuteRaw(QStringLiteral("CREATE TABLE %1 AS SELECT %2 FROM %3")
+                              .arg(temp, values.join(QStringLiteral(", ")), q(oldDef.name)));
         db.ExecuteRaw(QStringLiteral("DROP TABLE %1").arg(q(oldDef.name)));
-        db.ExecuteRaw(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(temp), q(newDef.name)));
+        db.ExecuteRaw(createSql(newDef, newDef.name));
+        if (!common.isEmpty()) {
+            db.ExecuteRaw(
+                QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(q(newDef.name), columns, temp));
+            db.ExecuteRaw(QStringLiteral("DROP TABLE %1").arg(temp));
+        }
         for (const QString& t : triggerSql(newDef))
             db.ExecuteRaw(t);
         writeMetadata(db, newDef);
