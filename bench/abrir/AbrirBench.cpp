@@ -5,8 +5,9 @@
 // the trial balance rebuilt over the whole chart of accounts. Beside it, in the same run, its
 // limit: the same rows copied raw by SQLite in one transaction at the opening's sync level (per
 // family DELETE + INSERT…SELECT of the columns the twins share, and the chart of accounts into
-// the trial balance's working table), and the ratio of the two, by the clock and by the
-// thread's processor time ("razon_cpu"), which a machine busy with other work does not skew.
+// the trial balance's working table), into plain tables on a plain connection; and the ratio of
+// the two, by the clock and by the thread's processor time ("razon_cpu"), which a machine busy
+// with other work does not skew.
 // decform builds the next return window ahead while it is idle, so an opening takes that window
 // and loads the return into it; between two openings the benchmark lets the program idle as a
 // user's pause would. The first opening of the session, on the freshly opened workspace, is
@@ -16,6 +17,7 @@
 // ("construir"), a whole opening right after another, which must build its own window
 // ("abrir_en_frio"), and the limit ("limite"). The ratios divide the best by the best.
 #include "BenchWorkspace.h"
+#include "LimitePlano.h"
 #include "Muestras.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
@@ -102,50 +104,63 @@ void Sembrar(jet::Database& db, int porFamilia)
 
 // The limit: every stored family with a working twin copied raw by the columns they share
 // (the trial balance taking the chart of accounts of the return's plan, as the opening rebuilds
-// it), all in one transaction committed at the opening's sync level (NORMAL).
-void Limite(jet::Database& db, bool plan1, Tiempos& limite)
+// it), all in one transaction committed at the opening's sync level (NORMAL), on a plain
+// connection into plain tables made like the working twins (LimitePlano.h).
+class Limite
 {
-    QList<QPair<QString, QString>> copias;
-    for (const QString& t : db.TableNames()) {
-        const QString trabajo = QStringLiteral("TMP") + t;
-        if (t.startsWith(QLatin1String("TMP"), Qt::CaseInsensitive) || !db.TableExists(trabajo))
-            continue;
-        if (t.compare(QLatin1String("F947BALANCE"), Qt::CaseInsensitive) == 0) {
-            copias << qMakePair(trabajo,
-                QStringLiteral("INSERT INTO %1 (codigo, descrip) SELECT codigo, substr(trim(descrip), 1, 80) FROM "
-                               "F925BALCUEN WHERE codigo <> '%2' AND plan = '%3' AND formulario = '0947' AND ?1 "
-                               "IS NOT NULL ORDER BY codigo")
-                    .arg(trabajo, plan1 ? QStringLiteral("891") : QStringLiteral("89"),
-                        plan1 ? QStringLiteral("1") : QStringLiteral("2")));
-            continue;
+public:
+    Limite(jet::Database& db, bool plan1)
+        : m_plana(db.Name())
+    {
+        for (const QString& t : db.TableNames()) {
+            const QString trabajo = QStringLiteral("TMP") + t;
+            if (t.startsWith(QLatin1String("TMP"), Qt::CaseInsensitive) || !db.TableExists(trabajo))
+                continue;
+            const jet::TableDef twin = db.GetTableDef(trabajo);
+            const QString destino = QStringLiteral("\"limite_%1\"").arg(twin.name);
+            m_plana.crearPlana(QStringLiteral("limite_") + twin.name, twin);
+            if (t.compare(QLatin1String("F947BALANCE"), Qt::CaseInsensitive) == 0) {
+                m_copias << qMakePair(destino,
+                    QStringLiteral(
+                        "INSERT INTO %1 (codigo, descrip) SELECT codigo, substr(trim(descrip), 1, 80) "
+                        "FROM F925BALCUEN WHERE codigo <> '%2' AND plan = '%3' AND formulario = '0947' "
+                        "AND ?1 IS NOT NULL ORDER BY codigo")
+                        .arg(destino, plan1 ? QStringLiteral("891") : QStringLiteral("89"),
+                            plan1 ? QStringLiteral("1") : QStringLiteral("2")));
+                continue;
+            }
+            const jet::TableDef origen = db.GetTableDef(t);
+            QStringList comunes;
+            for (const jet::FieldDef& f : twin.fields)
+                if (origen.indexOf(f.name) >= 0)
+                    comunes << QLatin1Char('"') + f.name + QLatin1Char('"');
+            m_copias << qMakePair(destino,
+                QStringLiteral(
+                    "INSERT INTO %1 (%2) SELECT %2 FROM \"%3\" WHERE TIP_DOC_D = 6 AND DOC_ID_D = ?1 "
+                    "AND PERIODO = '2015' AND FORMULARIO = '0947'")
+                    .arg(destino, comunes.join(QStringLiteral(", ")), t));
         }
-        const jet::TableDef origen = db.GetTableDef(t);
-        QStringList comunes;
-        for (const jet::FieldDef& f : db.GetTableDef(trabajo).fields)
-            if (origen.indexOf(f.name) >= 0)
-                comunes << QLatin1Char('"') + f.name + QLatin1Char('"');
-        copias << qMakePair(trabajo,
-            QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE TIP_DOC_D = 6 AND DOC_ID_D = ?1 AND "
-                           "PERIODO = '2015' AND FORMULARIO = '0947'")
-                .arg(trabajo, comunes.join(QStringLiteral(", ")), t));
+        m_plana.ejecutar("PRAGMA synchronous = NORMAL");
     }
-    // The level through statements prepared anew: SQLite applies a sync pragma as it prepares it.
-    const int nivel = db.Synchronous();
-    if (sqlite3_exec(db.handle(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        qFatal("PRAGMA synchronous: %s", sqlite3_errmsg(db.handle()));
-    QElapsedTimer reloj;
-    reloj.start();
-    const double cpu = CpuMs();
-    db.ExecuteRaw(QStringLiteral("BEGIN IMMEDIATE"));
-    for (const auto& [trabajo, insertar] : copias) {
-        db.ExecuteRaw(QStringLiteral("DELETE FROM ") + trabajo);
-        db.ExecuteRaw(insertar, { kRuc });
+
+    void correr(Tiempos& limite) const
+    {
+        QElapsedTimer reloj;
+        reloj.start();
+        const double cpu = CpuMs();
+        m_plana.ejecutar("BEGIN IMMEDIATE");
+        for (const auto& [destino, insertar] : m_copias) {
+            m_plana.ejecutar("DELETE FROM " + destino.toUtf8());
+            m_plana.ejecutar(insertar.toUtf8(), kRuc.toUtf8());
+        }
+        m_plana.ejecutar("COMMIT");
+        limite.agregar(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
     }
-    db.ExecuteRaw(QStringLiteral("COMMIT"));
-    limite.agregar(reloj.nsecsElapsed() / 1e6, CpuMs() - cpu);
-    const QByteArray reponer = "PRAGMA synchronous = " + QByteArray::number(nivel);
-    sqlite3_exec(db.handle(), reponer.constData(), nullptr, nullptr, nullptr);
-}
+
+private:
+    ConexionPlana m_plana;
+    QList<QPair<QString, QString>> m_copias; // the plain table and the copy into it
+};
 
 // Runs the event loop, as a program waiting for the user does, until `hecho` or `ms` pass.
 template <class F> void Pausa(F hecho, int ms = 10000)
@@ -285,8 +300,9 @@ void BM_AbrirDeclaracion(benchmark::State& state)
     if (!pintada)
         state.SkipWithError("an opening ended before its window was painted");
     Tiempos limite;
+    const Limite corrida(db, plan1);
     for (int i = 0; i < kVeces; ++i)
-        Limite(db, plan1, limite);
+        corrida.correr(limite);
     state.SetLabel(QStringLiteral("filas_anexo=%1").arg(filas).toStdString());
     state.counters["primera_ms"] = primera.pared.mejor();
     const std::pair<const char*, const Tiempos*> figuras[]

@@ -4,11 +4,13 @@
 // transaction). Beside it, in the same run, its limit: the very rows the save stored, put back
 // set-based as the save copies its annex families: per table, the return's rows deleted and
 // the same rows inserted again by one INSERT…SELECT from a copy made beforehand, all in one
-// transaction; and the ratio of the two, by the clock and by the thread's processor time
-// ("razon_cpu"), which a machine busy with other work does not skew. The save and its limit run
+// transaction, into plain twins of the tables on a plain connection (LimitePlano.h); and the
+// ratio of the two, by the clock and by the thread's processor time ("razon_cpu"), which a
+// machine busy with other work does not skew. The save and its limit run
 // 5 times each: the best run ("_mejor_ms") and the median one ("_mediana_ms") are printed; the
 // ratios divide the best by the best.
 #include "BenchWorkspace.h"
+#include "LimitePlano.h"
 #include "Muestras.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
@@ -30,6 +32,7 @@ struct Tabla {
     QByteArray nombre;
     QByteArray columnas; // quoted, comma separated
     int filas = 0;
+    jet::TableDef def;
 };
 
 class Reloj
@@ -84,6 +87,7 @@ std::vector<Tabla> CopiarGrabadas(jet::Database& jdb, const QByteArray& ruc)
         for (const jet::FieldDef& c : def.fields)
             cols << QLatin1Char('"') + c.name + QLatin1Char('"');
         tabla.columnas = cols.join(QLatin1Char(',')).toUtf8();
+        tabla.def = def;
         const QByteArray contar = "SELECT COUNT(*) FROM \"" + tabla.nombre + "\"" + Donde(ruc);
         tabla.filas = basic::CStr(jdb.Lookup(QString::fromUtf8(contar))).toInt();
         if (tabla.filas == 0)
@@ -96,19 +100,30 @@ std::vector<Tabla> CopiarGrabadas(jet::Database& jdb, const QByteArray& ruc)
     return todas;
 }
 
-// The raw work: each table's rows of the return deleted and put back from their copy by one
+// The limit's tables: for each table a plain twin ("limite_" and its name, see LimitePlano.h)
+// holding the same rows, on a plain connection.
+void PrepararLimite(const ConexionPlana& plana, const std::vector<Tabla>& todas)
+{
+    for (const Tabla& t : todas) {
+        plana.crearPlana(QStringLiteral("limite_") + QString::fromUtf8(t.nombre), t.def);
+        plana.ejecutar("INSERT INTO \"limite_" + t.nombre + "\" (" + t.columnas + ") SELECT " + t.columnas
+            + " FROM \"copia_" + t.nombre + "\"");
+    }
+}
+
+// The raw work: each twin's rows of the return deleted and put back from their copy by one
 // INSERT…SELECT, all in one transaction.
-void Limite(sqlite3* db, const std::vector<Tabla>& todas, const QByteArray& ruc, Tiempos& limite)
+void Limite(
+    const ConexionPlana& plana, const std::vector<Tabla>& todas, const QByteArray& ruc, Tiempos& limite)
 {
     const Reloj reloj;
-    Correr(db, "BEGIN IMMEDIATE");
+    plana.ejecutar("BEGIN IMMEDIATE");
     for (const Tabla& t : todas) {
-        Correr(db, "DELETE FROM \"" + t.nombre + "\"" + Donde(ruc));
-        Correr(db,
-            "INSERT INTO \"" + t.nombre + "\" (" + t.columnas + ") SELECT " + t.columnas + " FROM \"copia_"
-                + t.nombre + "\"");
+        plana.ejecutar("DELETE FROM \"limite_" + t.nombre + "\"" + Donde(ruc));
+        plana.ejecutar("INSERT INTO \"limite_" + t.nombre + "\" (" + t.columnas + ") SELECT " + t.columnas
+            + " FROM \"copia_" + t.nombre + "\"");
     }
-    Correr(db, "COMMIT");
+    plana.ejecutar("COMMIT");
     reloj.medir(limite);
 }
 
@@ -161,9 +176,11 @@ void BM_GrabarDeclaracion(benchmark::State& state)
     int filas = 0;
     for (const Tabla& t : todas)
         filas += t.filas;
+    const ConexionPlana plana(db.Name());
+    PrepararLimite(plana, todas);
     Tiempos limite;
     for (int i = 0; i < kVeces; ++i)
-        Limite(db.handle(), todas, ruc, limite);
+        Limite(plana, todas, ruc, limite);
 
     state.SetLabel(QStringLiteral("casillas=%1 filas=%2")
                        .arg(returnform::Frm917::ListaCasillas().size())

@@ -249,7 +249,7 @@ TEST_F(AjustesMHTest, AFailedSaveIsShownAndTheDialogStaysOpen)
 {
     const QString total = adiciones(QStringLiteral("L1"), QStringLiteral("H"), [&](DetAdicionesMH& d) {
         usuario.reemplazar(&d.txtmonto(16), QStringLiteral("10"));
-        shared::db().ExecuteRaw(QStringLiteral("CREATE TRIGGER no_adic BEFORE INSERT ON TMPF941ADMINH "
+        shared::db().ExecuteRaw(QStringLiteral("CREATE TEMP TRIGGER no_adic BEFORE INSERT ON TMPF941ADMINH "
                                                "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
         cajas.clear();
         usuario.clic(d.CmdGrabar);

@@ -699,8 +699,9 @@ TEST_F(HidrocarburosTest, AFailedSaveIsShownAndTheWindowKeepsItsData)
 {
     nuevo([&](Ventana& v) {
         valido(v, QStringLiteral("L1"));
-        shared::db().ExecuteRaw(QStringLiteral("CREATE TRIGGER no_hidro BEFORE INSERT ON TMPF921HIDROCAR "
-                                               "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        shared::db().ExecuteRaw(
+            QStringLiteral("CREATE TEMP TRIGGER no_hidro BEFORE INSERT ON TMPF921HIDROCAR "
+                           "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
         cajas.clear();
         usuario.clic(v.CmdGrabar);
         ASSERT_EQ(cajas.count(), 1u);

@@ -269,7 +269,7 @@ TEST_F(AdicionesDeduccionesRoad, AFailingWriteChangesNothing)
     preparar();
     llenar();
     const QStringList antes = foto();
-    db().ExecuteRaw(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON DET WHEN NEW.CASILLA='743' "
+    db().ExecuteRaw(QStringLiteral("CREATE TEMP TRIGGER falla BEFORE INSERT ON DET WHEN NEW.CASILLA='743' "
                                    "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     modales.expectWindow<FrmAnexo105>([this](FrmAnexo105& a) {
         linea<frmAdicDeduc>(a, 9, [this](frmAdicDeduc& d) {

@@ -77,7 +77,7 @@ protected:
     // A trigger that makes the next write matching `cuando` on `tabla` fail.
     static void fallarAlInsertar(const char* tabla, const char* cuando)
     {
-        shared::db().ExecuteRaw(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON %1 WHEN %2 "
+        shared::db().ExecuteRaw(QStringLiteral("CREATE TEMP TRIGGER falla BEFORE INSERT ON %1 WHEN %2 "
                                                "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END")
                                     .arg(QString::fromLatin1(tabla), QString::fromLatin1(cuando)));
     }

@@ -233,8 +233,9 @@ TEST_F(FrmAnexo108Test, AFailingWriteLeavesEveryRowAsItWas)
 {
     fila("DET", "863", "10");
     const Filas antes = det();
-    shared::db().ExecuteRaw(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON DET WHEN NEW.CASILLA='867' "
-                                           "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    shared::db().ExecuteRaw(
+        QStringLiteral("CREATE TEMP TRIGGER falla BEFORE INSERT ON DET WHEN NEW.CASILLA='867' "
+                       "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     const double total = abrir(0, "1000", "0", [this](FrmAnexo108& f) {
         f.optsisAnt(1).setValue(true);
         f.TxtMonto(24).setText("5");

@@ -182,7 +182,7 @@ TEST_F(FrmAnexo128Test, AFailingWriteLeavesMonthsAndHeaderAsTheyWereAndTheDialog
     acta("201501", "4", { "70", " ", " ", " ", " ", " " });
     const Filas antes = tmpacta();
     shared::db().ExecuteRaw(
-        QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON TMPACTA WHEN NEW.per_pag='201503' "
+        QStringLiteral("CREATE TEMP TRIGGER falla BEFORE INSERT ON TMPACTA WHEN NEW.per_pag='201503' "
                        "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     const QString total = abrir(0, [this](FrmAnexo128& f) {
         f.TxtPagos(2).setText("1");

@@ -326,8 +326,8 @@ TEST_F(CicloImportacionTest, UnaEscrituraFallidaDejaTodoComoEstaba)
 {
     guardarGasto(kTercero, "ANTES", "5");
     shared::db().ExecuteRaw(
-        QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON TMPF945GASREP WHEN NEW.nro_doc = '") + kOtro
-        + QStringLiteral("' BEGIN SELECT RAISE(ABORT, 'refusado'); END"));
+        QStringLiteral("CREATE TEMP TRIGGER falla BEFORE INSERT ON TMPF945GASREP WHEN NEW.nro_doc = '")
+        + kOtro + QStringLiteral("' BEGIN SELECT RAISE(ABORT, 'refusado'); END"));
     archivo("GASTOSREP.TXT", { gasto(kTercero, "Despues", "7"), gasto(kOtro, "Andina", "10") });
     EXPECT_FALSE(basic::CBool(anexo("3", "GASTOSREP.TXT")));
     ASSERT_EQ(mensajes.count(), 1u);

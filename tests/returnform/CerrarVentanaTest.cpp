@@ -88,7 +88,7 @@ TEST_F(CerrarVentana, GuardadoFallidoNoCierra)
 {
     preparar();
     teclear(359, QStringLiteral("1,000"));
-    db().ExecuteRaw(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON DET BEGIN "
+    db().ExecuteRaw(QStringLiteral("CREATE TEMP TRIGGER falla BEFORE INSERT ON DET BEGIN "
                                    "SELECT RAISE(ABORT, 'disco lleno'); END"));
     mensajes.answer(win::vbYes);
     EXPECT_FALSE(cerrar());

@@ -179,7 +179,7 @@ TEST_F(GrabarAnexos, AFailureAtTheLastFamilyLeavesTheDatabaseAsItWas)
         insertar(trabajo(fam), fam, kRuc);
     teclear(359, QStringLiteral("5,000"));
     const QStringList antes = fotoFamilias();
-    db().ExecuteRaw(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON F945DETBAS BEGIN "
+    db().ExecuteRaw(QStringLiteral("CREATE TEMP TRIGGER falla BEFORE INSERT ON F945DETBAS BEGIN "
                                    "SELECT RAISE(ABORT, 'disco lleno'); END"));
     mensajes.clear();
     EXPECT_FALSE(f->Grabar());

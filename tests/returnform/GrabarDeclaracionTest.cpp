@@ -307,7 +307,7 @@ TEST_F(GrabarDeclaracion, FalloAMitadNoDejaNada)
     const QStringList antes = foto();
     const auto estadoAntes = returnform::estado::giEstadoDecl;
     mensajes.clear();
-    db().ExecuteRaw(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON ACTA BEGIN "
+    db().ExecuteRaw(QStringLiteral("CREATE TEMP TRIGGER falla BEFORE INSERT ON ACTA BEGIN "
                                    "SELECT RAISE(ABORT, 'disco lleno'); END"));
 
     EXPECT_FALSE(f->Grabar());
@@ -331,8 +331,9 @@ TEST_F(GrabarDeclaracion, FalloAMitadNoDejaNada)
 TEST_F(GrabarDeclaracion, PrimerGrabadoFallidoNoDejaCabecera)
 {
     preparar();
-    db().ExecuteRaw(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON DET WHEN NEW.CASILLA = '801' BEGIN "
-                                   "SELECT RAISE(ABORT, 'disco lleno'); END"));
+    db().ExecuteRaw(
+        QStringLiteral("CREATE TEMP TRIGGER falla BEFORE INSERT ON DET WHEN NEW.CASILLA = '801' BEGIN "
+                       "SELECT RAISE(ABORT, 'disco lleno'); END"));
     EXPECT_FALSE(f->Grabar());
     EXPECT_TRUE(volcar(QStringLiteral("CAB")).isEmpty());
     EXPECT_TRUE(volcar(QStringLiteral("DET")).isEmpty());

@@ -184,9 +184,9 @@ TEST_F(GrabarDetalles, AFailureLeavesTheDatabaseAsItWas)
     };
     const Caso casos[] = {
         { "copy", false,
-            "CREATE TRIGGER falla BEFORE INSERT ON F947RTAFTEEXT BEGIN SELECT RAISE(ABORT, 'x'); END" },
+            "CREATE TEMP TRIGGER falla BEFORE INSERT ON F947RTAFTEEXT BEGIN SELECT RAISE(ABORT, 'x'); END" },
         { "clearing", true,
-            "CREATE TRIGGER falla BEFORE DELETE ON F923REOEMP BEGIN SELECT RAISE(ABORT, 'x'); END" },
+            "CREATE TEMP TRIGGER falla BEFORE DELETE ON F923REOEMP BEGIN SELECT RAISE(ABORT, 'x'); END" },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -64,7 +64,7 @@ TEST_F(Salir, SiGuardarConFalloDeLaBaseNoCierra)
 {
     preparar();
     teclear(359, QStringLiteral("1,000"));
-    db().ExecuteRaw(QStringLiteral("CREATE TRIGGER falla BEFORE INSERT ON DET BEGIN "
+    db().ExecuteRaw(QStringLiteral("CREATE TEMP TRIGGER falla BEFORE INSERT ON DET BEGIN "
                                    "SELECT RAISE(ABORT, 'disco lleno'); END"));
     mensajes.answer(win::vbYes);
     f->CmdCancelar_Click();

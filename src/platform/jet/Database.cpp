@@ -105,6 +105,11 @@ std::unique_ptr<Database> Database::open(const QString& path, OpenOptions option
         raiseSqlite(nullptr, ext, errSyntaxInExpression, path);
     }
     sqlite3_extended_result_codes(raw, 1);
+    // The triggers in the file bring other tools' writes to the stored forms; this layer
+    // writes them so itself (withStoredForms, the codec), and a trigger program run for
+    // every row would cost each write for nothing.
+    int triggers = 1;
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &triggers);
     sqlite3_busy_timeout(raw, EsperaBloqueo(options.busyTimeoutMs));
     registerSqlFunctions(raw);
     std::unique_ptr<Database> db(new Database(raw, path));
@@ -347,7 +352,7 @@ void Database::checkDefCache()
         m_defs.clear();
         m_physicalNames.clear();
         m_asWritten.clear();
-        m_dateSql.clear();
+        m_storedSql.clear();
         m_defsVersion = version;
     }
 }
@@ -459,14 +464,17 @@ void Database::Execute(const QString& jetSql, const QList<Variant>& params, int 
 // INSERT or UPDATE writes to one goes through jet_todate: the forms the program accepts (a
 // Date, dd/mm/yyyy or ISO text, a serial number) are stored as ISO text, and anything else
 // reaches the rule as it is and is refused with 3464. A copy from a date column passes through
-// at the cost of a look at its text. Made once per statement and schema version.
-QString Database::withStoredDates(const JetStatement& st)
+// at the cost of a look at its text. Every value written to a Yes/No column goes through
+// jet_toyesno, which stores a number as -1 or 0. The connection runs no triggers, so these are
+// what brings the program's own writes to the stored forms. Made once per statement and
+// schema version.
+QString Database::withStoredForms(const JetStatement& st)
 {
     if (st.valueSlots.isEmpty())
         return st.sql;
     checkDefCache();
-    const auto known = m_dateSql.constFind(st.sql);
-    if (known != m_dateSql.cend())
+    const auto known = m_storedSql.constFind(st.sql);
+    if (known != m_storedSql.cend())
         return *known;
     QString sql = st.sql;
     if (const TableDef* def = cachedDef(st.table)) {
@@ -474,21 +482,56 @@ QString Database::withStoredDates(const JetStatement& st)
         for (qsizetype i = st.valueSlots.size() - 1; i >= 0; --i) {
             const ValueSlot& v = st.valueSlots.at(i);
             const int at = v.column.isEmpty() ? v.position : def->indexOf(v.column);
-            if (at < 0 || at >= def->fields.size() || def->fields.at(at).type != dbDate)
+            if (at < 0 || at >= def->fields.size())
+                continue;
+            const int type = def->fields.at(at).type;
+            if (type != dbDate && type != dbBoolean)
                 continue;
             sql.insert(v.start + v.length, QLatin1Char(')'));
-            sql.insert(v.start, QLatin1String("jet_todate("));
+            sql.insert(
+                v.start, type == dbDate ? QLatin1String("jet_todate(") : QLatin1String("jet_toyesno("));
         }
     }
-    if (m_dateSql.size() > 1024)
-        m_dateSql.clear();
-    m_dateSql.insert(st.sql, sql);
+    if (m_storedSql.size() > 1024)
+        m_storedSql.clear();
+    m_storedSql.insert(st.sql, sql);
     return sql;
+}
+
+// The values of a copy's "*" reach no slot: the rows it wrote are brought to the stored forms
+// by one UPDATE of the table, in the statement's own transaction.
+void Database::bringToStoredForms(const QString& table)
+{
+    checkDefCache();
+    if (const TableDef* def = cachedDef(table)) {
+        const QString sql = Schema::storedFormSql(*def);
+        if (!sql.isEmpty())
+            ExecuteRaw(sql);
+    }
 }
 
 void Database::runAction(const JetStatement& st, const QList<Variant>& params, int options)
 {
-    QString sql = withStoredDates(st);
+    if (st.valuesBeyondSlots) {
+        BeginTrans();
+        try {
+            runStatement(st, params, options);
+            const int affected = m_recordsAffected;
+            bringToStoredForms(st.table);
+            m_recordsAffected = affected;
+            CommitTrans();
+        } catch (...) {
+            Rollback();
+            throw;
+        }
+        return;
+    }
+    runStatement(st, params, options);
+}
+
+void Database::runStatement(const JetStatement& st, const QList<Variant>& params, int options)
+{
+    QString sql = withStoredForms(st);
     // Jet skipped the rows that broke a rule and kept the others: SQLite's OR IGNORE does
     // the same for keys and for the rule constraints of our tables.
     const bool skipBadRows = (options & dbInconsistent) && !(options & dbFailOnError);
@@ -581,6 +624,11 @@ void Database::runSelectInto(const JetStatement& st, const QList<Variant>& param
         h.bind(params);
         while (h.step()) { }
         m_recordsAffected = sqlite3_changes(m_db);
+        // Dates and Yes/No values come as their source stored them, which need not be the form
+        // (a table of another tool).
+        const int affected = m_recordsAffected;
+        bringToStoredForms(def.name);
+        m_recordsAffected = affected;
         CommitTrans();
     } catch (...) {
         Rollback();

@@ -42,10 +42,13 @@ struct OpenOptions {
 // - Text compares and keys without regard to case: every column is COLLATE NOCASE and
 //   the translator writes comparisons with that collation (ASCII letters only, as SQLite's
 //   NOCASE; Like folds every letter).
-// - Dates are stored as ISO text ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS"): the rules accept
-//   only that form, and this layer writes the other forms it accepts in it (Execute's INSERT
-//   and UPDATE, record sets). Rules and triggers call no function of the program, so any
-//   SQLite tool can check and write the file.
+// - Dates are stored as ISO text ("YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS", a day at midnight as
+//   the day alone) and Yes/No values as -1/0. This layer writes every value in that form
+//   (Execute's INSERT and UPDATE, INSERT ... SELECT and SELECT ... INTO copies, record sets),
+//   so its connection runs no triggers (a TEMP trigger still runs): the triggers in the file
+//   bring other tools' writes to the same forms. A trigger another tool adds to the file does
+//   not run for this connection's writes either. Rules and triggers call no function of the
+//   program, so any SQLite tool can check and write the file.
 // - Values from outside go in as bound parameters (?), never as SQL text.
 // Errors are thrown as JetError.
 class Database
@@ -134,7 +137,8 @@ public:
     QStringList TablesOfEarlierRules();
     int RebuildTablesOfEarlierRules();
 
-    // Raw SQLite, for the few places that need it (no translation, no Jet rules).
+    // Raw SQLite, for the few places that need it (no translation, no Jet rules): values are
+    // stored as they are bound or written, as no trigger runs on this connection.
     void ExecuteRaw(const QString& sqliteSql, const QList<basic::Variant>& params = {});
     QList<QList<basic::Variant>> QueryRaw(const QString& sqliteSql, const QList<basic::Variant>& params = {});
     sqlite3* handle() const { return m_db; }
@@ -190,8 +194,10 @@ private:
     // Jet type, no defaults, no row id alias, no triggers but the date and Yes/No ones), so
     // that what a row stores follows from the values written (codec::stored).
     bool storesAsWritten(const QString& physicalTable);
-    QString withStoredDates(const JetStatement& st);
+    QString withStoredForms(const JetStatement& st);
+    void bringToStoredForms(const QString& table);
     void runAction(const JetStatement& st, const QList<basic::Variant>& params, int options);
+    void runStatement(const JetStatement& st, const QList<basic::Variant>& params, int options);
     void runDdl(const JetStatement& st);
     void runSelectInto(const JetStatement& st, const QList<basic::Variant>& params);
     // What a prepared statement reads and changes, as the engine reported it while preparing.
@@ -220,7 +226,7 @@ private:
     QHash<QString, TableDef> m_defs;
     QHash<QString, QString> m_physicalNames;
     QHash<QString, bool> m_asWritten;
-    QHash<QString, QString> m_dateSql; // action statements with their date values wrapped
+    QHash<QString, QString> m_storedSql; // action statements with their date and Yes/No values wrapped
     qint64 m_defsVersion = -1;
     int m_syncToRestore = -1; // the synchronous level a rebuildable transaction put aside
     void restoreSync();

@@ -154,6 +154,7 @@ private:
     QList<ValueSlot> m_slots;
     int m_selectItem = -1; // item of the INSERT's select list being read; -1 past a "*"
     bool m_itemRead = false; // its value already read
+    bool m_starItem = false; // a "*" in the INSERT's select list
     void slot(const QString& out, const QString& value, const QString& column, int position);
     void valuesList(QString& out);
 };
@@ -281,6 +282,7 @@ JetStatement Translator::run()
     st.table = m_target;
     if (m_kind == JetStatement::Kind::Insert || m_kind == JetStatement::Kind::Update)
         st.valueSlots = m_slots;
+    st.valuesBeyondSlots = m_kind == JetStatement::Kind::Insert && m_starItem;
     if (!m_into.isEmpty()) {
         st.kind = JetStatement::Kind::SelectInto;
         st.table = m_into;
@@ -442,9 +444,10 @@ QString Translator::walk(bool nested, Level level)
         if (m_kind == JetStatement::Kind::Insert && level.top0 && level.select && !level.seenFrom
             && m_selectItem >= 0 && !m_itemRead) {
             m_itemRead = true;
-            if (e == QLatin1String("*") || e.endsWith(QLatin1String(".*")))
+            if (e == QLatin1String("*") || e.endsWith(QLatin1String(".*"))) {
                 m_selectItem = -1; // the columns a "*" stands for are not known here
-            else
+                m_starItem = true;
+            } else
                 slot(out, e, QString(), m_selectItem);
         }
     }

@@ -44,6 +44,8 @@ struct JetStatement {
     QList<QPair<QString, QString>> fromTables;
     // INSERT (VALUES, or the select lists of its SELECT) and UPDATE's SET: the values written.
     QList<ValueSlot> valueSlots;
+    // An INSERT whose select list has a "*": the values it stands for are in no slot.
+    bool valuesBeyondSlots = false;
     // DDL
     TableDef definition; // CREATE TABLE; ADD COLUMN (one field)
     QString constraintName; // ADD/DROP CONSTRAINT

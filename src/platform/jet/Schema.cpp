@@ -234,40 +234,67 @@ QString Schema::createSql(const TableDef& def, const QString& physical)
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(q(physical), parts.join(QStringLiteral(", ")));
 }
 
-// Yes/No values are stored as -1/0, and a date at midnight ("YYYY-MM-DD 00:00:00", as another
-// SQLite tool may write it) as the day alone, after each insert and update. A row whose values
-// are already in that form (the usual case: the database layer writes them so, see Database) is
-// left alone without running the update.
-QStringList Schema::triggerSql(const TableDef& def)
+namespace
 {
+
+// The Yes/No and date columns of a table, each with the assignment that brings it to its
+// stored form (Yes/No as -1/0, a date at midnight as the day alone) and the test that a value
+// is already in it, the column named with `prefix` ("NEW." in a trigger).
+struct StoredForms {
     QStringList sets, changed, cols, stored;
+};
+
+StoredForms storedForms(const TableDef& def, const QString& prefix)
+{
+    StoredForms out;
     for (const FieldDef& f : def.fields) {
         if (f.type != dbBoolean && f.type != dbDate)
             continue;
         const QString c = q(f.name);
-        const QString n = QStringLiteral("NEW.") + c;
+        const QString n = prefix + c;
         const QString norm = f.type == dbBoolean
             ? QStringLiteral("(CASE WHEN %1 IS NULL THEN NULL WHEN %1 <> 0 THEN -1 ELSE 0 END)").arg(c)
             : QStringLiteral("(CASE WHEN substr(%1, 11) = ' 00:00:00' THEN substr(%1, 1, 10) ELSE %1 END)")
                   .arg(c);
-        stored << (f.type == dbBoolean
+        out.stored << (f.type == dbBoolean
                 ? QStringLiteral("(%1 IS NULL OR %1 IN (0, -1))").arg(n)
                 : QStringLiteral("(%1 IS NULL OR substr(%1, 11) <> ' 00:00:00')").arg(n));
-        sets << QStringLiteral("%1 = %2").arg(c, norm);
-        changed << QStringLiteral("%1 IS NOT %2").arg(c, norm);
-        cols << c;
+        out.sets << QStringLiteral("%1 = %2").arg(c, norm);
+        out.changed << QStringLiteral("%1 IS NOT %2").arg(c, norm);
+        out.cols << c;
     }
-    if (sets.isEmpty())
+    return out;
+}
+
+} // namespace
+
+// Yes/No values are stored as -1/0, and a date at midnight ("YYYY-MM-DD 00:00:00", as another
+// SQLite tool may write it) as the day alone, after each insert and update by another tool.
+// The program's own connections run no triggers: the database layer writes every value in its
+// stored form (see Database).
+QStringList Schema::triggerSql(const TableDef& def)
+{
+    const StoredForms f = storedForms(def, QStringLiteral("NEW."));
+    if (f.sets.isEmpty())
         return {};
     const QString t = q(def.name);
     const QString body
         = QStringLiteral("WHEN NOT (%1) BEGIN UPDATE %2 SET %3 WHERE rowid = NEW.rowid AND (%4); END")
-              .arg(stored.join(QStringLiteral(" AND ")), t, sets.join(QStringLiteral(", ")),
-                  changed.join(QStringLiteral(" OR ")));
+              .arg(f.stored.join(QStringLiteral(" AND ")), t, f.sets.join(QStringLiteral(", ")),
+                  f.changed.join(QStringLiteral(" OR ")));
     return { QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 %3")
                  .arg(q(QStringLiteral("__jet_i_") + def.name), t, body),
         QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 %4")
-            .arg(q(QStringLiteral("__jet_u_") + def.name), cols.join(QStringLiteral(", ")), t, body) };
+            .arg(q(QStringLiteral("__jet_u_") + def.name), f.cols.join(QStringLiteral(", ")), t, body) };
+}
+
+QString Schema::storedFormSql(const TableDef& def)
+{
+    const StoredForms f = storedForms(def, QString());
+    if (f.sets.isEmpty())
+        return {};
+    return QStringLiteral("UPDATE %1 SET %2 WHERE NOT (%3)")
+        .arg(q(def.name), f.sets.join(QStringLiteral(", ")), f.stored.join(QStringLiteral(" AND ")));
 }
 
 namespace
@@ -331,28 +358,39 @@ void Schema::drop(Database& db, const QString& name)
     }
 }
 
+// The rows wait in a TEMP table while the table is made anew under its own name: renaming a
+// table would make SQLite read the whole schema again (every table and trigger), once for each
+// table rebuilt.
 void Schema::rebuild(Database& db, const TableDef& oldDef, const TableDef& newDef)
 {
-    const QString temp = QStringLiteral("__jet_rebuild");
-    // A date of a file made by an earlier version may be in another accepted form: it is
-    // copied in its stored form.
+    const QString temp = QStringLiteral("temp.") + q(QStringLiteral("__jet_rebuild"));
+    // A date or Yes/No of a file made by an earlier version may be in another accepted form:
+    // it is copied in its stored form (the connection runs no triggers).
     QStringList common, values;
     for (const FieldDef& f : newDef.fields) {
         if (oldDef.indexOf(f.name) < 0)
             continue;
         common << q(f.name);
-        values << (f.type == dbDate ? QStringLiteral("jet_todate(%1)").arg(q(f.name)) : q(f.name));
+        const QString value = f.type == dbDate ? QStringLiteral("jet_todate(%1)").arg(q(f.name))
+            : f.type == dbBoolean              ? QStringLiteral("jet_toyesno(%1)").arg(q(f.name))
+                                               : q(f.name);
+        values << value + QStringLiteral(" AS ") + q(f.name);
     }
+    const QString columns = common.join(QStringLiteral(", "));
     db.BeginTrans();
     try {
         db.clearStatementCache();
-        db.ExecuteRaw(QStringLiteral("DROP TABLE IF EXISTS %1").arg(q(temp)));
-        db.ExecuteRaw(createSql(newDef, temp));
-        db.ExecuteRaw(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %4")
-                          .arg(q(temp), common.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")),
-                              q(oldDef.name)));
+        db.ExecuteRaw(QStringLiteral("DROP TABLE IF EXISTS %1").arg(temp));
+        if (!common.isEmpty())
+            db.ExecuteRaw(QStringLiteral("CREATE TABLE %1 AS SELECT %2 FROM %3")
+                              .arg(temp, values.join(QStringLiteral(", ")), q(oldDef.name)));
         db.ExecuteRaw(QStringLiteral("DROP TABLE %1").arg(q(oldDef.name)));
-        db.ExecuteRaw(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(q(temp), q(newDef.name)));
+        db.ExecuteRaw(createSql(newDef, newDef.name));
+        if (!common.isEmpty()) {
+            db.ExecuteRaw(
+                QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(q(newDef.name), columns, temp));
+            db.ExecuteRaw(QStringLiteral("DROP TABLE %1").arg(temp));
+        }
         for (const QString& t : triggerSql(newDef))
             db.ExecuteRaw(t);
         writeMetadata(db, newDef);

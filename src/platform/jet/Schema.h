@@ -14,8 +14,10 @@ class Database;
 // in __jet_columns, the primary key's name in __jet_tables. From a definition it makes
 // the SQLite table: text columns COLLATE NOCASE, one named CHECK constraint per rule
 // ("jet:<error number>:<field>", so a refused row carries the engine's number), and
-// triggers that store Yes/No values as -1/0. Rules and triggers use SQLite's own functions
-// only, so that any SQLite tool can check the file (PRAGMA integrity_check) and write it.
+// triggers that store Yes/No values as -1/0 and a date at midnight as the day, for the writes
+// of other tools (the program's connections run no triggers; see Database). Rules and triggers
+// use SQLite's own functions only, so that any SQLite tool can check the file
+// (PRAGMA integrity_check) and write it.
 class Schema
 {
 public:
@@ -41,6 +43,9 @@ public:
 
     static QString createSql(const TableDef& def, const QString& physical);
     static QStringList triggerSql(const TableDef& def);
+    // The UPDATE that brings every Yes/No and date value of the table to its stored form, as
+    // the triggers do row by row for other tools; empty when the table has no such column.
+    static QString storedFormSql(const TableDef& def);
 };
 
 } // namespace jet

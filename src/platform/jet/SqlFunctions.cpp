@@ -321,6 +321,13 @@ Variant fToDate(const Args& a)
     const Variant iso = fIsoDate(a);
     return iso.isNull() ? a[0] : iso;
 }
+// A value written to a Yes/No column: a number as Yes (-1) or No (0); any other value as it
+// is, for the column's rule to refuse. (The registered function reads a text as the column's
+// affinity would first, see yesNo.)
+Variant fToYesNo(const Args& a)
+{
+    return a[0].isNumeric() ? Variant::fromBool(basic::CDbl(a[0]) != 0) : a[0];
+}
 
 struct Def {
     const char* name;
@@ -375,6 +382,7 @@ const Def defs[] = {
     { "jet_pow", 2, fPow, false, true },
     { "jet_isodate", 1, fIsoDate, false, true },
     { "jet_todate", 1, fToDate, false, true },
+    { "jet_toyesno", 1, fToYesNo, false, true },
 };
 
 // Runs a function body, carrying its errors to SQLite as the caller's Execute expects them.
@@ -480,6 +488,24 @@ void isoDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     trampoline(ctx, argc, argv);
 }
 
+// jet_toyesno runs for every value written to a Yes/No column. A text that the column's
+// integer affinity would store as a number (" 1") counts as that number, as it did when the
+// value was brought to its form after it was stored.
+void yesNo(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    switch (sqlite3_value_numeric_type(argv[0])) {
+    case SQLITE_INTEGER:
+        sqlite3_result_int(ctx, sqlite3_value_int64(argv[0]) != 0 ? -1 : 0);
+        break;
+    case SQLITE_FLOAT:
+        sqlite3_result_int(ctx, sqlite3_value_double(argv[0]) != 0 ? -1 : 0);
+        break;
+    default:
+        sqlite3_result_value(ctx, argv[0]);
+        break;
+    }
+}
+
 // Concatenation and Val run for every cell of sums such as sum(val(col & '')): a Null or an
 // empty text, the most common cells, are answered without making a value of them.
 void cat(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -544,6 +570,8 @@ Callback callbackOf(const Def& d)
 {
     if (d.fn == fIsoDate || d.fn == fToDate)
         return isoDate;
+    if (d.fn == fToYesNo)
+        return yesNo;
     if (d.fn == fCat)
         return cat;
     if (d.fn == fVal)

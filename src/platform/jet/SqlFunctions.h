@@ -14,7 +14,9 @@ namespace jet
 // Registers on a connection the functions that translated Jet SQL calls (jet_val,
 // jet_mid, jet_format, jet_like, jet_cat, ...), each with the runtime library's semantics;
 // jet_todate, which the database layer puts around every value written to a date column
-// (a date in any accepted form to its stored ISO text, anything else unchanged); and
+// (a date in any accepted form to its stored ISO text, anything else unchanged);
+// jet_toyesno, put around every value written to a Yes/No column (a number to -1 or 0,
+// anything else unchanged); and
 // jet_isodate, which the rules of files made by earlier versions call until decsetup
 // rebuilds their tables. The schema itself calls none of them.
 void registerSqlFunctions(sqlite3* db);

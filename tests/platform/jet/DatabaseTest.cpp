@@ -301,7 +301,8 @@ TEST_F(DatabaseTest, DeferredReadRunsBeforeWhatChangesItsTables)
 {
     db->Execute(QStringLiteral("CREATE TABLE U (k Text(5))"));
     db->Execute(QStringLiteral("CREATE TABLE V (k Text(5))"));
-    db->ExecuteRaw(QStringLiteral("CREATE TRIGGER v_to_t AFTER INSERT ON V BEGIN "
+    // A TEMP trigger: the only kind the program's connection runs.
+    db->ExecuteRaw(QStringLiteral("CREATE TEMP TRIGGER v_to_t AFTER INSERT ON V BEGIN "
                                   "INSERT INTO T (k, r) VALUES (new.k, 'x'); END"));
     db->Execute(QStringLiteral("INSERT INTO T (k, r) VALUES ('a', 'x')"));
     struct Caso {

@@ -3,6 +3,7 @@
 #include "support/EsquemaAnterior.h"
 
 #include <QStringList>
+#include <functional>
 #include <sqlite3.h>
 
 using basic::Variant;
@@ -275,6 +276,90 @@ TEST_F(ReglasSchemaTest, TheProgramStoresEveryDateFormItAccepts)
         QStringList({ "a|2015-12-31|-1|1.5", "b|2014-06-05|0|Null", "c|2015-03-01|Null|Null",
             "cx|2015-03-01|0|0", "e|2015-03-01 10:20:00|Null|Null", "ex|2015-03-01 10:20:00|0|0",
             "f|2015-03-01|Null|Null", "fx|2015-03-01|0|0", "h|2015-03-01|Null|Null" }));
+}
+
+// The program's connection runs no trigger of the file: what it writes raw is stored as written.
+TEST_F(ReglasSchemaTest, TheProgramsConnectionRunsNoTriggers)
+{
+    int triggers = -1;
+    sqlite3_db_config(db->handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, -1, &triggers);
+    EXPECT_EQ(triggers, 0);
+    db->ExecuteRaw(QStringLiteral("INSERT INTO Z VALUES ('r', '2015-03-01 00:00:00', 5, 0)"));
+    EXPECT_EQ(filasZ().value(2), QStringLiteral("r|2015-03-01 00:00:00|5|0"));
+}
+
+// With no trigger to help, every way the program writes a row stores a day at midnight as the
+// day and a Yes/No as -1: parameters, literals, SQL functions, copies by columns and by "*",
+// SELECT ... INTO from another tool's table, and record sets.
+TEST_F(ReglasSchemaTest, EveryWayTheProgramWritesStoresTheStoredForms)
+{
+    db->Execute(QStringLiteral("CREATE TABLE S (k Text(5), t Text(30), n Double, m Double)"));
+    db->Execute(QStringLiteral("INSERT INTO S VALUES ('c', '2015-03-01 00:00:00', 3, 1)"));
+    db->ExecuteRaw(QStringLiteral("CREATE TABLE AJENA (k TEXT, d DATETIME, y BOOLEAN, n REAL)"));
+    db->ExecuteRaw(QStringLiteral("INSERT INTO AJENA VALUES ('i', '2015-03-01 00:00:00', 1, 1)"));
+    const QDateTime medianoche(QDate(2015, 3, 1), QTime(0, 0));
+    struct Escritura {
+        const char* como;
+        std::function<void()> escribir;
+    };
+    const Escritura escrituras[] = {
+        { "parameters",
+            [&] {
+                db->Execute(QStringLiteral("INSERT INTO Z (k, d, y) VALUES ('p', ?, ?)"),
+                    { Variant::fromDate(medianoche), Variant(5) });
+                db->Execute(QStringLiteral("INSERT INTO Z (k, d, y) VALUES ('q', ?, ?)"),
+                    { QStringLiteral("2015-03-01 00:00:00"), Variant(QStringLiteral(" 1")) });
+            } },
+        { "literals",
+            [&] {
+                db->Execute(QStringLiteral("INSERT INTO Z (k, d, y) VALUES ('l', #3/1/2015 00:00:00#, 7)"));
+                db->Execute(QStringLiteral("UPDATE Z SET d = '2015-03-01 00:00:00', y = 0.5 WHERE k = 'b'"));
+            } },
+        { "functions",
+            [&] {
+                db->Execute(QStringLiteral(
+                    "INSERT INTO Z (k, d, y) VALUES ('f', datetime('2015-03-01'), IIf(1 = 1, 1, 0))"));
+            } },
+        { "copies",
+            [&] {
+                db->Execute(QStringLiteral("INSERT INTO Z (k, d, y) SELECT k, t, n FROM S"));
+                db->Execute(QStringLiteral("INSERT INTO Z SELECT 'cx', * FROM (SELECT t, n, m FROM S)"));
+                EXPECT_EQ(db->RecordsAffected(), 1);
+            } },
+        { "select into",
+            [&] {
+                db->Execute(QStringLiteral("SELECT * INTO COPIA FROM AJENA"));
+                db->Execute(QStringLiteral("INSERT INTO Z SELECT * FROM COPIA"));
+            } },
+        { "record sets",
+            [&] {
+                auto rs = db->OpenRecordset(QStringLiteral("Z"));
+                rs->AddNew();
+                rs->Fields(QStringLiteral("k")) = Variant(QStringLiteral("r"));
+                rs->Fields(QStringLiteral("d")) = Variant::fromDate(medianoche);
+                rs->Fields(QStringLiteral("y")) = Variant(9);
+                rs->Update();
+            } },
+    };
+    for (const Escritura& e : escrituras) {
+        SCOPED_TRACE(e.como);
+        e.escribir();
+    }
+    const auto texto = [&](const QString& sql) {
+        QStringList filas;
+        for (const auto& f : db->QueryRaw(sql)) {
+            QStringList celdas;
+            for (const Variant& v : f)
+                celdas << v.toString();
+            filas << celdas.join(u'|');
+        }
+        return filas.join(u' ').toStdString();
+    };
+    EXPECT_EQ(texto(QStringLiteral("SELECT k, d, typeof(y), y FROM COPIA")), "i|2015-03-01|integer|-1");
+    std::string esperado;
+    for (const char* k : { "b", "c", "cx", "f", "i", "l", "p", "q", "r" })
+        esperado += std::string(esperado.empty() ? "" : " ") + k + "|2015-03-01|integer|-1";
+    EXPECT_EQ(texto(QStringLiteral("SELECT k, d, typeof(y), y FROM Z WHERE k <> 'a' ORDER BY k")), esperado);
 }
 
 // The date rule of the version before this one refused a day at midnight written with its time:
