@@ -1,12 +1,8 @@
 // Box 127 of a real return window through its assistant, by clicks and keys: every way of
 // leaving the assistant hands back the box's amount and shows the notice on box 204.
-#include "returnform/GrabarFixture.h"
+#include "RegistroCasillaFixture.h"
 
-#include "assistants/RegistrarAsistentes.h"
 #include "assistants/frmSaldoFavorEjercAnt.h"
-#include "platform/ui/CommandButton.h"
-#include "support/ScriptedModal.h"
-#include "support/Usuario.h"
 
 #include <gtest/gtest.h>
 
@@ -19,41 +15,18 @@ const QString kAvisoAlSalir = QString::fromUtf8(
     "Sr. Contribuyente, si usted ha utilizado el saldo a favor generado en la DJ anual 2014 en los periodos "
     "tributarios enero y febrero del 2016 deberá de consignar dichos montos en la casilla 204");
 
-class SaldoFavorRoad : public GrabarTest
+class SaldoFavorRoad : public RegistroCasillaTest
 {
 protected:
-    void SetUp() override
-    {
-        GrabarTest::SetUp();
-        assistants::RegistrarAsistentes();
-        f->Show();
-        f->activateWindow();
-        QApplication::setActiveWindow(f.get());
-        ui::DoEvents();
-    }
     // Enter in box 127 of the return window; `guion` works the assistant.
     void asistente(std::function<void(frmSaldoFavorEjercAnt&)> guion)
     {
-        modales.expectWindow<frmSaldoFavorEjercAnt>(std::move(guion));
-        ui::TraerAlFrente(f->txtValor(127));
-        u.clic(&f->txtValor(127));
-        u.tecla(Qt::Key_Return);
-        ui::DoEvents();
-        EXPECT_EQ(modales.remaining(), 0u);
+        enCasilla<frmSaldoFavorEjercAnt>(127, Qt::Key_Return, std::move(guion));
     }
     QStringList det127() const
     {
-        QStringList out;
-        for (const auto& fila :
-            db().QueryRaw(QStringLiteral("SELECT CASILLA || '=' || I_VALOR FROM DET WHERE "
-                                         "DOC_ID_D=? ORDER BY CASILLA"),
-                { kRuc }))
-            out << basic::CStr(fila.at(0));
-        return out;
+        return filas("SELECT CASILLA || '=' || I_VALOR FROM DET WHERE DOC_ID_D=? ORDER BY CASILLA", { kRuc });
     }
-
-    support::ScriptedModal modales;
-    test::Usuario u;
 };
 
 // Aceptar stores the boxes; then Salir, Esc and the close box each leave a changed box 202
