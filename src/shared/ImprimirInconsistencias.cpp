@@ -18,6 +18,9 @@ namespace
 const QString kFuente = QStringLiteral("Courier new");
 constexpr int kPrimeraLinea = 1000;
 constexpr int kInterlinea = 270;
+// The frame's right side; a message stops a little short of it.
+constexpr int kMarcoDerecho = 10000;
+constexpr int kMargenTexto = 100;
 
 void encabezado(const QString& fecha, const QString& hora)
 {
@@ -31,6 +34,22 @@ void encabezado(const QString& fecha, const QString& hora)
 int16_t y(int linea)
 {
     return int16_t(kPrimeraLinea + linea * kInterlinea);
+}
+
+// A message wider than the room left of the frame's right side is drawn condensed to that room,
+// so that a long one neither crosses the frame nor runs off the sheet.
+void imprimirMensaje(int16_t x, int16_t yy, const QString& texto)
+{
+    ui::Printer& p = ui::ThePrinter();
+    p.setFontName(kFuente);
+    p.setFontBold(false);
+    p.setFontSize(8);
+    const double ancho = p.TextWidth(texto);
+    const double espacio = kMarcoDerecho - kMargenTexto - x;
+    if (ancho > espacio)
+        p.setFontStretch(espacio / ancho);
+    ImprimirTexto(x, yy, texto, false, 8);
+    p.setFontStretch(1);
 }
 
 void mostrarFallo(const basic::RuntimeError& e)
@@ -72,18 +91,17 @@ void imprimir()
         const QString linea = archivo.readLine();
         if (enPagina == kMensajesPorPagina) {
             // The page is full: close its frame and go on at the top of the next one.
-            DibujarRecuadro(300, 720, 10000, y(kMensajesPorPagina));
+            DibujarRecuadro(300, 720, kMarcoDerecho, y(kMensajesPorPagina));
             ui::ThePrinter().NewPage();
             encabezado(fecha, hora);
             enPagina = 0;
         }
         ++n;
-        ImprimirTexto(400, y(enPagina),
-            QStringLiteral(" ") + QString::number(n) + QStringLiteral(". ") + linea, false, 8);
+        imprimirMensaje(400, y(enPagina), QStringLiteral(" ") + QString::number(n) + QStringLiteral(". ") + linea);
         ++enPagina;
     }
     if (enPagina == kMensajesPorPagina && n > 0) {
-        DibujarRecuadro(300, 720, 10000, y(kMensajesPorPagina));
+        DibujarRecuadro(300, 720, kMarcoDerecho, y(kMensajesPorPagina));
         ui::ThePrinter().NewPage();
         encabezado(fecha, hora);
         enPagina = 0;
@@ -91,7 +109,7 @@ void imprimir()
     ImprimirTexto(500, y(enPagina),
         QStringLiteral(" Inconsistencias Detectadas : ") + QStringLiteral(" ") + QString::number(n), false,
         8);
-    DibujarRecuadro(300, 720, 10000, int16_t(y(enPagina) + kInterlinea));
+    DibujarRecuadro(300, 720, kMarcoDerecho, int16_t(y(enPagina) + kInterlinea));
     archivo.close();
     ui::ThePrinter().EndDoc();
 }

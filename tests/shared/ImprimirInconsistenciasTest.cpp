@@ -8,6 +8,7 @@
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedMessages.h"
 
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -132,6 +133,26 @@ TEST_F(ImprimirInconsistenciasTest, EveryFullPageBreaksAndGetsItsOwnHeadingAndFr
         if (c.mensajes > 40)
             EXPECT_EQ(segunda[4].text, " 41. Casilla 41: inconsistencia");
     }
+}
+
+// A message longer than the frame is condensed into it; a short one keeps its glyphs.
+TEST_F(ImprimirInconsistenciasTest, ALongMessageIsCondensedInsideTheFrame)
+{
+    support::RecordingPrinter impresora;
+    const QString largo = QStringLiteral("Casilla 127: ") + QString(180, QLatin1Char('x'));
+    win::TextFile::writeLines(gsNombreArchivo, { largo, QStringLiteral("Casilla 2: breve") });
+    ImprimirInconsistencias();
+
+    const auto textos = impresora.texts();
+    ASSERT_EQ(textos.size(), 4u + 2u + 1u);
+    const PrintCommand& l = textos[4];
+    EXPECT_EQ(l.text, " 1. " + largo);
+    ASSERT_LT(l.stretch, 1.0);
+    const double ancho = QFontMetricsF(l.font).horizontalAdvance(l.text) * l.stretch;
+    EXPECT_LE(l.x + ancho, 10000.0) << "the frame's right side";
+    EXPECT_GT(l.x + ancho, 9000.0) << "condensed no more than it needs";
+    EXPECT_EQ(textos[5].stretch, 1.0);
+    EXPECT_EQ(textos[6].stretch, 1.0) << "the count after them";
 }
 
 TEST_F(ImprimirInconsistenciasTest, SixtyMessagesMakeATwoPagePdf)
