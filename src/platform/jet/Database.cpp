@@ -499,14 +499,17 @@ QString Database::withStoredForms(const JetStatement& st)
 }
 
 // The values of a copy's "*" reach no slot: the rows it wrote are brought to the stored forms
-// by one UPDATE of the table, in the statement's own transaction.
+// by one UPDATE of the table, in the statement's own transaction. The statement's count of
+// rows stays what it was.
 void Database::bringToStoredForms(const QString& table)
 {
     checkDefCache();
     if (const TableDef* def = cachedDef(table)) {
         const QString sql = Schema::storedFormSql(*def);
+        const int affected = m_recordsAffected;
         if (!sql.isEmpty())
             ExecuteRaw(sql);
+        m_recordsAffected = affected;
     }
 }
 
@@ -516,9 +519,7 @@ void Database::runAction(const JetStatement& st, const QList<Variant>& params, i
         BeginTrans();
         try {
             runStatement(st, params, options);
-            const int affected = m_recordsAffected;
             bringToStoredForms(st.table);
-            m_recordsAffected = affected;
             CommitTrans();
         } catch (...) {
             Rollback();
@@ -626,9 +627,7 @@ void Database::runSelectInto(const JetStatement& st, const QList<Variant>& param
         m_recordsAffected = sqlite3_changes(m_db);
         // Dates and Yes/No values come as their source stored them, which need not be the form
         // (a table of another tool).
-        const int affected = m_recordsAffected;
         bringToStoredForms(def.name);
-        m_recordsAffected = affected;
         CommitTrans();
     } catch (...) {
         Rollback();
