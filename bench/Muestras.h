@@ -39,10 +39,11 @@ struct Tiempos {
 // A timed piece of work beside its limit measured in the same run: the best and the median of
 // each (`NOMBRE_mejor_ms`, `limite_mediana_ms` ...), and the ratios of the best runs by the clock
 // (`razon`) and by processor time (`razon_cpu`).
-inline void FrenteAlLimite(benchmark::State& state, const std::string& nombre, const Tiempos& trabajo,
-    const Tiempos& limite)
+inline void FrenteAlLimite(
+    benchmark::State& state, const std::string& nombre, const Tiempos& trabajo, const Tiempos& limite)
 {
-    for (const auto& [n, t] : { std::pair { nombre, &trabajo }, std::pair { std::string("limite"), &limite } }) {
+    for (const auto& [n, t] :
+        { std::pair { nombre, &trabajo }, std::pair { std::string("limite"), &limite } }) {
         state.counters[n + "_mejor_ms"] = t->pared.mejor();
         state.counters[n + "_mediana_ms"] = t->pared.mediana();
     }

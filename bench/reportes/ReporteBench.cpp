@@ -130,8 +130,11 @@ void BM_PasarPaginasVistaPrevia(benchmark::State& state)
         }
         state.SetIterationTime(totalMs / 1000);
     }
-    state.SetLabel(
-        QStringLiteral("paginas=%1 hoja=%2x%3px").arg(hojas).arg(pintada.width()).arg(pintada.height()).toStdString());
+    state.SetLabel(QStringLiteral("paginas=%1 hoja=%2x%3px")
+                       .arg(hojas)
+                       .arg(pintada.width())
+                       .arg(pintada.height())
+                       .toStdString());
     state.counters["carga_ms"] = cargaMs;
     state.counters["pagina_media_ms"] = totalMs / (hojas - 1);
     state.counters["pagina_peor_ms"] = peorMs;

@@ -1,6 +1,5 @@
 #include "annexes/DetAjustesMH.h"
 
-#include "shared/DetallesConcesion.h"
 #include "annexes/frmDetalleHidrocarburos.h"
 #include "platform/basic/Conversions.h"
 #include "platform/basic/DecimalText.h"
@@ -17,10 +16,11 @@
 #include "platform/ui/TextBox.h"
 #include "shared/AbrirDetalle.h"
 #include "shared/BotonDialogo.h"
+#include "shared/DetallesConcesion.h"
 #include "shared/EnviarTab.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
-#include "shared/FilaDeclaracion.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

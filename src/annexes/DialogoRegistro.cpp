@@ -1,9 +1,8 @@
 #include "annexes/DialogoRegistro.h"
 
-#include "platform/basic/DecimalText.h"
-
 #include "platform/basic/Conversions.h"
 #include "platform/basic/DateTime.h"
+#include "platform/basic/DecimalText.h"
 #include "platform/basic/Format.h"
 #include "platform/basic/Strings.h"
 #include "platform/jet/Database.h"
@@ -431,17 +430,15 @@ bool DialogoRegistro::Falla(const QString& mensaje, QWidget* foco)
 // found before anything is written.
 bool DialogoRegistro::ImportesCaben()
 {
-    auto rs = shared::LeerFila(m_config.tabla, sRuc, ClaveCampos());
+    const jet::TableDef def = shared::db().GetTableDef(m_config.tabla);
     for (const Campo& c : m_campos) {
-        if (c.tipo != Tipo::Monto || c.columna.isEmpty())
+        const int i = c.tipo == Tipo::Monto && !c.columna.isEmpty() ? def.indexOf(c.columna) : -1;
+        if (i < 0 || def.fields.at(i).type != jet::dbText)
             continue;
-        const int ancho = rs->Fields(c.columna).Size();
-        if (ancho > 0 && Valor(c).text().size() > ancho) {
-            rs->Close();
+        const int ancho = def.fields.at(i).size;
+        if (Valor(c).text().size() > ancho)
             return Falla(u("El monto no puede tener más de %1 dígitos.").arg(ancho), c.control);
-        }
     }
-    rs->Close();
     return true;
 }
 

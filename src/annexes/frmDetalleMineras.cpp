@@ -20,9 +20,9 @@
 #include "platform/win/MsgBox.h"
 #include "shared/BotonDialogo.h"
 #include "shared/DetallesConcesion.h"
+#include "shared/FilaDeclaracion.h"
 #include "shared/core/BaseDatos.h"
 #include "shared/core/Globals.h"
-#include "shared/FilaDeclaracion.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -51,7 +51,8 @@ using shared::Texto;
 int AnchoNombre(const ui::TextBox& t, int caracteres)
 {
     const QString mayusculas = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
-    return t.widthToShow(QString()) + ui::textWidth(t.font(), mayusculas) * caracteres / int(mayusculas.size());
+    return t.widthToShow(QString())
+        + ui::textWidth(t.font(), mayusculas) * caracteres / int(mayusculas.size());
 }
 
 // An empty box is stored as Null: the working columns take no zero-length text.

@@ -39,11 +39,12 @@ struct ResultadoResumen {
 };
 
 // GenerarResumen: registers the summary in SPOOL under "VQN070" (numbers taken inside a
-// write transaction, which is left open in `registro`), writes the positioned report RPT/<number>.PRN and the
-// flow text RPT/<ClaveResumen>.PRN of the stored return the command line names, and appends the header query
-// to the trace file once per pass. A step that fails does not stop the run; it is listed in `fallas`. A
-// return without its header row leaves both report files empty and declaracionHallada false; a header query
-// that failed (a missing table) leaves declaracionLeida false too.
+// write transaction, which is left open in `registro`), writes the positioned report
+// RPT/<number>.PRN and the flow text RPT/<ClaveResumen>.PRN of the stored return the command
+// line names, and appends the header query to the trace file once per pass. A step that fails
+// does not stop the run; it is listed in `fallas`. A return without its header row leaves both
+// report files empty and declaracionHallada false; a header query that failed (a missing
+// table) leaves declaracionLeida false too.
 ResultadoResumen GenerarResumen(
     jet::Database& db, const LineaComando& linea, const DestinoResumen& destino, SalidaTexto& salida);
 

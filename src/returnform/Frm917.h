@@ -497,8 +497,9 @@ private:
     // A failed save or opening (`que` says which and what became of the data), with the
     // failure's number and text.
     void MensajeFallo(const char* que, int numero, const QString& descripcion);
-    static constexpr const char* kFalloGrabar = "No se pudo grabar la declaración; no se guardó ningún dato y "
-                                                "la declaración queda como estaba antes de grabar.";
+    static constexpr const char* kFalloGrabar
+        = "No se pudo grabar la declaración; no se guardó ningún dato y "
+          "la declaración queda como estaba antes de grabar.";
     static constexpr const char* kFalloAbrir
         = "No se pudo abrir la declaración; no se modificó ningún dato guardado y puede volver a intentarlo.";
     // Runs `trabajo`; a failure comes back as its number and text (number 0 when it went

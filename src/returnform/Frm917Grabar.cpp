@@ -190,7 +190,8 @@ bool Frm917::Grabar()
 void Frm917::MensajeFallo(const char* que, int numero, const QString& descripcion)
 {
     setMousePointer(0);
-    win::MsgBox(u(que) + QStringLiteral("\nError Número : ") + QString::number(numero) + QLatin1Char('\n') + descripcion,
+    win::MsgBox(u(que) + QStringLiteral("\nError Número : ") + QString::number(numero) + QLatin1Char('\n')
+            + descripcion,
         win::vbCritical, Caption());
 }
 

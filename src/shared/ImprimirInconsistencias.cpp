@@ -97,7 +97,8 @@ void imprimir()
             enPagina = 0;
         }
         ++n;
-        imprimirMensaje(400, y(enPagina), QStringLiteral(" ") + QString::number(n) + QStringLiteral(". ") + linea);
+        imprimirMensaje(
+            400, y(enPagina), QStringLiteral(" ") + QString::number(n) + QStringLiteral(". ") + linea);
         ++enPagina;
     }
     if (enPagina == kMensajesPorPagina && n > 0) {

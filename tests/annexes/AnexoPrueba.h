@@ -29,7 +29,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-
 namespace anexos_prueba
 {
 

@@ -2,9 +2,8 @@
 // over a fresh workspace, worked with real keys: the calculation chain, each validation
 // message, saving and the next annex, the duplicate number, leaving without saving, the loss
 // carry-forward rule and the other-expenses detail.
-#include "support/ImpresionQt.h"
-#include "annexes/RegistrarAnexos.h"
 #include "annexes/frmDetalleMineras.h"
+#include "annexes/RegistrarAnexos.h"
 #include "annexes/frmMinOtros.h"
 #include "basic/Conversions.h"
 #include "jet/Database.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/TextBox.h"
 #include "shared/AbrirDetalle.h"
 #include "support/ConBaseCompartida.h"
+#include "support/ImpresionQt.h"
 #include "support/ScriptedMessages.h"
 #include "support/ScriptedModal.h"
 #include "support/Usuario.h"
@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 #include <ostream>
-
 
 namespace
 {

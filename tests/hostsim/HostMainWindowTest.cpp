@@ -150,7 +150,8 @@ TEST_F(VentanaHost, VerifyLogsTheVerdictOfTheCheck)
         << consistente.toStdString();
     // The list read again after the check keeps the return chosen, so it can be checked again.
     ASSERT_NE(arbol->currentItem(), nullptr);
-    EXPECT_TRUE(arbol->currentItem()->text(0).startsWith("Grabada")) << arbol->currentItem()->text(0).toStdString();
+    EXPECT_TRUE(arbol->currentItem()->text(0).startsWith("Grabada"))
+        << arbol->currentItem()->text(0).toStdString();
     EXPECT_TRUE(boton->isEnabled()) << boton->toolTip().toStdString();
 
     ws.openDb()->Execute(

@@ -5,7 +5,6 @@
 namespace
 {
 
-const QString kOtro = QStringLiteral("20601778891");
 
 struct Linea {
     const char* nombre;

@@ -12,8 +12,6 @@
 namespace
 {
 
-const QString kOtro = QStringLiteral("20601778891");
-const QString kTercero = QStringLiteral("20130371281");
 
 QString gasto(const QString& ruc, const QString& razon, const QString& monto)
 {

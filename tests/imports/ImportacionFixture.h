@@ -24,6 +24,9 @@
 #include <gtest/gtest.h>
 
 inline const QString kRuc = QStringLiteral("20100047218");
+// Two other taxpayers' RUCs, as the counterparties of import lines.
+inline const QString kOtro = QStringLiteral("20601778891");
+inline const QString kTercero = QStringLiteral("20130371281");
 
 // A fresh workspace whose database is open, the importers registered, the clock fixed, a
 // folder to put import files in, the report viewer replaced by a recorder, and helpers that run

@@ -10,8 +10,6 @@
 namespace
 {
 
-const QString kOtro = QStringLiteral("20601778891");
-const QString kTercero = QStringLiteral("20130371281");
 const QString kDoce(12, u'|');
 
 struct Campo {

@@ -15,7 +15,6 @@
 #include "assistants/frmDetalleFuenteExt.h"
 #include "imports/RegistrarImportaciones.h"
 #include "platform/ui/MessageBoxPresenter.h"
-#include "support/Guardias.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ScrollBar.h"
@@ -29,6 +28,7 @@
 #include "shell/FrmContAbrir.h"
 #include "shell/FrmContAbrirEnv.h"
 #include "shell/frmAcercade.h"
+#include "support/Guardias.h"
 #include "support/Pantalla.h"
 #include "trialbalance/RegistrarBalance.h"
 
@@ -117,7 +117,8 @@ protected:
         h << test::FueraDePantalla(v);
         // The taxpayer combo of a new return shows the chosen RUC alone: the name beside it
         // shows the rest of the item.
-        h << test::TextosCortados(v, [](const QWidget* w) { return w->objectName() == QLatin1String("CmbRuc"); });
+        h << test::TextosCortados(
+            v, [](const QWidget* w) { return w->objectName() == QLatin1String("CmbRuc"); });
         if (v.windowModality() != Qt::NonModal) // the main window opens maximised on a desktop
             h << test::TituloCortado(v);
         for (const QString& l : h)
@@ -242,7 +243,9 @@ protected:
         QTimer::singleShot(0, [&] {
             QMessageBox* c = nullptr;
             (void)QTest::qWaitFor(
-                [&] { return (c = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr; },
+                [&] {
+                    return (c = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr;
+                },
                 5000);
             if (!c) {
                 ADD_FAILURE() << "no message box titled " << titulo.toStdString();

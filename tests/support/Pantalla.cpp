@@ -214,7 +214,8 @@ struct Revision {
         opt.editable = c->isEditable();
         opt.frame = c->hasFrame();
         // The label is drawn a pixel in from each side of the field; a line edit keeps its margins.
-        const int sitio = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width()
+        const int sitio
+            = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width()
             - (c->isEditable() ? 4 : 2);
         const auto* k = dynamic_cast<const ui::ComboBox*>(c);
         const QString t = k ? k->ShownText(i) : c->itemText(i);

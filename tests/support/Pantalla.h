@@ -33,4 +33,3 @@ QStringList TextosCortados(const QWidget& ventana, std::function<bool(const QWid
 QStringList TituloCortado(const QWidget& ventana);
 
 } // namespace test
-

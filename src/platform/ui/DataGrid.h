@@ -18,9 +18,10 @@ class GridModel;
 // One column of a DataGrid: the field it shows (DataField), its caption (wrapped by words over
 // the header's lines; captions padded with blanks break where designed), width in twips (never
 // narrower than its caption needs in the grid's font: each word whole, the whole caption on a
-// one-line header; nor than the texts of the rows it has shown, nor than its value-list texts), visibility, a number format
-// (the runtime's Format patterns; a pattern of "#" only shows zero as blank), alignment, a value
-// list that shows a text in place of a stored code, and a footer text.
+// one-line header; nor than the texts of the rows it has shown, nor than its value-list texts),
+// visibility, a number format (the runtime's Format patterns; a pattern of "#" only shows zero
+// as blank), alignment, a value list that shows a text in place of a stored code, and a footer
+// text.
 class GridColumn
 {
 public:

@@ -154,7 +154,8 @@ TEST(FormTest, AWindowIsAtLeastAsWideAsItsCaptionBesideTheTitleBarButtons)
     estrecha.setCaption(QStringLiteral("Exceso de remuneraciones al Directorio "));
     estrecha.resize(120, 80);
     estrecha.Show();
-    EXPECT_EQ(test::TituloCortado(estrecha), QStringList()) << "a title bar's bold caption beside its buttons";
+    EXPECT_EQ(test::TituloCortado(estrecha), QStringList())
+        << "a title bar's bold caption beside its buttons";
     estrecha.Unload();
 
     ui::Form ancha;

@@ -22,7 +22,6 @@
 #include <QTest>
 #include <ostream>
 
-
 // Clicks a check or option button on its indicator, where a user clicks.
 inline void clickIndicator(QWidget* w)
 {

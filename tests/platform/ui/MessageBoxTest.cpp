@@ -122,7 +122,8 @@ TEST(MessageBoxTest, ABoxIsAsWideAsItsTitleNeeds)
     QTimer::singleShot(0, [&] {
         QMessageBox* box = nullptr;
         (void)QTest::qWaitFor(
-            [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr; }, 5000);
+            [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) != nullptr; },
+            5000);
         if (!box) {
             if (QWidget* otra = QApplication::activeModalWidget())
                 otra->close(); // nothing waits for a user
