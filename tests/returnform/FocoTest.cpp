@@ -165,12 +165,14 @@ TEST_F(FocoTest, DobleClicComoEnter)
     // The assistant box is read-only: its total comes from the assistant's rows.
     auto& c = enfocar(128);
     QTest::mouseDClick(&c, Qt::LeftButton);
+    QTest::mouseRelease(&c, Qt::LeftButton);
     ui::DoEvents();
     EXPECT_EQ(llamadas, 1);
 
     auto& d = enfocar(100);
     const QString antes = d.Text();
     QTest::mouseDClick(&d, Qt::LeftButton);
+    QTest::mouseRelease(&d, Qt::LeftButton);
     ui::DoEvents();
     EXPECT_EQ(llamadas, 1);
     EXPECT_EQ(d.Text(), antes);

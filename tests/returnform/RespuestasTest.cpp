@@ -248,6 +248,7 @@ TEST_F(RespuestasVentana, DobleClicEnElMetodoLoDesmarca)
     QTest::mouseClick(&a, Qt::LeftButton);
     ASSERT_TRUE(a.Value());
     QTest::mouseDClick(&a, Qt::LeftButton);
+    QTest::mouseRelease(&a, Qt::LeftButton);
     ui::DoEvents();
     EXPECT_FALSE(a.Value());
     EXPECT_FALSE(f->opcion(QStringLiteral("Optmetodo"))(1).Value());

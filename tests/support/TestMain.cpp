@@ -10,6 +10,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
@@ -164,6 +165,19 @@ Comprobacion GuardarVentanas()
     };
 }
 
+// The mouse buttons QTest's events hold down: a double click or a press left without its
+// release makes every later QTest mouse event carry the button, a drag instead of a move.
+Comprobacion GuardarBotonesRaton()
+{
+    const Qt::MouseButtons antes = QTestPrivate::qtestMouseButtons;
+    return [antes]() -> std::string {
+        if (QTestPrivate::qtestMouseButtons == antes)
+            return {};
+        QTestPrivate::qtestMouseButtons = antes;
+        return "a mouse button held down (a press or double click without its release)";
+    };
+}
+
 } // namespace
 
 void RegistrarGuardia(Guardia guardia)
@@ -222,6 +236,7 @@ int main(int argc, char** argv)
     support::RegistrarGuardia(support::GuardarCarpeta);
     support::RegistrarGuardia(support::GuardarEntorno);
     support::RegistrarGuardia(support::GuardarVentanas);
+    support::RegistrarGuardia(support::GuardarBotonesRaton);
     ::testing::UnitTest::GetInstance()->listeners().Append(new support::GuardiasDePrueba);
     return RUN_ALL_TESTS();
 }

@@ -10,11 +10,68 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSet>
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-namespace test {
-namespace {
+namespace test
+{
+
+// A process that uses a template holds a shared lock on its "<key>.uso" file for as long as it
+// runs (the descriptor is never closed); a template is deleted only under an exclusive lock on
+// that file, so a suite that may still copy it (another build of the same program sharing this
+// folder, a moved or copied build folder run beside its original) never loses it.
+int AbrirUsoPlantilla(const QString& ruta, int operacion)
+{
+    const QByteArray nativa = QFile::encodeName(ruta);
+    for (;;) {
+        const int fd = ::open(nativa.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, operacion) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        // A cleaner may have unlinked the file between open and flock: lock the live one.
+        struct stat abierto = {};
+        struct stat actual = {};
+        if (::fstat(fd, &abierto) == 0 && ::stat(nativa.constData(), &actual) == 0
+            && abierto.st_ino == actual.st_ino && abierto.st_dev == actual.st_dev)
+            return fd;
+        ::close(fd);
+    }
+}
+
+// Deletes the templates (and half-built leftovers) of other builds of this program that no
+// process uses. Runs under the cache's build lock.
+void QuitarPlantillasSinUso(const QString& cache, const QString& prefijo, const QString& clave)
+{
+    QDir carpeta(cache);
+    QSet<QString> claves;
+    for (const QString& nombre :
+        carpeta.entryList({ prefijo + u'*' }, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
+        const QString c = nombre.section(u'.', 0, 0);
+        if (c != clave && c != prefijo.chopped(1))
+            claves.insert(c);
+    }
+    for (const QString& c : claves) {
+        const QString uso = cache + u'/' + c + QStringLiteral(".uso");
+        const int fd = AbrirUsoPlantilla(uso, LOCK_EX | LOCK_NB);
+        if (fd < 0)
+            continue; // in use, or not ours to lock
+        QDir(cache + u'/' + c).removeRecursively();
+        QDir(cache + u'/' + c + QStringLiteral(".build")).removeRecursively();
+        QFile::remove(uso);
+        ::close(fd);
+    }
+}
+
+namespace
+{
 
 namespace fs = std::filesystem;
 
@@ -35,7 +92,7 @@ QString clavePrograma()
 {
     const QFileInfo exe(QCoreApplication::applicationFilePath());
     const QByteArray firma = (exe.absoluteFilePath() + u'|' + QString::number(exe.size()) + u'|'
-                              + QString::number(exe.lastModified().toMSecsSinceEpoch()))
+        + QString::number(exe.lastModified().toMSecsSinceEpoch()))
                                  .toUtf8();
     return exe.fileName() + u'-' + QCryptographicHash::hash(firma, QCryptographicHash::Sha1).toHex().left(12);
 }
@@ -46,22 +103,22 @@ QString construirPlantilla()
     const QString clave = clavePrograma();
     const QString destino = cache + u'/' + clave;
     const QString listo = destino + QStringLiteral("/READY");
+    if (!QDir().mkpath(cache))
+        throw std::runtime_error("cannot make " + cache.toStdString());
+    if (AbrirUsoPlantilla(destino + QStringLiteral(".uso"), LOCK_SH) < 0) // held until the process ends
+        throw std::runtime_error("cannot lock the workspace template " + destino.toStdString());
     if (QFileInfo::exists(listo))
         return destino;
 
-    if (!QDir().mkpath(cache))
-        throw std::runtime_error("cannot make " + cache.toStdString());
-    QLockFile candado(cache + u'/' + QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".lock");
+    const QString programa = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QLockFile candado(cache + u'/' + programa + ".lock");
     candado.setStaleLockTime(10 * 60 * 1000);
     if (!candado.lock())
         throw std::runtime_error("cannot lock the workspace template cache");
     if (QFileInfo::exists(listo)) // another process of the same program built it meanwhile
         return destino;
 
-    // Templates of earlier builds of this program are of no further use.
-    const QString prefijo = QFileInfo(QCoreApplication::applicationFilePath()).fileName() + u'-';
-    for (const QFileInfo& viejo : QDir(cache).entryInfoList({prefijo + u'*'}, QDir::Dirs | QDir::NoDotAndDotDot))
-        QDir(viejo.absoluteFilePath()).removeRecursively();
+    QuitarPlantillasSinUso(cache, programa + u'-', clave);
 
     const QString obra = destino + QStringLiteral(".build");
     QDir(obra).removeRecursively();
@@ -74,6 +131,7 @@ QString construirPlantilla()
     QFile marca(obra + QStringLiteral("/READY"));
     marca.open(QIODevice::WriteOnly);
     marca.close();
+    QDir(destino).removeRecursively(); // a template left without its mark by a killed build
     if (!QDir().rename(obra, destino))
         throw std::runtime_error("cannot move the workspace template into place");
     return destino;
@@ -103,7 +161,7 @@ Workspace::Workspace()
         throw std::runtime_error("cannot make a temporary folder");
     // copy_symlinks keeps sys/tmp a link to TMP inside the copy.
     fs::copy(fs::path(origen.toStdString()), fs::path(m_dir.path().toStdString()),
-             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     QFile::remove(m_dir.path() + QStringLiteral("/READY"));
     hostsim::EscribirIni(hostsim::RutasWorkspace(root()), true);
 
@@ -129,13 +187,34 @@ Workspace::~Workspace()
         m_variables.pop_back();
 }
 
-QString Workspace::root() const { return hostsim::RutasWorkspace(m_dir.path()).raiz; }
-QString Workspace::windowsDir() const { return hostsim::RutasWorkspace(root()).windowsDir(); }
-QString Workspace::iniPath() const { return hostsim::RutasWorkspace(root()).iniPath(); }
-QString Workspace::sysPath() const { return hostsim::RutasWorkspace(root()).sysPath(); }
-QString Workspace::dbPath() const { return hostsim::RutasWorkspace(root()).dbPath(); }
-QString Workspace::tmpDir() const { return hostsim::RutasWorkspace(root()).tmpDir(); }
-QString Workspace::rptDir() const { return hostsim::RutasWorkspace(root()).rptDir(); }
+QString Workspace::root() const
+{
+    return hostsim::RutasWorkspace(m_dir.path()).raiz;
+}
+QString Workspace::windowsDir() const
+{
+    return hostsim::RutasWorkspace(root()).windowsDir();
+}
+QString Workspace::iniPath() const
+{
+    return hostsim::RutasWorkspace(root()).iniPath();
+}
+QString Workspace::sysPath() const
+{
+    return hostsim::RutasWorkspace(root()).sysPath();
+}
+QString Workspace::dbPath() const
+{
+    return hostsim::RutasWorkspace(root()).dbPath();
+}
+QString Workspace::tmpDir() const
+{
+    return hostsim::RutasWorkspace(root()).tmpDir();
+}
+QString Workspace::rptDir() const
+{
+    return hostsim::RutasWorkspace(root()).rptDir();
+}
 
 std::unique_ptr<jet::Database> Workspace::openDb() const
 {

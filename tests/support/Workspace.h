@@ -58,6 +58,14 @@ private:
     QString m_carpeta; // the current folder when the workspace was made
 };
 
+// The template cache's bookkeeping, public for its own tests. A process that uses a template holds
+// a shared lock on "<template>.uso" while it runs; AbrirUsoPlantilla opens and locks that file
+// (flock operation `operacion`) and returns its descriptor, or -1 when the lock is not had.
+int AbrirUsoPlantilla(const QString& ruta, int operacion);
+// Deletes under `cache` the templates and half-built leftovers whose names start with `prefijo`
+// ("<program>-") and whose key is not `clave`, unless a process holds them in use.
+void QuitarPlantillasSinUso(const QString& cache, const QString& prefijo, const QString& clave);
+
 // A test fixture with a fresh workspace per test.
 class WorkspaceTest : public ::testing::Test {
 protected:

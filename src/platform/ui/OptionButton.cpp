@@ -1,5 +1,7 @@
 #include "platform/ui/OptionButton.h"
 
+#include <QMouseEvent>
+
 namespace ui
 {
 
@@ -15,6 +17,16 @@ void OptionButton::nextCheckState()
 {
     // A click selects; it never deselects.
     setChecked(true);
+}
+
+void OptionButton::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || !DblClick) {
+        Control<QRadioButton>::mouseDoubleClickEvent(e);
+        return;
+    }
+    e->accept();
+    DblClick();
 }
 
 void OptionButton::onToggled(bool on)

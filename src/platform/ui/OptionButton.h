@@ -27,6 +27,9 @@ public:
 
 protected:
     void nextCheckState() override;
+    // The second press of a double click raises DblClick and does not hold the button down,
+    // so its release does not select the button again after a handler deselected it.
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     void onToggled(bool on);

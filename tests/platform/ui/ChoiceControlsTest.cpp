@@ -1,4 +1,5 @@
 #include "KitTestForm.h"
+#include "support/Usuario.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -63,6 +64,23 @@ TEST_F(ChoiceControlsTest, OptionClickSeesTheOtherAlreadyDeselected)
     form.OptRectifica(0).setValue(true);
     form.OptRectifica(1).setValue(true);
     EXPECT_FALSE(otherWasOn);
+}
+
+// A user's double click is press, release, press, release: the last release must not select
+// again the option that its DblClick handler deselected.
+TEST_F(ChoiceControlsTest, OptionDeselectedByItsDoubleClickStaysDeselected)
+{
+    auto& yes = form.OptRectifica(0);
+    int dobles = 0;
+    yes.DblClick = [&] {
+        ++dobles;
+        yes.setValue(false);
+    };
+    test::Usuario usuario;
+    ASSERT_TRUE(usuario.dobleClic(&yes));
+    EXPECT_EQ(dobles, 1);
+    EXPECT_FALSE(yes.Value());
+    EXPECT_EQ(form.takeLog().filter("OptRectifica"), QStringList { "OptRectifica(0).Click" });
 }
 
 TEST_F(ChoiceControlsTest, CheckBoxClicksOnEveryChangeOfValue)
@@ -275,7 +293,8 @@ TEST_F(ChoiceControlsTest, TabStripRowsHidingAndClickWithPreviousTab)
     tab.setTab(3);
     QTest::mouseClick(tab.tabButton(7), Qt::LeftButton);
     // The header click also takes the focus from the box that had it.
-    EXPECT_EQ(form.takeLog(), (QStringList { "SSTab1.Click(0)", "SSTab1.Click(3)", "txtValor(103).LostFocus" }));
+    EXPECT_EQ(
+        form.takeLog(), (QStringList { "SSTab1.Click(0)", "SSTab1.Click(3)", "txtValor(103).LostFocus" }));
     EXPECT_EQ(tab.Tab(), 7);
     EXPECT_TRUE(tab.page(7)->isVisible());
 

@@ -133,6 +133,7 @@ TEST_F(DataGridTest, CurrentRowMovesTheSharedRecordSetAndRaisesRowColChange)
 
     const QRect cell = grid->visualRect(grid->model()->index(0, 2));
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(dblClicks, 1);
     EXPECT_EQ(grid->Row(), 0);
     EXPECT_EQ(rs.Fields("num_doc").Value().text(), "07654321");

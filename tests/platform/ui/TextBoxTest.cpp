@@ -465,6 +465,7 @@ TEST_F(TextBoxTest, MouseEventsCarryButtonShiftAndTwips)
     QTest::mouseClick(&box, Qt::RightButton, Qt::ShiftModifier, QPoint(2, 3));
     QTest::mouseMove(&box, QPoint(20, 6));
     QTest::mouseDClick(&box, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_TRUE(got.contains("down 1 0 150 75"));
     EXPECT_TRUE(got.contains("down 2 1 30 45"));
     EXPECT_TRUE(got.contains("move 0 300 90"));
