@@ -32,9 +32,12 @@ QList<int> Separadores(const QString& linea, int n)
     return pos;
 }
 
-// The shape every line must have: ended by "|" once trimmed, with the kind's separators.
+// The shape every line must have: ended by "|" once trimmed, with the kind's separators. A line
+// with NULs is not judged: the import pass rejects it.
 void ProbarForma(const QString& l, const TipoImportacion& tipo)
 {
+    if (win::ImportFile::hasNul(l))
+        return;
     if (!basic::Trim(l).endsWith(u'|'))
         throw ArchivoRechazado(tipo.MensajeSeparador());
     const int n = tipo.Campos();
@@ -64,6 +67,15 @@ QStringList Cortar(const QString& linea, const QList<int>& seps)
     return campos;
 }
 
+// The kind's fields as far as a line has them, every missing one empty.
+QStringList CamposHallados(const QString& linea, int n)
+{
+    QStringList campos = Cortar(linea, Separadores(linea, n));
+    while (campos.size() < n)
+        campos << QString();
+    return campos;
+}
+
 // Judges one line; a failure inside the checks rejects it and the run goes on.
 bool Juzgar(TipoImportacion& tipo, QStringList& campos, bool& nuevo, ReporteImportacion& reporte,
     const Avisos& avisos)
@@ -87,20 +99,28 @@ void PasadaImportacion(FuenteLineas& lineas, TipoImportacion& tipo, ReporteImpor
 {
     const int n = tipo.Campos();
     lineas.Reiniciar();
+    qsizetype numero = 0;
     for (QString linea; lineas.Siguiente(linea);) {
+        ++numero;
         if (linea.isEmpty())
             continue;
         // The file is read again: a line changed since the check pass still has to pass it.
         ProbarForma(linea, tipo);
-        const QList<int> seps = Separadores(linea, n);
-        QStringList campos = Cortar(linea, seps);
+        QStringList campos;
         bool nuevo = true;
         bool valida = false;
-        if (seps.last() + 1 > kLargoLinea) {
+        if (win::ImportFile::hasNul(linea)) {
+            campos = CamposHallados(win::ImportFile::withoutNul(linea), n);
             ReporteLinea(reporte, tipo.Columnas(campos))
-                .Problema(QString::fromUtf8(" La línea tiene más de 255 caracteres."));
+                .Problema(u' ' + win::ImportFile::nulLineError(numero));
         } else {
-            valida = Juzgar(tipo, campos, nuevo, reporte, avisos);
+            const QList<int> seps = Separadores(linea, n);
+            campos = Cortar(linea, seps);
+            if (seps.last() + 1 > kLargoLinea)
+                ReporteLinea(reporte, tipo.Columnas(campos))
+                    .Problema(QString::fromUtf8(" La línea tiene más de 255 caracteres."));
+            else
+                valida = Juzgar(tipo, campos, nuevo, reporte, avisos);
         }
         if (!valida) {
             ++r.conteo.rechazados;
@@ -148,7 +168,14 @@ public:
         : m_archivo(ruta)
     {
     }
-    bool Siguiente(QString& linea) override { return m_archivo.readLine(linea); }
+    bool Siguiente(QString& linea) override
+    {
+        try {
+            return m_archivo.readLine(linea);
+        } catch (const win::NotTextFile& e) {
+            throw ArchivoRechazado(e.description());
+        }
+    }
     void Reiniciar() override { m_archivo.rewind(); }
 
 private:

@@ -120,16 +120,18 @@ public:
 // A text import file read as a stream, a line at a time (win::ImportFile: UTF-16 with its
 // byte-order mark or its byte pattern; otherwise each line UTF-8 when valid, else Windows-1252).
 // A missing file is error 53; a file that is not text is refused (ArchivoRechazado) with a
-// message that names its encoding.
+// message that names its encoding, when it is opened or, for a file mostly of zeros, when it has
+// been read to its end.
 std::unique_ptr<FuenteLineas> LeerArchivoTexto(const QString& ruta);
 // Lines already in memory (those a workbook converts into).
 std::unique_ptr<FuenteLineas> LineasEnMemoria(QStringList lineas);
 
 // The import cycle shared by every import dialog. The check pass refuses the whole file
 // (ArchivoRechazado) when a line does not end with "|" (an empty or blank line, also one that
-// ends the file, does not) or has the wrong number of separators; no line at all is error 62. Then the report
-// is registered and opened, and the import pass judges and stores line by line inside one
-// transaction: a line whose separators run beyond character 255 is a rejected line; the run is
+// ends the file, does not) or has the wrong number of separators; no line at all is error 62. A line
+// with NUL characters is not judged by its shape. Then the report is registered and opened, and the
+// import pass judges and stores line by line inside one transaction: a line with NULs, named by its
+// number, and one whose separators run beyond character 255 are rejected lines; the run is
 // committed only at its end, so a stop (Resultado::detenida) or a failure (thrown to the caller:
 // CorridaDeshecha for a database or runtime error of the import pass, ArchivoRechazado for a file
 // changed between the passes; basic::RuntimeError or jet::JetError before the pass) leaves the

@@ -7,6 +7,7 @@
 #include "platform/jet/Database.h"
 #include "platform/jet/Recordset.h"
 #include "platform/jet/Transaction.h"
+#include "platform/win/ImportFile.h"
 #include "platform/win/TextFile.h"
 #include "returnform/EstadoDeclaracion.h"
 #include "shared/core/Globals.h"
@@ -60,7 +61,7 @@ ImportacionBalance::ImportacionBalance(const QString& archivo)
 bool ImportacionBalance::CuentaPye() const
 {
     for (const QString& l : m_lineas)
-        if (l.count(QLatin1Char('|')) != 9)
+        if (!win::ImportFile::hasNul(l) && l.count(QLatin1Char('|')) != 9)
             return false;
     return true;
 }
@@ -69,7 +70,7 @@ bool ImportacionBalance::TerminanEnSeparador() const
 {
     for (const QString& l : m_lineas) {
         const QString t = basic::Trim(l);
-        if (!t.isEmpty() && !t.endsWith(QLatin1Char('|')))
+        if (!win::ImportFile::hasNul(l) && !t.isEmpty() && !t.endsWith(QLatin1Char('|')))
             return false;
     }
     return true;
@@ -83,6 +84,12 @@ QString ImportacionBalance::TextoError(const QString& codigo)
 ImportacionBalance::Prueba ImportacionBalance::Validar(int i)
 {
     Prueba p;
+    if (win::ImportFile::hasNul(m_lineas.at(i))) {
+        const QString legible = win::ImportFile::withoutNul(m_lineas.at(i));
+        p.sDesError = win::ImportFile::nulLineError(i + 1);
+        p.cuenta = basic::Trim(basic::UCase(legible.section(QLatin1Char('|'), 0, 0)));
+        return p;
+    }
     Aceptada a;
     QString resto = m_lineas.at(i);
     bool conInformacion = true;

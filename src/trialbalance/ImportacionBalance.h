@@ -19,13 +19,15 @@ namespace trialbalance
 class ImportacionBalance
 {
 public:
-    // Reads the whole file (UTF-8 when its bytes are valid UTF-8, else Windows-1252; a line
-    // ends at CR LF, LF or CR). A missing file is error 53.
+    // Reads the whole file as an import file (win::ImportFile: a line ends at CR LF, LF or CR).
+    // A missing file is error 53, a file that is not text error 5 (win::NotTextFile).
     explicit ImportacionBalance(const QString& archivo);
 
-    // Every line holds exactly nine "|" (an empty line does not). An empty file passes.
+    // Every line holds exactly nine "|" (an empty line does not). An empty file passes. A line
+    // with NUL characters is not judged here: Validar rejects it.
     bool CuentaPye() const;
-    // Every line that is not blank ends with "|" once its blanks are trimmed.
+    // Every line that is not blank ends with "|" once its blanks are trimmed (a line with NULs
+    // aside).
     bool TerminanEnSeparador() const;
     int Lineas() const { return int(m_lineas.size()); }
 
@@ -36,8 +38,9 @@ public:
         QString sDesError; // its text in the error report
         QString cuenta; // the account code the report names
     };
-    // Tests line i field by field; the first failing field rejects the line. An accepted line
-    // is kept for Aplicar.
+    // Tests line i field by field; the first failing field rejects the line. A line with NUL
+    // characters is rejected whole, its report text naming its number (no error code). An
+    // accepted line is kept for Aplicar.
     Prueba Validar(int i);
     // The text of an error code in the report.
     static QString TextoError(const QString& codigo);

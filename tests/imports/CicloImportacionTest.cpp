@@ -188,30 +188,93 @@ TEST_F(CicloImportacionTest, CadaLineaSeLeeEnSuCodificacion)
     }
 }
 
-// A file that is not text is refused whole with a message that names what it holds, not with the
-// separator's message; nothing is stored and no report registered.
-TEST_F(CicloImportacionTest, UnArchivoQueNoEsTextoSeRechazaNombrandoSuCodificacion)
+// Which files are text: a few stray NUL bytes, wherever they are (before or after the first
+// 4 KB, at the start, middle or end of a line, after the last line end), make only their own
+// lines rejected, each named by its number in the report, and every other line is stored; UTF-16
+// without its mark is read, a stray zero character in it too. A file that is not text (UTF-32,
+// a workbook, an image, a zip, a file mostly of zeros, even when its zeros come after 4 KB of
+// text) is refused whole with a message that names what it holds, not with the separator's
+// message; nothing is stored and no report registered.
+TEST_F(CicloImportacionTest, UnNuloSueltoRechazaSuLineaYSoloLoQueNoEsTextoSeRechazaEntero)
 {
-    QStringEncoder utf32(QStringEncoder::Utf32LE);
-    const struct {
+    const QString nulo(1, QChar(0));
+    const QString uno = gasto(kOtro, "Andina", "100");
+    const QString dos = gasto(kTercero, QString::fromUtf8("León Pérez"), "200");
+    const QString tres = gasto("20100113610", "Minera", "300");
+    const auto w = [](const QStringList& lineas) {
+        return basic::ToWindows1252(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    };
+    const QByteArray relleno(5000, ' '); // blanks after the first line's last separator
+    const QStringList todas { "20100113610|MINERA|300", kTercero + QString::fromUtf8("|LEÓN PÉREZ|200"),
+        kOtro + "|ANDINA|100" };
+    const QStringList sinDos { todas.at(0), todas.at(2) };
+    const auto error = [](const QString& ruc, int linea) {
+        return "     RUC              " + ruc.leftJustified(20) + QStringLiteral(" La línea ")
+            + QString::number(linea) + QString::fromUtf8(" tiene caracteres no válidos (nulos).");
+    };
+    const auto utf16 = [&](QStringEncoder::Encoding e, const QStringList& lineas) {
+        return QByteArray(QStringEncoder(e).encode(lineas.join(QStringLiteral("\r\n"))));
+    };
+    const QByteArray libro = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(16, '\0')
+        + QByteArray("\x3E\0\x03\0\xFE\xFF\x09\0\x06\0", 10) + QByteArray(486, '\xFF');
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0", 29)
+        + QByteArray("\x90\x91\x68\x36\xA5\x3C\x7E\x12").repeated(40);
+    struct Caso {
         const char* nombre;
         QByteArray bytes;
-    } casos[] = {
-        { "UTF-32 LE", utf32.encode(gasto(kOtro, "Andina", "100") + "\r\n") },
-        { "binaria", QByteArray("PK\x03\x04\0\0\0\0\x08\0", 10) + QByteArray(200, '\0') },
+        const char* noTexto; // the encoding its refusal names, or none when it is read
+        QStringList guardadas;
+        QStringList reporte;
     };
-    for (const auto& c : casos) {
+    const Caso casos[] = {
+        { "al inicio de una linea", w({ uno, nulo + dos, tres }), nullptr, sinDos, { error(kTercero, 2) } },
+        { "a media linea, antes de 4 KB", w({ uno, dos.left(16) + nulo + dos.mid(16), tres }), nullptr,
+            sinDos, { error(kTercero, 2) } },
+        { "a media linea, pasados 4 KB",
+            basic::ToWindows1252(uno) + relleno + w({ QString(), dos.left(16) + nulo + dos.mid(16), tres }),
+            nullptr, sinDos, { error(kTercero, 2) } },
+        { "en la ultima linea, tras su separador", w({ uno, dos }) + basic::ToWindows1252(tres + nulo),
+            nullptr, todas.mid(1), { error("20100113610", 3) } },
+        { "tras el ultimo fin de linea", w({ uno, dos, tres }) + QByteArray(1, '\0'), nullptr, todas,
+            { error(QString(), 4) } },
+        { "dos en lineas distintas",
+            w({ uno.left(14) + nulo + uno.mid(14), dos, QString(tres).replace("300", "3" + nulo + "0") }),
+            nullptr, { todas.at(1) }, { error(kOtro, 1), error("20100113610", 3) } },
+        { "UTF-16 LE sin marca", utf16(QStringEncoder::Utf16LE, { uno, dos, tres }), nullptr, todas, {} },
+        { "UTF-16 BE sin marca", utf16(QStringEncoder::Utf16BE, { uno, dos, tres }), nullptr, todas, {} },
+        { "UTF-16 LE sin marca, con un caracter nulo",
+            utf16(QStringEncoder::Utf16LE, { uno, nulo + dos, tres }), nullptr, sinDos,
+            { error(kTercero, 2) } },
+        { "UTF-32 LE", QStringEncoder(QStringEncoder::Utf32LE).encode(uno + "\r\n"), "UTF-32 LE", {}, {} },
+        { "UTF-32 BE", QStringEncoder(QStringEncoder::Utf32BE).encode(uno + "\r\n"), "UTF-32 BE", {}, {} },
+        { "libro de Excel", libro, "binaria", {}, {} },
+        { "imagen PNG", png, "binaria", {}, {} },
+        { "zip", QByteArray("PK\x03\x04\0\0\0\0\x08\0", 10) + QByteArray(200, '\0'), "binaria", {}, {} },
+        { "casi todo ceros", w({ uno }) + QByteArray(300, '\0'), "binaria", {}, {} },
+        { "ceros tras 4 KB de texto",
+            basic::ToWindows1252(uno) + relleno + w({ QString() }) + QByteArray(9000, '\0'), "binaria", {},
+            {} },
+    };
+    for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
+        shared::db().ExecuteRaw(QStringLiteral("DELETE FROM TMPF945GASREP"));
         mensajes.clear();
+        const double antes = spool();
         bytes("GASTOSREP.TXT", c.bytes);
         anexo("3", "GASTOSREP.TXT");
-        EXPECT_EQ(mensajes.texts(),
-            std::vector<QString> {
-                QString::fromUtf8("El archivo a importar no es un archivo de texto (codificación ")
-                + QString::fromLatin1(c.nombre)
-                + QString::fromUtf8("). Guárdelo como texto ANSI, UTF-8 o Unicode.") });
-        EXPECT_EQ(cuenta("TMPF945GASREP"), 0);
-        EXPECT_EQ(spool(), 0);
+        EXPECT_EQ(gastos(), c.guardadas);
+        if (c.noTexto) {
+            EXPECT_EQ(mensajes.texts(),
+                std::vector<QString> {
+                    QString::fromUtf8("El archivo a importar no es un archivo de texto (codificación ")
+                    + QString::fromLatin1(c.noTexto)
+                    + QString::fromUtf8("). Guárdelo como texto ANSI, UTF-8 o Unicode.") });
+            EXPECT_EQ(spool(), antes);
+            continue;
+        }
+        EXPECT_TRUE(ultima.completa);
+        EXPECT_EQ(ultima.conteo.rechazados, c.reporte.size());
+        EXPECT_EQ(mensajesReporte(), c.reporte);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Label.h"
 
+#include <QStringEncoder>
 #include <QTimer>
 
 namespace
@@ -26,6 +27,13 @@ class ImportacionBalanceTest : public BalanceTest
 {
 protected:
     QString dir() const { return carpeta.path(); }
+    // The import file of kRuc in the folder, byte for byte.
+    void escribir(const QByteArray& bytes) const
+    {
+        QFile f(dir() + QStringLiteral("/0947") + kRuc + QStringLiteral("2015.TXT"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
     // What a refused or failed run must leave alone: amounts already in the working table.
     void conMontos()
     {
@@ -137,6 +145,65 @@ TEST_F(ImportacionBalanceTest, UnArchivoRechazadoOFallidoDejaLaTablaComoEstaba)
         EXPECT_FALSE(ultima.completa) << c.nombre;
         EXPECT_EQ(volcar(QStringLiteral("TMPF947BALANCE")), antes) << c.nombre;
         EXPECT_EQ(boxes(), QStringLiteral("0/777/0/0")) << c.nombre;
+    }
+}
+
+// The import reads its file as every import does: a stray NUL byte, before or after the first
+// 4 KB, also after a line's last separator, rejects only its line, which the report names by its
+// number beside its account, and the other lines are transferred; a file that is not text fails
+// the run with error 5 naming what it holds, and leaves the table as it was.
+TEST_F(ImportacionBalanceTest, UnNuloSueltoRechazaSuLineaYLoQueNoEsTextoNoSeLee)
+{
+    const auto w = [](const QString& l) { return basic::ToWindows1252(l) + "\r\n"; };
+    const QByteArray relleno = w(linea({ "1041", "1", "", "1", "", "", "", "", "" })).repeated(150); // 4.5 KB
+    const QByteArray nulo(1, '\0');
+    escribir(w(linea({ "101", "10", "", "5", "", "", "", "", "" }))
+        + basic::ToWindows1252(linea({ "102", "1", "", "1", "", "", "", "7", "" })).replace("7", "7" + nulo)
+        + "\r\n" + relleno + nulo + w(linea({ "103", "2", "", "2", "", "", "", "", "" }))
+        + basic::ToWindows1252(linea({ "1042", "3", "", "3", "", "", "", "", "" })) + nulo);
+    importar(dir());
+    EXPECT_EQ(ultima.transferidos, 151);
+    EXPECT_EQ(ultima.rechazados, 3);
+    const QStringList err = QString::fromUtf8(LeerBytes(errPath())).split(QStringLiteral("\r\n"));
+    const auto error = [](const char* cuenta, int numero) {
+        return QString::fromLatin1(cuenta) + QStringLiteral("      ") + QString::fromUtf8("La línea ")
+            + QString::number(numero) + QString::fromUtf8(" tiene caracteres no válidos (nulos).");
+    };
+    EXPECT_EQ(
+        err.mid(8), (QStringList { error("102", 2), error("103", 153), error("1042", 154), QString() }));
+    EXPECT_EQ(fila(QStringLiteral("101")).at(0), QStringLiteral("10"));
+    EXPECT_EQ(fila(QStringLiteral("1041")).at(0), QStringLiteral("1"));
+    for (const char* cuenta : { "102", "103", "1042" })
+        EXPECT_EQ(fila(QString::fromLatin1(cuenta)).at(0), QStringLiteral("<null>")) << cuenta;
+
+    const QByteArray libro = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(16, '\0')
+        + QByteArray("\x3E\0\x03\0\xFE\xFF\x09\0\x06\0", 10) + QByteArray(486, '\xFF');
+    const struct {
+        const char* nombre;
+        QByteArray bytes;
+        const char* codificacion;
+    } noTexto[] = {
+        { "UTF-32",
+            QStringEncoder(QStringEncoder::Utf32LE).encode(linea({ "101", "1", "", "", "", "", "", "", "" })),
+            "UTF-32 LE" },
+        { "libro de Excel", libro, "binaria" },
+        { "ceros tras 4 KB de texto", relleno + QByteArray(6000, '\0'), "binaria" },
+    };
+    for (const auto& c : noTexto) {
+        SCOPED_TRACE(c.nombre);
+        escribir(c.bytes);
+        const QStringList antes = volcar(QStringLiteral("TMPF947BALANCE"));
+        mensajes.clear();
+        mensajes.answer(win::vbYes); // the tab's question: there is a balance already
+        importar(dir());
+        ASSERT_EQ(mensajes.count(), 2u);
+        EXPECT_EQ(mensajes.last().text,
+            QString::fromUtf8(
+                "Error Tecnico: 5 El archivo a importar no es un archivo de texto (codificación ")
+                + QString::fromLatin1(c.codificacion)
+                + QString::fromUtf8("). Guárdelo como texto ANSI, UTF-8 o Unicode."));
+        EXPECT_FALSE(ultima.completa);
+        EXPECT_EQ(volcar(QStringLiteral("TMPF947BALANCE")), antes);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "basic/Strings.h"
 #include "win/TextFile.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace win
@@ -21,36 +22,91 @@ constexpr qint64 kSample = 4 * 1024;
 
 enum class Sniffed { Bytes, Utf16LE, Utf16BE, NotText };
 
-// The encoding the first bytes of a file without a byte-order mark show. Text in UTF-16 has a
-// zero high byte in most characters (every ASCII and Latin-1 one), on the odd bytes in little
-// endian and on the even ones in big endian, and never a zero character (a zero pair).
-Sniffed sniff(const QByteArray& sample, QString& name)
+const QString kBinary = QStringLiteral("binaria");
+
+// The first bytes of files that are not text: a workbook (a compound file), a zip (a newer
+// workbook), images. A second part, when there is one, is looked for at its own offset.
+struct Signature {
+    QByteArrayView head;
+    qsizetype at = 0;
+    QByteArrayView then = {};
+};
+// clang-format off
+const Signature kSignatures[] = {
+    { "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1" },     // a workbook: a compound file
+    { "PK\x03\x04" },                           // a zip
+    { "\x89PNG\r\n\x1A\n" },
+    { "\xFF\xD8\xFF" },                         // JPEG
+    { "GIF87a" },
+    { "GIF89a" },
+    { QByteArrayView("II*\0", 4) },             // TIFF
+    { QByteArrayView("MM\0*", 4) },
+    { "BM", 6, QByteArrayView("\0\0\0\0", 4) }, // a bitmap: its reserved bytes zero
+};
+// clang-format on
+
+bool hasSignature(const QByteArray& sample)
 {
-    if (!sample.contains('\0'))
-        return Sniffed::Bytes;
-    const qsizetype pairs = sample.size() / 2;
-    qsizetype zeroEven = 0, zeroOdd = 0;
-    bool zeroPair = false;
-    for (qsizetype k = 0; k < pairs; ++k) {
-        const bool even = sample.at(2 * k) == 0, odd = sample.at(2 * k + 1) == 0;
-        zeroPair = zeroPair || (even && odd);
-        zeroEven += even;
-        zeroOdd += odd;
-    }
-    if (!zeroPair && zeroOdd * 2 > pairs)
-        return Sniffed::Utf16LE;
-    if (!zeroPair && zeroEven * 2 > pairs)
-        return Sniffed::Utf16BE;
-    // Not text: UTF-32 when every character has its two high bytes zero, else binary.
+    return std::any_of(std::begin(kSignatures), std::end(kSignatures), [&](const Signature& s) {
+        return sample.startsWith(s.head)
+            && (s.then.isEmpty()
+                || QByteArrayView(sample).sliced(qMin(s.at, sample.size())).startsWith(s.then));
+    });
+}
+
+// UTF-32 of one byte order: in every character the two high bytes zero (`high`, the offset of
+// the first of them), and most characters not zero.
+bool isUtf32(const QByteArray& sample, int high)
+{
     const qsizetype quads = sample.size() / 4;
-    bool le = quads > 0, be = quads > 0;
+    qsizetype characters = 0;
     for (qsizetype k = 0; k < quads; ++k) {
         const char* q = sample.constData() + 4 * k;
-        le = le && q[2] == 0 && q[3] == 0;
-        be = be && q[0] == 0 && q[1] == 0;
+        if (q[high] != 0 || q[high + 1] != 0)
+            return false;
+        characters += q[2 - high] != 0 || q[3 - high] != 0;
     }
-    name = le ? QStringLiteral("UTF-32 LE") : be ? QStringLiteral("UTF-32 BE") : QStringLiteral("binaria");
-    return Sniffed::NotText;
+    return characters * 2 > quads;
+}
+
+// The encoding the first bytes of a file without a byte-order mark show, `size` bytes long.
+// Text in UTF-16 has a zero high byte in most characters (every ASCII and Latin-1 one), on the
+// odd bytes in little endian and on the even ones in big endian; a zero character, two zero
+// bytes, is at most a stray one.
+Sniffed sniff(const QByteArray& sample, qint64 size, QString& name)
+{
+    const qsizetype zeros = sample.count('\0');
+    if (hasSignature(sample)) {
+        name = kBinary;
+        return Sniffed::NotText;
+    }
+    if (zeros == 0)
+        return Sniffed::Bytes;
+    for (const int high : { 2, 0 }) {
+        if (isUtf32(sample, high)) {
+            name = high ? QStringLiteral("UTF-32 LE") : QStringLiteral("UTF-32 BE");
+            return Sniffed::NotText;
+        }
+    }
+    const qsizetype pairs = sample.size() / 2;
+    qsizetype zeroPairs = 0, zeroOdd = 0, zeroEven = 0;
+    for (qsizetype k = 0; k < pairs; ++k) {
+        const bool even = sample.at(2 * k) == 0, odd = sample.at(2 * k + 1) == 0;
+        zeroPairs += even && odd;
+        zeroOdd += odd && !even;
+        zeroEven += even && !odd;
+    }
+    const qsizetype characters = pairs - zeroPairs;
+    if (zeroPairs * 8 < pairs && zeroOdd * 2 > characters)
+        return Sniffed::Utf16LE;
+    if (zeroPairs * 8 < pairs && zeroEven * 2 > characters)
+        return Sniffed::Utf16BE;
+    // More zeros here than half the whole file: mostly zeros, whatever the rest holds.
+    if (zeros * 2 > size) {
+        name = kBinary;
+        return Sniffed::NotText;
+    }
+    return Sniffed::Bytes;
 }
 
 bool endsLine(char c)
@@ -128,7 +184,7 @@ ImportFile::ImportFile(const QString& path)
         m_start = 3;
     } else {
         QString name;
-        switch (sniff(m_file.peek(kSample), name)) {
+        switch (sniff(m_file.peek(kSample), m_file.size(), name)) {
         case Sniffed::Utf16LE:
             m_encoding = Encoding::Utf16LE;
             break;
@@ -160,13 +216,15 @@ void ImportFile::rewind()
     m_pos = 0;
     m_text.clear();
     m_textPos = 0;
+    m_units = 0;
+    m_zeros = 0;
     if (m_encoding != Encoding::Bytes)
         m_decoder = QStringDecoder(
             m_encoding == Encoding::Utf16LE ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
 }
 
-// The next part of the file; false at its end. UTF-16 is decoded as it comes (a character split
-// between two parts is held by the decoder).
+// The next part of the file; false at its end, where a file mostly of zeros is found not text.
+// UTF-16 is decoded as it comes (a character split between two parts is held by the decoder).
 bool ImportFile::fill()
 {
     for (;;) {
@@ -174,15 +232,21 @@ bool ImportFile::fill()
         if (chunk.isEmpty()) {
             if (m_file.error() != QFileDevice::NoError)
                 throw RuntimeError(57);
+            if (m_zeros * 2 > m_units)
+                throw NotTextFile(kBinary);
             return false;
         }
         if (m_encoding == Encoding::Bytes) {
             m_bytes = std::move(chunk);
             m_pos = 0;
+            m_units += m_bytes.size();
+            m_zeros += m_bytes.count('\0');
             return true;
         }
         m_text = m_decoder.decode(chunk);
         m_textPos = 0;
+        m_units += m_text.size();
+        m_zeros += m_text.count(QChar(0));
         if (!m_text.isEmpty())
             return true;
     }
@@ -197,6 +261,11 @@ bool ImportFile::readLine(QString& line)
         return false;
     line = decodeLine(bytes);
     return true;
+}
+
+QString ImportFile::nulLineError(qsizetype number)
+{
+    return QString::fromUtf8("La línea %1 tiene caracteres no válidos (nulos).").arg(number);
 }
 
 QString ImportFile::decodeLine(const QByteArray& bytes)

@@ -43,7 +43,8 @@ public:
     // The lines of a file (a final line end adds no empty line).
     static QStringList readLines(const QString& path, Encoding encoding = Encoding::Windows1252);
     static QString readAll(const QString& path, Encoding encoding = Encoding::Windows1252);
-    // The lines of an import file, read as ImportFile reads them.
+    // The lines of an import file, read as ImportFile reads them (a file that is not text is
+    // RuntimeError 5, NotTextFile).
     static QStringList readImportLines(const QString& path);
     // Each line followed by CR LF; the file is created or emptied first.
     static void writeLines(

@@ -99,8 +99,7 @@ TEST_F(ImportFileTest, Utf16WithItsByteOrderMark)
 }
 
 // Without a byte-order mark, UTF-16 is told by its bytes: zero high bytes on the odd bytes
-// (little endian) or the even ones (big endian), and no zero character. Other bytes with zeros
-// are not text, and the error names what they hold.
+// (little endian) or the even ones (big endian); a stray zero character is read as one.
 TEST_F(ImportFileTest, Utf16WithoutItsMarkIsToldByItsBytes)
 {
     const QString texto = QStringLiteral("20601778891|Compañía € Señor|10|\r\nfin|");
@@ -108,26 +107,92 @@ TEST_F(ImportFileTest, Utf16WithoutItsMarkIsToldByItsBytes)
         QStringLiteral("fin|") };
     EXPECT_EQ(lines(QStringEncoder(QStringEncoder::Utf16LE).encode(texto)), esperadas);
     EXPECT_EQ(lines(QStringEncoder(QStringEncoder::Utf16BE).encode(texto)), esperadas);
+    const QString conNulo = QStringLiteral("20601778891|Compañía") + QChar(0) + QStringLiteral("Señor|10|");
+    for (const auto e : { QStringEncoder::Utf16LE, QStringEncoder::Utf16BE })
+        EXPECT_EQ(lines(QStringEncoder(e).encode(conNulo + QStringLiteral("\r\nfin|"))),
+            (QStringList { conNulo, QStringLiteral("fin|") }));
+}
 
+// A few NUL bytes, wherever they are, are read as NUL characters in their own lines; every other
+// line is read as it is.
+TEST_F(ImportFileTest, StrayNulsAreReadInTheirLines)
+{
+    const QString nul(1, QChar(0));
+    const QByteArray relleno = QByteArray("20601778891|Andina|10|\r\n").repeated(200); // 4.8 KB
+    const QStringList lineasRelleno(200, QStringLiteral("20601778891|Andina|10|"));
     const struct {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        { "start of a line", QByteArray("a|\r\n\0b|\r\nc|\r\n", 12), { "a|", nul + "b|", "c|" } },
+        { "mid-line", QByteArray("a|\r\nb\0|\r\nc|\r\n", 12), { "a|", "b" + nul + "|", "c|" } },
+        { "last line, no line end", QByteArray("a|\r\nb|\0", 7), { "a|", "b|" + nul } },
+        { "after the last line end", QByteArray("a|\r\nb|\r\n\0", 9), { "a|", "b|", nul } },
+        { "two in different lines", QByteArray("\0a|\r\nb|\r\nc\0|", 12),
+            { nul + "a|", "b|", "c" + nul + "|" } },
+        { "a zero character", QByteArray("a|\0\0b|\r\n", 8), { "a|" + nul + nul + "b|" } },
+        { "after 4 KiB", relleno + QByteArray("b\0|\r\nc|", 7),
+            lineasRelleno + QStringList { "b" + nul + "|", "c|" } },
+        { "before 4 KiB", QByteArray("b\0|\r\nc|\r\n", 8) + relleno,
+            QStringList { "b" + nul + "|", "c|" } + lineasRelleno },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lines(c.bytes), c.lines) << c.name;
+}
+
+// A file that is not text is refused whole (NotTextFile, RuntimeError 5) with a message naming
+// what it holds: UTF-32 (with or without its mark), a workbook, a zip, an image, a file mostly of
+// zeros. The first 4 KiB tell it when the file is opened; zeros that make most of a longer file
+// are told when the reading reaches its end.
+TEST_F(ImportFileTest, WhatIsNotTextIsToldByWhatItHolds)
+{
+    const QString texto = QStringLiteral("20601778891|Compañía € Señor|10|\r\nfin|");
+    const QByteArray libro = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") + QByteArray(16, '\0')
+        + QByteArray("\x3E\0\x03\0\xFE\xFF\x09\0\x06\0", 10) + QByteArray(486, '\xFF');
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\0\x10\0\0\0\x10\x08\x02\0\0\0", 29)
+        + QByteArray("\x90\x91\x68\x36\xA5\x3C\x7E\x12").repeated(40);
+    const QByteArray bmp = QByteArray("BM\x36\x03\0\0\0\0\0\0\x36\0\0\0", 14) + QByteArray(800, '\xFF');
+    const QByteArray texto8 = QByteArray("20601778891|Andina|10|\r\n").repeated(200);
+    const struct {
+        const char* name;
         QByteArray bytes;
         const char* encoding;
-    } notText[] = {
-        { QStringEncoder(QStringEncoder::Utf32LE).encode(texto), "UTF-32 LE" },
-        { QStringEncoder(QStringEncoder::Utf32BE).encode(texto), "UTF-32 BE" },
-        { utf16(texto, QStringEncoder::Utf32LE), "UTF-32 LE" }, // with its mark, which starts as UTF-16's
-        { QByteArray("a|\0\0b|\r\n", 8), "binaria" }, // a zero character
+        bool atOnce;
+    } cases[] = {
+        { "UTF-32 LE", QStringEncoder(QStringEncoder::Utf32LE).encode(texto), "UTF-32 LE", true },
+        { "UTF-32 BE", QStringEncoder(QStringEncoder::Utf32BE).encode(texto), "UTF-32 BE", true },
+        { "UTF-32 LE with its mark", utf16(texto, QStringEncoder::Utf32LE), "UTF-32 LE", true },
+        { "UTF-32 BE with its mark", utf16(texto, QStringEncoder::Utf32BE), "UTF-32 BE", true },
+        { "workbook", libro, "binaria", true },
+        { "zip", QByteArray("PK\x03\x04\x14\0\x06\0\x08\0", 10) + QByteArray("\x51\x72\x9A").repeated(100),
+            "binaria", true },
+        { "image: PNG", png, "binaria", true },
+        { "image: JPEG", QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11) + png.mid(29), "binaria", true },
+        { "image: bitmap", bmp, "binaria", true },
+        { "mostly zeros", QByteArray("a|\r\n") + QByteArray(100, '\0'), "binaria", true },
+        { "zeros after 4 KiB of text", texto8 + QByteArray(8000, '\0'), "binaria", false },
+        { "only zeros", QByteArray(9000, '\0'), "binaria", false },
     };
-    for (const auto& c : notText) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         writeFile(QStringLiteral("imp.txt"), c.bytes);
+        bool opened = false;
         try {
             ImportFile file(path(QStringLiteral("imp.txt")));
-            ADD_FAILURE() << "read as text: " << c.encoding;
+            opened = true;
+            for (QString l; file.readLine(l);) { }
+            ADD_FAILURE() << "read as text";
         } catch (const win::NotTextFile& e) {
+            EXPECT_EQ(e.number(), 5);
             EXPECT_TRUE(e.description().contains(QStringLiteral("(codificación ") + c.encoding + u')'))
                 << e.description().toStdString();
         }
+        EXPECT_EQ(opened, !c.atOnce);
     }
+    // The whole-file reader refuses it too.
+    writeFile(QStringLiteral("imp.txt"), texto8 + QByteArray(8000, '\0'));
+    EXPECT_EQ(errorOf([&] { win::TextFile::readImportLines(path(QStringLiteral("imp.txt"))); }), 5);
 }
 
 TEST_F(ImportFileTest, ErrorsCarryTheRuntimeNumbers)
