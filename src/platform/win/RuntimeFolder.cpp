@@ -28,19 +28,26 @@ bool MakePrivateFolder(const QString& path)
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0077) == 0;
 }
 
-QString PrivateRuntimeFolder()
+QStringList RuntimeFolderCandidates()
 {
+    QStringList folders;
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (MakePrivateFolder(runtime))
-        return QDir::cleanPath(runtime);
+    if (!runtime.isEmpty())
+        folders << QDir::cleanPath(runtime);
     // A shared temporary folder where another user already made the per-user folder: the
     // user's own cache folder cannot be taken that way.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty())
-        return {};
-    const QString own
-        = QDir::cleanPath(cache + QStringLiteral("/decform-runtime-") + QString::number(::geteuid()));
-    return MakePrivateFolder(own) ? own : QString();
+    if (!cache.isEmpty())
+        folders << QDir::cleanPath(cache + QStringLiteral("/decform-runtime-") + QString::number(::geteuid()));
+    return folders;
+}
+
+QString PrivateRuntimeFolder()
+{
+    for (const QString& folder : RuntimeFolderCandidates())
+        if (MakePrivateFolder(folder))
+            return folder;
+    return {};
 }
 
 } // namespace win

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace win
 {
@@ -13,8 +14,9 @@ namespace win
 // user can enter, read or write. `PrivateRuntimeFolder` is the user's runtime folder
 // ($XDG_RUNTIME_DIR, or the per-user folder Qt takes when that is not set) when it passes
 // that check, otherwise a per-user folder under the user's cache folder; the empty string when
-// neither passes.
+// neither passes. `RuntimeFolderCandidates` names those folders, in the order they are tried.
 bool MakePrivateFolder(const QString& path);
 QString PrivateRuntimeFolder();
+QStringList RuntimeFolderCandidates();
 
 } // namespace win
