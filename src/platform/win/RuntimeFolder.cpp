@@ -28,7 +28,11 @@ bool MakePrivateFolder(const QString& path)
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0077) == 0;
 }
 
-QStringList RuntimeFolderCandidates()
+namespace
+{
+
+// The folders PrivateRuntimeFolder tries, in order.
+QStringList foldersTried()
 {
     QStringList folders;
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -42,12 +46,25 @@ QStringList RuntimeFolderCandidates()
     return folders;
 }
 
+} // namespace
+
 QString PrivateRuntimeFolder()
 {
-    for (const QString& folder : RuntimeFolderCandidates())
+    for (const QString& folder : foldersTried())
         if (MakePrivateFolder(folder))
             return folder;
     return {};
+}
+
+QStringList RuntimeFolderCandidates()
+{
+    QStringList folders = foldersTried();
+    // Qt passes over a runtime folder it finds wrong, for one of its own: the user who named it
+    // is told about it first.
+    const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!named.isEmpty() && !folders.contains(QDir::cleanPath(named)))
+        folders.prepend(QDir::cleanPath(named));
+    return folders;
 }
 
 } // namespace win
