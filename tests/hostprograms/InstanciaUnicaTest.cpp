@@ -31,10 +31,12 @@ TEST(InstanciaUnica, DeDosCopiasSoloUnaCorreHayaLoQueHayaEnLaRutaDelBloqueo)
     };
     std::vector<Caso> casos = {
         { "nothing", [](const QString&, const QString&) { return true; } },
-        { "an empty lock file", [](const QString& r, const QString&) { return QFile(r).open(QIODevice::WriteOnly); } },
+        { "an empty lock file",
+            [](const QString& r, const QString&) { return QFile(r).open(QIODevice::WriteOnly); } },
         { "the lock file of a copy that was killed",
             [](const QString& r, const QString& programa) {
-                support::OtroProceso muerto(support::OtroProceso::Retiene::Bloqueo, QFileInfo(r).path(), programa);
+                support::OtroProceso muerto(
+                    support::OtroProceso::Retiene::Bloqueo, QFileInfo(r).path(), programa);
                 muerto.matar();
                 return muerto.listo() && QFile::exists(r);
             } },
@@ -47,7 +49,8 @@ TEST(InstanciaUnica, DeDosCopiasSoloUnaCorreHayaLoQueHayaEnLaRutaDelBloqueo)
         int n = 0;
         for (const Caso& c : casos) {
             for (const bool otraCopia : { false, true }) {
-                SCOPED_TRACE(programa.toStdString() + " over " + c.nombre + (otraCopia ? ", another copy running" : ""));
+                SCOPED_TRACE(programa.toStdString() + " over " + c.nombre
+                    + (otraCopia ? ", another copy running" : ""));
                 // A runtime folder of each case's own.
                 const QString carpeta = carpetaRuntime(ws, QStringLiteral("run-%1").arg(++n));
                 const QString ruta = carpeta + u'/' + programa + QStringLiteral(".lock");
@@ -59,7 +62,8 @@ TEST(InstanciaUnica, DeDosCopiasSoloUnaCorreHayaLoQueHayaEnLaRutaDelBloqueo)
                 // The other copy starts first, over what was left, and holds the lock.
                 std::unique_ptr<support::OtroProceso> otra;
                 if (otraCopia)
-                    otra = std::make_unique<support::OtroProceso>(support::OtroProceso::Retiene::Bloqueo, carpeta, programa);
+                    otra = std::make_unique<support::OtroProceso>(
+                        support::OtroProceso::Retiene::Bloqueo, carpeta, programa);
                 const Corrida r = ejecutar(ws, programa, { lineaComando() }, QStringLiteral("run-%1").arg(n));
                 EXPECT_EQ(r.error.contains(kRechazo), otraCopia) << r.error.toStdString();
                 EXPECT_FALSE(r.error.contains(QStringLiteral("archivo de bloqueo"))) << r.error.toStdString();
@@ -90,7 +94,9 @@ TEST(InstanciaUnica, SinCarpetaPrivadaParaElBloqueoNoCorreYLoDice)
         SCOPED_TRACE(programa.toStdString());
         const Corrida r = ejecutar(ws, programa, { lineaComando() }, QStringLiteral("no-es-carpeta"));
         EXPECT_EQ(r.estado, 1);
-        EXPECT_TRUE(r.error.contains(QStringLiteral("Presentación Varquela: No se pudo tomar el archivo de bloqueo %1/%2.lock ni %1/decform-runtime-%3/%2.lock, que evita que se ejecuten dos copias del programa a la vez")
+        EXPECT_TRUE(r.error.contains(QStringLiteral(
+            "Presentación Varquela: No se pudo tomar el archivo de bloqueo %1/%2.lock ni "
+            "%1/decform-runtime-%3/%2.lock, que evita que se ejecuten dos copias del programa a la vez")
                                          .arg(archivo, programa)
                                          .arg(::geteuid())))
             << r.error.toStdString();

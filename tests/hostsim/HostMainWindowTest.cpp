@@ -6,8 +6,8 @@
 #include "win/HostWindow.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -70,12 +70,14 @@ TEST_F(VentanaHost, ASecondWindowAnnouncesItselfOnceTheFirstCloses)
 {
     auto primera = std::make_unique<HostMainWindow>(ws.root());
     HostMainWindow segunda(ws.root());
-    EXPECT_TRUE(segunda.textoBitacora().contains("No se pudo anunciar la ventana \"Zelmora\": otro programa ya "
-                                                 "anuncia esta ventana; se anunciará cuando termine"))
+    EXPECT_TRUE(
+        segunda.textoBitacora().contains("No se pudo anunciar la ventana \"Zelmora\": otro programa ya "
+                                         "anuncia esta ventana; se anunciará cuando termine"))
         << segunda.textoBitacora().toStdString();
     primera.reset();
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return segunda.textoBitacora().contains("La ventana \"Zelmora\" se anuncia desde ahora."); }, 10000))
+        [&] { return segunda.textoBitacora().contains("La ventana \"Zelmora\" se anuncia desde ahora."); },
+        10000))
         << segunda.textoBitacora().toStdString();
     EXPECT_TRUE(win::cWindows().ExisteVentana("Zelmora"));
 }

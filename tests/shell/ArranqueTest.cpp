@@ -90,7 +90,8 @@ TEST_F(ArranqueTest, OtraVentanaNoCuentaComoIntegrador)
 TEST_F(ArranqueTest, LoQueHayEnLaRutaDelBloqueoNoImpideArrancarUnaVez)
 {
     std::vector<support::EntradaAjena> casos = support::EntradasAjenas();
-    casos.insert(casos.begin(), { "an empty lock file", [](const QString& r) { return QFile(r).open(QIODevice::WriteOnly); } });
+    casos.insert(casos.begin(),
+        { "an empty lock file", [](const QString& r) { return QFile(r).open(QIODevice::WriteOnly); } });
     win::HostWindowAnnouncer integrador(shell::kTituloIntegrador, prefijo);
     for (const support::EntradaAjena& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -120,9 +121,10 @@ TEST_F(ArranqueTest, SinBloqueoNoArrancaYNombraElArchivo)
     EXPECT_EQ(instancia, nullptr);
     ASSERT_EQ(cajas.count(), 1u);
     EXPECT_EQ(cajas.last().text,
-        QStringLiteral("No se pudo tomar el archivo de bloqueo %1/decform.lock, que evita que se ejecuten dos "
-                       "copias del programa a la vez: su carpeta no es privada del usuario (suya y sin acceso para "
-                       "otros usuarios) ni se pudo crear así.")
+        QStringLiteral(
+            "No se pudo tomar el archivo de bloqueo %1/decform.lock, que evita que se ejecuten dos "
+            "copias del programa a la vez: su carpeta no es privada del usuario (suya y sin acceso para "
+            "otros usuarios) ni se pudo crear así.")
             .arg(abierta.path()));
     EXPECT_EQ(cajas.last().title, QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
     EXPECT_EQ(cajas.last().icon, win::vbCritical);

@@ -35,7 +35,9 @@ const std::vector<EntradaAjena>& EntradasAjenas()
 {
     static const std::vector<EntradaAjena> entradas = {
         { "a folder",
-            [](const QString& r) { return QDir().mkdir(r) && escribir(r + "/dentro.txt", "de otro programa\n"); } },
+            [](const QString& r) {
+                return QDir().mkdir(r) && escribir(r + "/dentro.txt", "de otro programa\n");
+            } },
         { "a link to a file",
             [](const QString& r) {
                 return escribir(r + "-destino", "no se toca\n") && QFile::link(r + "-destino", r);
@@ -64,7 +66,8 @@ QString Describir(const QString& ruta)
         return QStringLiteral("FIFO") + duenio;
     if (S_ISDIR(st.st_mode)) {
         QString d = QStringLiteral("carpeta") + duenio;
-        for (const QString& n : QDir(ruta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        for (const QString& n :
+            QDir(ruta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             d += u' ' + n + u'=' + QString::fromUtf8(bytesDe(ruta + u'/' + n));
         return d;
     }
@@ -76,8 +79,8 @@ QString Describir(const QString& ruta)
 QString Apartado(const QString& ruta)
 {
     const QFileInfo info(ruta);
-    const QStringList hay = info.dir().entryList({ info.fileName() + QStringLiteral(".apartado-*") },
-        QDir::AllEntries | QDir::Hidden | QDir::System);
+    const QStringList hay = info.dir().entryList(
+        { info.fileName() + QStringLiteral(".apartado-*") }, QDir::AllEntries | QDir::Hidden | QDir::System);
     EXPECT_LE(hay.size(), 1) << hay.join(u' ').toStdString();
     return hay.isEmpty() ? QString() : info.dir().filePath(hay.first());
 }

@@ -8,7 +8,7 @@ namespace support
 
 OtroProceso::OtroProceso(Retiene retiene, const QString& lugar, const QString& nombre, bool enEspera)
     : m_que((retiene == Retiene::Bloqueo ? QByteArrayLiteral("bloqueo ") : QByteArrayLiteral("anuncio "))
-          + nombre.toUtf8())
+        + nombre.toUtf8())
 {
     const QString que = retiene == Retiene::Bloqueo ? QStringLiteral("bloqueo") : QStringLiteral("anuncio");
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();

@@ -110,9 +110,8 @@ HostMainWindow::HostMainWindow(const QString& workspaceDir, QWidget* parent)
     m_anuncio = std::make_unique<win::HostWindowAnnouncer>(windowTitle());
     if (!m_anuncio->isAnnouncing())
         anotar(QStringLiteral("No se pudo anunciar la ventana \"%1\": %2").arg(windowTitle(), m_anuncio->errorString()));
-    connect(m_anuncio.get(), &win::HostWindowAnnouncer::announced, this, [this] {
-        anotar(QStringLiteral("La ventana \"%1\" se anuncia desde ahora.").arg(windowTitle()));
-    });
+    connect(m_anuncio.get(), &win::HostWindowAnnouncer::announced, this,
+        [this] { anotar(QStringLiteral("La ventana \"%1\" se anuncia desde ahora.").arg(windowTitle())); });
     refrescar();
 }
 

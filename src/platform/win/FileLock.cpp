@@ -43,7 +43,8 @@ FileLock::FileLock(const QString& path)
 {
     // Everything is done relative to the folder, which is also what those who put aside what
     // stands at the path lock.
-    m_folder = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_folder
+        = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) {
         fail(QStringLiteral("no se pudo abrir su carpeta"), errno);
         return;
@@ -102,7 +103,8 @@ FileLock::Step FileLock::attempt()
     }
     // The file locked may be one its holder removed just before: only the one at the path counts.
     struct stat atPath;
-    if (::fstatat(m_folder, m_name.constData(), &atPath, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(opened, atPath)) {
+    if (::fstatat(m_folder, m_name.constData(), &atPath, AT_SYMLINK_NOFOLLOW) != 0
+        || !sameFile(opened, atPath)) {
         ::close(fd);
         return Step::Again;
     }
@@ -127,7 +129,8 @@ FileLock::Step FileLock::setAside(unsigned long long device, unsigned long long 
             const QByteArray aside = prefix + QByteArray::number(n);
             // The entry itself moves, whatever it is: a link is not followed, a folder keeps
             // what it holds. NOREPLACE: nothing already aside is overwritten.
-            if (::renameat2(m_folder, m_name.constData(), m_folder, aside.constData(), RENAME_NOREPLACE) == 0) {
+            if (::renameat2(m_folder, m_name.constData(), m_folder, aside.constData(), RENAME_NOREPLACE)
+                == 0) {
                 m_setAside = QFileInfo(m_path).path() + u'/' + QFile::decodeName(aside);
                 break;
             }

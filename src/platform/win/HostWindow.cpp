@@ -60,12 +60,14 @@ struct SocketAddress {
         folder = ::open(QFile::encodeName(info.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         const QString viaFolder = QStringLiteral("/proc/self/fd/%1").arg(folder);
         struct stat st;
-        if (folder < 0 || ::stat(QFile::encodeName(viaFolder).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-            error = QStringLiteral("la ruta %1 es más larga de lo que admite un socket local (%2 bytes, caben "
-                                   "%3) y no se pudo abreviar por /proc/self/fd")
-                        .arg(path)
-                        .arg(native.size())
-                        .arg(kLongestAddress);
+        if (folder < 0 || ::stat(QFile::encodeName(viaFolder).constData(), &st) != 0
+            || !S_ISDIR(st.st_mode)) {
+            error
+                = QStringLiteral("la ruta %1 es más larga de lo que admite un socket local (%2 bytes, caben "
+                                 "%3) y no se pudo abreviar por /proc/self/fd")
+                      .arg(path)
+                      .arg(native.size())
+                      .arg(kLongestAddress);
             return;
         }
         address = viaFolder + u'/' + info.fileName();
@@ -162,8 +164,9 @@ void HostWindowAnnouncer::listen()
     m_guard = std::make_unique<FileLock>(m_path + QStringLiteral(".lock"));
     if (m_guard->state() != FileLock::State::Held) {
         const bool elsewhere = m_guard->state() == FileLock::State::HeldElsewhere;
-        m_error = elsewhere ? QStringLiteral("otro programa ya anuncia esta ventana; se anunciará cuando termine")
-                            : QStringLiteral("no se pudo tomar %1: %2").arg(m_guard->path(), m_guard->errorString());
+        m_error = elsewhere
+            ? QStringLiteral("otro programa ya anuncia esta ventana; se anunciará cuando termine")
+            : QStringLiteral("no se pudo tomar %1: %2").arg(m_guard->path(), m_guard->errorString());
         m_guard.reset();
         if (elsewhere)
             m_retry->start();

@@ -42,7 +42,8 @@ QStringList foldersTried()
     // user's own cache folder cannot be taken that way.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (!cache.isEmpty())
-        folders << QDir::cleanPath(cache + QStringLiteral("/decform-runtime-") + QString::number(::geteuid()));
+        folders << QDir::cleanPath(
+            cache + QStringLiteral("/decform-runtime-") + QString::number(::geteuid()));
     return folders;
 }
 

@@ -6,22 +6,26 @@
 #include <QDir>
 #include <QStringList>
 
-namespace win {
+namespace win
+{
 
-namespace {
+namespace
+{
 
 QString lockFileName(const QString& programName)
 {
     QString name;
     for (QChar c : programName)
-        name += (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')) ? c : QLatin1Char('_');
+        name += (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')) ? c
+                                                                                         : QLatin1Char('_');
     return name + QStringLiteral(".lock");
 }
 
 QString refusal(const QString& paths, const QString& why)
 {
-    return QStringLiteral("No se pudo tomar el archivo de bloqueo %1, que evita que se ejecuten dos copias del "
-                          "programa a la vez: %2.")
+    return QStringLiteral(
+        "No se pudo tomar el archivo de bloqueo %1, que evita que se ejecuten dos copias del "
+        "programa a la vez: %2.")
         .arg(paths, why);
 }
 
@@ -35,10 +39,12 @@ QString noPrivateFolder(const QStringList& folders, const QString& file)
         return refusal(file, QStringLiteral("no hay una carpeta privada del usuario donde crearlo"));
     return refusal(paths.join(QStringLiteral(" ni ")),
         paths.size() == 1
-            ? QStringLiteral("su carpeta no es privada del usuario (suya y sin acceso para otros usuarios) ni "
-                             "se pudo crear así")
-            : QStringLiteral("sus carpetas no son privadas del usuario (suyas y sin acceso para otros usuarios) "
-                             "ni se pudieron crear así"));
+            ? QStringLiteral(
+                "su carpeta no es privada del usuario (suya y sin acceso para otros usuarios) ni "
+                "se pudo crear así")
+            : QStringLiteral(
+                "sus carpetas no son privadas del usuario (suyas y sin acceso para otros usuarios) "
+                "ni se pudieron crear así"));
 }
 
 } // namespace
@@ -49,7 +55,8 @@ SingleInstance::SingleInstance(const QString& programName, const QString& folder
     const QString dir
         = folder.isEmpty() ? PrivateRuntimeFolder() : (MakePrivateFolder(folder) ? folder : QString());
     if (dir.isEmpty()) {
-        m_error = noPrivateFolder(folder.isEmpty() ? RuntimeFolderCandidates() : QStringList { folder }, file);
+        m_error
+            = noPrivateFolder(folder.isEmpty() ? RuntimeFolderCandidates() : QStringList { folder }, file);
         return;
     }
     m_path = QDir(dir).filePath(file);

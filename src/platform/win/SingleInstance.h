@@ -3,7 +3,8 @@
 #include <QString>
 #include <memory>
 
-namespace win {
+namespace win
+{
 
 class FileLock;
 
@@ -14,7 +15,8 @@ class FileLock;
 // holds, is taken over, and whatever else stands at the path is put aside (win::FileLock).
 // When the lock can be had neither way (no private folder, a file that cannot be made) the
 // program does not run: errorString() is the message that says so, naming the path.
-class SingleInstance {
+class SingleInstance
+{
 public:
     explicit SingleInstance(const QString& programName, const QString& folder = QString());
     ~SingleInstance();

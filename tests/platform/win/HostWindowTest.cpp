@@ -125,7 +125,8 @@ TEST_F(HostWindow, WhatIsNotThisUsersHostIsNotTakenForItNorBlocksIt)
 // another announced waits, and announces as soon as the other is gone, killed or closed.
 TEST_F(HostWindow, AHostThatWaitsTakesOverWhenTheOtherIsGone)
 {
-    auto other = std::make_unique<support::OtroProceso>(support::OtroProceso::Retiene::Anuncio, prefix, zelmora);
+    auto other
+        = std::make_unique<support::OtroProceso>(support::OtroProceso::Retiene::Anuncio, prefix, zelmora);
     ASSERT_TRUE(other->listo());
     EXPECT_TRUE(windows.ExisteVentana(zelmora)) << "a host in another process of this user";
     auto second = std::make_unique<HostWindowAnnouncer>(zelmora, prefix);
@@ -139,7 +140,8 @@ TEST_F(HostWindow, AHostThatWaitsTakesOverWhenTheOtherIsGone)
     other->matar();
     const QString path = HostWindowSocketPath(zelmora, prefix);
     EXPECT_TRUE(QFile::exists(path)) << "the killed host's socket file";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second->isAnnouncing(); }, 10000)) << second->errorString().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->isAnnouncing(); }, 10000))
+        << second->errorString().toStdString();
     EXPECT_EQ(announced.count(), 1);
     EXPECT_FALSE(second->isWaiting());
     EXPECT_TRUE(windows.ExisteVentana(zelmora));

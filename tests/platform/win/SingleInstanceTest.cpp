@@ -16,9 +16,9 @@
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace win;
 
@@ -87,7 +87,8 @@ TEST(SingleInstance, OfTwoCopiesStartedTogetherOnlyOneRunsWhateverIsAtThePath)
     for (const support::EntradaAjena& a : support::EntradasAjenas())
         estados.push_back({ a.nombre, a.dejar, false, true });
 
-    for (const QString programa : { QStringLiteral("decform"), QStringLiteral("decsummary"), QStringLiteral("deccheck") }) {
+    for (const QString programa :
+        { QStringLiteral("decform"), QStringLiteral("decsummary"), QStringLiteral("deccheck") }) {
         programaActual = &programa;
         for (const Estado& e : estados) {
             SCOPED_TRACE(programa.toStdString() + ", lock path holding " + e.nombre);
@@ -95,7 +96,8 @@ TEST(SingleInstance, OfTwoCopiesStartedTogetherOnlyOneRunsWhateverIsAtThePath)
             const QString ruta = carpeta.filePath(programa + ".lock");
             if (!e.dejar(ruta)) {
                 EXPECT_TRUE(e.ajeno) << "could not make it";
-                std::cout << "[ SKIPPED  ] " << programa.toStdString() << ", " << e.nombre << ": needs root\n";
+                std::cout << "[ SKIPPED  ] " << programa.toStdString() << ", " << e.nombre
+                          << ": needs root\n";
                 continue;
             }
             // Not read when it is a pipe: opening one waits for a writer.
@@ -103,7 +105,8 @@ TEST(SingleInstance, OfTwoCopiesStartedTogetherOnlyOneRunsWhateverIsAtThePath)
 
             std::unique_ptr<support::OtroProceso> copias[2];
             for (auto& c : copias)
-                c = support::OtroProceso::enEspera(support::OtroProceso::Retiene::Bloqueo, carpeta.path(), programa);
+                c = support::OtroProceso::enEspera(
+                    support::OtroProceso::Retiene::Bloqueo, carpeta.path(), programa);
             for (auto& c : copias)
                 c->soltar();
             QByteArrayList respuestas;
@@ -238,10 +241,10 @@ TEST(SingleInstance, TheRuntimeFolderFallsBackToFoldersOfTheUsersOwn)
     // environment names first.
     ::chmod(QFile::encodeName(propia), 01777);
     EXPECT_EQ(PrivateRuntimeFolder(), QString());
-    const QString deQt = tmp.filePath("runtime");
+    const QString nombrada = tmp.filePath("runtime");
     const SingleInstance sinCarpeta(QStringLiteral("decform"));
     EXPECT_FALSE(sinCarpeta.holdsLock() || sinCarpeta.PrevInstance());
     EXPECT_TRUE(sinCarpeta.errorString().startsWith(
-        "No se pudo tomar el archivo de bloqueo " + deQt + "/decform.lock ni " + propia + "/decform.lock, "))
+        "No se pudo tomar el archivo de bloqueo " + nombrada + "/decform.lock ni " + propia + "/decform.lock, "))
         << sinCarpeta.errorString().toStdString();
 }
