@@ -129,11 +129,8 @@ FileLock::Step FileLock::setAside(unsigned long long device, unsigned long long 
             const QByteArray aside = prefix + QByteArray::number(n);
             // The entry itself moves, whatever it is: a link is not followed, a folder keeps
             // what it holds. NOREPLACE: nothing already aside is overwritten.
-            if (::renameat2(m_folder, m_name.constData(), m_folder, aside.constData(), RENAME_NOREPLACE)
-                == 0) {
-                m_setAside = QFileInfo(m_path).path() + u'/' + QFile::decodeName(aside);
+            if (::renameat2(m_folder, m_name.constData(), m_folder, aside.constData(), RENAME_NOREPLACE) == 0)
                 break;
-            }
             if (errno != EEXIST || n == 1000) {
                 step = fail(QStringLiteral("lo que hay en esa ruta no es un archivo de bloqueo y no se pudo "
                                            "apartar"),

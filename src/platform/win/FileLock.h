@@ -33,8 +33,6 @@ public:
     QString path() const { return m_path; }
     // Why the lock is Unavailable, in words for the user; empty otherwise.
     QString errorString() const { return m_error; }
-    // Where what stood at the path was put aside; empty when nothing was.
-    QString setAsidePath() const { return m_setAside; }
 
 private:
     enum class Step { Done, Again };
@@ -48,7 +46,6 @@ private:
     int m_fd = -1;
     State m_state = State::Unavailable;
     QString m_error;
-    QString m_setAside;
 };
 
 } // namespace win
