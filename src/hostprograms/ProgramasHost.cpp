@@ -52,12 +52,17 @@ Mensaje mensajeCritico(const QString& texto, const QString& titulo = TituloProgr
     return { texto, titulo, win::vbOKOnly | win::vbCritical };
 }
 
-bool otraInstancia(const win::SingleInstance& instancia)
+// True, with the message shown, when the program may not run: another copy is running, or the
+// lock that would tell cannot be had.
+bool instanciaRechazada(const win::SingleInstance& instancia)
 {
-    if (!instancia.PrevInstance())
+    if (instancia.holdsLock())
         return false;
-    mostrar({ QStringLiteral("La aplicación ya se encuentra en Ejecución"), TituloPrograma,
-        win::vbOKOnly | win::vbInformation });
+    if (instancia.PrevInstance())
+        mostrar({ QStringLiteral("La aplicación ya se encuentra en Ejecución"), TituloPrograma,
+            win::vbOKOnly | win::vbInformation });
+    else
+        mostrar(mensajeCritico(instancia.errorString()));
     return true;
 }
 
@@ -277,7 +282,7 @@ int chequeo(const QStringList& argumentos)
 int iniciar(const QString& programa, int (*procedimiento)(const QStringList&), const QStringList& argumentos)
 {
     const win::SingleInstance instancia(programa);
-    if (otraInstancia(instancia))
+    if (instanciaRechazada(instancia))
         return NoHecho;
     try {
         return procedimiento(argumentos);

@@ -19,10 +19,15 @@ bool Arranque(std::unique_ptr<win::SingleInstance>& instancia, const OpcionesArr
             QStringLiteral("Error al ejecutar el módulo"));
         return false;
     }
+    const QString titulo = QStringLiteral("Declaración Pago Anual Impuesto a la Renta");
     auto lock = std::make_unique<win::SingleInstance>(QStringLiteral("decform"), opciones.carpetaBloqueo);
     if (lock->PrevInstance()) {
-        win::MsgBox(QStringLiteral("La Aplicación ya se encuentra en ejecución"), win::vbInformation,
-            QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+        win::MsgBox(QStringLiteral("La Aplicación ya se encuentra en ejecución"), win::vbInformation, titulo);
+        return false;
+    }
+    // Without the lock a second copy could not be told: none runs unknowingly beside another.
+    if (!lock->holdsLock()) {
+        win::MsgBox(lock->errorString(), win::vbCritical, titulo);
         return false;
     }
     instancia = std::move(lock);

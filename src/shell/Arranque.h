@@ -12,7 +12,8 @@ namespace shell
 {
 
 // The start routine's checks, before the main window exists: decform runs only while the host
-// integrator's window "Zelmora" is open, and only once. The host check comes first.
+// integrator's window "Zelmora" is open, and only once: a start that cannot take the instance lock
+// is refused too, with a message naming it. The host check comes first.
 // On a refusal the message is shown (through win::MsgBox) and false comes back: the caller
 // ends the program at once, before reading any setting or opening the database.
 // On success `instancia` holds the instance lock for as long as the caller keeps it.

@@ -1,14 +1,19 @@
-// The previous-instance check of decsummary and deccheck, started as processes: a lock file
-// left by a copy that ended never keeps the next run out; a running copy does.
+// The previous-instance check of decsummary and deccheck, started as processes: whatever is left
+// at the lock's path (the file of a copy that ended, or something that is no lock file at all),
+// of two copies exactly one runs; a run that cannot have the lock does not run, and says why.
 #include "AyudaProgramas.h"
 
+#include "support/EntradasAjenas.h"
 #include "support/OtroProceso.h"
+#include "support/VariableDeEntorno.h"
 #include "support/Workspace.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace hostprogtest;
 
@@ -17,38 +22,84 @@ namespace
 
 const QString kRechazo = QStringLiteral("La aplicación ya se encuentra en Ejecución");
 
-TEST(InstanciaUnica, SoloUnaCopiaEnEjecucionRechazaLaCorrida)
+TEST(InstanciaUnica, DeDosCopiasSoloUnaCorreHayaLoQueHayaEnLaRutaDelBloqueo)
 {
-    enum class Deja { Vacio, CopiaMatada, CopiaViva };
-    const struct {
-        const char* nombre;
-        Deja deja;
-    } casos[] = {
-        { "an empty lock file", Deja::Vacio },
-        { "the lock file of a copy that was killed", Deja::CopiaMatada },
-        { "a running copy", Deja::CopiaViva },
+    struct Caso {
+        std::string nombre;
+        std::function<bool(const QString& ruta, const QString& programa)> dejar;
+        bool ajeno = false; // no lock file: put aside
     };
-    for (const char* programa : { "decsummary", "deccheck" }) {
-        for (const auto& c : casos) {
-            SCOPED_TRACE(std::string(programa) + " after " + c.nombre);
-            const test::Workspace ws;
-            const QString carpeta = carpetaRuntime(ws);
-            std::unique_ptr<support::OtroProceso> otro;
-            if (c.deja == Deja::Vacio) {
-                QFile f(carpeta + u'/' + QString::fromLatin1(programa) + QStringLiteral(".lock"));
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            } else {
-                otro = std::make_unique<support::OtroProceso>(
-                    support::OtroProceso::Retiene::Bloqueo, carpeta, QString::fromLatin1(programa));
-                ASSERT_TRUE(otro->listo());
-                if (c.deja == Deja::CopiaMatada)
-                    otro->matar();
+    std::vector<Caso> casos = {
+        { "nothing", [](const QString&, const QString&) { return true; } },
+        { "an empty lock file",
+            [](const QString& r, const QString&) { return QFile(r).open(QIODevice::WriteOnly); } },
+        { "the lock file of a copy that was killed",
+            [](const QString& r, const QString& programa) {
+                support::OtroProceso muerto(
+                    support::OtroProceso::Retiene::Bloqueo, QFileInfo(r).path(), programa);
+                muerto.matar();
+                return muerto.listo() && QFile::exists(r);
+            } },
+    };
+    for (const support::EntradaAjena& a : support::EntradasAjenas())
+        casos.push_back({ a.nombre, [&a](const QString& r, const QString&) { return a.dejar(r); }, true });
+
+    for (const QString programa : { QStringLiteral("decsummary"), QStringLiteral("deccheck") }) {
+        const test::Workspace ws;
+        int n = 0;
+        for (const Caso& c : casos) {
+            for (const bool otraCopia : { false, true }) {
+                SCOPED_TRACE(programa.toStdString() + " over " + c.nombre
+                    + (otraCopia ? ", another copy running" : ""));
+                // A runtime folder of each case's own.
+                const QString carpeta = carpetaRuntime(ws, QStringLiteral("run-%1").arg(++n));
+                const QString ruta = carpeta + u'/' + programa + QStringLiteral(".lock");
+                if (!c.dejar(ruta, programa)) {
+                    EXPECT_TRUE(c.ajeno) << "could not make it";
+                    continue; // the other user's file, not root
+                }
+                const QString antes = support::Describir(ruta);
+                // The other copy starts first, over what was left, and holds the lock.
+                std::unique_ptr<support::OtroProceso> otra;
+                if (otraCopia)
+                    otra = std::make_unique<support::OtroProceso>(
+                        support::OtroProceso::Retiene::Bloqueo, carpeta, programa);
+                const Corrida r = ejecutar(ws, programa, { lineaComando() }, QStringLiteral("run-%1").arg(n));
+                EXPECT_EQ(r.error.contains(kRechazo), otraCopia) << r.error.toStdString();
+                EXPECT_FALSE(r.error.contains(QStringLiteral("archivo de bloqueo"))) << r.error.toStdString();
+                if (otraCopia)
+                    EXPECT_EQ(r.estado, 1);
+                else
+                    EXPECT_FALSE(QFile::exists(ruta)) << "the lock file of a run that ended stays";
+                if (c.ajeno)
+                    EXPECT_EQ(support::Describir(support::Apartado(ruta)).toStdString(), antes.toStdString())
+                        << "put aside whole";
             }
-            const Corrida r = ejecutar(ws, QString::fromLatin1(programa), { lineaComando() });
-            EXPECT_EQ(r.error.contains(kRechazo), c.deja == Deja::CopiaViva) << r.error.toStdString();
-            if (c.deja == Deja::CopiaViva)
-                EXPECT_EQ(r.estado, 1);
         }
+    }
+}
+
+// No folder of the user's own where the lock could be: the program does not run, and its message
+// names the lock file in each folder it looked at.
+TEST(InstanciaUnica, SinCarpetaPrivadaParaElBloqueoNoCorreYLoDice)
+{
+    const test::Workspace ws;
+    const QString archivo = ws.root() + QStringLiteral("/no-es-carpeta");
+    ASSERT_TRUE(QFile(archivo).open(QIODevice::WriteOnly));
+    // The runtime folder, the one Qt would take instead under the temporary folder, the one under
+    // the cache folder: none can be made.
+    const support::VariableDeEntorno temporal("TMPDIR", QFile::encodeName(archivo));
+    const support::VariableDeEntorno cache("XDG_CACHE_HOME", QFile::encodeName(archivo));
+    for (const QString programa : { QStringLiteral("decsummary"), QStringLiteral("deccheck") }) {
+        SCOPED_TRACE(programa.toStdString());
+        const Corrida r = ejecutar(ws, programa, { lineaComando() }, QStringLiteral("no-es-carpeta"));
+        EXPECT_EQ(r.estado, 1);
+        EXPECT_TRUE(r.error.contains(QStringLiteral(
+            "Presentación Varquela: No se pudo tomar el archivo de bloqueo %1/%2.lock ni "
+            "%1/decform-runtime-%3/%2.lock, que evita que se ejecuten dos copias del programa a la vez")
+                                         .arg(archivo, programa)
+                                         .arg(::geteuid())))
+            << r.error.toStdString();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -61,6 +62,46 @@ TEST_F(VentanaHost, IsAnnouncedAsZelmoraAndListsTaxpayersWithTheirReturns)
         EXPECT_EQ(buscar(arbol, "Grabada 2015 / 0947")->text(1), "válida, cNumero 123456");
     }
     EXPECT_FALSE(win::cWindows().ExisteVentana("Zelmora"));
+}
+
+// A second window opened while the first is announced says it is not, and announces itself (and
+// says so) once the first closes.
+TEST_F(VentanaHost, ASecondWindowAnnouncesItselfOnceTheFirstCloses)
+{
+    auto primera = std::make_unique<HostMainWindow>(ws.root());
+    HostMainWindow segunda(ws.root());
+    EXPECT_TRUE(
+        segunda.textoBitacora().contains("No se pudo anunciar la ventana \"Zelmora\": otro programa ya "
+                                         "anuncia esta ventana; se anunciará cuando termine"))
+        << segunda.textoBitacora().toStdString();
+    primera.reset();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return segunda.textoBitacora().contains("La ventana \"Zelmora\" se anuncia desde ahora."); },
+        10000))
+        << segunda.textoBitacora().toStdString();
+    EXPECT_TRUE(win::cWindows().ExisteVentana("Zelmora"));
+}
+
+// A runtime folder longer than a socket's address holds (a long XDG_RUNTIME_DIR): the window is
+// announced all the same, and decform started from it finds it: it takes its lock, which it does
+// only once it has found the window.
+TEST_F(VentanaHost, InALongRuntimeFolderDecformFindsTheWindow)
+{
+    ASSERT_FALSE(RutaPrograma("decform").isEmpty()) << "decform is not built: the test needs it";
+    const QString larga = ws.root() + u'/' + QString(120, u'r');
+    ASSERT_TRUE(QDir().mkpath(larga));
+    QFile::setPermissions(larga, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const support::VariableDeEntorno runtime("XDG_RUNTIME_DIR", QFile::encodeName(larga));
+    HostMainWindow w(ws.root());
+    EXPECT_FALSE(w.textoBitacora().contains("No se pudo anunciar")) << w.textoBitacora().toStdString();
+    ASSERT_TRUE(w.abrirDecform());
+    const QByteArray pid = QByteArray::number(w.procesoActual()->processId()) + '\n';
+    const auto bloqueo = [&] {
+        QFile f(larga + "/decform.lock");
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bloqueo() == pid; }, 30000))
+        << bloqueo().toStdString() << w.textoBitacora().toStdString();
 }
 
 TEST_F(VentanaHost, GenerateCopiesTheReturnAndStartsTheSummaryProgramInTheWorkspace)

@@ -2,6 +2,7 @@
 #include "platform/win/HostWindow.h"
 #include "platform/win/MsgBox.h"
 #include "platform/win/SingleInstance.h"
+#include "support/EntradasAjenas.h"
 #include "support/ScriptedMessages.h"
 #include "support/VariableDeEntorno.h"
 
@@ -9,6 +10,9 @@
 #include <QTemporaryDir>
 #include <QUuid>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <vector>
 
 namespace
 {
@@ -81,16 +85,49 @@ TEST_F(ArranqueTest, OtraVentanaNoCuentaComoIntegrador)
     EXPECT_FALSE(shell::Arranque(instancia, opciones));
 }
 
-// What a decform killed between making its lock file and writing it leaves: it starts anyway.
-TEST_F(ArranqueTest, UnArchivoDeBloqueoVacioNoImpideArrancar)
+// Whatever is left at the lock's path, of two starts only the first runs: what a decform killed
+// between making its lock file and writing it leaves, or what is no lock file at all (put aside).
+TEST_F(ArranqueTest, LoQueHayEnLaRutaDelBloqueoNoImpideArrancarUnaVez)
 {
-    QFile dejado(carpeta.filePath(QStringLiteral("decform.lock")));
-    ASSERT_TRUE(dejado.open(QIODevice::WriteOnly));
-    dejado.close();
+    std::vector<support::EntradaAjena> casos = support::EntradasAjenas();
+    casos.insert(casos.begin(),
+        { "an empty lock file", [](const QString& r) { return QFile(r).open(QIODevice::WriteOnly); } });
     win::HostWindowAnnouncer integrador(shell::kTituloIntegrador, prefijo);
+    for (const support::EntradaAjena& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QTemporaryDir bloqueos;
+        const shell::OpcionesArranque aqui { prefijo, bloqueos.path() };
+        if (!c.dejar(bloqueos.filePath(QStringLiteral("decform.lock"))))
+            continue; // the other user's file, not root
+        std::unique_ptr<win::SingleInstance> primera;
+        std::unique_ptr<win::SingleInstance> segunda;
+        EXPECT_TRUE(shell::Arranque(primera, aqui));
+        EXPECT_FALSE(shell::Arranque(segunda, aqui));
+        ASSERT_EQ(cajas.count(), 1u);
+        EXPECT_EQ(cajas.last().text, QStringLiteral("La Aplicación ya se encuentra en ejecución"));
+        cajas.clear();
+    }
+}
+
+// A lock that cannot be had at all (here, in a folder others may enter): decform does not start,
+// and says which lock file it could not take.
+TEST_F(ArranqueTest, SinBloqueoNoArrancaYNombraElArchivo)
+{
+    win::HostWindowAnnouncer integrador(shell::kTituloIntegrador, prefijo);
+    QTemporaryDir abierta;
+    ::chmod(QFile::encodeName(abierta.path()).constData(), 0755);
     std::unique_ptr<win::SingleInstance> instancia;
-    EXPECT_TRUE(shell::Arranque(instancia, opciones));
-    EXPECT_EQ(cajas.count(), 0u);
+    EXPECT_FALSE(shell::Arranque(instancia, { prefijo, abierta.path() }));
+    EXPECT_EQ(instancia, nullptr);
+    ASSERT_EQ(cajas.count(), 1u);
+    EXPECT_EQ(cajas.last().text,
+        QStringLiteral(
+            "No se pudo tomar el archivo de bloqueo %1/decform.lock, que evita que se ejecuten dos "
+            "copias del programa a la vez: su carpeta no es privada del usuario (suya y sin acceso para "
+            "otros usuarios) ni se pudo crear así.")
+            .arg(abierta.path()));
+    EXPECT_EQ(cajas.last().title, QStringLiteral("Declaración Pago Anual Impuesto a la Renta"));
+    EXPECT_EQ(cajas.last().icon, win::vbCritical);
 }
 
 } // namespace

@@ -105,9 +105,13 @@ HostMainWindow::HostMainWindow(const QString& workspaceDir, QWidget* parent)
     lv->addWidget(vertical, 1);
     setCentralWidget(central);
 
+    // While the window is not announced decform refuses to start: the log says so, and says when
+    // this window takes over from another that announced it.
     m_anuncio = std::make_unique<win::HostWindowAnnouncer>(windowTitle());
     if (!m_anuncio->isAnnouncing())
         anotar(QStringLiteral("No se pudo anunciar la ventana \"%1\": %2").arg(windowTitle(), m_anuncio->errorString()));
+    connect(m_anuncio.get(), &win::HostWindowAnnouncer::announced, this,
+        [this] { anotar(QStringLiteral("La ventana \"%1\" se anuncia desde ahora.").arg(windowTitle())); });
     refrescar();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace win
 {
@@ -13,8 +14,10 @@ namespace win
 // user can enter, read or write. `PrivateRuntimeFolder` is the user's runtime folder
 // ($XDG_RUNTIME_DIR, or the per-user folder Qt takes when that is not set) when it passes
 // that check, otherwise a per-user folder under the user's cache folder; the empty string when
-// neither passes.
+// neither passes. `RuntimeFolderCandidates` names the folders considered, for a message when
+// none passes: the one $XDG_RUNTIME_DIR names (even when Qt passed it over), Qt's, the cache one.
 bool MakePrivateFolder(const QString& path);
 QString PrivateRuntimeFolder();
+QStringList RuntimeFolderCandidates();
 
 } // namespace win

@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -119,28 +121,44 @@ TEST_F(HostWindow, WhatIsNotThisUsersHostIsNotTakenForItNorBlocksIt)
 }
 
 // A host killed while announcing leaves its socket file: it is not a host, and the next host
-// announces itself in its place. A host that runs is never displaced.
-TEST_F(HostWindow, AKilledHostLeavesNothingThatBlocksTheNext)
+// announces itself in its place. A host that runs is never displaced; one that started while
+// another announced waits, and announces as soon as the other is gone, killed or closed.
+TEST_F(HostWindow, AHostThatWaitsTakesOverWhenTheOtherIsGone)
 {
-    support::OtroProceso other(support::OtroProceso::Retiene::Anuncio, prefix, zelmora);
-    ASSERT_TRUE(other.listo());
+    auto other
+        = std::make_unique<support::OtroProceso>(support::OtroProceso::Retiene::Anuncio, prefix, zelmora);
+    ASSERT_TRUE(other->listo());
     EXPECT_TRUE(windows.ExisteVentana(zelmora)) << "a host in another process of this user";
-    {
-        HostWindowAnnouncer second(zelmora, prefix);
-        EXPECT_FALSE(second.isAnnouncing());
-    }
+    auto second = std::make_unique<HostWindowAnnouncer>(zelmora, prefix);
+    EXPECT_FALSE(second->isAnnouncing());
+    EXPECT_TRUE(second->isWaiting()) << second->errorString().toStdString();
+    QSignalSpy announced(second.get(), &HostWindowAnnouncer::announced);
+    QTest::qWait(600);
+    EXPECT_FALSE(second->isAnnouncing()) << "the running host keeps the title";
     EXPECT_TRUE(windows.ExisteVentana(zelmora));
 
-    other.matar();
+    other->matar();
     const QString path = HostWindowSocketPath(zelmora, prefix);
-    ASSERT_TRUE(QFile::exists(path)) << "the killed host's socket file";
+    EXPECT_TRUE(QFile::exists(path)) << "the killed host's socket file";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second->isAnnouncing(); }, 10000))
+        << second->errorString().toStdString();
+    EXPECT_EQ(announced.count(), 1);
+    EXPECT_FALSE(second->isWaiting());
+    EXPECT_TRUE(windows.ExisteVentana(zelmora));
+
+    // The other way round: a host in another process that waits for this one to close.
+    other = support::OtroProceso::enEspera(support::OtroProceso::Retiene::Anuncio, prefix, zelmora);
+    other->soltar();
+    EXPECT_TRUE(other->respuesta().startsWith("no anuncia: otro programa ya anuncia esta ventana"))
+        << other->respuesta().toStdString();
+    second.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windows.ExisteVentana(zelmora); }, 10000));
+    other->matar();
     EXPECT_FALSE(windows.ExisteVentana(zelmora));
-    {
-        HostWindowAnnouncer host(zelmora, prefix);
-        ASSERT_TRUE(host.isAnnouncing()) << host.errorString().toStdString();
-        EXPECT_TRUE(windows.ExisteVentana(zelmora));
-    }
-    // The same with a socket file left by a program that never held the announcement.
+
+    // A socket file left by a program that never held the announcement.
+    QFile::remove(path);
+    QFile::remove(path + ".lock");
     leaveDeadSocket(path);
     EXPECT_FALSE(windows.ExisteVentana(zelmora));
     HostWindowAnnouncer host(zelmora, prefix);
@@ -148,19 +166,28 @@ TEST_F(HostWindow, AKilledHostLeavesNothingThatBlocksTheNext)
     EXPECT_TRUE(windows.ExisteVentana(zelmora));
 }
 
-// A runtime folder with a long path still takes the socket, whose path has a small limit.
-TEST_F(HostWindow, ALongRuntimeFolderStillAnnounces)
+// A runtime folder longer than a socket's address holds (a long XDG_RUNTIME_DIR, or the fallback
+// under a long home folder): the socket is still in it, announced and found, by this process and
+// from another.
+TEST_F(HostWindow, ARuntimeFolderLongerThanASocketAddressStillAnnounces)
 {
-    // As long as a folder can be with the name's digest in it: the name itself does not fit.
-    constexpr qsizetype longest = sizeof(sockaddr_un::sun_path) - 2 - 23;
-    ASSERT_LT(m_runtime.path().size() + 1, longest);
-    const QString deep = m_runtime.filePath(QString(longest - m_runtime.path().size() - 1, u'r'));
-    ASSERT_GT(deep.size() + 1 + HostWindowSocketName(zelmora, prefix).size(), longest + 23);
+    const QString deep = m_runtime.filePath(QString(150, u'r'));
+    ASSERT_GT(QFile::encodeName(deep).size(), qsizetype(sizeof(sockaddr_un::sun_path)));
     QDir().mkpath(deep);
     ::chmod(QFile::encodeName(deep), 0700);
     const support::VariableDeEntorno xdg("XDG_RUNTIME_DIR", QFile::encodeName(deep));
-    HostWindowAnnouncer host(zelmora, prefix);
-    ASSERT_TRUE(host.isAnnouncing()) << host.errorString().toStdString();
-    EXPECT_TRUE(windows.ExisteVentana(zelmora));
-    EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("Otra")));
+    {
+        HostWindowAnnouncer host(zelmora, prefix);
+        ASSERT_TRUE(host.isAnnouncing()) << host.errorString().toStdString();
+        EXPECT_EQ(host.socketPath(), deep + u'/' + HostWindowSocketName(zelmora, prefix));
+        EXPECT_TRUE(QFileInfo::exists(host.socketPath()));
+        EXPECT_TRUE(windows.ExisteVentana(zelmora));
+        EXPECT_FALSE(windows.ExisteVentana(QStringLiteral("Otra")));
+    }
+    EXPECT_FALSE(windows.ExisteVentana(zelmora));
+    EXPECT_TRUE(QDir(deep).isEmpty()) << "the socket file goes with its host";
+
+    support::OtroProceso other(support::OtroProceso::Retiene::Anuncio, prefix, zelmora);
+    ASSERT_TRUE(other.listo());
+    EXPECT_TRUE(windows.ExisteVentana(zelmora)) << "announced by another process";
 }

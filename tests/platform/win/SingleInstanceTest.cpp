@@ -1,6 +1,7 @@
 #include "win/SingleInstance.h"
 #include "win/RuntimeFolder.h"
 
+#include "support/EntradasAjenas.h"
 #include "support/OtroProceso.h"
 #include "support/VariableDeEntorno.h"
 
@@ -11,10 +12,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace win;
 
@@ -38,69 +42,108 @@ const QByteArray kMiPid = QByteArray::number(QCoreApplication::applicationPid())
 
 } // namespace
 
-// Every program's lock, in each state a lock file can be found in: only a running copy refuses.
-// The others are what a program killed at any moment leaves (an empty file: killed between
-// making the file and writing it), or files no copy holds, and are taken over.
-TEST(SingleInstance, OnlyARunningCopyRefusesAnyLeftFileIsTakenOver)
+// Every program's lock, in each state its path can be found in, with two copies of the program
+// started over it at the same moment: a running copy keeps both out, and otherwise exactly one
+// of them runs. The states are what a program killed at any moment leaves (an empty file: killed
+// between making the file and writing it), files no copy holds, which are taken over, and
+// whatever else an accident or another tool may leave at the path, which is put aside whole and
+// unfollowed. Once the copy that runs is gone (killed), the next takes the lock.
+TEST(SingleInstance, OfTwoCopiesStartedTogetherOnlyOneRunsWhateverIsAtThePath)
 {
     struct Estado {
         const char* nombre;
-        std::function<void(const QString& carpeta, const QString& programa)> dejar;
-        bool vivo;
+        std::function<bool(const QString& ruta)> dejar;
+        bool vivo = false; // a running copy holds the lock
+        bool ajeno = false; // no lock file: put aside
     };
     std::unique_ptr<support::OtroProceso> otro;
-    const Estado estados[] = {
-        { "empty", [](const QString& c, const QString& p) { escribir(c + u'/' + p + ".lock", {}); }, false },
-        { "garbage",
-            [](const QString& c, const QString& p) {
-                escribir(c + u'/' + p + ".lock", QByteArray("\xff\xfe\0zz\n", 6));
-            },
-            false },
+    const QString* programaActual = nullptr;
+    std::vector<Estado> estados = {
+        { "empty", [](const QString& r) { return escribir(r, {}), true; } },
+        { "garbage", [](const QString& r) { return escribir(r, QByteArray("\xff\xfe\0zz\n", 6)), true; } },
+        // Root opens it and takes it as it is; another user cannot, and puts it aside.
         { "unreadable",
-            [](const QString& c, const QString& p) {
-                escribir(c + u'/' + p + ".lock", "1\n");
-                QFile::setPermissions(c + u'/' + p + ".lock", {});
+            [](const QString& r) {
+                escribir(r, "1\n");
+                return QFile::setPermissions(r, {});
             },
-            false },
+            false, ::geteuid() != 0 },
         { "left by a copy that was killed",
-            [&](const QString& c, const QString& p) {
-                support::OtroProceso muerto(support::OtroProceso::Retiene::Bloqueo, c, p);
-                ASSERT_TRUE(muerto.listo());
-                EXPECT_EQ(contenido(c + u'/' + p + ".lock"), QByteArray::number(muerto.pid()) + '\n');
+            [&](const QString& r) {
+                support::OtroProceso muerto(
+                    support::OtroProceso::Retiene::Bloqueo, QFileInfo(r).path(), *programaActual);
+                EXPECT_EQ(contenido(r), QByteArray::number(muerto.pid()) + '\n');
                 muerto.matar();
-                EXPECT_TRUE(QFile::exists(c + u'/' + p + ".lock"));
-            },
-            false },
+                return muerto.listo() && QFile::exists(r);
+            } },
         { "held by a running copy",
-            [&](const QString& c, const QString& p) {
-                otro = std::make_unique<support::OtroProceso>(support::OtroProceso::Retiene::Bloqueo, c, p);
-                ASSERT_TRUE(otro->listo());
+            [&](const QString& r) {
+                otro = std::make_unique<support::OtroProceso>(
+                    support::OtroProceso::Retiene::Bloqueo, QFileInfo(r).path(), *programaActual);
+                return otro->listo();
             },
             true },
     };
-    for (const char* programa : { "decform", "decsummary", "deccheck" }) {
+    for (const support::EntradaAjena& a : support::EntradasAjenas())
+        estados.push_back({ a.nombre, a.dejar, false, true });
+
+    for (const QString programa :
+        { QStringLiteral("decform"), QStringLiteral("decsummary"), QStringLiteral("deccheck") }) {
+        programaActual = &programa;
         for (const Estado& e : estados) {
-            SCOPED_TRACE(std::string(programa) + ", lock file " + e.nombre);
+            SCOPED_TRACE(programa.toStdString() + ", lock path holding " + e.nombre);
             QTemporaryDir carpeta;
-            const QString ruta = carpeta.filePath(QString::fromLatin1(programa) + ".lock");
-            e.dejar(carpeta.path(), QString::fromLatin1(programa));
-            const QByteArray antes = contenido(ruta);
-            {
-                const SingleInstance instancia(QString::fromLatin1(programa), carpeta.path());
-                EXPECT_EQ(instancia.lockFilePath(), ruta);
-                EXPECT_EQ(instancia.PrevInstance(), e.vivo);
-                EXPECT_EQ(instancia.holdsLock(), !e.vivo);
-                // The holder's process id, for people who look; a running copy's file is left alone.
-                EXPECT_EQ(contenido(ruta), e.vivo ? antes : kMiPid);
-                // Another program's lock is another lock.
-                EXPECT_TRUE(SingleInstance(QStringLiteral("otro"), carpeta.path()).holdsLock());
+            const QString ruta = carpeta.filePath(programa + ".lock");
+            if (!e.dejar(ruta)) {
+                EXPECT_TRUE(e.ajeno) << "could not make it";
+                std::cout << "[ SKIPPED  ] " << programa.toStdString() << ", " << e.nombre
+                          << ": needs root\n";
+                continue;
             }
-            EXPECT_EQ(QFile::exists(ruta), e.vivo) << "the lock file of a copy that ended stays";
+            // Not read when it is a pipe: opening one waits for a writer.
+            const QString antes = e.ajeno ? support::Describir(ruta) : QString::fromLatin1(contenido(ruta));
+
+            std::unique_ptr<support::OtroProceso> copias[2];
+            for (auto& c : copias)
+                c = support::OtroProceso::enEspera(
+                    support::OtroProceso::Retiene::Bloqueo, carpeta.path(), programa);
+            for (auto& c : copias)
+                c->soltar();
+            QByteArrayList respuestas;
+            support::OtroProceso* corre = nullptr;
+            for (auto& c : copias) {
+                respuestas << c->respuesta();
+                if (c->listo())
+                    corre = c.get();
+            }
+            std::sort(respuestas.begin(), respuestas.end());
+            EXPECT_EQ(respuestas.join(" / ").toStdString(), e.vivo ? "ocupado / ocupado" : "listo / ocupado");
             if (e.vivo) {
-                EXPECT_TRUE(SingleInstance(QString::fromLatin1(programa), carpeta.path()).PrevInstance());
-                otro->matar();
-                EXPECT_TRUE(SingleInstance(QString::fromLatin1(programa), carpeta.path()).holdsLock());
+                EXPECT_EQ(QString::fromLatin1(contenido(ruta)).toStdString(), antes.toStdString())
+                    << "a running copy's file is left alone";
+                corre = otro.get();
+            } else if (corre) {
+                // The holder's process id, for people who look.
+                EXPECT_EQ(contenido(ruta), QByteArray::number(corre->pid()) + '\n');
             }
+            if (e.ajeno)
+                EXPECT_EQ(support::Describir(support::Apartado(ruta)).toStdString(), antes.toStdString())
+                    << "put aside whole";
+            else
+                EXPECT_EQ(support::Apartado(ruta).toStdString(), "") << "a lock file is not put aside";
+            EXPECT_TRUE(SingleInstance(programa, carpeta.path()).PrevInstance());
+            // Another program's lock is another lock.
+            EXPECT_TRUE(SingleInstance(QStringLiteral("otro"), carpeta.path()).holdsLock());
+
+            ASSERT_NE(corre, nullptr);
+            corre->matar();
+            {
+                const SingleInstance siguiente(programa, carpeta.path());
+                EXPECT_TRUE(siguiente.holdsLock()) << siguiente.errorString().toStdString();
+                EXPECT_EQ(contenido(ruta), kMiPid);
+            }
+            EXPECT_FALSE(QFile::exists(ruta)) << "the lock file of a copy that ended stays";
+            otro.reset();
         }
     }
 }
@@ -117,7 +160,8 @@ TEST(SingleInstance, TwoHoldersInOneProcessAreTwoCopies)
 
 // A folder another user could write to, enter or swap would let them make the lock file first
 // and keep the program out: the lock is only taken in a folder of the user's own. A program
-// that cannot have one runs without it rather than not at all.
+// that cannot have one does not run unknowingly beside another: the message it shows names the
+// lock file it could not take.
 TEST(SingleInstance, OnlyAPrivateFolderOfTheUsersOwnIsUsed)
 {
     QTemporaryDir tmp;
@@ -160,6 +204,10 @@ TEST(SingleInstance, OnlyAPrivateFolderOfTheUsersOwnIsUsed)
         const SingleInstance instancia(QStringLiteral("decform"), carpeta);
         EXPECT_FALSE(instancia.holdsLock());
         EXPECT_FALSE(instancia.PrevInstance());
+        EXPECT_EQ(instancia.errorString(),
+            "No se pudo tomar el archivo de bloqueo " + carpeta
+                + "/decform.lock, que evita que se ejecuten dos copias del programa a la vez: su carpeta no "
+                  "es privada del usuario (suya y sin acceso para otros usuarios) ni se pudo crear así.");
         EXPECT_FALSE(QFile::exists(carpeta + "/decform.lock"));
     }
 }
@@ -179,13 +227,24 @@ TEST(SingleInstance, TheRuntimeFolderFallsBackToFoldersOfTheUsersOwn)
     EXPECT_EQ(PrivateRuntimeFolder(), tmp.filePath("runtime"));
 
     ::chmod(QFile::encodeName(tmp.filePath("runtime")), 01777);
-    const QString deQt = PrivateRuntimeFolder();
-    EXPECT_TRUE(deQt.startsWith(tmp.filePath("temporal/"))) << deQt.toStdString();
-    EXPECT_TRUE(MakePrivateFolder(deQt));
+    const QString enTemporal = PrivateRuntimeFolder();
+    EXPECT_TRUE(enTemporal.startsWith(tmp.filePath("temporal/"))) << enTemporal.toStdString();
+    EXPECT_TRUE(MakePrivateFolder(enTemporal));
 
-    ::chmod(QFile::encodeName(deQt), 01777); // as if another user had made it
+    ::chmod(QFile::encodeName(enTemporal), 01777); // as if another user had made it
     const QString propia = PrivateRuntimeFolder();
     EXPECT_TRUE(propia.startsWith(tmp.filePath("cache/"))) << propia.toStdString();
     EXPECT_TRUE(MakePrivateFolder(propia));
     EXPECT_TRUE(QFileInfo(SingleInstance(QStringLiteral("decform")).lockFilePath()).path() == propia);
+
+    // None of them private: the message names the lock file in each, the one in the folder the
+    // environment names first.
+    ::chmod(QFile::encodeName(propia), 01777);
+    EXPECT_EQ(PrivateRuntimeFolder(), QString());
+    const QString nombrada = tmp.filePath("runtime");
+    const SingleInstance sinCarpeta(QStringLiteral("decform"));
+    EXPECT_FALSE(sinCarpeta.holdsLock() || sinCarpeta.PrevInstance());
+    EXPECT_TRUE(sinCarpeta.errorString().startsWith(
+        "No se pudo tomar el archivo de bloqueo " + nombrada + "/decform.lock ni " + propia + "/decform.lock, "))
+        << sinCarpeta.errorString().toStdString();
 }

@@ -54,24 +54,33 @@ const bool registrada = [] {
 } // namespace
 
 // The child side of support::OtroProceso: a test program started with DEC_PRUEBA_RETENER takes
-// the lock or announces the window it names, says "listo" (or what failed) on its output, and
-// holds it until it is killed or its input closes; it runs no test.
+// the lock or announces the window it names (when DEC_PRUEBA_ESPERAR is set, once a line comes on
+// its input), says "listo" (or what kept it from holding) on its output, and holds it until it
+// is killed or its input closes; it runs no test.
 namespace
 {
 
 void retener(const QStringList& que)
 {
+    if (qEnvironmentVariableIsSet(support::kVariableEsperar)) {
+        char c = 0;
+        while (c != '\n')
+            if (::read(STDIN_FILENO, &c, 1) <= 0)
+                std::_Exit(0);
+    }
     std::unique_ptr<win::SingleInstance> bloqueo;
     std::unique_ptr<win::HostWindowAnnouncer> anuncio;
     QByteArray estado = "listo";
     if (que.value(0) == QStringLiteral("bloqueo")) {
         bloqueo = std::make_unique<win::SingleInstance>(que.value(2), que.value(1));
-        if (!bloqueo->holdsLock())
-            estado = "lock not taken: " + QFile::encodeName(bloqueo->lockFilePath());
+        if (bloqueo->PrevInstance())
+            estado = "ocupado";
+        else if (!bloqueo->holdsLock())
+            estado = "sin bloqueo: " + bloqueo->errorString().toUtf8();
     } else {
         anuncio = std::make_unique<win::HostWindowAnnouncer>(que.value(2), que.value(1));
         if (!anuncio->isAnnouncing())
-            estado = "not announcing: " + anuncio->errorString().toUtf8();
+            estado = "no anuncia: " + anuncio->errorString().toUtf8();
     }
     std::fputs((estado + '\n').constData(), stdout);
     std::fflush(stdout);
