@@ -27,7 +27,7 @@ function(dec_test target)
   target_link_libraries(${target} PRIVATE dec_test_support)
   dec_test_sources(${target})
   # Each layer's doubles and guards, for the layers the program links.
-  foreach(_layer basic win ui shared_core shared)
+  foreach(_layer basic win ui shared_core shared office)
     dec_links(${target} dec_${_layer} _has)
     if(_has)
       target_link_libraries(${target} PRIVATE dec_test_layer_${_layer})

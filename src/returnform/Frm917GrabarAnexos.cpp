@@ -32,8 +32,9 @@ QString Nombre(const QString& columna)
 // `tabla` is one of the family names below, never data. The stored rows of the key go even
 // when a gate is closed; the working rows are copied only when it is open, in one statement:
 // each stored column takes the working column of its name (a column left out keeps its
-// default, as a record set's untouched field), and the control code is computed over the row
-// as it is stored.
+// default, as a record set's untouched field), a date or Yes/No value in its stored form
+// whatever the working column's type, and the control code is computed over the row as it is
+// stored.
 void Frm917::CopiaFamilia(
     const QString& tabla, int16_t n, bool abierta, const QStringList& sinCopiar, CopiaAnexo regla)
 {
@@ -57,10 +58,15 @@ void Frm917::CopiaFamilia(
             continue;
         }
         // Only a destruction before a justice of the peace (2) keeps its court; the others get 1.
-        const QString valor = regla == CopiaAnexo::JuezDesmedros
+        QString valor = regla == CopiaAnexo::JuezDesmedros
                 && f.name.compare(QLatin1String("id_juzg_paz"), Qt::CaseInsensitive) == 0
             ? QStringLiteral("CASE WHEN jet_val(\"ind_destruccion\") = 2 THEN \"id_juzg_paz\" ELSE '1' END")
             : Nombre(f.name);
+        // A working column of the stored column's type holds its values in their stored form
+        // already, as the database layer writes every value; a value of any other type is
+        // brought to it, at no cost to the columns that agree.
+        if (origen.fields.at(origen.indexOf(f.name)).type != f.type)
+            valor = jet::Database::StoredValueSql(f.type, valor);
         campos << valor;
         columnas << Nombre(f.name);
         valores << valor;

@@ -152,8 +152,8 @@ TEST_F(ImportacionLibroTest, UnLectorQueTerminaPorUnaFallaDejaElLibroAlLectorPro
         celdas.push_back({ 4 + i, 5, i % 2 ? 'a' : 't', QString(4110 + 2500 * i, QChar(u'K' + i)) });
     ASSERT_TRUE(test::EscribirLibroXls(
         carpeta.filePath(QStringLiteral("0947") + kRuc + QStringLiteral("GASTOSREP.xls")), celdas));
-    office::SimularFallaFreeXL(office::FallaFreeXL::Caida);
-    const auto restaurar = qScopeGuard([] { office::SimularFallaFreeXL(office::FallaFreeXL::Ninguna); });
+    test::SimularFallaFreeXL(test::FallaFreeXL::Caida);
+    const auto restaurar = qScopeGuard([] { test::SimularFallaFreeXL(test::FallaFreeXL::Ninguna); });
     anexo(QStringLiteral("3"), QStringLiteral("GASTOSREP.xls"));
     EXPECT_TRUE(ultima.completa);
     EXPECT_EQ(mensajes.texts(), std::vector<QString> { "Carga satisfactoria" });

@@ -1,10 +1,12 @@
 // The last eleven annex families of a save: each working table stored row for row with a fresh
 // control code and found again by a reopened window; the destruction rule; the excess-expense
-// bases of the return's key only; a failure at the last family leaving the database as it was.
+// bases of the return's key only; a working column of another type than its stored column's
+// stored in its stored form; a failure at the last family leaving the database as it was.
 #include "GrabarFixture.h"
 
 #include "shared/core/CNumero.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -79,6 +81,23 @@ protected:
         }
         return out;
     }
+    static const Familia& familia(const QString& tabla)
+    {
+        return *std::find_if(std::begin(kFamilias), std::end(kFamilias),
+            [&](const Familia& fam) { return tabla == QString::fromLatin1(fam.tabla); });
+    }
+    // Makes `tabla` anew, empty, with `columna` of the Jet type `tipo`.
+    static void cambiarTipo(const QString& tabla, const QString& columna, int tipo)
+    {
+        jet::TableDef def = db().GetTableDef(tabla);
+        jet::FieldDef& campo = def.fields[def.indexOf(columna)];
+        if (campo.type == tipo)
+            return;
+        campo.type = tipo;
+        campo.size = tipo == jet::dbText ? 30 : 0;
+        db().DropTable(tabla);
+        db().CreateTable(def);
+    }
     static QString tabla(const Familia& fam) { return QString::fromLatin1(fam.tabla); }
     static QString trabajo(const Familia& fam) { return QStringLiteral("TMP") + tabla(fam); }
     static QStringList cnumeros(const Familia& fam)
@@ -132,6 +151,59 @@ TEST_F(GrabarAnexos, EachFamilyIsStoredRowForRowAndFoundAgainWhenReopened)
     f->Load();
     for (const Familia& fam : kFamilias)
         EXPECT_EQ(filas(trabajo(fam), fam), antes[tabla(fam)]) << fam.tabla;
+}
+
+// A working column whose type is not its stored column's (a date kept as text, a Yes/No value as
+// a text or a number) is stored in the form the database layer stores that type in, and the
+// control code is the one of the row as stored.
+TEST_F(GrabarAnexos, AWorkingColumnOfAnotherTypeIsStoredInItsStoredForm)
+{
+    struct Caso {
+        const char* tabla;
+        const char* columna;
+        int tipoTrabajo;
+        int tipoGuardado;
+        const char* valor; // written as it is to the working column
+        const char* guardado; // the stored value as SQLite quotes it
+    };
+    const Caso casos[] = {
+        { "F915SOCIOS", "fec_nac_socio", jet::dbText, jet::dbDate, "1970-01-31 00:00:00", "'1970-01-31'" },
+        { "F915SOCIOS", "fec_cosnt_socio", jet::dbText, jet::dbDate, "15/01/2010", "'2010-01-15'" },
+        { "F915PEREXTRA", "ind_perd_cub", jet::dbText, jet::dbBoolean, "1", "-1" },
+        { "F915PEREXTRA", "ind_hech_delic", jet::dbInteger, jet::dbBoolean, "1", "-1" },
+    };
+    preparar();
+    for (const Caso& c : casos) {
+        cambiarTipo(QStringLiteral("TMP") + QString::fromLatin1(c.tabla), QString::fromLatin1(c.columna),
+            c.tipoTrabajo);
+        cambiarTipo(QString::fromLatin1(c.tabla), QString::fromLatin1(c.columna), c.tipoGuardado);
+    }
+    const std::pair<QString, int16_t> tablas[]
+        = { { QStringLiteral("F915SOCIOS"), 7 }, { QStringLiteral("F915PEREXTRA"), 5 } };
+    for (const auto& [t, n] : tablas)
+        insertar(QStringLiteral("TMP") + t, familia(t), kRuc);
+    for (const Caso& c : casos)
+        db().ExecuteRaw(QStringLiteral("UPDATE TMP%1 SET %2 = ?")
+                            .arg(QString::fromLatin1(c.tabla), QString::fromLatin1(c.columna)),
+            { QString::fromLatin1(c.valor) });
+    ASSERT_TRUE(f->Grabar());
+
+    for (const Caso& c : casos) {
+        const auto filas
+            = db().QueryRaw(QStringLiteral("SELECT quote(%2) FROM %1 WHERE DOC_ID_D = ?")
+                                .arg(QString::fromLatin1(c.tabla), QString::fromLatin1(c.columna)),
+                { kRuc });
+        ASSERT_EQ(filas.size(), 1) << c.tabla;
+        EXPECT_EQ(texto(filas[0][0]).toStdString(), c.guardado) << c.tabla << "." << c.columna;
+    }
+    for (const auto& [t, n] : tablas) {
+        auto fila
+            = db().OpenRecordset(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE DOC_ID_D = ?"),
+                jet::dbOpenSnapshot, { kRuc });
+        EXPECT_EQ(
+            cnumeros(familia(t)).join(u',').toStdString(), shared::CalcularCNumero(*fila, n).toStdString())
+            << t.toStdString();
+    }
 }
 
 TEST_F(GrabarAnexos, DestructionCourtOnlyForAJusticeOfThePeaceAndBasesOnlyOfTheReturn)

@@ -22,6 +22,12 @@ struct CeldaXls {
 // Returns false and says why in `error` when it cannot.
 bool EscribirLibroXls(const QString& ruta, const QList<CeldaXls>& celdas, QString* error = nullptr);
 
+// How FreeXL fails in the workbook reader's process from now on (tests/support/capas/Office.cpp):
+// `Caida` ends the process by SIGSEGV where FreeXL would open the workbook, `NoAbre` has FreeXL
+// refuse it. A test puts back `Ninguna` before it ends.
+enum class FallaFreeXL { Ninguna, Caida, NoAbre };
+void SimularFallaFreeXL(FallaFreeXL falla);
+
 // The processes this program has started that are still there, running or ended but not waited
 // for (the workbook reader's children must never stay behind).
 int ProcesosHijos();

@@ -32,7 +32,7 @@ dec_test_sources(dec_test_workspace)
 
 # Each layer's test doubles and guards (capas/): linked whole into the test programs that
 # link the layer (cmake/DecTests.cmake), since they register themselves as they load.
-foreach(_entry basic|Basic win|Win ui|Ui shared_core|SharedCore shared|Shared)
+foreach(_entry basic|Basic win|Win ui|Ui shared_core|SharedCore shared|Shared office|Office)
   string(REPLACE "|" ";" _entry ${_entry})
   list(GET _entry 0 _layer)
   list(GET _entry 1 _file)

@@ -485,17 +485,23 @@ QString Database::withStoredForms(const JetStatement& st)
             if (at < 0 || at >= def->fields.size())
                 continue;
             const int type = def->fields.at(at).type;
-            if (type != dbDate && type != dbBoolean)
-                continue;
-            sql.insert(v.start + v.length, QLatin1Char(')'));
-            sql.insert(
-                v.start, type == dbDate ? QLatin1String("jet_todate(") : QLatin1String("jet_toyesno("));
+            if (type == dbDate || type == dbBoolean)
+                sql.replace(v.start, v.length, StoredValueSql(type, sql.mid(v.start, v.length)));
         }
     }
     if (m_storedSql.size() > 1024)
         m_storedSql.clear();
     m_storedSql.insert(st.sql, sql);
     return sql;
+}
+
+QString Database::StoredValueSql(int jetType, const QString& valueSql)
+{
+    if (jetType == dbDate)
+        return QStringLiteral("jet_todate(") + valueSql + QLatin1Char(')');
+    if (jetType == dbBoolean)
+        return QStringLiteral("jet_toyesno(") + valueSql + QLatin1Char(')');
+    return valueSql;
 }
 
 // The values of a copy's "*" reach no slot: the rows it wrote are brought to the stored forms

@@ -141,6 +141,10 @@ public:
     // stored as they are bound or written, as no trigger runs on this connection.
     void ExecuteRaw(const QString& sqliteSql, const QList<basic::Variant>& params = {});
     QList<QList<basic::Variant>> QueryRaw(const QString& sqliteSql, const QList<basic::Variant>& params = {});
+    // The SQLite expression that gives `valueSql` in the stored form of a column of Jet type
+    // `jetType`, as this layer writes every value (a date as ISO text, Yes/No as -1/0; other
+    // types as they are): for a raw statement that writes to a table of ours.
+    static QString StoredValueSql(int jetType, const QString& valueSql);
     sqlite3* handle() const { return m_db; }
 
     // Makes a row function (see SqlFunctions.h) callable on this connection; a name already

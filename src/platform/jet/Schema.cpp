@@ -371,10 +371,7 @@ void Schema::rebuild(Database& db, const TableDef& oldDef, const TableDef& newDe
         if (oldDef.indexOf(f.name) < 0)
             continue;
         common << q(f.name);
-        const QString value = f.type == dbDate ? QStringLiteral("jet_todate(%1)").arg(q(f.name))
-            : f.type == dbBoolean              ? QStringLiteral("jet_toyesno(%1)").arg(q(f.name))
-                                               : q(f.name);
-        values << value + QStringLiteral(" AS ") + q(f.name);
+        values << Database::StoredValueSql(f.type, q(f.name)) + QStringLiteral(" AS ") + q(f.name);
     }
     const QString columns = common.join(QStringLiteral(", "));
     db.BeginTrans();

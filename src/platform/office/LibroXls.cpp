@@ -96,9 +96,6 @@ FuenteCeldas CeldasPropias(const HojaBiff& hoja)
     };
 }
 
-// While set (tests only), the FreeXL stage of the reader process fails as chosen.
-FallaFreeXL g_fallaFreeXL = FallaFreeXL::Ninguna;
-
 // The message of a read that failed: its error number alone.
 std::string Falla(int32_t numero)
 {
@@ -114,14 +111,8 @@ std::string LeerConFreexl(const char* ruta, const Rango& rango, bool soloUsadas)
     std::string salida;
     const auto bytes = LeerBytes(ruta);
     const std::optional<HojaBiff> propia = bytes ? LeerHojaBiff(*bytes) : std::nullopt;
-    if (g_fallaFreeXL == FallaFreeXL::Caida) {
-        // A real fault: no handler of a sanitizer turns it into an ordinary exit.
-        ::signal(SIGSEGV, SIG_DFL);
-        ::raise(SIGSEGV);
-    }
     const void* libro = nullptr;
-    const int rc
-        = g_fallaFreeXL == FallaFreeXL::NoAbre ? FREEXL_INVALID_CFBF_HEADER : freexl_open(ruta, &libro);
+    const int rc = freexl_open(ruta, &libro);
     if (rc == FREEXL_FILE_NOT_FOUND)
         return Falla(53);
     unsigned clave = 0;
@@ -410,11 +401,6 @@ Celdas LibroXls::LeerRango(const Rango& rango, bool soloUsadas, const Espera& es
     if (lectura.fin != FinLectura::Completa || !lectura.terminoBien)
         FallaLibro(m_ruta, 1004);
     return DecodificarCeldas(lectura.datos, m_ruta);
-}
-
-void SimularFallaFreeXL(FallaFreeXL falla)
-{
-    g_fallaFreeXL = falla;
 }
 
 Celdas DecodificarCeldas(const QByteArray& mensaje, const QString& ruta)

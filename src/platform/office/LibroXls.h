@@ -76,11 +76,6 @@ private:
     int m_segundosPlazo;
 };
 
-// Tests only: how the FreeXL stage of the reader process fails from now on. `Caida` ends the
-// process by SIGSEGV where FreeXL would open the workbook; `NoAbre` has FreeXL refuse it.
-enum class FallaFreeXL { Ninguna, Caida, NoAbre };
-void SimularFallaFreeXL(FallaFreeXL falla);
-
 // The cells of a range from the message a workbook's reader process sends: its status, its
 // rows and columns, then each cell. A message that is cut short or does not add up throws
 // basic::RuntimeError 1004 (and the status, when it is an error number, that error).

@@ -144,10 +144,10 @@ TEST_F(LibroXlsTest, WhenFreeXLFaultsOrCannotOpenTheOwnReaderReadsTheWorkbook)
     const Rango rango = Rango::Leer(QStringLiteral("A1:C3"));
     const office::Celdas esperadas = LibroXls(ruta).LeerRango(rango);
     writeFile(QStringLiteral("texto.xls"), "RUC|NOMBRE|\r\n");
-    const auto restaurar = qScopeGuard([] { office::SimularFallaFreeXL(office::FallaFreeXL::Ninguna); });
-    for (const auto falla : { office::FallaFreeXL::Caida, office::FallaFreeXL::NoAbre }) {
+    const auto restaurar = qScopeGuard([] { test::SimularFallaFreeXL(test::FallaFreeXL::Ninguna); });
+    for (const auto falla : { test::FallaFreeXL::Caida, test::FallaFreeXL::NoAbre }) {
         SCOPED_TRACE(static_cast<int>(falla));
-        office::SimularFallaFreeXL(falla);
+        test::SimularFallaFreeXL(falla);
         const office::Celdas c = LibroXls(ruta).LeerRango(rango);
         ASSERT_EQ(c.size(), esperadas.size());
         for (size_t f = 0; f < c.size(); ++f)
