@@ -30,7 +30,7 @@ constexpr int NoSeEscribe = 75;
 constexpr int FaltaCarpeta = 76;
 
 // Whether the data of the file (or the entries of the folder) reached the disk.
-bool bajarAlDisco(const QString& ruta, int modo)
+bool sincronizar(const QString& ruta, int modo)
 {
     const int fd = ::open(QFile::encodeName(ruta).constData(), modo | O_CLOEXEC);
     if (fd < 0)
@@ -140,6 +140,15 @@ void ArchivosNuevos::descartar(const QString& destino)
     }
 }
 
+std::vector<ArchivosNuevos::Archivo>::iterator ArchivosNuevos::completo(const QString& destino)
+{
+    const auto it = buscar(destino);
+    if (it == m_archivos.end() || !it->listo)
+        throw basic::RuntimeError(
+            NoSeEscribe, QStringLiteral("no hay un archivo completo para %1").arg(destino));
+    return it;
+}
+
 QString ArchivosNuevos::escrito(const QString& destino) const
 {
     for (const Archivo& a : m_archivos)
@@ -148,11 +157,14 @@ QString ArchivosNuevos::escrito(const QString& destino) const
     return QString();
 }
 
-void ArchivosNuevos::bajar(const Archivo& a) const
+void ArchivosNuevos::bajar(Archivo& a)
 {
-    if (!bajarAlDisco(a.aparte, O_RDONLY))
+    if (a.enDisco)
+        return;
+    if (!sincronizar(a.aparte, O_RDONLY))
         throw basic::RuntimeError(
             NoSeEscribe, QStringLiteral("no se pudo grabar %1: %2").arg(a.destino, textoErrno()));
+    a.enDisco = true;
 }
 
 // Renames the file over its destino and returns the folder it went to.
@@ -171,7 +183,7 @@ QString ArchivosNuevos::reemplazar(const Archivo& a)
 void ArchivosNuevos::ponerEnLugar()
 {
     std::vector<Archivo> pendientes;
-    for (const Archivo& a : m_archivos) {
+    for (Archivo& a : m_archivos) {
         if (!a.listo)
             continue;
         bajar(a);
@@ -181,7 +193,7 @@ void ArchivosNuevos::ponerEnLugar()
     for (const Archivo& a : pendientes)
         carpetas.insert(reemplazar(a));
     for (const QString& carpeta : carpetas)
-        bajarAlDisco(carpeta, O_RDONLY | O_DIRECTORY);
+        sincronizar(carpeta, O_RDONLY | O_DIRECTORY);
 }
 
 void ArchivosNuevos::ponerEnLugar(const QString& destino)
@@ -189,9 +201,21 @@ void ArchivosNuevos::ponerEnLugar(const QString& destino)
     const auto it = buscar(destino);
     if (it == m_archivos.end() || !it->listo)
         return;
-    const Archivo a = *it;
-    bajar(a);
-    bajarAlDisco(reemplazar(a), O_RDONLY | O_DIRECTORY);
+    bajar(*it);
+    sincronizar(reemplazar(*it), O_RDONLY | O_DIRECTORY);
+}
+
+void ArchivosNuevos::bajarAlDisco(const QString& destino)
+{
+    bajar(*completo(destino));
+}
+
+void ArchivosNuevos::ponerEnLugarComo(const QString& destino, const QString& final)
+{
+    const auto it = completo(destino);
+    bajar(*it);
+    it->destino = final;
+    sincronizar(reemplazar(*it), O_RDONLY | O_DIRECTORY);
 }
 
 } // namespace hostprograms

@@ -40,15 +40,25 @@ public:
     void ponerEnLugar();
     // The same for the one file standing for `destino`, when it is complete; the others wait.
     void ponerEnLugar(const QString& destino);
+    // Flushes the complete file standing for `destino` to the disk now, so that putting it in
+    // place later is a rename alone. Throws basic::RuntimeError 75 when there is no complete
+    // file for `destino` or it cannot be flushed.
+    void bajarAlDisco(const QString& destino);
+    // Puts the complete file standing for `destino` in place under `final`, a name in the same
+    // folder known only now; the folder is flushed. Throws basic::RuntimeError 75 as above or
+    // when the file cannot be renamed.
+    void ponerEnLugarComo(const QString& destino, const QString& final);
 
 private:
     struct Archivo {
         QString destino; // as the caller named it
         QString aparte; // where it is written
         bool listo = false;
+        bool enDisco = false; // flushed since it was declared whole
     };
     std::vector<Archivo>::iterator buscar(const QString& destino);
-    void bajar(const Archivo& a) const;
+    std::vector<Archivo>::iterator completo(const QString& destino);
+    static void bajar(Archivo& a);
     QString reemplazar(const Archivo& a);
 
     QString m_programa;

@@ -14,7 +14,6 @@
 #include "basic/DateTime.h"
 #include "basic/RuntimeError.h"
 #include "jet/Database.h"
-#include "jet/Transaction.h"
 #include "win/FindFile.h"
 #include "win/MsgBox.h"
 #include "win/SingleInstance.h"
@@ -136,30 +135,27 @@ QStringList convertirResumen(const QString& rutaReportes, const QString& nombreF
     return {};
 }
 
-// The positioned report first, then its register row, then the other files: the row is
-// committed only once the file it names is in place, and a commit that fails takes the file
-// back out. A kill between two steps leaves either no row or a row with its file.
-void ponerResumenEnLugar(const QString& reporte, jet::Transaction& registro, ArchivosNuevos& nuevos)
+// Runs one step of the end of a run when every step before it has succeeded; a failure is
+// added to `fallas`, worded after `que`.
+template <typename F> void siNadaFallo(QStringList& fallas, const QString& que, F&& accion)
 {
-    nuevos.ponerEnLugar(reporte);
+    if (!fallas.isEmpty())
+        return;
     try {
-        registro.commit();
+        accion();
     } catch (...) {
-        QFile::remove(win::ResolvePath(reporte));
-        throw;
+        fallas << QStringLiteral("%1: %2").arg(que, textoDeError(std::current_exception()));
     }
-    nuevos.ponerEnLugar();
 }
 
-// The files that hold an earlier summary of the key: the flow text and its conversion in RPT
-// and the host integrator's copy in TMP. Returns the ones that could not be deleted.
+// The flow text and its conversion in RPT that hold an earlier summary of the key. Returns the
+// ones that could not be deleted.
 QStringList borrarResumenAnterior(const Entorno& entorno, const QString& clave)
 {
     const QString flujo = clave + QStringLiteral(".PRN");
     QStringList quedan;
     for (const QString& ruta :
-        { entorno.rutaReportes + flujo, entorno.rutaReportes + NombreTextoConvertido(flujo),
-            entorno.rutaTemporal + clave + QStringLiteral(".TXT") }) {
+        { entorno.rutaReportes + flujo, entorno.rutaReportes + NombreTextoConvertido(flujo) }) {
         try {
             borrarSiPresente(ruta);
         } catch (...) {
@@ -167,6 +163,40 @@ QStringList borrarResumenAnterior(const Entorno& entorno, const QString& clave)
         }
     }
     return quedan;
+}
+
+// The host's copy of a summary replaced by an empty file, as a run of a return that is not
+// stored leaves it.
+void dejarVacia(const QString& copia, ArchivosNuevos& nuevos)
+{
+    nuevos.aparte(copia);
+    nuevos.listo(copia);
+    nuevos.ponerEnLugar(copia);
+}
+
+// A failed run of a return that is not stored keeps no earlier summary of it: the RPT files are
+// deleted, and the host, which looks for its copy, finds it empty (deleted when it cannot be
+// emptied). Returns the end of the message.
+QString quitarResumenAnterior(const Entorno& entorno, const QString& clave, ArchivosNuevos& nuevos)
+{
+    const QString copia = entorno.rutaTemporal + clave + QStringLiteral(".TXT");
+    QStringList quedan = borrarResumenAnterior(entorno, clave);
+    QString vacia = QStringLiteral("\nQueda vacío el archivo ") + copia + QStringLiteral(".");
+    try {
+        dejarVacia(copia, nuevos);
+    } catch (...) {
+        vacia = QStringLiteral("\nNo se pudo dejar vacío el archivo %1: %2")
+                    .arg(copia, textoDeError(std::current_exception()));
+        try {
+            borrarSiPresente(copia);
+        } catch (...) {
+            quedan << copia;
+        }
+    }
+    const QString borrados = quedan.isEmpty()
+        ? QStringLiteral("\nNo queda ningún resumen anterior de esta declaración.")
+        : QStringLiteral("\nNo se pudo borrar el resumen anterior: ") + quedan.join(QStringLiteral(", "));
+    return borrados + vacia;
 }
 
 int resumen(const QStringList& argumentos)
@@ -182,8 +212,9 @@ int resumen(const QStringList& argumentos)
     // the whole run has succeeded.
     ArchivosNuevos nuevos(ProgramaResumen);
     SalidaTexto salida(&nuevos);
-    ResultadoResumen r = GenerarResumen(*entorno.base, linea,
-        { entorno.rutaReportes, entorno.usuarioSistema, QStringLiteral("Trace.txt") }, salida);
+    const DestinoResumen destino { entorno.rutaReportes, entorno.usuarioSistema,
+        QStringLiteral("Trace.txt") };
+    ResultadoResumen r = GenerarResumen(*entorno.base, linea, destino, salida);
     // Only a header query that ran can tell that the return is not stored.
     const bool noExiste = r.declaracionLeida && !r.declaracionHallada;
     const QString faltaDeclaracion = QStringLiteral(
@@ -194,33 +225,29 @@ int resumen(const QStringList& argumentos)
     const QString nombreFlujo = r.clave + QStringLiteral(".PRN");
     fallas += convertirResumen(entorno.rutaReportes, nombreFlujo, salida);
 
+    // The host's copy written aside; then the positioned report registered and put in place,
+    // in the run's one short write transaction; then the other files. A run that cannot
+    // register its report replaces none of them.
     const QString copia = entorno.rutaTemporal + r.clave + QStringLiteral(".TXT");
-    if (fallas.isEmpty() && r.registro) {
-        const QString convertido = entorno.rutaReportes + NombreTextoConvertido(nombreFlujo);
-        try {
-            dejarCopia(salida.rutaDeLectura(convertido), copia, nuevos);
-            ponerResumenEnLugar(entorno.rutaReportes + r.archivoReporte, *r.registro, nuevos);
-            if (!noExiste)
-                return Hecho;
-            // The host integrator finds the empty summary of a return that is not stored.
-            return terminarCon(mensajeCritico(
-                QStringLiteral("No se pudo generar el resumen de la declaración.\n") + faltaDeclaracion
-                + QStringLiteral("\nQueda vacío el archivo ") + copia + QStringLiteral(".")));
-        } catch (...) {
-            fallas << QStringLiteral("No se pudo dejar %1: %2")
-                          .arg(copia, textoDeError(std::current_exception()));
-        }
+    const QString convertido = entorno.rutaReportes + NombreTextoConvertido(nombreFlujo);
+    siNadaFallo(fallas, QStringLiteral("No se pudo dejar ") + copia,
+        [&] { dejarCopia(salida.rutaDeLectura(convertido), copia, nuevos); });
+    siNadaFallo(fallas, QStringLiteral("No se pudo registrar el reporte en SPOOL"),
+        [&] { RegistrarReporte(*entorno.base, linea, destino, nuevos, r); });
+    siNadaFallo(fallas, QStringLiteral("No se pudo dejar el resumen"), [&] { nuevos.ponerEnLugar(); });
+    if (fallas.isEmpty()) {
+        if (!noExiste)
+            return Hecho;
+        // The host integrator finds the empty summary of a return that is not stored.
+        return terminarCon(mensajeCritico(QStringLiteral("No se pudo generar el resumen de la declaración.\n")
+            + faltaDeclaracion + QStringLiteral("\nQueda vacío el archivo ") + copia + QStringLiteral(".")));
     }
-    // A failed run leaves neither its register row nor its files.
-    r.registro.reset();
+    // The run failed: its hidden files go with `nuevos`, and the earlier summary stays as it
+    // was unless the return is not stored.
     QString fin = QStringLiteral("\nLos archivos de un resumen anterior quedan como estaban.");
     if (noExiste) {
-        // No earlier summary may stand for a return that is not stored.
         fallas.prepend(faltaDeclaracion);
-        const QStringList quedan = borrarResumenAnterior(entorno, r.clave);
-        fin = quedan.isEmpty()
-            ? QStringLiteral("\nNo queda ningún resumen anterior de esta declaración.")
-            : QStringLiteral("\nNo se pudo borrar el resumen anterior: ") + quedan.join(QStringLiteral(", "));
+        fin = quitarResumenAnterior(entorno, r.clave, nuevos);
     }
     return terminarCon(mensajeCritico(QStringLiteral("No se pudo generar el resumen de la declaración.\n")
         + fallas.join(QLatin1Char('\n')) + fin));

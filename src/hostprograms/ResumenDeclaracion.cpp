@@ -1,5 +1,6 @@
 #include "hostprograms/ResumenDeclaracion.h"
 
+#include "hostprograms/ArchivosNuevos.h"
 #include "hostprograms/ErrorTexto.h"
 #include "hostprograms/SalidaTexto.h"
 #include "hostprograms/TextoResumen.h"
@@ -10,9 +11,12 @@
 #include "basic/Strings.h"
 #include "jet/Database.h"
 #include "jet/JetTypes.h"
+#include "jet/Transaction.h"
 #include "shared/core/Spool.h"
+#include "win/FindFile.h"
 #include "win/TextFile.h"
 
+#include <QFile>
 #include <optional>
 
 namespace hostprograms
@@ -22,6 +26,12 @@ namespace
 {
 
 const QString CodigoReporte = QStringLiteral("VQN070");
+
+// The name the positioned report stands for while it is written, before it has its number.
+QString reporteSinNumero(const DestinoResumen& destino)
+{
+    return destino.rutaReportes + CodigoReporte + QStringLiteral(".PRN");
+}
 
 QList<basic::Variant> claveCabecera(const LineaComando& l)
 {
@@ -150,20 +160,14 @@ ResultadoResumen GenerarResumen(
     jet::Database& db, const LineaComando& linea, const DestinoResumen& destino, SalidaTexto& salida)
 {
     ResultadoResumen r;
-    const QDateTime ahora = basic::Now();
+    r.momento = basic::Now();
+    const QDateTime& ahora = r.momento;
     const QString consulta = TextoConsultaCabecera(linea);
     std::optional<DatosResumen> datos;
 
-    // Pass 1: the positioned report under the register's number.
-    paso(r, QStringLiteral("No se pudo registrar el reporte en SPOOL"), [&] {
-        auto registro = std::make_unique<jet::Transaction>(db);
-        r.archivoReporte = shared::RegistrarSpoolEn(
-            db, CodigoReporte, linea.tipoDoc, linea.numeroDoc, destino.usuarioSistema, ahora);
-        r.registro = std::move(registro);
-    });
-    const bool conArchivo = !r.archivoReporte.isEmpty()
-        && paso(r, QStringLiteral("No se pudo crear el reporte %1").arg(r.archivoReporte),
-            [&] { salida.abrir(destino.rutaReportes + r.archivoReporte); });
+    // Pass 1: the positioned report, which takes its number once it is whole.
+    const bool conArchivo = paso(r, QStringLiteral("No se pudo crear el reporte posicionado"),
+        [&] { salida.abrir(reporteSinNumero(destino)); });
     paso(r, QStringLiteral("No se pudo escribir la traza"),
         [&] { GrabarTraza(destino.archivoTraza, consulta); });
     paso(r, QStringLiteral("No se pudo leer la declaración"), [&] {
@@ -184,7 +188,7 @@ ResultadoResumen GenerarResumen(
                 [&] { datos->pago.nombreBanco = NombreBanco(db, p.banco); });
     }
     if (conArchivo) {
-        paso(r, QStringLiteral("No se pudo escribir el reporte %1").arg(r.archivoReporte), [&] {
+        paso(r, QStringLiteral("No se pudo escribir el reporte posicionado"), [&] {
             if (datos) {
                 for (const QString& l : CabeceraResumen(ahora) + CuerpoPosicionado(linea, *datos, ahora))
                     salida.escribirLinea(l);
@@ -208,6 +212,25 @@ ResultadoResumen GenerarResumen(
     });
     r.declaracionHallada = datos.has_value();
     return r;
+}
+
+void RegistrarReporte(jet::Database& db, const LineaComando& linea, const DestinoResumen& destino,
+    ArchivosNuevos& nuevos, ResultadoResumen& r)
+{
+    const QString sinNumero = reporteSinNumero(destino);
+    nuevos.bajarAlDisco(sinNumero);
+    jet::Transaction registro(db);
+    const QString archivo = shared::RegistrarSpoolEn(
+        db, CodigoReporte, linea.tipoDoc, linea.numeroDoc, destino.usuarioSistema, r.momento);
+    const QString enLugar = destino.rutaReportes + archivo;
+    nuevos.ponerEnLugarComo(sinNumero, enLugar);
+    try {
+        registro.commit();
+    } catch (...) {
+        QFile::remove(win::ResolvePath(enLugar));
+        throw;
+    }
+    r.archivoReporte = archivo;
 }
 
 } // namespace hostprograms

@@ -2,6 +2,7 @@
 #include "AyudaProgramas.h"
 
 #include "support/ImpresionQt.h"
+#include "support/VariableDeEntorno.h"
 #include "support/Workspace.h"
 
 #include "jet/Database.h"
@@ -16,11 +17,20 @@
 #include <QProcess>
 #include <QSet>
 #include <QThread>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace hostprogtest;
 
@@ -68,6 +78,32 @@ protected:
                 rs->Fields(QStringLiteral("Doc_id_d")).Value().text() }
                          .join(u'|');
         return filas;
+    }
+
+    QString traza() const { return ws.sysPath() + QStringLiteral("Trace.txt"); }
+
+    // decsummary started with its trace file a pipe that no one reads: the run stops at its first
+    // trace line, its positioned report being written beside the report folder. Null when the
+    // run did not get there.
+    std::unique_ptr<QProcess> iniciarDetenido()
+    {
+        QFile::remove(traza());
+        if (::mkfifo(QFile::encodeName(traza()).constData(), 0600) != 0) {
+            ADD_FAILURE() << "mkfifo " << traza().toStdString();
+            return nullptr;
+        }
+        auto proceso = iniciar(ws, QStringLiteral("decsummary"), { lineaComando() });
+        QStringList escritos;
+        for (int i = 0; i < 1000 && escritos.isEmpty(); ++i) {
+            QThread::msleep(10);
+            escritos = QDir(ws.rptDir()).entryList(QDir::Files | QDir::Hidden);
+        }
+        if (escritos.size() != 1
+            || !escritos.first().startsWith(QStringLiteral(".VQN070.PRN.nuevo-decsummary-"))) {
+            ADD_FAILURE() << "written: " << escritos.join(u' ').toStdString();
+            return nullptr;
+        }
+        return proceso;
     }
 
     // The register rows whose report is not a file in the report folder.
@@ -166,11 +202,35 @@ TEST_F(DecsummaryTest, EachRunRegistersTheNextReportAndTracesItsQuery)
     EXPECT_EQ(lineasDe(ws.sysPath() + QStringLiteral("Trace.txt")), QStringList(4, consulta));
 }
 
-// Runs started at the same moment, and a registration of the interactive program among
-// them, never share a file number.
+// Busy loops on every processor while the object lives, so that the runs of a test share a
+// machine that has no time to spare.
+class MaquinaOcupada
+{
+public:
+    MaquinaOcupada()
+    {
+        for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency()); ++i)
+            m_hilos.emplace_back([](std::stop_token parar) {
+                volatile unsigned long n = 0;
+                while (!parar.stop_requested())
+                    n = n + 1;
+            });
+    }
+
+private:
+    std::vector<std::jthread> m_hilos;
+};
+
+// Runs started at the same moment on a busy machine, while the interactive program registers
+// its own reports on its connection, never fail on the register's lock and never share a file
+// number. The runs and the registrations wait for the lock as the programs do: the short wait
+// the test programs set elsewhere is for tests that meet a lock on purpose, and on a busy disk
+// a queue of short transactions, each one durable commit, can outlast it.
 TEST_F(DecsummaryTest, RunsAtTheSameTimeNeverShareAReportNumber)
 {
     grabarDeclaracionCheque(*db);
+    const support::VariableDeEntorno esperaDeLosProgramas("DEC_LOCK_WAIT_MS", std::nullopt);
+    const MaquinaOcupada ocupada;
     constexpr int procesos = 6;
     std::vector<std::future<Corrida>> corridas;
     for (int i = 0; i < procesos; ++i)
@@ -180,12 +240,23 @@ TEST_F(DecsummaryTest, RunsAtTheSameTimeNeverShareAReportNumber)
                 QStringLiteral("1"), QStringLiteral("NC%1").arg(i));
             return ejecutar(ws, QStringLiteral("decsummary"), { linea }, QStringLiteral("run%1").arg(i));
         }));
-    // Meanwhile the interactive program registers its reports on its own connection.
-    constexpr int registrosPropios = 4;
+    // Meanwhile the interactive program registers its reports, one after another, until the
+    // runs are over.
+    const auto terminadas = [&] {
+        return std::ranges::all_of(corridas,
+            [](auto& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    };
     auto otra = ws.openDb();
-    for (int i = 0; i < registrosPropios; ++i)
-        shared::RegistrarSpoolEn(*otra, QStringLiteral("VQN069"), basic::Variant::fromInteger(6),
-            QString::fromLatin1(kRuc), QStringLiteral("CONTADOR"), QDateTime::currentDateTime());
+    int registrosPropios = 0;
+    for (; registrosPropios < 200 && (registrosPropios < 4 || !terminadas()); ++registrosPropios) {
+        try {
+            shared::RegistrarSpoolEn(*otra, QStringLiteral("VQN069"), basic::Variant::fromInteger(6),
+                QString::fromLatin1(kRuc), QStringLiteral("CONTADOR"), QDateTime::currentDateTime());
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "registration " << registrosPropios << ": " << e.what();
+        }
+        QThread::msleep(10);
+    }
     for (auto& f : corridas) {
         const Corrida c = f.get();
         EXPECT_EQ(c.estado, 0) << c.error.toStdString();
@@ -282,7 +353,8 @@ TEST_F(DecsummaryTest, AFailedRunLeavesTheLastGoodSummaryWhole)
 // A return that is not stored: the message says so, and no earlier summary of it stays where
 // the host integrator reads it. A run that does its work leaves the host an empty summary, with
 // empty reports and their register row; one that fails besides (another program holds the write
-// lock) deletes the earlier summary and registers nothing.
+// lock, the trace cannot be written) deletes the earlier reports, registers nothing and leaves
+// the host an empty copy too, since the host looks for it.
 TEST_F(DecsummaryTest, AReturnNotStoredLeavesNoEarlierSummaryOfIt)
 {
     const QString copia = ws.tmpDir() + clave() + QStringLiteral(".TXT");
@@ -312,48 +384,62 @@ TEST_F(DecsummaryTest, AReturnNotStoredLeavesNoEarlierSummaryOfIt)
         EXPECT_TRUE(contenido.isEmpty());
     EXPECT_EQ(leerArchivo(copia), QByteArray());
     EXPECT_EQ(filasSpool().size(), 1);
+    const auto tmp = contenidoCarpeta(ws.tmpDir());
 
-    dejarAnteriores();
-    {
-        jet::Transaction escritura(*db);
-        db->Execute(QStringLiteral("UPDATE CONT SET Nombre = Nombre WHERE Doc_id_d = '-'"));
+    const QString traza = ws.sysPath() + QStringLiteral("Trace.txt");
+    struct Falla {
+        const char* que;
+        std::function<std::function<void()>()> provocar; // returns what undoes it
+        QString motivo;
+    };
+    const Falla fallas[] = {
+        { "another program holds the write lock",
+            [&] {
+                auto escritura = std::make_shared<jet::Transaction>(*db);
+                db->Execute(QStringLiteral("UPDATE CONT SET Nombre = Nombre WHERE Doc_id_d = '-'"));
+                return std::function<void()>([escritura] { escritura->rollback(); });
+            },
+            QStringLiteral("No se pudo registrar el reporte en SPOOL: Error 3218") },
+        { "the trace cannot be written",
+            [&] {
+                QFile::remove(traza);
+                EXPECT_TRUE(QDir().mkdir(traza));
+                return std::function<void()>([&] { EXPECT_TRUE(QDir().rmdir(traza)); });
+            },
+            QStringLiteral("No se pudo escribir la traza") },
+    };
+    for (const Falla& f : fallas) {
+        SCOPED_TRACE(f.que);
+        dejarAnteriores();
+        const std::function<void()> deshacer = f.provocar();
         c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
+        deshacer();
+        EXPECT_EQ(c.estado, 1);
+        EXPECT_TRUE(c.error.contains(noExiste + u'\n' + f.motivo)) << c.error.toStdString();
+        EXPECT_TRUE(c.error.endsWith(QStringLiteral("No queda ningún resumen anterior de esta declaración.\n"
+                                                    "Queda vacío el archivo ")
+            + copia + QStringLiteral(".\n")))
+            << c.error.toStdString();
+        EXPECT_EQ(contenidoCarpeta(ws.rptDir()).keys(), QStringList { QStringLiteral("00000001.PRN") });
+        EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), tmp);
+        EXPECT_EQ(filasSpool().size(), 1);
     }
-    EXPECT_EQ(c.estado, 1);
-    EXPECT_TRUE(c.error.contains(noExiste)) << c.error.toStdString();
-    EXPECT_TRUE(c.error.contains(QStringLiteral("SPOOL"))) << c.error.toStdString();
-    EXPECT_TRUE(c.error.endsWith(QStringLiteral("No queda ningún resumen anterior de esta declaración.\n")))
-        << c.error.toStdString();
-    for (const QString& ruta : anteriores)
-        EXPECT_FALSE(QFile::exists(ruta)) << ruta.toStdString();
-    EXPECT_EQ(contenidoCarpeta(ws.rptDir()).keys(), QStringList { QStringLiteral("00000001.PRN") });
-    EXPECT_EQ(filasSpool().size(), 1);
 }
 
 // A run killed while it writes its positioned report (held at its first trace line) leaves no
 // register row for that report; the next run removes the hidden file it left and registers its
-// own report beside it.
+// own report.
 TEST_F(DecsummaryTest, AKilledRunRegistersNothingAndItsFilesGoWithTheNextRun)
 {
     grabarDeclaracionCheque(*db);
-    const QString traza = ws.sysPath() + QStringLiteral("Trace.txt");
-    QFile::remove(traza);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(traza).constData(), 0600), 0);
-    const auto proceso = iniciar(ws, QStringLiteral("decsummary"), { lineaComando() });
-    QStringList escritos;
-    for (int i = 0; i < 1000 && escritos.isEmpty(); ++i) {
-        QThread::msleep(10);
-        escritos = QDir(ws.rptDir()).entryList(QDir::Files | QDir::Hidden);
-    }
-    ASSERT_EQ(escritos.size(), 1);
-    EXPECT_TRUE(escritos.first().startsWith(QStringLiteral(".00000001.PRN.nuevo-decsummary-")))
-        << escritos.first().toStdString();
+    const auto proceso = iniciarDetenido();
+    ASSERT_TRUE(proceso);
     proceso->kill();
     ASSERT_TRUE(proceso->waitForFinished());
     EXPECT_EQ(reportesFaltantes(), QStringList());
     EXPECT_EQ(filasSpool().size(), 0);
 
-    QFile::remove(traza);
+    QFile::remove(traza());
     const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
     EXPECT_EQ(c.estado, 0) << c.error.toStdString();
     EXPECT_EQ(contenidoCarpeta(ws.rptDir()).keys(),
@@ -361,6 +447,32 @@ TEST_F(DecsummaryTest, AKilledRunRegistersNothingAndItsFilesGoWithTheNextRun)
             clave() + QStringLiteral(".txt") }));
     EXPECT_EQ(reportesFaltantes(), QStringList());
     EXPECT_EQ(filasSpool().size(), 1);
+}
+
+// A run takes the register's lock only to number its written report: while it reads the return
+// and writes its files (held at its first trace line), the interactive program registers a report
+// at once, and the run then takes the next number.
+TEST_F(DecsummaryTest, ARunWritingItsFilesLeavesTheRegisterFree)
+{
+    grabarDeclaracionCheque(*db);
+    const auto proceso = iniciarDetenido();
+    ASSERT_TRUE(proceso);
+    EXPECT_NO_THROW(shared::RegistrarSpoolEn(*db, QStringLiteral("VQN069"), basic::Variant::fromInteger(6),
+        QString::fromLatin1(kRuc), QStringLiteral("CONTADOR"), QDateTime::currentDateTime()));
+    // A reader of the pipe lets the run go on.
+    const int lector = ::open(QFile::encodeName(traza()).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(lector, 0);
+    EXPECT_TRUE(proceso->waitForFinished());
+    ::close(lector);
+    EXPECT_EQ(proceso->exitCode(), 0) << proceso->readAllStandardError().toStdString();
+    QStringList archivos;
+    for (const QString& fila : filasSpool())
+        archivos << fila.section(u'|', 0, 0) + u' ' + fila.section(u'|', 2, 2);
+    EXPECT_EQ(archivos,
+        (QStringList { QStringLiteral("VQN069 00000001.PRN"), QStringLiteral("VQN070 00000002.PRN") }));
+    EXPECT_EQ(leerArchivo(ws.rptDir() + QStringLiteral("00000002.PRN")),
+        leerArchivo(
+            QStringLiteral(DEC_SOURCE_DIR "/tests/golden/hostprograms/cheque-anual/posicionado.PRN")));
 }
 
 // A positioned report that cannot be put in place (a folder holds its name): the run fails,
