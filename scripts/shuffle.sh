@@ -5,21 +5,22 @@
 # window) fails here. Builds nothing: run ./test (or scripts/build.sh) first.
 # scripts/shuffle.sh [-j JOBS] [-s SEED] [PROGRAM-REGEX]
 #   -j  programs run at once (default: the number of processors)
-#   -s  the shuffling seed (default: a new one, printed; 0 is not allowed by gtest)
+#   -s  the shuffling seed (default: $DEC_SHUFFLE_SEED, else a new one, printed; 0 is not
+#       allowed by gtest)
 #   PROGRAM-REGEX picks programs by name (e.g. 'returnform|roads').
 # A program that fails or takes longer than DEC_SHUFFLE_TIMEOUT seconds (default 1800) is
 # listed with its failed cases and the command that repeats its run; its whole output is kept
-# in build/shuffle/PROGRAM.log.
+# in build/shuffle/PROGRAM.log ($DEC_SHUFFLE_LOGS names another folder, for runs side by side).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${DEC_BUILD_DIR:-$root/build}"
 jobs="$(nproc)"
-seed=""
+seed="${DEC_SHUFFLE_SEED:-}"
 while getopts "j:s:" opt; do
   case "$opt" in
     j) jobs="$OPTARG" ;;
     s) seed="$OPTARG" ;;
-    *) sed -n '2,12p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,13p' "$0" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -45,7 +46,7 @@ if [ ${#programs[@]} -eq 0 ]; then
   exit 2
 fi
 
-logs="$build/shuffle"
+logs="${DEC_SHUFFLE_LOGS:-$build/shuffle}"
 rm -rf "$logs"
 mkdir -p "$logs"
 export QT_QPA_PLATFORM=offscreen DEC_SOURCE_DIR="$root" DEC_BINARY_DIR="$build" SHUFFLE_SEED="$seed"
