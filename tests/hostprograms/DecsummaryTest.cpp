@@ -175,6 +175,21 @@ TEST_F(DecsummaryTest, WritesTheSummaryFilesOfAStoredReturn)
 namespace
 {
 
+// A failure a test provokes: `provocar` causes it and returns what undoes it.
+struct Falla {
+    const char* que;
+    std::function<std::function<void()>()> provocar;
+    QString motivo;
+};
+
+// Another program holding the database's write lock until what is returned runs.
+std::function<void()> tomarEscritura(jet::Database& db)
+{
+    auto escritura = std::make_shared<jet::Transaction>(db);
+    db.Execute(QStringLiteral("UPDATE CONT SET Nombre = Nombre WHERE Doc_id_d = '-'"));
+    return [escritura] { escritura->rollback(); };
+}
+
 // Each run registers one row under VQN070 with the next numbers, leaves a new positioned
 // file, replaces the flow text of its key and adds two trace lines.
 TEST_F(DecsummaryTest, EachRunRegistersTheNextReportAndTracesItsQuery)
@@ -293,18 +308,9 @@ TEST_F(DecsummaryTest, AFailedRunLeavesTheLastGoodSummaryWhole)
     ASSERT_EQ(tmp.size(), enTmp.size() + 1);
 
     const QString carpetaHost = QDir::cleanPath(ws.tmpDir());
-    struct Falla {
-        const char* que;
-        std::function<std::function<void()>()> provocar; // returns what undoes it
-        QString motivo;
-    };
     const Falla fallas[] = {
         { "another program holds the write lock",
-            [&] {
-                auto escritura = std::make_shared<jet::Transaction>(*db);
-                db->Execute(QStringLiteral("UPDATE CONT SET Nombre = Nombre WHERE Doc_id_d = '-'"));
-                return std::function<void()>([escritura] { escritura->rollback(); });
-            },
+            [&] { return tomarEscritura(*db); },
             QStringLiteral("SPOOL") },
         { "an amount that cannot be read",
             [&] {
@@ -387,18 +393,9 @@ TEST_F(DecsummaryTest, AReturnNotStoredLeavesNoEarlierSummaryOfIt)
     const auto tmp = contenidoCarpeta(ws.tmpDir());
 
     const QString traza = ws.sysPath() + QStringLiteral("Trace.txt");
-    struct Falla {
-        const char* que;
-        std::function<std::function<void()>()> provocar; // returns what undoes it
-        QString motivo;
-    };
     const Falla fallas[] = {
         { "another program holds the write lock",
-            [&] {
-                auto escritura = std::make_shared<jet::Transaction>(*db);
-                db->Execute(QStringLiteral("UPDATE CONT SET Nombre = Nombre WHERE Doc_id_d = '-'"));
-                return std::function<void()>([escritura] { escritura->rollback(); });
-            },
+            [&] { return tomarEscritura(*db); },
             QStringLiteral("No se pudo registrar el reporte en SPOOL: Error 3218") },
         { "the trace cannot be written",
             [&] {

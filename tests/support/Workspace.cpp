@@ -187,34 +187,13 @@ Workspace::~Workspace()
         m_variables.pop_back();
 }
 
-QString Workspace::root() const
-{
-    return hostsim::RutasWorkspace(m_dir.path()).raiz;
-}
-QString Workspace::windowsDir() const
-{
-    return hostsim::RutasWorkspace(root()).windowsDir();
-}
-QString Workspace::iniPath() const
-{
-    return hostsim::RutasWorkspace(root()).iniPath();
-}
-QString Workspace::sysPath() const
-{
-    return hostsim::RutasWorkspace(root()).sysPath();
-}
-QString Workspace::dbPath() const
-{
-    return hostsim::RutasWorkspace(root()).dbPath();
-}
-QString Workspace::tmpDir() const
-{
-    return hostsim::RutasWorkspace(root()).tmpDir();
-}
-QString Workspace::rptDir() const
-{
-    return hostsim::RutasWorkspace(root()).rptDir();
-}
+QString Workspace::root() const { return hostsim::RutasWorkspace(m_dir.path()).raiz; }
+QString Workspace::windowsDir() const { return hostsim::RutasWorkspace(root()).windowsDir(); }
+QString Workspace::iniPath() const { return hostsim::RutasWorkspace(root()).iniPath(); }
+QString Workspace::sysPath() const { return hostsim::RutasWorkspace(root()).sysPath(); }
+QString Workspace::dbPath() const { return hostsim::RutasWorkspace(root()).dbPath(); }
+QString Workspace::tmpDir() const { return hostsim::RutasWorkspace(root()).tmpDir(); }
+QString Workspace::rptDir() const { return hostsim::RutasWorkspace(root()).rptDir(); }
 
 std::unique_ptr<jet::Database> Workspace::openDb() const
 {
