@@ -16,6 +16,8 @@
 #include "shared/Llenadores.h"
 #include "shared/core/Globals.h"
 
+#include <iterator>
+
 namespace returnform
 {
 
@@ -45,6 +47,51 @@ const char* const kNombreContraparte
 
 // The witnessing judge is kept only for a destruction witnessed by a judge (2).
 const char* const kJuezDesmedros = "IIf(Val(ind_destruccion & '') = 2, id_juzg_paz, ?)";
+
+// The address columns of a rental, in the order the printed rentals listing walks them.
+const char* const kDireccion[] = { "tip_via", "des_via", "tip_zona", "des_zona", "numero", "kilometro",
+    "manzana", "interior", "departamento", "lote" };
+
+// A property's address as the printed rentals listing composes it from the address columns
+// (Null as empty): the road's and the zone's names where their types are given, then each of
+// number, kilometre, block, interior, flat and plot that is filled, after the first three
+// letters of its name ("NUM. 12"); outer blanks trimmed.
+Variant DireccionPredio(const QList<Variant>& v)
+{
+    static const QStringList etiquetas = [] {
+        QStringList e;
+        for (const char* campo : kDireccion)
+            e << QString::fromLatin1(campo).left(3).toUpper() + QStringLiteral(". ");
+        return e;
+    }();
+    const auto lleno = [&v](int i) { return !basic::Trim(texto(v.value(i))).isEmpty(); };
+    QString direccion;
+    for (int tipo : { 0, 2 })
+        if (lleno(tipo))
+            direccion += texto(v.value(tipo + 1)) + u' ';
+    for (int i = 4; i < int(std::size(kDireccion)); ++i)
+        if (lleno(i))
+            direccion += etiquetas.at(i) + texto(v.value(i)) + u' ';
+    return Variant(basic::Trim(direccion));
+}
+
+// The rentals' rows with the kind followed by the good (sTip) and, for a property (kind 2),
+// its address (des_direccion). The address is one function of the row, computed only for the
+// rows read: a grid reads a page at a time.
+QString FuenteAlquileres()
+{
+    shared::db().RegisterRowFunction("direccion_predio", DireccionPredio);
+    QStringList tipos;
+    QStringList columnas;
+    for (const char* campo : kDireccion) {
+        tipos << QString::number(jet::dbText);
+        columnas << QString::fromLatin1(campo);
+    }
+    return QStringLiteral(
+        "SELECT *,(tip_bien & des_bien) as sTip, IIf(tip_bien = 2, direccion_predio('%1', %2), '') "
+        "as des_direccion FROM TMPF947ALQUILER")
+        .arg(tipos.join(QLatin1Char(',')), columnas.join(QStringLiteral(", ")));
+}
 
 // The common copy: empty the working table and fill it from the return's rows in one
 // statement. Columns are matched by name, so the sent table's CORREL (wherever it stands) is
@@ -275,9 +322,9 @@ void Frm917::AnexosPropios(const QString& ruc)
         pCopiaTabla(QString::fromLatin1(tabla), 1, ruc);
         transaccion.commit();
     };
-    auto enlazar = [this](const char* grid, const char* registro) {
+    auto enlazar = [this](const char* grid, const QString& registro) {
         const ListaAnexo& l = lista(QString::fromLatin1(grid));
-        shared::RefrescarGrid(*l.dta, QString::fromLatin1(registro), *l.grd);
+        shared::RefrescarGrid(*l.dta, registro, *l.grd);
     };
     copiar("F947COLCAB");
     enlazar("grdColabEmpresarial", "SELECT * FROM TMPF947COLCAB");
@@ -288,7 +335,7 @@ void Frm917::AnexosPropios(const QString& ruc)
     Catalogo(*this, "grdVehiculos", "cod_condicion", "600", 19, true);
 
     copiar("F947ALQUILER");
-    enlazar("grdAlquileres", "SELECT *,(tip_bien & des_bien) as sTip FROM TMPF947ALQUILER");
+    enlazar("grdAlquileres", FuenteAlquileres());
     shared::CargarUbigeoGrid(grid(QStringLiteral("grdAlquileres")), QStringLiteral("cod_ubigeo"),
         QStringLiteral("TMPF947ALQUILER"));
     Catalogo(*this, "grdAlquileres", "tip_via", "058", 19, false);

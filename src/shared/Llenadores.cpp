@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QSet>
 #include <QWidget>
 #include <utility>
 #include <vector>
@@ -148,7 +149,14 @@ void CargarValoresGrid(ui::DataGrid& grid, const QString& columna, const QList<V
 
 void CargarUbigeoGrid(ui::DataGrid& grid, const QString& columna, const QString& tabla)
 {
-    CargarValoresGrid(grid, columna, ValoresUbigeoGrid(tabla));
+    QSet<QString> nombrados;
+    for (const auto& item : grid.Columns(columna).valueItems())
+        nombrados.insert(item.first.text());
+    QList<ValorLista> nuevos;
+    for (ValorLista& v : ValoresUbigeoGrid(tabla))
+        if (!nombrados.contains(v.valor.text()))
+            nuevos.append(std::move(v));
+    CargarValoresGrid(grid, columna, nuevos);
 }
 
 void CargarParamGrid(ui::DataGrid& grid, const QString& columna, const QString& numero, int inicio, int largo,

@@ -55,6 +55,8 @@ void AnchoComboFijo(const QWidget* form, ui::ComboBox& combo, int caracteres);
 // Append value items to the column `columna` (by name) of the grid; earlier items stay.
 void CargarTipoDocGrid(ui::DataGrid& grid, const QString& columna);
 void CargarValoresGrid(ui::DataGrid& grid, const QString& columna, const QList<ValorLista>& valores);
+// The geographic codes of `tabla` the column's list does not name yet, one item a code: loaded
+// again after each change of a list, it adds only the codes new to it.
 void CargarUbigeoGrid(ui::DataGrid& grid, const QString& columna, const QString& tabla);
 void CargarParamGrid(ui::DataGrid& grid, const QString& columna, const QString& numero, int inicio, int largo,
     bool valorNumerico);

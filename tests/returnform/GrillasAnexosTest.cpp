@@ -59,10 +59,18 @@ protected:
         fila("F947ALQUILER",
             { { "correl_pred", 1 }, { "tipo_doc", 6 }, { "nro_doc", "20100047218" },
                 { "mto_alquiler", "24000" }, { "tip_bien", 2 }, { "cod_ubigeo", "150122" },
-                { "tip_via", "01" }, { "des_via", "LARCO" }, { "tip_zona", "01" } });
+                { "tip_via", "01" }, { "des_via", "LARCO" }, { "tip_zona", "01" },
+                { "des_zona", "SAN ANTONIO" }, { "numero", "123" }, { "lote", "5" } });
+        // A movable good keeps what the hidden address block held.
         fila("F947ALQUILER",
             { { "correl_pred", 2 }, { "tipo_doc", 1 }, { "nro_doc", "40711234" }, { "mto_alquiler", "1500" },
-                { "tip_bien", 1 }, { "des_bien", "1" }, { "des_identificacion", "ABC-123" } });
+                { "tip_bien", 1 }, { "des_bien", "1" }, { "des_identificacion", "ABC-123" },
+                { "numero", "9" } });
+        // A road name without its type.
+        fila("F947ALQUILER",
+            { { "correl_pred", 3 }, { "tipo_doc", 6 }, { "nro_doc", "20601778891" },
+                { "mto_alquiler", "800" }, { "tip_bien", 2 }, { "cod_ubigeo", "150122" },
+                { "des_via", "SIN TIPO" }, { "kilometro", "12" }, { "manzana", "B" } });
         fila("F915MERMAS",
             { { "ind_inf_tecnico", 1 }, { "num_inf_tecnico", "IT-7" }, { "tip_documento", 6 },
                 { "num_documento", "20601778891" }, { "mto_merma", "2600" } });
@@ -148,6 +156,10 @@ TEST_F(GrillasAnexos, CadaListaMuestraSusTitulosValoresYFormatos)
         {"grdAlquileres", "tipo_doc", -1, "Tipo de Documento", 0, "RUC"},
         {"grdAlquileres", "tip_via", -1, "Tipo de vía", 0, "AV.  AVENIDA"},
         {"grdAlquileres", "cod_ubigeo", -1, "Ubigeo", 0, "LIMA-LIMA-MIRAFLORES"},
+        // A property's address as the printed rentals listing composes it; none for other goods.
+        {"grdAlquileres", "des_direccion", -1, "Dirección del predio", 0, "LARCO SAN ANTONIO NUM. 123 LOT. 5"},
+        {"grdAlquileres", "des_direccion", -1, "Dirección del predio", 1, ""},
+        {"grdAlquileres", "des_direccion", -1, "Dirección del predio", 2, "KIL. 12 MAN. B"},
         {"grdMermas", "ind_inf_tecnico", -1, "Informe Técnico Elaborado por ", 0,
             "Profesional Independiente competente y colegi"},
         {"grdMermas", "mto_merma", -1, "Importe de la Merma en S/. ", 0, "2,600"},

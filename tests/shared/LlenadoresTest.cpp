@@ -164,6 +164,14 @@ TEST_F(LlenadoresTest, GridValueListsAppendTheCatalogueTexts)
     CargarUbigeoGrid(grid, "cod_ubigeo", "TMPF947ALQUILER");
     EXPECT_EQ(grid.Columns("cod_ubigeo").valueItemCount(), 2) << "the Null code gets an item too";
     EXPECT_EQ(grid.Columns("cod_ubigeo").CellText(0), "LIMA-LIMA-MIRAFLORES");
+    // Loaded again after a change of the list: only a code new to it is added.
+    for (const auto& [correl, codigo] : { std::pair { 3, "150122" }, std::pair { 4, "150101" } })
+        db().Execute("INSERT INTO TMPF947ALQUILER (tip_doc_d, doc_id_d, periodo, formulario, correl_pred, "
+                     "cod_ubigeo) VALUES (6, '20100047218', '2015', '0947', ?, ?)",
+            { correl, codigo }, jet::dbFailOnError);
+    CargarUbigeoGrid(grid, "cod_ubigeo", "TMPF947ALQUILER");
+    EXPECT_EQ(grid.Columns("cod_ubigeo").valueItemCount(), 3);
+    EXPECT_EQ(grid.Columns("cod_ubigeo").valueItems().back().first, basic::Variant("150101"));
 
     CargarParamGrid(grid, "tip_via", "058", 1, 19, true);
     CargarParamGrid(grid, "tip_via", "058", 1, 19, true);

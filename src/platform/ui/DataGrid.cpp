@@ -321,6 +321,7 @@ void GridColumn::changed()
 void GridColumn::setCaption(const QString& c)
 {
     m_caption = c;
+    m_captionLayout.width = -1;
     m_grid->fitColumn(m_index); // the caption, the width and the rows shown decide the column's width
     m_grid->fitHeader();
     changed();
@@ -382,47 +383,76 @@ void GridColumn::setFooterText(const QString& t)
 void GridColumn::addValueItem(const basic::Variant& value, const QString& display)
 {
     m_items.emplace_back(value, display);
-    valueItemsChanged();
+    valueItemsAdded(m_items.size() - 1);
 }
 
 void GridColumn::addValueItems(std::vector<std::pair<basic::Variant, QString>> items)
 {
+    const size_t first = m_items.size();
     m_items.insert(m_items.end(), std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
-    valueItemsChanged();
+    valueItemsAdded(first);
 }
 
 void GridColumn::clearValueItems()
 {
     m_items.clear();
+    m_listWidth = 0;
     valueItemsChanged();
 }
 
 // A value-list text shows in any row whose code it names: the column is never narrower than
 // the widest of them, measured in the grid's font (a width in twips sized for a smaller font
-// may cut them).
+// may cut them). Items added to a list already measured are measured alone, against the widest
+// so far; a list not yet measured is measured whole when the column is first laid out.
+void GridColumn::valueItemsAdded(size_t first)
+{
+    if (m_listWidth >= 0)
+        m_listWidth = std::max(m_listWidth, widestFrom(first));
+    valueItemsChanged();
+}
+
 void GridColumn::valueItemsChanged()
 {
-    m_listWidth = -1;
-    m_grid->fitColumn(m_index);
-    m_grid->fitHeader();
+    // The header's lines depend on the columns' widths only.
+    if (m_grid->fitColumn(m_index))
+        m_grid->fitHeader();
     changed();
+}
+
+int GridColumn::widestFrom(size_t first) const
+{
+    const TextWidths& width = m_grid->cellWidths();
+    int widest = 0;
+    for (size_t i = first; i < m_items.size(); ++i) {
+        QString text = m_items[i].second;
+        while (text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        widest = std::max(widest, width(text));
+    }
+    return widest;
 }
 
 int GridColumn::widestValueText() const
 {
     if (!Translate)
         return 0;
-    if (m_listWidth < 0) {
-        const QFont font = m_grid->font();
-        m_listWidth = 0;
-        for (const auto& item : m_items) {
-            QString text = item.second;
-            while (text.endsWith(QLatin1Char(' ')))
-                text.chop(1);
-            m_listWidth = std::max(m_listWidth, textWidth(font, text));
-        }
-    }
+    if (m_listWidth < 0)
+        m_listWidth = widestFrom(0);
     return m_listWidth;
+}
+
+// Laying out a caption costs more than the rest of fitting the header: a column lays out its
+// caption again only when its width, its caption or the header's font has changed.
+int GridColumn::captionLines(const QFont& font, int width) const
+{
+    CaptionLayout& laid = m_captionLayout;
+    if (width != laid.width || font != laid.font) {
+        const QFontMetrics fm(font);
+        const QRect r
+            = fm.boundingRect(QRect(0, 0, qMax(1, width - 6), 100000), GridHeader::kCaptionFlags, m_caption);
+        laid = { (r.height() + fm.lineSpacing() - 1) / fm.lineSpacing(), width, font };
+    }
+    return laid.lines;
 }
 
 bool GridColumn::translated(const basic::Variant& v) const
@@ -656,30 +686,47 @@ int DataGrid::headerHeight() const
     return fontMetrics().lineSpacing() * qMax(m_headLines, m_captionLines) + 8 + groupBand();
 }
 
-void DataGrid::fitColumn(int index)
+bool DataGrid::fitColumn(int index)
 {
     const GridColumn& c = *m_columns[index];
     if (!m_headerBound)
-        return;
+        return false;
     // Captions sized in twips for a smaller font can be cut in ours: widen to show them.
-    const QFont font = horizontalHeader()->font();
+    const TextWidths& measure = headerWidths();
     int caption = 0;
     if (m_headLines == 1)
-        caption = textWidth(font, c.m_caption.trimmed());
+        caption = measure(c.m_caption.trimmed());
     else {
         // Blanks before the first word do not wrap: they stay on its line.
         QStringList words = c.m_caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (!words.isEmpty())
             words.first() = c.m_caption.left(c.m_caption.indexOf(words.first())) + words.first();
         for (const QString& word : std::as_const(words))
-            caption = qMax(caption, textWidth(font, word));
+            caption = qMax(caption, measure(word));
     }
     const int base = c.m_width >= 0 ? c.m_width : horizontalHeader()->defaultSectionSize();
     const int lista = c.widestValueText();
     const int width = std::max({ base, caption > 0 ? caption + 10 : 0, c.m_content > 0 ? c.m_content + 10 : 0,
         lista > 0 ? lista + 10 : 0 });
-    if (columnWidth(index) != width)
-        setColumnWidth(index, width);
+    if (columnWidth(index) == width)
+        return false;
+    setColumnWidth(index, width);
+    return true;
+}
+
+const TextWidths& DataGrid::cellWidths() const
+{
+    if (!m_cellWidths || m_cellWidths->font() != font())
+        m_cellWidths.emplace(font());
+    return *m_cellWidths;
+}
+
+const TextWidths& DataGrid::headerWidths() const
+{
+    const QFont header = horizontalHeader()->font();
+    if (!m_headerWidths || m_headerWidths->font() != header)
+        m_headerWidths.emplace(header);
+    return *m_headerWidths;
 }
 
 // The header takes as many lines as the longest caption needs in its column's width.
@@ -687,14 +734,12 @@ void DataGrid::fitHeader()
 {
     if (!m_headerBound)
         return;
-    const QFontMetrics fm(horizontalHeader()->font());
+    const QFont font = horizontalHeader()->font();
     int lines = 1;
     for (const auto& c : m_columns) {
         if (!c->m_visible || c->m_caption.trimmed().isEmpty())
             continue;
-        const QRect r = fm.boundingRect(QRect(0, 0, qMax(1, columnWidth(c->m_index) - 6), 100000),
-            GridHeader::kCaptionFlags, c->m_caption);
-        lines = qMax(lines, (r.height() + fm.lineSpacing() - 1) / fm.lineSpacing());
+        lines = qMax(lines, c->captionLines(font, columnWidth(c->m_index)));
     }
     if (lines != m_captionLines) {
         m_captionLines = lines;

@@ -3,10 +3,12 @@
 #include "platform/basic/Variant.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/DataControl.h"
+#include "platform/ui/TextWidth.h"
 
 #include <QPointer>
 #include <QTableView>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui
@@ -69,10 +71,13 @@ private:
     {
     }
     QString display(const basic::Variant& v) const;
+    void valueItemsAdded(size_t first);
     void valueItemsChanged();
+    int widestFrom(size_t first) const; // the widest text of the items from `first`, in pixels
     int widestValueText() const; // pixels, in the grid's font; 0 when codes are shown as stored
     bool translated(const basic::Variant& v) const;
     void changed();
+    int captionLines(const QFont& font, int width) const; // the header lines its caption takes
 
     DataGrid* m_grid;
     int m_index;
@@ -81,6 +86,13 @@ private:
     int m_width = -1; // as set, in pixels; -1 while the grid's default applies
     int m_content = 0; // the widest cell text shown so far, in pixels
     mutable int m_listWidth = -1; // the widest value-list text, in pixels; -1 until measured
+    // The header lines of the caption as last laid out, with the width (-1: not yet) and font.
+    struct CaptionLayout {
+        int lines = 1;
+        int width = -1;
+        QFont font;
+    };
+    mutable CaptionLayout m_captionLayout;
     bool m_visible = true;
     QString m_numberFormat;
     int m_alignment = 3;
@@ -177,7 +189,10 @@ private:
     friend class GridHeader;
     class Footer;
     void columnChanged(int index);
-    void fitColumn(int index);
+    bool fitColumn(int index); // true when the column's width changed
+    // Measures texts in the cells' and in the header's font.
+    const TextWidths& cellWidths() const;
+    const TextWidths& headerWidths() const;
     void fitHeader();
     void fitCellsLater();
     void fitCells();
@@ -206,6 +221,8 @@ private:
     int m_pendingRow = -1;
     int m_pendingCol = -1;
     std::vector<std::pair<int, int>> m_moves;
+    mutable std::optional<TextWidths> m_cellWidths;
+    mutable std::optional<TextWidths> m_headerWidths;
 };
 
 } // namespace ui

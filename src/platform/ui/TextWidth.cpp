@@ -10,14 +10,25 @@
 namespace ui
 {
 
-int textWidth(const QFont& font, const QString& text)
+TextWidths::TextWidths(const QFont& font)
+    : m_font(font)
+    , m_key(font.key() + QChar(0x1f))
+{
+}
+
+int TextWidths::operator()(const QString& text) const
 {
     static QHash<QString, int> widths;
-    const QString key = font.key() + QChar(0x1f) + text;
+    const QString key = m_key + text;
     auto it = widths.constFind(key);
     if (it == widths.cend())
-        it = widths.insert(key, QFontMetrics(font).horizontalAdvance(text));
+        it = widths.insert(key, QFontMetrics(m_font).horizontalAdvance(text));
     return *it;
+}
+
+int textWidth(const QFont& font, const QString& text)
+{
+    return TextWidths(font)(text);
 }
 
 int AnchoDeTitulo(const QWidget& ventana)

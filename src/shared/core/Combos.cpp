@@ -221,8 +221,9 @@ QList<ValorLista> ValoresUbigeoGrid(const QString& tabla)
     if (!db().TableExists(tabla))
         throw jet::JetError(jet::errNoSuchInputTable, QStringList{tabla});
     const QString nombre = db().GetTableDef(tabla).Name();
-    auto rs = db().OpenRecordset(QStringLiteral("SELECT cod_ubigeo FROM ") + nombre + QStringLiteral(" ORDER BY 1"),
-                                 jet::dbOpenSnapshot);
+    auto rs = db().OpenRecordset(
+        QStringLiteral("SELECT DISTINCT cod_ubigeo FROM ") + nombre + QStringLiteral(" ORDER BY 1"),
+        jet::dbOpenSnapshot);
     QList<ValorLista> valores;
     for (; !rs->IsEOF(); rs->MoveNext()) {
         const QString codigo = rs->Fields(0).Value().text();

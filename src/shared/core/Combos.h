@@ -77,8 +77,8 @@ struct ValorLista {
 // short name (Funcion 32-42, untrimmed).
 QList<ValorLista> ValoresTipoDocGrid();
 
-// Every cod_ubigeo of the working table (duplicates included, ordered): value = the
-// code ("" for Null), text = TextoUbigeo of it. `tabla` must be a table of the database.
+// The distinct cod_ubigeo of the working table, ordered: value = the code ("" for Null),
+// text = TextoUbigeo of it. `tabla` must be a table of the database.
 QList<ValorLista> ValoresUbigeoGrid(const QString& tabla);
 
 // Catalogue `numero` by the numeric value of the code: value = that number when

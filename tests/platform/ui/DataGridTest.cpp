@@ -263,6 +263,34 @@ TEST_F(DataGridTest, AColumnIsNeverNarrowerThanItsCaption)
     EXPECT_LT(grid->columnWidth(5), fm.horizontalAdvance(QString::fromUtf8("constitución")));
 }
 
+// A code's text shows whole in any row: the column is as wide as the widest text of its value
+// list (trailing blanks aside), whether the list was filled before the rows came or grows after.
+TEST_F(DataGridTest, AColumnIsNeverNarrowerThanItsWidestValueListText)
+{
+    const QFontMetrics fm(grid->font());
+    const QString dni = QStringLiteral("DOCUMENTO NACIONAL DE IDENTIDAD");
+    const QString carnet = QStringLiteral("CARNET DE EXTRANJERIA O PERMISO TEMPORAL DE PERMANENCIA");
+    auto& tipo = grid->Columns("tip_doc");
+    tipo.addValueItems({ { 1, dni + QStringLiteral("          ") } });
+    data->RecordSource = "SELECT * FROM TMPF915SOCIOS";
+    data->Refresh();
+    const int conDni = grid->columnWidth(0);
+    EXPECT_GE(conDni, fm.horizontalAdvance(dni));
+    EXPECT_LT(conDni, fm.horizontalAdvance(dni + QStringLiteral("          ")))
+        << "trailing blanks take no room";
+
+    tipo.addValueItem(6, QStringLiteral("RUC"));
+    EXPECT_EQ(grid->columnWidth(0), conDni) << "a narrower text changes nothing";
+    tipo.addValueItems({ { 7, QStringLiteral("PASAPORTE") }, { 4, carnet } });
+    EXPECT_GE(grid->columnWidth(0), fm.horizontalAdvance(carnet));
+    EXPECT_EQ(tipo.CellText(2), carnet);
+
+    tipo.clearValueItems();
+    EXPECT_EQ(grid->Columns(0).Width(), 1095) << "back to the width given";
+    tipo.addValueItem(1, dni);
+    EXPECT_EQ(grid->columnWidth(0), conDni);
+}
+
 } // namespace
 
 namespace

@@ -123,10 +123,11 @@ TEST_F(CombosTest, GridValueLists)
     insertar("TMPF947ALQUILER", {2, "150122"});
     insertar("TMPF947ALQUILER", {3, basic::Variant::null()});
     const auto ubigeos = ValoresUbigeoGrid("TMPF947ALQUILER");
-    ASSERT_EQ(ubigeos.size(), 3);
+    ASSERT_EQ(ubigeos.size(), 2) << "one item a code, however many rows have it";
     EXPECT_EQ(ubigeos[0].valor, basic::Variant("")); // Null code: empty value and text
     EXPECT_EQ(ubigeos[0].texto, "");
-    EXPECT_EQ(ubigeos[2].texto, "LIMA-LIMA-MIRAFLORES");
+    EXPECT_EQ(ubigeos[1].valor, basic::Variant("150122"));
+    EXPECT_EQ(ubigeos[1].texto, "LIMA-LIMA-MIRAFLORES");
     EXPECT_ANY_THROW(ValoresUbigeoGrid("TMPF947ALQUILER; DROP TABLE PARAM"));
 }
 
