@@ -7,6 +7,7 @@
 
 #include "basic/Strings.h"
 #include "jet/Recordset.h"
+#include "shared/core/Direccion.h"
 
 namespace reports
 {
@@ -101,19 +102,11 @@ QString RellenaIzquierda(const QString& texto, int ancho)
 
 QString TextoDireccion(jet::Recordset& rs, bool abreviar)
 {
-    auto valor = [&rs](const char* campo) { return CampoTexto(rs, QString::fromLatin1(campo)); };
-    auto lleno = [&](const char* campo) { return !basic::Trim(valor(campo)).isEmpty(); };
-    QString direccion;
-    if (lleno("tip_via"))
-        direccion += (abreviar ? AbrevTipoVia(valor("tip_via")) + u' ' : QString()) + valor("des_via") + u' ';
-    if (lleno("tip_zona"))
-        direccion
-            += (abreviar ? AbrevTipoZona(valor("tip_zona")) + u' ' : QString()) + valor("des_zona") + u' ';
-    for (const char* campo : { "numero", "kilometro", "manzana", "interior", "departamento", "lote" })
-        if (lleno(campo))
-            direccion += basic::UCase(QString::fromLatin1(campo).left(3)) + QStringLiteral(". ")
-                + valor(campo) + u' ';
-    return direccion;
+    auto valor = [&rs](int i) { return CampoTexto(rs, QString::fromLatin1(shared::kCamposDireccion[i])); };
+    auto abreviatura = [&valor](int tipo) {
+        return (tipo == shared::kTipoVia ? AbrevTipoVia(valor(tipo)) : AbrevTipoZona(valor(tipo))) + u' ';
+    };
+    return abreviar ? shared::ComponerDireccion(valor, abreviatura) : shared::ComponerDireccion(valor);
 }
 
 } // namespace reports

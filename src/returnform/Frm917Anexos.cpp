@@ -14,9 +14,8 @@
 #include "platform/jet/Recordset.h"
 #include "platform/jet/Transaction.h"
 #include "shared/Llenadores.h"
+#include "shared/core/Direccion.h"
 #include "shared/core/Globals.h"
-
-#include <iterator>
 
 namespace returnform
 {
@@ -48,31 +47,11 @@ const char* const kNombreContraparte
 // The witnessing judge is kept only for a destruction witnessed by a judge (2).
 const char* const kJuezDesmedros = "IIf(Val(ind_destruccion & '') = 2, id_juzg_paz, ?)";
 
-// The address columns of a rental, in the order the printed rentals listing walks them.
-const char* const kDireccion[] = { "tip_via", "des_via", "tip_zona", "des_zona", "numero", "kilometro",
-    "manzana", "interior", "departamento", "lote" };
-
 // A property's address as the printed rentals listing composes it from the address columns
-// (Null as empty): the road's and the zone's names where their types are given, then each of
-// number, kilometre, block, interior, flat and plot that is filled, after the first three
-// letters of its name ("NUM. 12"); outer blanks trimmed.
+// (Null as empty), outer blanks trimmed.
 Variant DireccionPredio(const QList<Variant>& v)
 {
-    static const QStringList etiquetas = [] {
-        QStringList e;
-        for (const char* campo : kDireccion)
-            e << QString::fromLatin1(campo).left(3).toUpper() + QStringLiteral(". ");
-        return e;
-    }();
-    const auto lleno = [&v](int i) { return !basic::Trim(texto(v.value(i))).isEmpty(); };
-    QString direccion;
-    for (int tipo : { 0, 2 })
-        if (lleno(tipo))
-            direccion += texto(v.value(tipo + 1)) + u' ';
-    for (int i = 4; i < int(std::size(kDireccion)); ++i)
-        if (lleno(i))
-            direccion += etiquetas.at(i) + texto(v.value(i)) + u' ';
-    return Variant(basic::Trim(direccion));
+    return Variant(basic::Trim(shared::ComponerDireccion([&v](int i) { return texto(v.value(i)); })));
 }
 
 // The rentals' rows with the kind followed by the good (sTip) and, for a property (kind 2),
@@ -83,7 +62,7 @@ QString FuenteAlquileres()
     shared::db().RegisterRowFunction("direccion_predio", DireccionPredio);
     QStringList tipos;
     QStringList columnas;
-    for (const char* campo : kDireccion) {
+    for (const char* campo : shared::kCamposDireccion) {
         tipos << QString::number(jet::dbText);
         columnas << QString::fromLatin1(campo);
     }
