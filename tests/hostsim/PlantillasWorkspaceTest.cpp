@@ -3,8 +3,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -46,6 +49,19 @@ TEST_F(PlantillasWorkspaceTest, OnlyTemplatesNoProcessUsesAreRemoved)
     EXPECT_TRUE(existe(QStringLiteral("test_x-propia/READY")));
 }
 
+// Whether some process waits for a lock on the file of inode `inodo` (a "->" line of /proc/locks).
+bool alguienEspera(ino_t inodo)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fin = ':' + QByteArray::number(qulonglong(inodo)) + ' ';
+    for (const QByteArray& linea : locks.readAll().split('\n'))
+        if (linea.contains("->") && linea.contains(fin))
+            return true;
+    return false;
+}
+
 // A user that opened the use file just as a cleaner removed it locks the file that stands,
 // never the removed one, so the next cleaner sees it.
 TEST_F(PlantillasWorkspaceTest, AUserLocksTheUseFileThatStands)
@@ -53,11 +69,21 @@ TEST_F(PlantillasWorkspaceTest, AUserLocksTheUseFileThatStands)
     const QString uso = path(QStringLiteral("test_x-a.uso"));
     const int limpiador = test::AbrirUsoPlantilla(uso, LOCK_EX);
     ASSERT_GE(limpiador, 0);
+    struct stat viejo = {};
+    ASSERT_EQ(::fstat(limpiador, &viejo), 0);
+    int usuario = -1;
+    std::thread espera([&] { usuario = test::AbrirUsoPlantilla(uso, LOCK_SH); });
+    const bool esperando = QTest::qWaitFor([&] { return alguienEspera(viejo.st_ino); }, 10000);
     ASSERT_TRUE(QFile::remove(uso));
     ::close(limpiador);
-    const int usuario = test::AbrirUsoPlantilla(uso, LOCK_SH);
+    espera.join();
+    ASSERT_TRUE(esperando) << "the user never waited on the cleaner's file";
     ASSERT_GE(usuario, 0);
-    EXPECT_TRUE(QFileInfo::exists(uso));
+    struct stat bloqueado = {};
+    struct stat enLaRuta = {};
+    ASSERT_EQ(::fstat(usuario, &bloqueado), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(uso).constData(), &enLaRuta), 0);
+    EXPECT_EQ(bloqueado.st_ino, enLaRuta.st_ino);
     EXPECT_LT(test::AbrirUsoPlantilla(uso, LOCK_EX | LOCK_NB), 0);
     ::close(usuario);
 }

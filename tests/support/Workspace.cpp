@@ -29,7 +29,7 @@ int AbrirUsoPlantilla(const QString& ruta, int operacion)
 {
     const QByteArray nativa = QFile::encodeName(ruta);
     for (;;) {
-        const int fd = ::open(nativa.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+        const int fd = ::open(nativa.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0)
             return -1;
         if (::flock(fd, operacion) != 0) {
@@ -54,8 +54,11 @@ void QuitarPlantillasSinUso(const QString& cache, const QString& prefijo, const 
     QSet<QString> claves;
     for (const QString& nombre :
         carpeta.entryList({ prefijo + u'*' }, QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot)) {
-        const QString c = nombre.section(u'.', 0, 0);
-        if (c != clave && c != prefijo.chopped(1))
+        QString c = nombre;
+        for (const QString fin : { QStringLiteral(".build"), QStringLiteral(".uso") })
+            if (c.endsWith(fin))
+                c.chop(fin.size());
+        if (c != clave)
             claves.insert(c);
     }
     for (const QString& c : claves) {
@@ -63,6 +66,9 @@ void QuitarPlantillasSinUso(const QString& cache, const QString& prefijo, const 
         const int fd = AbrirUsoPlantilla(uso, LOCK_EX | LOCK_NB);
         if (fd < 0)
             continue; // in use, or not ours to lock
+        // The mark first: a cleaner killed midway leaves a template that is rebuilt, never one
+        // that is copied half deleted.
+        QFile::remove(cache + u'/' + c + QStringLiteral("/READY"));
         QDir(cache + u'/' + c).removeRecursively();
         QDir(cache + u'/' + c + QStringLiteral(".build")).removeRecursively();
         QFile::remove(uso);
@@ -131,7 +137,7 @@ QString construirPlantilla()
     QFile marca(obra + QStringLiteral("/READY"));
     marca.open(QIODevice::WriteOnly);
     marca.close();
-    QDir(destino).removeRecursively(); // a template left without its mark by a killed build
+    QDir(destino).removeRecursively(); // a template left without its mark by a killed cleaner
     if (!QDir().rename(obra, destino))
         throw std::runtime_error("cannot move the workspace template into place");
     return destino;

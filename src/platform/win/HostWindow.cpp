@@ -144,10 +144,14 @@ HostWindowAnnouncer::HostWindowAnnouncer(const QString& title, const QString& pr
         }
     });
     m_retry->setInterval(kRetryMs);
+    // Once waiting, a try that fails for another reason (the folder out of reach for a moment)
+    // does not end the wait: the title is announced as soon as it can be.
     connect(m_retry, &QTimer::timeout, this, [this] {
         listen();
         if (isAnnouncing())
             emit announced();
+        else
+            m_retry->start();
     });
     listen();
 }

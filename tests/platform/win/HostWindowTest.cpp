@@ -166,6 +166,27 @@ TEST_F(HostWindow, AHostThatWaitsTakesOverWhenTheOtherIsGone)
     EXPECT_TRUE(windows.ExisteVentana(zelmora));
 }
 
+// A host that waits keeps waiting when one of its tries fails for another reason (its folder out
+// of reach for a moment), and announces once the other host is gone.
+TEST_F(HostWindow, AHostThatWaitsOutlivesATryThatFails)
+{
+    auto first = std::make_unique<HostWindowAnnouncer>(zelmora, prefix);
+    ASSERT_TRUE(first->isAnnouncing()) << first->errorString().toStdString();
+    HostWindowAnnouncer second(zelmora, prefix);
+    ASSERT_TRUE(second.isWaiting());
+
+    const QString aparte = m_runtime.path() + QStringLiteral("-aparte");
+    ASSERT_TRUE(QDir().rename(m_runtime.path(), aparte));
+    QTest::qWait(600); // a few tries with no folder
+    ASSERT_TRUE(QDir().rename(aparte, m_runtime.path()));
+    EXPECT_TRUE(second.isWaiting()) << second.errorString().toStdString();
+
+    first.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isAnnouncing(); }, 10000))
+        << second.errorString().toStdString();
+    EXPECT_TRUE(windows.ExisteVentana(zelmora));
+}
+
 // A runtime folder longer than a socket's address holds (a long XDG_RUNTIME_DIR, or the fallback
 // under a long home folder): the socket is still in it, announced and found, by this process and
 // from another.
