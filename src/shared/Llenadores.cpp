@@ -152,11 +152,7 @@ void CargarUbigeoGrid(ui::DataGrid& grid, const QString& columna, const QString&
     QSet<QString> nombrados;
     for (const auto& item : grid.Columns(columna).valueItems())
         nombrados.insert(item.first.text());
-    QList<ValorLista> nuevos;
-    for (ValorLista& v : ValoresUbigeoGrid(tabla))
-        if (!nombrados.contains(v.valor.text()))
-            nuevos.append(std::move(v));
-    CargarValoresGrid(grid, columna, nuevos);
+    CargarValoresGrid(grid, columna, ValoresUbigeoGrid(tabla, nombrados));
 }
 
 void CargarParamGrid(ui::DataGrid& grid, const QString& columna, const QString& numero, int inicio, int largo,

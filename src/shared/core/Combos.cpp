@@ -215,7 +215,7 @@ QList<ValorLista> ValoresTipoDocGrid()
     return ValoresParamGrid(QStringLiteral("044"), 32, 11, true);
 }
 
-QList<ValorLista> ValoresUbigeoGrid(const QString& tabla)
+QList<ValorLista> ValoresUbigeoGrid(const QString& tabla, const QSet<QString>& omitir)
 {
     // The name is joined into the statement, so it must be one of the database's tables.
     if (!db().TableExists(tabla))
@@ -227,6 +227,8 @@ QList<ValorLista> ValoresUbigeoGrid(const QString& tabla)
     QList<ValorLista> valores;
     for (; !rs->IsEOF(); rs->MoveNext()) {
         const QString codigo = rs->Fields(0).Value().text();
+        if (omitir.contains(codigo))
+            continue;
         valores.append({basic::Variant(codigo), TextoUbigeo(codigo)});
     }
     return valores;

@@ -3,6 +3,7 @@
 #include "basic/Variant.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -77,9 +78,10 @@ struct ValorLista {
 // short name (Funcion 32-42, untrimmed).
 QList<ValorLista> ValoresTipoDocGrid();
 
-// The distinct cod_ubigeo of the working table, ordered: value = the code ("" for Null),
-// text = TextoUbigeo of it. `tabla` must be a table of the database.
-QList<ValorLista> ValoresUbigeoGrid(const QString& tabla);
+// The distinct cod_ubigeo of the working table, ordered, but those in `omitir` (codes a list
+// already names, never looked up): value = the code ("" for Null), text = TextoUbigeo of it.
+// `tabla` must be a table of the database.
+QList<ValorLista> ValoresUbigeoGrid(const QString& tabla, const QSet<QString>& omitir = {});
 
 // Catalogue `numero` by the numeric value of the code: value = that number when
 // `valorNumerico`, else Argumento as stored; text = Funcion from `inicio` for `largo`.

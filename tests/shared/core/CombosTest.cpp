@@ -128,6 +128,11 @@ TEST_F(CombosTest, GridValueLists)
     EXPECT_EQ(ubigeos[0].texto, "");
     EXPECT_EQ(ubigeos[1].valor, basic::Variant("150122"));
     EXPECT_EQ(ubigeos[1].texto, "LIMA-LIMA-MIRAFLORES");
+    // A code the list already names is not looked up again.
+    db().Execute(QStringLiteral("DELETE FROM PARAM WHERE Argumento LIKE '150122*'"));
+    const auto sinNombrados = ValoresUbigeoGrid("TMPF947ALQUILER", { QStringLiteral("150122") });
+    ASSERT_EQ(sinNombrados.size(), 1);
+    EXPECT_EQ(sinNombrados[0].valor, basic::Variant(""));
     EXPECT_ANY_THROW(ValoresUbigeoGrid("TMPF947ALQUILER; DROP TABLE PARAM"));
 }
 
