@@ -72,13 +72,17 @@ void QuitarArchivosDejados(const QString& programa, const QStringList& carpetas)
 {
     const QRegularExpression patron = patronAparte(programa);
     for (const QString& carpeta : carpetas) {
-        const QDir dir(carpeta);
+        // The folder as it is on disk: the hidden files were written into it (aparte).
+        const QDir dir(win::ResolvePath(carpeta));
         const QStringList nombres
             = dir.entryList({ QStringLiteral(".*.nuevo-") + programa + QStringLiteral("-*") },
                 QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& nombre : nombres) {
             const QRegularExpressionMatch m = patron.match(nombre);
-            if (m.hasMatch() && !procesoVivo(m.captured(1).toLongLong()))
+            // A file of this very process number is a killed run's whose number came back: this
+            // run has written nothing yet.
+            const qint64 proceso = m.captured(1).toLongLong();
+            if (m.hasMatch() && (proceso == QCoreApplication::applicationPid() || !procesoVivo(proceso)))
                 QFile::remove(dir.filePath(nombre));
         }
     }
@@ -167,11 +171,9 @@ void ArchivosNuevos::bajar(Archivo& a)
     a.enDisco = true;
 }
 
-// Renames the file over its destino and returns the folder it went to.
-QString ArchivosNuevos::reemplazar(const Archivo& a)
+// Renames the file over `final` and returns the folder it went to.
+QString ArchivosNuevos::reemplazar(const Archivo& a, const QString& final)
 {
-    // The file the earlier run left, in whatever case it has, is the one replaced.
-    const QString final = win::ResolvePath(a.destino);
     if (std::rename(QFile::encodeName(a.aparte).constData(), QFile::encodeName(final).constData()) != 0)
         throw basic::RuntimeError(
             NoSeEscribe, QStringLiteral("no se pudo reemplazar %1: %2").arg(final, textoErrno()));
@@ -190,8 +192,9 @@ void ArchivosNuevos::ponerEnLugar()
         pendientes.push_back(a);
     }
     QSet<QString> carpetas;
+    // The file the earlier run left, in whatever case it has, is the one replaced.
     for (const Archivo& a : pendientes)
-        carpetas.insert(reemplazar(a));
+        carpetas.insert(reemplazar(a, win::ResolvePath(a.destino)));
     for (const QString& carpeta : carpetas)
         sincronizar(carpeta, O_RDONLY | O_DIRECTORY);
 }
@@ -202,7 +205,7 @@ void ArchivosNuevos::ponerEnLugar(const QString& destino)
     if (it == m_archivos.end() || !it->listo)
         return;
     bajar(*it);
-    sincronizar(reemplazar(*it), O_RDONLY | O_DIRECTORY);
+    sincronizar(reemplazar(*it, win::ResolvePath(it->destino)), O_RDONLY | O_DIRECTORY);
 }
 
 void ArchivosNuevos::bajarAlDisco(const QString& destino)
@@ -210,12 +213,22 @@ void ArchivosNuevos::bajarAlDisco(const QString& destino)
     bajar(*completo(destino));
 }
 
-void ArchivosNuevos::ponerEnLugarComo(const QString& destino, const QString& final)
+QString ArchivosNuevos::ponerEnLugarComo(const QString& destino, const QString& nombre)
 {
     const auto it = completo(destino);
     bajar(*it);
-    it->destino = final;
-    sincronizar(reemplazar(*it), O_RDONLY | O_DIRECTORY);
+    // Beside the hidden file, whose folder is the one on disk: a new name needs no look-up of
+    // the folder's entries.
+    const QString carpeta = QFileInfo(it->aparte).absolutePath();
+    const QString final = carpeta + u'/' + nombre;
+    reemplazar(*it, final);
+    if (!sincronizar(carpeta, O_RDONLY | O_DIRECTORY)) {
+        const QString error = textoErrno();
+        QFile::remove(final); // not known to be on the disk: it stands for nothing
+        throw basic::RuntimeError(
+            NoSeEscribe, QStringLiteral("no se pudo grabar %1: %2").arg(carpeta, error));
+    }
+    return final;
 }
 
 } // namespace hostprograms

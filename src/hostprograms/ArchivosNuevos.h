@@ -44,10 +44,10 @@ public:
     // place later is a rename alone. Throws basic::RuntimeError 75 when there is no complete
     // file for `destino` or it cannot be flushed.
     void bajarAlDisco(const QString& destino);
-    // Puts the complete file standing for `destino` in place under `final`, a name in the same
-    // folder known only now; the folder is flushed. Throws basic::RuntimeError 75 as above or
-    // when the file cannot be renamed.
-    void ponerEnLugarComo(const QString& destino, const QString& final);
+    // Puts the complete file standing for `destino` in place under `nombre`, a file name known
+    // only now, in the same folder; the folder is flushed. Returns the path it is at. Throws
+    // basic::RuntimeError 75 as above or when the file cannot be renamed or the folder flushed.
+    QString ponerEnLugarComo(const QString& destino, const QString& nombre);
 
 private:
     struct Archivo {
@@ -59,7 +59,7 @@ private:
     std::vector<Archivo>::iterator buscar(const QString& destino);
     std::vector<Archivo>::iterator completo(const QString& destino);
     static void bajar(Archivo& a);
-    QString reemplazar(const Archivo& a);
+    QString reemplazar(const Archivo& a, const QString& final);
 
     QString m_programa;
     std::vector<Archivo> m_archivos;

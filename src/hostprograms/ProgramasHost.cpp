@@ -233,7 +233,7 @@ int resumen(const QStringList& argumentos)
     siNadaFallo(fallas, QStringLiteral("No se pudo dejar ") + copia,
         [&] { dejarCopia(salida.rutaDeLectura(convertido), copia, nuevos); });
     siNadaFallo(fallas, QStringLiteral("No se pudo registrar el reporte en SPOOL"),
-        [&] { RegistrarReporte(*entorno.base, linea, destino, nuevos, r); });
+        [&] { RegistrarReporte(*entorno.base, linea, destino, nuevos, r.momento); });
     siNadaFallo(fallas, QStringLiteral("No se pudo dejar el resumen"), [&] { nuevos.ponerEnLugar(); });
     if (fallas.isEmpty()) {
         if (!noExiste)

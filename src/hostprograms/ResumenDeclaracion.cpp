@@ -13,7 +13,6 @@
 #include "jet/JetTypes.h"
 #include "jet/Transaction.h"
 #include "shared/core/Spool.h"
-#include "win/FindFile.h"
 #include "win/TextFile.h"
 
 #include <QFile>
@@ -215,22 +214,20 @@ ResultadoResumen GenerarResumen(
 }
 
 void RegistrarReporte(jet::Database& db, const LineaComando& linea, const DestinoResumen& destino,
-    ArchivosNuevos& nuevos, ResultadoResumen& r)
+    ArchivosNuevos& nuevos, const QDateTime& momento)
 {
     const QString sinNumero = reporteSinNumero(destino);
     nuevos.bajarAlDisco(sinNumero);
     jet::Transaction registro(db);
     const QString archivo = shared::RegistrarSpoolEn(
-        db, CodigoReporte, linea.tipoDoc, linea.numeroDoc, destino.usuarioSistema, r.momento);
-    const QString enLugar = destino.rutaReportes + archivo;
-    nuevos.ponerEnLugarComo(sinNumero, enLugar);
+        db, CodigoReporte, linea.tipoDoc, linea.numeroDoc, destino.usuarioSistema, momento);
+    const QString enLugar = nuevos.ponerEnLugarComo(sinNumero, archivo);
     try {
         registro.commit();
     } catch (...) {
-        QFile::remove(win::ResolvePath(enLugar));
+        QFile::remove(enLugar);
         throw;
     }
-    r.archivoReporte = archivo;
 }
 
 } // namespace hostprograms

@@ -28,7 +28,6 @@ struct DestinoResumen {
 struct ResultadoResumen {
     QString clave; // ClaveResumen
     QDateTime momento; // the time of the run, in the report and its register row
-    QString archivoReporte; // the registered positioned file (8 digits & ".PRN"), once registered
     bool declaracionLeida = false; // the header query ran (found or not)
     bool declaracionHallada = false;
     QStringList fallas; // every step that failed, worded for the message
@@ -50,9 +49,10 @@ ResultadoResumen GenerarResumen(
 // transaction takes the numbers, renames the report under its number and commits, so that the
 // database's write lock is held for that alone and no row names a missing file. A failure (the
 // lock past the wait, a refused row, a name that cannot be replaced, the commit) is thrown with
-// no row added and no report left in place; a kill leaves no row either. Sets archivoReporte.
+// no row added and no report left in place; a kill leaves no row either. `momento` is the time
+// of the run.
 void RegistrarReporte(jet::Database& db, const LineaComando& linea, const DestinoResumen& destino,
-    ArchivosNuevos& nuevos, ResultadoResumen& r);
+    ArchivosNuevos& nuevos, const QDateTime& momento);
 
 // GrabarTraza: appends one line (CR LF) to the trace file, creating it when missing.
 void GrabarTraza(const QString& archivo, const QString& texto);

@@ -4,12 +4,14 @@
 #include "support/ImpresionQt.h"
 #include "support/Workspace.h"
 
+#include "hostprograms/ArchivosNuevos.h"
 #include "jet/Database.h"
 #include "win/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace hostprogtest;
@@ -81,6 +83,25 @@ TEST_F(ArchivosDejadosTest, TheNextRunOfAProgramRemovesWhatItsKilledRunsLeft)
         for (const QString& ruta : ajenos)
             QFile::remove(ruta);
     }
+}
+
+// The folder as the command names it may differ in case from the one on disk, where the files
+// were written; and a killed run's process number may come back to the run that cleans: its
+// files go all the same.
+TEST(ArchivosDejados, InTheFolderOnDiskAndUnderThisRunsOwnNumber)
+{
+    QTemporaryDir raiz;
+    ASSERT_TRUE(QDir(raiz.path()).mkdir(QStringLiteral("rpt")));
+    const QString carpeta = raiz.path() + QStringLiteral("/rpt/");
+    const QStringList dejados { carpeta + QStringLiteral(".A.PRN.nuevo-decsummary-%1-1").arg(kProcesoMuerto),
+        carpeta + QStringLiteral(".B.PRN.nuevo-decsummary-%1-2").arg(QCoreApplication::applicationPid()) };
+    for (const QString& ruta : dejados) {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << ruta.toStdString();
+    }
+    hostprograms::QuitarArchivosDejados(QStringLiteral("decsummary"), { raiz.path() + QStringLiteral("/RPT/") });
+    for (const QString& ruta : dejados)
+        EXPECT_FALSE(QFile::exists(ruta)) << ruta.toStdString();
 }
 
 } // namespace
