@@ -222,6 +222,8 @@ void DialogoImportacion::ImportarArchivo()
         m_ultima.detenida = true;
         return;
     } catch (const ArchivoRechazado& e) {
+        // Refused midway (the file changed under the run), its counts were undone with it.
+        Mostrar(Conteo {});
         win::MsgBox(e.mensaje(), win::vbCritical, Caption());
         return;
     } catch (const CorridaDeshecha& e) {

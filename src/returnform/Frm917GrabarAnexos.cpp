@@ -51,8 +51,9 @@ void Frm917::CopiaFamilia(
     const jet::TableDef origen = db.GetTableDef(trabajo);
     QStringList columnas, valores, campos;
     for (const jet::FieldDef& f : destino.fields) {
+        const int enTrabajo = origen.indexOf(f.name);
         const bool fuera = f.name.compare(QLatin1String("cnumero"), Qt::CaseInsensitive) == 0
-            || sinCopiar.contains(f.name, Qt::CaseInsensitive) || origen.indexOf(f.name) < 0;
+            || sinCopiar.contains(f.name, Qt::CaseInsensitive) || enTrabajo < 0;
         if (fuera) {
             campos << QStringLiteral("NULL");
             continue;
@@ -65,7 +66,7 @@ void Frm917::CopiaFamilia(
         // A working column of the stored column's type holds its values in their stored form
         // already, as the database layer writes every value; a value of any other type is
         // brought to it, at no cost to the columns that agree.
-        if (origen.fields.at(origen.indexOf(f.name)).type != f.type)
+        if (origen.fields.at(enTrabajo).type != f.type)
             valor = jet::Database::StoredValueSql(f.type, valor);
         campos << valor;
         columnas << Nombre(f.name);

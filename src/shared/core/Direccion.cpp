@@ -16,14 +16,14 @@ QString ComponerDireccion(
             e << basic::UCase(QString::fromLatin1(campo).left(3)) + QStringLiteral(". ");
         return e;
     }();
-    const auto lleno = [&valor](int i) { return !basic::Trim(valor(i)).isEmpty(); };
+    const auto lleno = [](const QString& texto) { return !basic::Trim(texto).isEmpty(); };
     QString direccion;
     for (int tipo : { kTipoVia, kTipoZona })
-        if (lleno(tipo))
+        if (lleno(valor(tipo)))
             direccion += (antesDelNombre ? antesDelNombre(tipo) : QString()) + valor(tipo + 1) + u' ';
     for (int i = kTipoZona + 2; i < int(std::size(kCamposDireccion)); ++i)
-        if (lleno(i))
-            direccion += etiquetas.at(i) + valor(i) + u' ';
+        if (const QString texto = valor(i); lleno(texto))
+            direccion += etiquetas.at(i) + texto + u' ';
     return direccion;
 }
 

@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <freexl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 
 namespace
 {
@@ -53,6 +54,7 @@ extern "C" int freexl_open(const char* path, const void** xls_handle)
     switch (g_falla) {
     case test::FallaFreeXL::Caida:
         // A real fault: no handler of a sanitizer turns it into an ordinary exit.
+        ::prctl(PR_SET_DUMPABLE, 0); // a crash on purpose leaves no core file
         ::signal(SIGSEGV, SIG_DFL);
         ::raise(SIGSEGV);
         break;
