@@ -28,12 +28,14 @@ QString MensajeImporte(const QString& campo)
     return QStringLiteral("El importe ") + campo + QStringLiteral(" no es valido.");
 }
 
-// Fields 2 on are stored as their decimal digits (empty stays empty); one whose digits do not
-// fit the amount column is a problem of the line, named by its field number.
-void Juzgar(QStringList& c, ReporteLinea& rep, bool& ok)
+// The amount fields from 2 on (but `noImporte`, a field that is not an amount) are stored as
+// their decimal digits (empty stays empty); one whose digits do not fit the amount column is a
+// problem of the line, named by its field number.
+void Juzgar(QStringList& c, ReporteLinea& rep, bool& ok, int noImporte = 0)
 {
     for (int i = 2; i <= c.size(); ++i)
-        ImporteCabe(c[i - 1], QStringLiteral("El importe del campo %1").arg(i), rep, ok);
+        if (i != noImporte)
+            ImporteCabe(c[i - 1], QStringLiteral("El importe del campo %1").arg(i), rep, ok);
 }
 
 // A deduction shown between parentheses; nothing to deduct stays 0, not "()".
@@ -84,7 +86,8 @@ public:
             else if (ValorNumerico(v) < 0)
                 problema(QStringLiteral("El importe no puede ser negativo "));
         }
-        Juzgar(c, rep, ok);
+        // The depreciation's percentage is no amount: its only rule is the one above.
+        Juzgar(c, rep, ok, depreciacion ? 3 : 0);
         return ok;
     }
 

@@ -147,4 +147,14 @@ TEST_F(ImportesTest, UnImporteSeGuardaConSusDigitos)
     EXPECT_EQ(valor("SELECT saluti || '/' || compen FROM TMPACTA"), "-12/0");
 }
 
+// The depreciation's percentage (field 3 of box 328) is no amount: it is kept as written, however
+// many decimals it has, while it is at most 100.
+TEST_F(ImportesTest, ElPorcentajeDeLaDepreciacionNoEsUnImporte)
+{
+    archivo("328.TXT", { "1|0|25.12345678901234567|0|0|0|0|0|0|0|" });
+    anexo("7", "328.TXT", "328");
+    EXPECT_EQ(shared::gaImporta(1, 2), "25.12345678901234567");
+    EXPECT_EQ(ultima.conteo.rechazados, 0);
+}
+
 } // namespace
