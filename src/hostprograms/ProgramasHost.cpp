@@ -167,6 +167,12 @@ QStringList borrarResumenAnterior(const Entorno& entorno, const QString& clave)
 
 // The host's copy of a summary replaced by an empty file, as a run of a return that is not
 // stored leaves it.
+// The end of a message that says the host's copy is left empty.
+QString quedaVacio(const QString& copia)
+{
+    return QStringLiteral("\nQueda vacío el archivo ") + copia + QStringLiteral(".");
+}
+
 void dejarVacia(const QString& copia, ArchivosNuevos& nuevos)
 {
     nuevos.aparte(copia);
@@ -181,7 +187,7 @@ QString quitarResumenAnterior(const Entorno& entorno, const QString& clave, Arch
 {
     const QString copia = entorno.rutaTemporal + clave + QStringLiteral(".TXT");
     QStringList quedan = borrarResumenAnterior(entorno, clave);
-    QString vacia = QStringLiteral("\nQueda vacío el archivo ") + copia + QStringLiteral(".");
+    QString vacia = quedaVacio(copia);
     try {
         dejarVacia(copia, nuevos);
     } catch (...) {
@@ -235,12 +241,15 @@ int resumen(const QStringList& argumentos)
     siNadaFallo(fallas, QStringLiteral("No se pudo registrar el reporte en SPOOL"),
         [&] { RegistrarReporte(*entorno.base, linea, destino, nuevos, r.momento); });
     siNadaFallo(fallas, QStringLiteral("No se pudo dejar el resumen"), [&] { nuevos.ponerEnLugar(); });
+    const auto noGenerado = [](const QString& detalle) {
+        return terminarCon(
+            mensajeCritico(QStringLiteral("No se pudo generar el resumen de la declaración.\n") + detalle));
+    };
     if (fallas.isEmpty()) {
         if (!noExiste)
             return Hecho;
         // The host integrator finds the empty summary of a return that is not stored.
-        return terminarCon(mensajeCritico(QStringLiteral("No se pudo generar el resumen de la declaración.\n")
-            + faltaDeclaracion + QStringLiteral("\nQueda vacío el archivo ") + copia + QStringLiteral(".")));
+        return noGenerado(faltaDeclaracion + quedaVacio(copia));
     }
     // The run failed: its hidden files go with `nuevos`, and the earlier summary stays as it
     // was unless the return is not stored.
@@ -249,8 +258,7 @@ int resumen(const QStringList& argumentos)
         fallas.prepend(faltaDeclaracion);
         fin = quitarResumenAnterior(entorno, r.clave, nuevos);
     }
-    return terminarCon(mensajeCritico(QStringLiteral("No se pudo generar el resumen de la declaración.\n")
-        + fallas.join(QLatin1Char('\n')) + fin));
+    return noGenerado(fallas.join(QLatin1Char('\n')) + fin);
 }
 
 int chequeo(const QStringList& argumentos)

@@ -9,6 +9,8 @@
 #include "platform/win/TextFile.h"
 #include "shared/SharedState.h"
 
+#include <QScopeGuard>
+
 namespace shared
 {
 
@@ -48,8 +50,10 @@ void imprimirMensaje(int16_t x, int16_t yy, const QString& texto)
     const double espacio = kMarcoDerecho - kMargenTexto - x;
     if (ancho > espacio)
         p.setFontStretch(espacio / ancho);
+    // The printer object serves other printouts too: its glyphs go back to their own width,
+    // also when the text could not be printed.
+    const auto anchoNormal = qScopeGuard([&p] { p.setFontStretch(1); });
     ImprimirTexto(x, yy, texto, false, 8);
-    p.setFontStretch(1);
 }
 
 void mostrarFallo(const basic::RuntimeError& e)
