@@ -5,7 +5,6 @@
 namespace
 {
 
-
 struct Linea {
     const char* nombre;
     const char* dialogo;

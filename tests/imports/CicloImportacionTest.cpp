@@ -12,7 +12,6 @@
 namespace
 {
 
-
 QString gasto(const QString& ruc, const QString& razon, const QString& monto)
 {
     return ruc + u'|' + razon + u'|' + monto + u'|';
