@@ -1,6 +1,8 @@
 #include "HostMainWindow.h"
 #include "SalidaProgramas.h"
 #include "jet/Database.h"
+#include "support/ScriptedMessages.h"
+#include "support/Usuario.h"
 #include "support/VariableDeEntorno.h"
 #include "support/Workspace.h"
 #include "win/HostWindow.h"
@@ -17,6 +19,10 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace hostsim;
 
@@ -118,6 +124,40 @@ TEST_F(VentanaHost, GenerateCopiesTheReturnAndStartsTheSummaryProgramInTheWorksp
     EXPECT_TRUE(w.textoBitacora().contains("decsummary terminó con estado")) << w.textoBitacora().toStdString();
     EXPECT_EQ(ws.openDb()->Lookup("SELECT CORREL FROM HCAB WHERE DOC_ID_D='20100047218'").text(), "001");
     EXPECT_NE(buscar(arbol, "Enviada 2015 / 0947 #001"), nullptr);
+}
+
+// A summary under way is not cut off by closing the window: the window stays and says to wait,
+// and closes once the run has ended. The run is held at its first trace line: the trace file is a
+// pipe that no one reads until the test lets it go.
+TEST_F(VentanaHost, WhileASummaryRunsTheWindowStaysAndClosesAfterIt)
+{
+    const QByteArray traza = QFile::encodeName(ws.sysPath() + "Trace.txt");
+    ASSERT_EQ(::mkfifo(traza.constData(), 0600), 0);
+    support::ScriptedMessages cajas;
+    test::Usuario u;
+    HostMainWindow w(ws.root());
+    w.show();
+    auto* arbol = w.findChild<QTreeWidget*>();
+    u.clicEn(arbol->viewport(), arbol->visualItemRect(buscar(arbol, "Grabada")).center());
+    u.boton(&w, "Generar y resumir (decsummary)");
+    ASSERT_NE(w.procesoActual(), nullptr) << w.textoBitacora().toStdString();
+
+    u.cerrar(&w);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(cajas.texts(),
+        std::vector<QString> { QString::fromUtf8(
+            "decsummary está en curso. Espere a que termine antes de cerrar esta ventana.") });
+    ASSERT_NE(w.procesoActual(), nullptr);
+    EXPECT_NE(w.procesoActual()->state(), QProcess::NotRunning);
+
+    const int lectura = ::open(traza.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(lectura, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.procesoActual(); }, 30000));
+    ::close(lectura);
+    EXPECT_TRUE(w.textoBitacora().contains("decsummary terminó con estado 0")) << w.textoBitacora().toStdString();
+    u.cerrar(&w);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(cajas.count(), 1u);
 }
 
 TEST_F(VentanaHost, CommandsThatNeedAStoredReturnRefuseWithoutOne)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -58,6 +59,13 @@ TEST(GuardiasDejadas, DISABLED_LaBaseAbierta)
     shared::UsarBaseDatos(jet::Database::open(dir.filePath(QStringLiteral("dejada.db")), { .create = true }));
 }
 
+TEST(GuardiasDejadas, DISABLED_UnBotonDelRatonRetenido)
+{
+    QWidget ventana;
+    ventana.show();
+    QTest::mousePress(&ventana, Qt::LeftButton);
+}
+
 // Runs after the others, in the same process.
 TEST(GuardiasDejadas, DISABLED_ZNadaQuedaDeLasAnteriores)
 {
@@ -69,6 +77,7 @@ TEST(GuardiasDejadas, DISABLED_ZNadaQuedaDeLasAnteriores)
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
     EXPECT_FALSE(shared::HayBaseDatos());
+    EXPECT_EQ(QTestPrivate::qtestMouseButtons, Qt::NoButton);
 }
 
 TEST(Guardias, EachThingATestLeavesFailsThatTestAndIsPutBack)
@@ -101,6 +110,9 @@ TEST(Guardias, EachThingATestLeavesFailsThatTestAndIsPutBack)
         { "UnaVentanaAbierta",
             QStringLiteral("the test left behind the windows QWidget \"Ventana olvidada\" open") },
         { "LaBaseAbierta", QStringLiteral("the test left behind the program's database open") },
+        { "UnBotonDelRatonRetenido",
+            QStringLiteral("the test left behind a mouse button held down (a press or double click without its "
+                           "release)") },
     };
     for (const Caso& c : casos) {
         EXPECT_TRUE(salida.contains(c.dejado)) << c.prueba;

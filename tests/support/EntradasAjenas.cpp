@@ -42,6 +42,12 @@ const std::vector<EntradaAjena>& EntradasAjenas()
             [](const QString& r) {
                 return escribir(r + "-destino", "no se toca\n") && QFile::link(r + "-destino", r);
             } },
+        { "a hard link to a file",
+            [](const QString& r) {
+                return escribir(r + "-otro-nombre", "no se toca\n")
+                    && ::link(QFile::encodeName(r + "-otro-nombre").constData(), QFile::encodeName(r).constData())
+                    == 0;
+            } },
         { "a link to nothing", [](const QString& r) { return QFile::link(r + "-no-existe", r); } },
         { "a FIFO", [](const QString& r) { return ::mkfifo(QFile::encodeName(r).constData(), 0600) == 0; } },
         { "a file of another user",

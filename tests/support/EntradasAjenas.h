@@ -9,8 +9,8 @@ namespace support
 {
 
 // What may stand at the path of a lock file instead of one, left by an accident or another
-// tool: a folder (with a file in it), a link to a file (beside it, "<path>-destino"), a link to
-// nothing, a pipe (FIFO), a file of another user (made only when this process runs as root).
+// tool: a folder (with a file in it), a link to a file (beside it, "<path>-destino"), a second
+// name of a file (a hard link; its first name "<path>-otro-nombre" beside it), a link to nothing, a pipe (FIFO), a file of another user (made only when this process runs as root).
 struct EntradaAjena {
     const char* nombre;
     // Makes it at `ruta`; false when it cannot be made here (the other user's file, not root).

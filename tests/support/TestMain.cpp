@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -35,6 +36,12 @@ std::vector<std::function<void()>>& arranques()
 {
     static std::vector<std::function<void()>> a;
     return a;
+}
+
+std::vector<std::pair<const char*, std::function<int()>>>& hijos()
+{
+    static std::vector<std::pair<const char*, std::function<int()>>> h;
+    return h;
 }
 
 FabricaAplicacion& fabrica()
@@ -190,6 +197,11 @@ void RegistrarArranque(std::function<void()> arranque)
     arranques().push_back(std::move(arranque));
 }
 
+void RegistrarHijo(const char* variable, std::function<int()> hijo)
+{
+    hijos().emplace_back(variable, std::move(hijo));
+}
+
 void RegistrarAplicacion(FabricaAplicacion f)
 {
     fabrica() = std::move(f);
@@ -233,6 +245,9 @@ int main(int argc, char** argv)
     app->installEventFilter(&vigia);
     for (const auto& arranque : support::arranques())
         arranque();
+    for (const auto& [variable, hijo] : support::hijos())
+        if (qEnvironmentVariableIsSet(variable))
+            return hijo();
     support::RegistrarGuardia(support::GuardarCarpeta);
     support::RegistrarGuardia(support::GuardarEntorno);
     support::RegistrarGuardia(support::GuardarVentanas);

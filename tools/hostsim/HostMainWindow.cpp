@@ -6,7 +6,9 @@
 #include "basic/Strings.h"
 #include "jet/Database.h"
 #include "win/HostWindow.h"
+#include "win/MsgBox.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -115,12 +117,30 @@ HostMainWindow::HostMainWindow(const QString& workspaceDir, QWidget* parent)
     refrescar();
 }
 
+// Closing is refused while a program runs, so a program is still running here only when the
+// window goes without being closed; this object owns it and it goes too.
 HostMainWindow::~HostMainWindow()
 {
     if (m_proceso && m_proceso->state() != QProcess::NotRunning) {
         m_proceso->kill();
         m_proceso->waitForFinished(3000);
     }
+}
+
+void HostMainWindow::closeEvent(QCloseEvent* evento)
+{
+    if (!m_proceso) {
+        evento->accept();
+        return;
+    }
+    evento->ignore();
+    const QString porque = m_programaActual == u"decform"
+        ? QStringLiteral("decform sigue abierto. Ciérrelo antes de cerrar esta ventana; si la declaración tiene "
+                         "cambios sin grabar, decform le preguntará si desea guardarlos.")
+        : QStringLiteral("%1 está en curso. Espere a que termine antes de cerrar esta ventana.")
+              .arg(m_programaActual);
+    anotar(QStringLiteral("No se cerró la ventana: ") + porque);
+    win::MsgBox(porque, win::vbExclamation, windowTitle());
 }
 
 void HostMainWindow::refrescar()

@@ -47,6 +47,11 @@ public:
     QString textoBitacora() const;
     QProcess* procesoActual() const { return m_proceso; }
 
+protected:
+    // While a program it started runs, the window does not close: it says which program to
+    // close or wait for, so that no program is cut off and decform asks about its changes.
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
     struct Seleccion {
         QString ruc, periodo, formulario;

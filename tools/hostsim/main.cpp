@@ -4,6 +4,7 @@
 //   hostsim            the window on the default workspace
 #include "HostMainWindow.h"
 #include "InitWorkspace.h"
+#include "platform/ui/MessageBoxPresenter.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -59,6 +60,7 @@ int main(int argc, char* argv[])
         return usage();
 
     QApplication app(argc, argv);
+    ui::installMessageBoxPresenter();
     if (!init(dir))
         return 1;
     hostsim::HostMainWindow ventana(dir);

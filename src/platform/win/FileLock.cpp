@@ -21,11 +21,12 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// What a lock file may be: a plain file of this user's own. Anything else at the path was not
-// made by a lock and is not locked through it.
+// What a lock file may be: a plain file of this user's own with no other name. Anything else at
+// the path was not made by a lock and is not locked through it: a file with another name (a hard
+// link) is someone's data, which writing the process number would overwrite.
 bool isLockFile(const struct stat& st)
 {
-    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
 }
 
 void writePid(int fd)
