@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
 
 #include <cerrno>
 #include <csignal>
@@ -43,6 +42,14 @@ bool sincronizar(const QString& ruta, int modo)
 QString textoErrno()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Flushes the entries of a folder to the disk; returns what failed, "" when done.
+QString grabarCarpeta(const QString& carpeta)
+{
+    if (sincronizar(carpeta, O_RDONLY | O_DIRECTORY))
+        return QString();
+    return QStringLiteral("no se pudo grabar %1: %2").arg(carpeta, textoErrno());
 }
 
 // The hidden name of a file standing for one named `nombre`, and the pattern that finds those
@@ -171,32 +178,48 @@ void ArchivosNuevos::bajar(Archivo& a)
     a.enDisco = true;
 }
 
-// Renames the file over `final` and returns the folder it went to.
 QString ArchivosNuevos::reemplazar(const Archivo& a, const QString& final)
 {
     if (std::rename(QFile::encodeName(a.aparte).constData(), QFile::encodeName(final).constData()) != 0)
-        throw basic::RuntimeError(
-            NoSeEscribe, QStringLiteral("no se pudo reemplazar %1: %2").arg(final, textoErrno()));
+        return QStringLiteral("no se pudo reemplazar %1: %2").arg(final, textoErrno());
     const QString aparte = a.aparte;
     std::erase_if(m_archivos, [&](const Archivo& x) { return x.aparte == aparte; });
-    return QFileInfo(final).absolutePath();
+    return QString();
+}
+
+QStringList ArchivosNuevos::completos() const
+{
+    QStringList destinos;
+    for (const Archivo& a : m_archivos)
+        if (a.listo)
+            destinos << a.destino;
+    return destinos;
 }
 
 void ArchivosNuevos::ponerEnLugar()
 {
+    bajarAlDisco();
     std::vector<Archivo> pendientes;
-    for (Archivo& a : m_archivos) {
-        if (!a.listo)
-            continue;
-        bajar(a);
-        pendientes.push_back(a);
+    for (const Archivo& a : m_archivos)
+        if (a.listo)
+            pendientes.push_back(a);
+    QStringList fallas;
+    QStringList carpetas;
+    for (const Archivo& a : pendientes) {
+        // The file the earlier run left, in whatever case it has, is the one replaced.
+        const QString final = win::ResolvePath(a.destino);
+        if (QString error = reemplazar(a, final); !error.isEmpty()) {
+            fallas << error;
+            break;
+        }
+        if (const QString carpeta = QFileInfo(final).absolutePath(); !carpetas.contains(carpeta))
+            carpetas << carpeta;
     }
-    QSet<QString> carpetas;
-    // The file the earlier run left, in whatever case it has, is the one replaced.
-    for (const Archivo& a : pendientes)
-        carpetas.insert(reemplazar(a, win::ResolvePath(a.destino)));
     for (const QString& carpeta : carpetas)
-        sincronizar(carpeta, O_RDONLY | O_DIRECTORY);
+        if (QString error = grabarCarpeta(carpeta); !error.isEmpty())
+            fallas << error;
+    if (!fallas.isEmpty())
+        throw basic::RuntimeError(NoSeEscribe, fallas.join(QStringLiteral("; ")));
 }
 
 void ArchivosNuevos::ponerEnLugar(const QString& destino)
@@ -205,7 +228,19 @@ void ArchivosNuevos::ponerEnLugar(const QString& destino)
     if (it == m_archivos.end() || !it->listo)
         return;
     bajar(*it);
-    sincronizar(reemplazar(*it, win::ResolvePath(it->destino)), O_RDONLY | O_DIRECTORY);
+    const QString final = win::ResolvePath(it->destino);
+    QString error = reemplazar(*it, final);
+    if (error.isEmpty())
+        error = grabarCarpeta(QFileInfo(final).absolutePath());
+    if (!error.isEmpty())
+        throw basic::RuntimeError(NoSeEscribe, error);
+}
+
+void ArchivosNuevos::bajarAlDisco()
+{
+    for (Archivo& a : m_archivos)
+        if (a.listo)
+            bajar(a);
 }
 
 void ArchivosNuevos::bajarAlDisco(const QString& destino)
@@ -221,12 +256,11 @@ QString ArchivosNuevos::ponerEnLugarComo(const QString& destino, const QString& 
     // the folder's entries.
     const QString carpeta = QFileInfo(it->aparte).absolutePath();
     const QString final = carpeta + u'/' + nombre;
-    reemplazar(*it, final);
-    if (!sincronizar(carpeta, O_RDONLY | O_DIRECTORY)) {
-        const QString error = textoErrno();
+    if (const QString error = reemplazar(*it, final); !error.isEmpty())
+        throw basic::RuntimeError(NoSeEscribe, error);
+    if (const QString error = grabarCarpeta(carpeta); !error.isEmpty()) {
         QFile::remove(final); // not known to be on the disk: it stands for nothing
-        throw basic::RuntimeError(
-            NoSeEscribe, QStringLiteral("no se pudo grabar %1: %2").arg(carpeta, error));
+        throw basic::RuntimeError(NoSeEscribe, error);
     }
     return final;
 }

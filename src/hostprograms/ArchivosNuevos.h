@@ -33,16 +33,21 @@ public:
     // The complete file standing for `destino`, or "" when there is none.
     QString escrito(const QString& destino) const;
 
+    // The destinos of the complete files not put in place yet, in the order they were asked for.
+    QStringList completos() const;
+
     // Flushes each complete file to the disk and renames it over its destino (the existing
-    // file of any case), in the order they were asked for; then the folders are flushed.
-    // Throws basic::RuntimeError 75 naming the file that could not be put in place; the
-    // files before it stay in place.
+    // file of any case), in the order they were asked for; then the folders of the files
+    // renamed are flushed, whatever stopped the others. Throws basic::RuntimeError 75 naming
+    // the file that could not be put in place (the files before it stay in place, the others
+    // wait: completos()) and every folder that could not be flushed.
     void ponerEnLugar();
     // The same for the one file standing for `destino`, when it is complete; the others wait.
     void ponerEnLugar(const QString& destino);
-    // Flushes the complete file standing for `destino` to the disk now, so that putting it in
-    // place later is a rename alone. Throws basic::RuntimeError 75 when there is no complete
-    // file for `destino` or it cannot be flushed.
+    // Flushes every complete file to the disk now, so that putting them in place later is
+    // renames alone. Throws basic::RuntimeError 75 naming the first that cannot be flushed.
+    void bajarAlDisco();
+    // The same for the complete file standing for `destino`; also 75 when there is none.
     void bajarAlDisco(const QString& destino);
     // Puts the complete file standing for `destino` in place under `nombre`, a file name known
     // only now, in the same folder; the folder is flushed. Returns the path it is at. Throws
@@ -59,6 +64,7 @@ private:
     std::vector<Archivo>::iterator buscar(const QString& destino);
     std::vector<Archivo>::iterator completo(const QString& destino);
     static void bajar(Archivo& a);
+    // Renames the file over `final` and forgets it; returns what failed, "" when done.
     QString reemplazar(const Archivo& a, const QString& final);
 
     QString m_programa;

@@ -165,14 +165,14 @@ QStringList borrarResumenAnterior(const Entorno& entorno, const QString& clave)
     return quedan;
 }
 
-// The host's copy of a summary replaced by an empty file, as a run of a return that is not
-// stored leaves it.
 // The end of a message that says the host's copy is left empty.
 QString quedaVacio(const QString& copia)
 {
     return QStringLiteral("\nQueda vacío el archivo ") + copia + QStringLiteral(".");
 }
 
+// The host's copy of a summary replaced by an empty file, as a run of a return that is not
+// stored leaves it.
 void dejarVacia(const QString& copia, ArchivosNuevos& nuevos)
 {
     nuevos.aparte(copia);
@@ -205,6 +205,35 @@ QString quitarResumenAnterior(const Entorno& entorno, const QString& clave, Arch
     return borrados + vacia;
 }
 
+// One line of a message naming files: `uno` before a single file, `varios` before a list.
+QString lineaArchivos(const QString& uno, const QString& varios, const QStringList& archivos)
+{
+    return u'\n' + (archivos.size() == 1 ? uno : varios) + archivos.join(QStringLiteral(", ")) + u'.';
+}
+
+// The line of a message that names the report a failed run registered: its row and file stay.
+QString quedaRegistrado(const QString& reporte)
+{
+    return QStringLiteral("\nEl reporte queda registrado en SPOOL con el archivo ") + reporte
+        + QStringLiteral(".");
+}
+
+// The end of the message of a stored return's run that failed once its report was registered:
+// the files are the new ones up to the one that could not be put in place.
+QString quedanMezclados(const QStringList& aPoner, const QStringList& sinPoner)
+{
+    QStringList puestos = aPoner;
+    puestos.removeIf([&](const QString& a) { return sinPoner.contains(a); });
+    QString fin;
+    if (!puestos.isEmpty())
+        fin += lineaArchivos(QStringLiteral("Queda reemplazado el archivo "),
+            QStringLiteral("Quedan reemplazados los archivos "), puestos);
+    if (!sinPoner.isEmpty())
+        fin += lineaArchivos(QStringLiteral("Queda como estaba el archivo "),
+            QStringLiteral("Quedan como estaban los archivos "), sinPoner);
+    return fin + QStringLiteral("\nVolver a generar el resumen de la declaración.");
+}
+
 int resumen(const QStringList& argumentos)
 {
     const LineaComando linea = leerLineaComando(argumentos,
@@ -231,15 +260,18 @@ int resumen(const QStringList& argumentos)
     const QString nombreFlujo = r.clave + QStringLiteral(".PRN");
     fallas += convertirResumen(entorno.rutaReportes, nombreFlujo, salida);
 
-    // The host's copy written aside; then the positioned report registered and put in place,
-    // in the run's one short write transaction; then the other files. A run that cannot
-    // register its report replaces none of them.
+    // The host's copy written aside and every file flushed to the disk; then the positioned
+    // report registered and put in place, in the run's one short write transaction; then the
+    // other files, by renames alone. A run that cannot register its report replaces none of them.
     const QString copia = entorno.rutaTemporal + r.clave + QStringLiteral(".TXT");
     const QString convertido = entorno.rutaReportes + NombreTextoConvertido(nombreFlujo);
     siNadaFallo(fallas, QStringLiteral("No se pudo dejar ") + copia,
         [&] { dejarCopia(salida.rutaDeLectura(convertido), copia, nuevos); });
+    siNadaFallo(fallas, QStringLiteral("No se pudo grabar el resumen"), [&] { nuevos.bajarAlDisco(); });
+    QString registrado;
     siNadaFallo(fallas, QStringLiteral("No se pudo registrar el reporte en SPOOL"),
-        [&] { RegistrarReporte(*entorno.base, linea, destino, nuevos, r.momento); });
+        [&] { registrado = RegistrarReporte(*entorno.base, linea, destino, nuevos, r.momento); });
+    const QStringList aPoner = nuevos.completos();
     siNadaFallo(fallas, QStringLiteral("No se pudo dejar el resumen"), [&] { nuevos.ponerEnLugar(); });
     const auto noGenerado = [](const QString& detalle) {
         return terminarCon(
@@ -252,12 +284,17 @@ int resumen(const QStringList& argumentos)
         return noGenerado(faltaDeclaracion + quedaVacio(copia));
     }
     // The run failed: its hidden files go with `nuevos`, and the earlier summary stays as it
-    // was unless the return is not stored.
-    QString fin = QStringLiteral("\nLos archivos de un resumen anterior quedan como estaban.");
+    // was unless the return is not stored or the run failed past its registration.
+    QString fin;
     if (noExiste) {
         fallas.prepend(faltaDeclaracion);
         fin = quitarResumenAnterior(entorno, r.clave, nuevos);
-    }
+    } else if (registrado.isEmpty())
+        fin = QStringLiteral("\nLos archivos de un resumen anterior quedan como estaban.");
+    else
+        fin = quedanMezclados(aPoner, nuevos.completos());
+    if (!registrado.isEmpty())
+        fin.prepend(quedaRegistrado(registrado));
     return noGenerado(fallas.join(QLatin1Char('\n')) + fin);
 }
 

@@ -17,6 +17,7 @@
 
 #include <QFile>
 #include <optional>
+#include <utility>
 
 namespace hostprograms
 {
@@ -136,6 +137,12 @@ std::optional<DatosResumen> leerDeclaracion(jet::Database& db, const LineaComand
     return d;
 }
 
+// Records the failure being handled, worded after `que`.
+void anotarFalla(ResultadoResumen& r, const QString& que)
+{
+    r.fallas << QStringLiteral("%1: %2").arg(que, textoDeError(std::current_exception()));
+}
+
 // Runs one step of the summary; a failure is recorded and the run goes on.
 template <typename F> bool paso(ResultadoResumen& r, const QString& que, F&& accion)
 {
@@ -143,7 +150,7 @@ template <typename F> bool paso(ResultadoResumen& r, const QString& que, F&& acc
         accion();
         return true;
     } catch (...) {
-        r.fallas << QStringLiteral("%1: %2").arg(que, textoDeError(std::current_exception()));
+        anotarFalla(r, que);
         return false;
     }
 }
@@ -163,12 +170,21 @@ ResultadoResumen GenerarResumen(
     const QDateTime& ahora = r.momento;
     const QString consulta = TextoConsultaCabecera(linea);
     std::optional<DatosResumen> datos;
+    // Each pass appends the query to the trace; a trace that cannot be written is said once.
+    bool trazaFallida = false;
+    const auto trazar = [&] {
+        try {
+            GrabarTraza(destino.archivoTraza, consulta);
+        } catch (...) {
+            if (!std::exchange(trazaFallida, true))
+                anotarFalla(r, QStringLiteral("No se pudo escribir la traza"));
+        }
+    };
 
     // Pass 1: the positioned report, which takes its number once it is whole.
     const bool conArchivo = paso(r, QStringLiteral("No se pudo crear el reporte posicionado"),
         [&] { salida.abrir(reporteSinNumero(destino)); });
-    paso(r, QStringLiteral("No se pudo escribir la traza"),
-        [&] { GrabarTraza(destino.archivoTraza, consulta); });
+    trazar();
     paso(r, QStringLiteral("No se pudo leer la declaración"), [&] {
         datos = leerDeclaracion(db, linea);
         r.declaracionLeida = true;
@@ -199,8 +215,7 @@ ResultadoResumen GenerarResumen(
     // Pass 2: the flow text under the summary key, which the host integrator receives.
     r.clave = linea.claveResumen();
     const QString flujo = destino.rutaReportes + r.clave + QStringLiteral(".PRN");
-    paso(r, QStringLiteral("No se pudo escribir la traza"),
-        [&] { GrabarTraza(destino.archivoTraza, consulta); });
+    trazar();
     paso(r, QStringLiteral("No se pudo escribir el resumen %1").arg(flujo), [&] {
         salida.abrir(flujo);
         if (datos) {
@@ -213,7 +228,7 @@ ResultadoResumen GenerarResumen(
     return r;
 }
 
-void RegistrarReporte(jet::Database& db, const LineaComando& linea, const DestinoResumen& destino,
+QString RegistrarReporte(jet::Database& db, const LineaComando& linea, const DestinoResumen& destino,
     ArchivosNuevos& nuevos, const QDateTime& momento)
 {
     const QString sinNumero = reporteSinNumero(destino);
@@ -228,6 +243,7 @@ void RegistrarReporte(jet::Database& db, const LineaComando& linea, const Destin
         QFile::remove(enLugar);
         throw;
     }
+    return enLugar;
 }
 
 } // namespace hostprograms

@@ -38,9 +38,10 @@ struct ResultadoResumen {
 // stored return the command line names, and appends the header query to the trace file once per
 // pass. The positioned report does not depend on its number: it is written aside through
 // `salida` before it has one, and RegistrarReporte registers it and puts it in place. A step
-// that fails does not stop the run; it is listed in `fallas`. A return without its header row
-// leaves both report files empty and declaracionHallada false; a header query that failed (a
-// missing table) leaves declaracionLeida false too. Nothing is written to the database.
+// that fails does not stop the run; it is listed in `fallas` (a trace that cannot be written,
+// once). A return without its header row leaves both report files empty and declaracionHallada
+// false; a header query that failed (a missing table) leaves declaracionLeida false too. Nothing
+// is written to the database.
 ResultadoResumen GenerarResumen(
     jet::Database& db, const LineaComando& linea, const DestinoResumen& destino, SalidaTexto& salida);
 
@@ -50,8 +51,8 @@ ResultadoResumen GenerarResumen(
 // database's write lock is held for that alone and no row names a missing file. A failure (the
 // lock past the wait, a refused row, a name that cannot be replaced, the commit) is thrown with
 // no row added and no report left in place; a kill leaves no row either. `momento` is the time
-// of the run.
-void RegistrarReporte(jet::Database& db, const LineaComando& linea, const DestinoResumen& destino,
+// of the run. Returns the path of the report in place.
+QString RegistrarReporte(jet::Database& db, const LineaComando& linea, const DestinoResumen& destino,
     ArchivosNuevos& nuevos, const QDateTime& momento);
 
 // GrabarTraza: appends one line (CR LF) to the trace file, creating it when missing.

@@ -18,7 +18,9 @@
 #include <QSet>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
@@ -356,6 +358,80 @@ TEST_F(DecsummaryTest, AFailedRunLeavesTheLastGoodSummaryWhole)
     EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), tmpNuevo);
 }
 
+// A run that registers its report and then cannot put the host's copy in place (a folder holds
+// its name) says so: the report it registered and its file, the files it replaced and the one it
+// could not, and that the summary is to be generated again. The folder is left as it was.
+TEST_F(DecsummaryTest, ARunThatFailsPastItsRegistrationSaysWhatItLeft)
+{
+    grabarDeclaracionCheque(*db);
+    ASSERT_EQ(ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }).estado, 0);
+    const auto rpt = contenidoCarpeta(ws.rptDir());
+    const QString copia = ws.tmpDir() + clave() + QStringLiteral(".TXT");
+    ASSERT_TRUE(QFile::remove(copia));
+    ASSERT_TRUE(QDir().mkpath(copia + QStringLiteral("/dentro")));
+    const auto tmp = contenidoCarpeta(ws.tmpDir());
+    db->Execute(QStringLiteral("UPDATE DET SET I_VALOR = '2000' WHERE CASILLA = '146'"));
+
+    const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
+    EXPECT_EQ(c.estado, 1);
+    const QString flujo = ws.rptDir() + clave() + QStringLiteral(".PRN");
+    const QString convertido = ws.rptDir() + clave() + QStringLiteral(".txt");
+    EXPECT_EQ(c.error.toStdString(),
+        QStringLiteral("Presentación Varquela: No se pudo generar el resumen de la declaración.\n"
+                       "No se pudo dejar el resumen: Error 75: no se pudo reemplazar %1: %5\n"
+                       "El reporte queda registrado en SPOOL con el archivo %2.\n"
+                       "Quedan reemplazados los archivos %3, %4.\n"
+                       "Queda como estaba el archivo %1.\n"
+                       "Volver a generar el resumen de la declaración.\n")
+            .arg(copia, ws.rptDir() + QStringLiteral("00000002.PRN"), flujo, convertido,
+                QString::fromLocal8Bit(std::strerror(EISDIR)))
+            .toStdString());
+    EXPECT_EQ(filasSpool().size(), 2);
+    EXPECT_EQ(reportesFaltantes(), QStringList());
+    const auto nuevo = contenidoCarpeta(ws.rptDir());
+    EXPECT_EQ(nuevo.keys(),
+        (QStringList { QStringLiteral("00000001.PRN"), QStringLiteral("00000002.PRN"),
+            clave() + QStringLiteral(".PRN"), clave() + QStringLiteral(".txt") }));
+    for (const QString& nombre : { clave() + QStringLiteral(".PRN"), clave() + QStringLiteral(".txt") }) {
+        EXPECT_NE(nuevo.value(nombre), rpt.value(nombre)) << nombre.toStdString();
+        EXPECT_TRUE(nuevo.value(nombre).contains("2,000")) << nombre.toStdString();
+    }
+    EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), tmp);
+    EXPECT_TRUE(QFileInfo(copia).isDir());
+    EXPECT_EQ(QDir(copia).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("dentro") });
+}
+
+// A commit that fails (the disk takes no more of the database's journal) takes the report it
+// had put in place under its number back out: no row, no numbered file, and the last good
+// summary whole. The next run takes that number.
+TEST_F(DecsummaryTest, ACommitThatFailsLeavesNoNumberedReport)
+{
+    grabarDeclaracionCheque(*db);
+    ASSERT_EQ(ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }).estado, 0);
+    const auto rpt = contenidoCarpeta(ws.rptDir());
+    const auto tmp = contenidoCarpeta(ws.tmpDir());
+
+    // Room for the run's files, which are smaller, and not for one page of the journal: the
+    // database is written to at the commit alone.
+    const Corrida c
+        = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }, QStringLiteral("run"), 4096);
+    EXPECT_EQ(c.estado, 1);
+    EXPECT_TRUE(c.error.contains(QStringLiteral("No se pudo registrar el reporte en SPOOL: ")))
+        << c.error.toStdString();
+    EXPECT_TRUE(
+        c.error.endsWith(QStringLiteral("\nLos archivos de un resumen anterior quedan como estaban.\n")))
+        << c.error.toStdString();
+    EXPECT_EQ(contenidoCarpeta(ws.rptDir()).keys(), rpt.keys());
+    EXPECT_EQ(contenidoCarpeta(ws.rptDir()), rpt);
+    EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), tmp);
+    EXPECT_EQ(filasSpool().size(), 1);
+
+    ASSERT_EQ(ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }).estado, 0);
+    EXPECT_TRUE(QFileInfo(ws.rptDir() + QStringLiteral("00000002.PRN")).isFile());
+    EXPECT_EQ(reportesFaltantes(), QStringList());
+}
+
 // A return that is not stored: the message says so, and no earlier summary of it stays where
 // the host integrator reads it. A run that does its work leaves the host an empty summary, with
 // empty reports and their register row; one that fails besides (another program holds the write
@@ -413,6 +489,7 @@ TEST_F(DecsummaryTest, AReturnNotStoredLeavesNoEarlierSummaryOfIt)
         deshacer();
         EXPECT_EQ(c.estado, 1);
         EXPECT_TRUE(c.error.contains(noExiste + u'\n' + f.motivo)) << c.error.toStdString();
+        EXPECT_EQ(c.error.count(f.motivo), 1) << c.error.toStdString();
         EXPECT_TRUE(c.error.endsWith(QStringLiteral("No queda ningún resumen anterior de esta declaración.\n"
                                                     "Queda vacío el archivo ")
             + copia + QStringLiteral(".\n")))
