@@ -231,7 +231,7 @@ QString quedanMezclados(const QStringList& aPoner, const QStringList& sinPoner)
     if (!sinPoner.isEmpty())
         fin += lineaArchivos(QStringLiteral("Queda como estaba el archivo "),
             QStringLiteral("Quedan como estaban los archivos "), sinPoner);
-    return fin + QStringLiteral("\nVolver a generar el resumen de la declaración.");
+    return fin + QStringLiteral("\nVuelva a generar el resumen de la declaración.");
 }
 
 int resumen(const QStringList& argumentos)

@@ -382,7 +382,7 @@ TEST_F(DecsummaryTest, ARunThatFailsPastItsRegistrationSaysWhatItLeft)
                        "El reporte queda registrado en SPOOL con el archivo %2.\n"
                        "Quedan reemplazados los archivos %3, %4.\n"
                        "Queda como estaba el archivo %1.\n"
-                       "Volver a generar el resumen de la declaración.\n")
+                       "Vuelva a generar el resumen de la declaración.\n")
             .arg(copia, ws.rptDir() + QStringLiteral("00000002.PRN"), flujo, convertido,
                 QString::fromLocal8Bit(std::strerror(EISDIR)))
             .toStdString());
