@@ -14,4 +14,4 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
-cmake --build "$build" --parallel "$(nproc)" "${targets[@]}"
+cmake --build "$build" --parallel "${DEC_JOBS:-$(nproc)}" "${targets[@]}"
