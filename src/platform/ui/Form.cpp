@@ -1,5 +1,6 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/ColocacionDeCajas.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/TextWidth.h"
 
@@ -146,20 +147,6 @@ void Form::TamanoInicial()
     QSize tamano = testAttribute(Qt::WA_Resized) || !layout() ? size() : sizeHint();
     resize(tamano.expandedTo(MinimoDelContenido()).boundedTo(maximumSize()));
 }
-
-namespace
-{
-
-// The window manager's frame around the client area of a shown window (none known yet: 0).
-QMargins MargenesDelMarco(const QWidget& w)
-{
-    const QRect marco = w.frameGeometry();
-    const QRect cliente = w.geometry();
-    return QMargins(cliente.left() - marco.left(), cliente.top() - marco.top(),
-        marco.right() - cliente.right(), marco.bottom() - cliente.bottom());
-}
-
-} // namespace
 
 void Form::MantenerEnPantalla()
 {

@@ -1,8 +1,8 @@
 #include "platform/ui/MessageBoxPresenter.h"
 
 #include "platform/ui/CajaMensaje.h"
+#include "platform/ui/ColocacionDeCajas.h"
 
-#include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -73,7 +73,8 @@ QMessageBox::Icon iconOf(int icon)
 
 int MessageBoxPresenter::show(const win::MessageRequest& request)
 {
-    CajaMensaje box(QApplication::activeWindow());
+    CajaMensaje box(VentanaDeLaCaja());
+    ColocarSobreSuVentana(box);
     box.setWindowTitle(request.title);
     box.setText(request.prompt);
     box.setTextFormat(Qt::PlainText);
@@ -99,7 +100,8 @@ int MessageBoxPresenter::show(const win::MessageRequest& request)
 
 QString MessageBoxPresenter::input(const win::InputRequest& request)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(VentanaDeLaCaja());
+    ColocarSobreSuVentana(dialog);
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(request.prompt);
     dialog.setTextValue(request.defaultText);
