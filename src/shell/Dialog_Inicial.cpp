@@ -1,5 +1,6 @@
 #include "shell/Dialog_Inicial.h"
 
+#include "platform/ui/ColocacionDeCajas.h"
 #include "platform/ui/Screen.h"
 #include "shared/core/Globals.h"
 
@@ -46,6 +47,8 @@ Dialog_Inicial::Dialog_Inicial(QWidget* parent)
     raiz->addLayout(boton);
     raiz->setSizeConstraint(QLayout::SetFixedSize);
     OKButton->Click = [this] { Unload(); };
+    // Centred on its owner as it shows, at the size it then has, like a message box.
+    ui::ColocarSobreSuVentana(*this);
 }
 
 void Dialog_Inicial::Form_Load()
@@ -54,8 +57,6 @@ void Dialog_Inicial::Form_Load()
     setCaption(QLatin1Char(' ') + QString::number(shared::gsFormulario.toInt())
         + QString::fromUtf8(" Declaración Pago Anual Impuesto a la Renta ") + shared::gsPeriodo
         + QString::fromUtf8(" 3ra. Categoría e ITF - v 1.0"));
-    if (parentWidget())
-        Centre(parentWidget());
 }
 
 } // namespace shell

@@ -27,6 +27,7 @@ protected:
         w = std::make_unique<shell::MDIFrm>();
         w->FinPrograma = [] {};
         w->Show();
+        w->move(300, 150); // where the hint, wider than it, can be centred on it
     }
     void TearDown() override
     {
@@ -40,6 +41,11 @@ protected:
             titulos << d.Caption();
             textos << d.Label1->Caption();
             EXPECT_EQ(d.HelpContextID, 1022);
+            // Centred on the main window, at the size it shows with.
+            const QRect caja = d.frameGeometry(), principal = w->frameGeometry();
+            EXPECT_LE((caja.center() - principal.center()).manhattanLength(), 2)
+                << caja.x() << "," << caja.y() << " " << caja.width() << "x" << caja.height() << " over "
+                << principal.x() << "," << principal.y() << " " << principal.width() << "x" << principal.height();
             QTest::mouseClick(d.OKButton, Qt::LeftButton);
         };
     }
