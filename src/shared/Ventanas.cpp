@@ -1,6 +1,7 @@
 #include "shared/Ventanas.h"
 
 #include "platform/controls/BarradeEstadoQAF.h"
+#include "platform/ui/ColocacionDeCajas.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Twips.h"
 
@@ -82,17 +83,9 @@ void CentrarEnMDI(const QWidget& marco, ui::Form& form)
 
 void CentrarSobre(const QRect& marco, QWidget& ventana)
 {
-    const QRect propio = ventana.frameGeometry();
-    QRect destino(QPoint(0, 0), propio.size());
-    destino.moveCenter(marco.center());
-    if (const QScreen* pantalla = ventana.screen()) {
-        const QRect area = pantalla->availableGeometry();
-        destino.moveRight(qMin(destino.right(), area.right()));
-        destino.moveBottom(qMin(destino.bottom(), area.bottom()));
-        destino.moveLeft(qMax(destino.left(), area.left()));
-        destino.moveTop(qMax(destino.top(), area.top()));
-    }
-    ventana.move(destino.topLeft());
+    if (const QScreen* pantalla = ventana.screen())
+        ventana.move(
+            ui::EsquinaCentrada(ventana.frameGeometry().size(), marco.center(), pantalla->availableGeometry()));
 }
 
 void UbicarForm(ui::Form& form, int16_t left, int16_t top, int16_t height, int16_t width)

@@ -26,9 +26,9 @@ void RegistrarGuardia(Guardia guardia);
 // Runs once the application exists, before the first test (installs the test doubles).
 void RegistrarArranque(std::function<void()> arranque);
 
-// A child process of a test: this test program started again with `variable` set in its
-// environment runs `hijo` instead of its tests, once every start-up above has run, and exits
-// with what it returns.
+// A child process of a test: this test program started again with `variable` set (not empty)
+// in its environment runs `hijo` instead of its tests, once every start-up above has run, and
+// exits with what it returns.
 void RegistrarHijo(const char* variable, std::function<int()> hijo);
 
 // The application object the tests run in; the last one registered wins (QApplication when

@@ -246,7 +246,7 @@ int main(int argc, char** argv)
     for (const auto& arranque : support::arranques())
         arranque();
     for (const auto& [variable, hijo] : support::hijos())
-        if (qEnvironmentVariableIsSet(variable))
+        if (!qEnvironmentVariableIsEmpty(variable))
             return hijo();
     support::RegistrarGuardia(support::GuardarCarpeta);
     support::RegistrarGuardia(support::GuardarEntorno);

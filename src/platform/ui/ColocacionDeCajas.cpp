@@ -56,13 +56,8 @@ private:
         const QMargins marco = m_marco.isNull() && ventana ? MargenesDelMarco(*ventana) : m_marco;
         const QRect area = pantalla->availableGeometry();
         const QSize total = m_caja.size().grownBy(marco);
-        const QPoint centro = ventana ? ventana->frameGeometry().center() : area.center();
-        QPoint esquina = centro - QPoint((total.width() - 1) / 2, (total.height() - 1) / 2);
-        // The top left last: a box larger than the screen keeps its title bar on it.
-        esquina.setX(
-            std::clamp(esquina.x(), area.left(), std::max(area.left(), area.right() + 1 - total.width())));
-        esquina.setY(
-            std::clamp(esquina.y(), area.top(), std::max(area.top(), area.bottom() + 1 - total.height())));
+        const QPoint esquina
+            = EsquinaCentrada(total, ventana ? ventana->frameGeometry().center() : area.center(), area);
         // Qt moves a window that the window manager has not framed yet by its client area.
         const QPoint desplazamiento
             = esquina + QPoint(marco.left(), marco.top()) - m_caja.geometry().topLeft();
@@ -103,6 +98,15 @@ QWidget* VentanaDeLaCaja()
 void ColocarSobreSuVentana(QWidget& caja)
 {
     new Colocador(caja);
+}
+
+QPoint EsquinaCentrada(QSize marco, QPoint centro, const QRect& area)
+{
+    QPoint esquina = centro - QPoint((marco.width() - 1) / 2, (marco.height() - 1) / 2);
+    // The top left last: a frame larger than the area keeps its title bar in it.
+    esquina.setX(std::clamp(esquina.x(), area.left(), std::max(area.left(), area.right() + 1 - marco.width())));
+    esquina.setY(std::clamp(esquina.y(), area.top(), std::max(area.top(), area.bottom() + 1 - marco.height())));
+    return esquina;
 }
 
 QMargins MargenesDelMarco(const QWidget& ventana)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -18,6 +21,10 @@ QWidget* VentanaDeLaCaja();
 // worked out as the box shows, again as it settles its size, and once the window manager has
 // framed it; a box the user has moved stays where it was put.
 void ColocarSobreSuVentana(QWidget& caja);
+
+// The top left corner of a window's frame of size `marco` centred on `centro` and kept within
+// `area`; a frame larger than the area keeps its top left corner (its title bar) in it.
+QPoint EsquinaCentrada(QSize marco, QPoint centro, const QRect& area);
 
 // The window manager's frame around the client area of a window (none known yet: 0).
 QMargins MargenesDelMarco(const QWidget& ventana);

@@ -95,17 +95,6 @@ void Form::Move(int left, int top, int width, int height)
         resize(width >= 0 ? px(width) : this->width(), height >= 0 ? px(height) : this->height());
 }
 
-void Form::Centre(const QWidget* over)
-{
-    QRect area;
-    if (over)
-        area = QRect(over->mapToGlobal(QPoint(0, 0)), over->size());
-    else if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-        area = s->availableGeometry();
-    if (area.isValid())
-        move(area.center() - QPoint(width() / 2, height() / 2));
-}
-
 void Form::AjustarAlContenido()
 {
     // Children just shown or hidden have posted their layouts' requests: run them first, so that

@@ -58,8 +58,6 @@ public:
     void Move(int left, int top, int width = -1, int height = -1);
     void setWidth(int tw) { resize(px(tw), height()); }
     void setHeight(int tw) { resize(width(), px(tw)); }
-    // Centres the form on the screen, or over `over` when given.
-    void Centre(const QWidget* over = nullptr);
     // After a choice that shows or hides part of a laid-out window: the window takes the size
     // its contents ask for now, taller or shorter than before, no narrower than its caption.
     void AjustarAlContenido();

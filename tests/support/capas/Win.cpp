@@ -95,10 +95,9 @@ void retener(const QStringList& que)
 }
 
 const bool retenedor = [] {
-    support::RegistrarArranque([] {
-        const QString que = qEnvironmentVariable(support::kVariableRetener);
-        if (!que.isEmpty())
-            retener(que.split(u'\n'));
+    support::RegistrarHijo(support::kVariableRetener, [] {
+        retener(qEnvironmentVariable(support::kVariableRetener).split(u'\n'));
+        return 0;
     });
     return true;
 }();
