@@ -54,19 +54,7 @@ protected:
         ui::DoEvents();
     }
     // Brings box n into sight by the tab headers, as a user does.
-    void mostrar(returnform::Frm917& w, QWidget* c)
-    {
-        std::vector<std::pair<ui::TabStrip*, int>> camino;
-        for (QWidget* p = c->parentWidget(); p; p = p->parentWidget())
-            if (auto* tabs = dynamic_cast<ui::TabStrip*>(p))
-                for (int i = 0; i < tabs->Tabs(); ++i)
-                    if (tabs->page(i)->isAncestorOf(c))
-                        camino.insert(camino.begin(), { tabs, i });
-        for (auto [tabs, i] : camino)
-            if (tabs->Tab() != i)
-                u.pestana(*tabs, tabs->TabCaption(i));
-        (void)w;
-    }
+    void mostrar(returnform::Frm917&, QWidget* c) { u.mostrar(c); }
     // A key typed in box n of `w`; the assistant it opens is worked by `guion`.
     template <class F>
     void enCasilla(returnform::Frm917& w, int n, Qt::Key tecla, std::function<void(F&)> guion)

@@ -36,18 +36,7 @@ protected:
     }
 
     // Brings a control of the window into sight by its tab headers, as a user does.
-    void mostrar(QWidget* c)
-    {
-        std::vector<std::pair<ui::TabStrip*, int>> camino;
-        for (QWidget* p = c->parentWidget(); p; p = p->parentWidget())
-            if (auto* tabs = dynamic_cast<ui::TabStrip*>(p))
-                for (int i = 0; i < tabs->Tabs(); ++i)
-                    if (tabs->page(i)->isAncestorOf(c))
-                        camino.insert(camino.begin(), { tabs, i });
-        for (auto [tabs, i] : camino)
-            if (tabs->Tab() != i)
-                u.pestana(*tabs, tabs->TabCaption(i));
-    }
+    void mostrar(QWidget* c) { u.mostrar(c); }
     // A key typed in box n; the list it opens is worked by `guion`.
     template <class L> void enCasilla(int n, Qt::Key tecla, std::function<void(L&)> guion)
     {

@@ -3,6 +3,7 @@
 #include "CalculosFixture.h"
 
 #include "shared/SharedState.h"
+#include "support/Usuario.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,13 +19,7 @@ using returnform::Frm917;
 // leaving the identification tab passes its check).
 void traerAlFrente(QWidget* w)
 {
-    std::vector<std::pair<ui::TabStrip*, int>> pestanas;
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto* t = dynamic_cast<ui::TabStrip*>(p))
-            for (int i = 0; i < t->Tabs(); ++i)
-                if (t->page(i)->isAncestorOf(w))
-                    pestanas.insert(pestanas.begin(), { t, i });
-    for (auto [t, i] : pestanas)
+    for (auto [t, i] : test::Usuario::pestanasDe(w))
         t->setTab(i);
 }
 

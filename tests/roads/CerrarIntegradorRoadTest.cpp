@@ -98,11 +98,11 @@ int DecformConUsuario()
                  "OptConvEstab", "OptBeneficiosTrib", "OptDonaciones", "OptReorganizacion", "OptItan",
                  "OptLeyAmazonia", "OptUbicAmazonia" }) {
             QWidget* opcion = &f.opcion(QString::fromLatin1(o))(0);
-            Mostrar(u, opcion);
+            u.mostrar(opcion);
             u.clic(opcion);
         }
         ui::TextBox& caja = f.txtValor(kCasilla);
-        Mostrar(u, &caja);
+        u.mostrar(&caja);
         u.reemplazar(&caja, QStringLiteral("250000"));
         u.tecla(Qt::Key_Tab);
         canal.enviar("estado", "cambiada");

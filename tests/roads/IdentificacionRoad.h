@@ -33,20 +33,6 @@ inline const QString kRuc = QStringLiteral("20100047218");
 // The identification sub-tabs, by SSTab2 index.
 enum SubPestana { DatosGenerales = 0, Colaboracion, Exoneracion, Mineria, Amazonia, Reorganizacion, Precios };
 
-// Brings `w` into sight: a click on the header of each tab that holds it, outermost first.
-inline void Mostrar(test::Usuario& u, QWidget* w)
-{
-    std::vector<std::pair<ui::TabStrip*, int>> camino;
-    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (auto* tabs = dynamic_cast<ui::TabStrip*>(p))
-            for (int i = 0; i < tabs->Tabs(); ++i)
-                if (tabs->page(i)->isAncestorOf(w))
-                    camino.insert(camino.begin(), { tabs, i });
-    for (auto [tabs, i] : camino)
-        if (tabs->Tab() != i)
-            u.pestana(*tabs, tabs->TabCaption(i));
-}
-
 class IdentificacionRoad : public test::WorkspaceTest
 {
 protected:
@@ -88,7 +74,7 @@ protected:
         if (f.SSTab2->Tab() != sub)
             u.pestana(*f.SSTab2, f.SSTab2->TabCaption(sub));
     }
-    void mostrar(QWidget* w) { Mostrar(u, w); }
+    void mostrar(QWidget* w) { u.mostrar(w); }
     // Answers a question by a click on its option.
     void responder(Frm917& f, int sub, const char* arreglo, int indice)
     {

@@ -368,6 +368,25 @@ bool Usuario::pestana(ui::TabStrip& tabs, const QString& caption)
     return false;
 }
 
+std::vector<std::pair<ui::TabStrip*, int>> Usuario::pestanasDe(const QWidget* w)
+{
+    std::vector<std::pair<ui::TabStrip*, int>> camino;
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* tabs = dynamic_cast<ui::TabStrip*>(p))
+            for (int i = 0; i < tabs->Tabs(); ++i)
+                if (tabs->page(i)->isAncestorOf(w))
+                    camino.insert(camino.begin(), { tabs, i });
+    return camino;
+}
+
+bool Usuario::mostrar(const QWidget* w)
+{
+    for (auto [tabs, i] : pestanasDe(w))
+        if (tabs->Tab() != i && !pestana(*tabs, tabs->TabCaption(i)))
+            return false;
+    return true;
+}
+
 bool Usuario::boton(QWidget* ventana, const QString& caption)
 {
     QAbstractButton* oculto = nullptr;

@@ -23,6 +23,9 @@
 #include <QString>
 #include <Qt>
 
+#include <utility>
+#include <vector>
+
 class QAction;
 class QComboBox;
 class QWidget;
@@ -69,6 +72,11 @@ public:
     // Clicks the header of the tab whose caption is `caption` (the "&" of an access key
     // ignored).
     bool pestana(ui::TabStrip& tabs, const QString& caption);
+    // Brings `w` into sight: a click on the header of each tab that holds it, outermost first
+    // (a tab already in front is not clicked).
+    bool mostrar(const QWidget* w);
+    // The tabs that hold `w` on their pages, outermost first: each strip with its page's index.
+    static std::vector<std::pair<ui::TabStrip*, int>> pestanasDe(const QWidget* w);
 
     // Clicks the button captioned `caption` ("&" ignored) inside `ventana`: a modal dialog's
     // answer, a command of a window.
