@@ -1,6 +1,7 @@
 // The previous-instance check of decsummary and deccheck, started as processes: whatever is left
 // at the lock's path (the file of a copy that ended, or something that is no lock file at all),
-// of two copies exactly one runs; a run that cannot have the lock does not run, and says why.
+// of two copies exactly one runs, and a running copy keeps the next out even once its lock file
+// has a second name; a run that cannot have the lock does not run, and says why.
 #include "AyudaProgramas.h"
 
 #include "support/EntradasAjenas.h"
@@ -28,6 +29,8 @@ TEST(InstanciaUnica, DeDosCopiasSoloUnaCorreHayaLoQueHayaEnLaRutaDelBloqueo)
         std::string nombre;
         std::function<bool(const QString& ruta, const QString& programa)> dejar;
         bool ajeno = false; // no lock file: put aside
+        // Done once the other copy holds the lock; such a case is tried only with one.
+        std::function<bool(const QString& ruta)> mientrasCorre = {};
     };
     std::vector<Caso> casos = {
         { "nothing", [](const QString&, const QString&) { return true; } },
@@ -40,6 +43,9 @@ TEST(InstanciaUnica, DeDosCopiasSoloUnaCorreHayaLoQueHayaEnLaRutaDelBloqueo)
                 muerto.matar();
                 return muerto.listo() && QFile::exists(r);
             } },
+        // As a backup that links files leaves it: the running copy still holds it.
+        { "the lock file of a running copy, given a second name",
+            [](const QString&, const QString&) { return true; }, false, support::DarOtroNombre },
     };
     for (const support::EntradaAjena& a : support::EntradasAjenas())
         casos.push_back({ a.nombre, [&a](const QString& r, const QString&) { return a.dejar(r); }, true });
@@ -49,6 +55,8 @@ TEST(InstanciaUnica, DeDosCopiasSoloUnaCorreHayaLoQueHayaEnLaRutaDelBloqueo)
         int n = 0;
         for (const Caso& c : casos) {
             for (const bool otraCopia : { false, true }) {
+                if (c.mientrasCorre && !otraCopia)
+                    continue;
                 SCOPED_TRACE(programa.toStdString() + " over " + c.nombre
                     + (otraCopia ? ", another copy running" : ""));
                 // A runtime folder of each case's own.
@@ -64,16 +72,31 @@ TEST(InstanciaUnica, DeDosCopiasSoloUnaCorreHayaLoQueHayaEnLaRutaDelBloqueo)
                 if (otraCopia)
                     otra = std::make_unique<support::OtroProceso>(
                         support::OtroProceso::Retiene::Bloqueo, carpeta, programa);
-                const Corrida r = ejecutar(ws, programa, { lineaComando() }, QStringLiteral("run-%1").arg(n));
+                if (c.mientrasCorre)
+                    ASSERT_TRUE(c.mientrasCorre(ruta));
+                const QString otroNombre = support::Describir(support::OtroNombre(ruta));
+                const auto correr = [&] {
+                    return ejecutar(ws, programa, { lineaComando() }, QStringLiteral("run-%1").arg(n));
+                };
+                const Corrida r = correr();
                 EXPECT_EQ(r.error.contains(kRechazo), otraCopia) << r.error.toStdString();
                 EXPECT_FALSE(r.error.contains(QStringLiteral("archivo de bloqueo"))) << r.error.toStdString();
-                if (otraCopia)
+                if (otraCopia) {
                     EXPECT_EQ(r.estado, 1);
-                else
-                    EXPECT_FALSE(QFile::exists(ruta)) << "the lock file of a run that ended stays";
+                    // Once the other copy is gone (killed), a run goes ahead.
+                    otra->matar();
+                    const Corrida despues = correr();
+                    EXPECT_FALSE(despues.error.contains(kRechazo)) << despues.error.toStdString();
+                    EXPECT_FALSE(despues.error.contains(QStringLiteral("archivo de bloqueo")))
+                        << despues.error.toStdString();
+                }
+                EXPECT_FALSE(QFile::exists(ruta)) << "the lock file of a run that ended stays";
                 if (c.ajeno)
                     EXPECT_EQ(support::Describir(support::Apartado(ruta)).toStdString(), antes.toStdString())
                         << "put aside whole";
+                EXPECT_EQ(
+                    support::Describir(support::OtroNombre(ruta)).toStdString(), otroNombre.toStdString())
+                    << "a file's other name is left whole";
             }
         }
     }

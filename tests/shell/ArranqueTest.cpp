@@ -11,6 +11,8 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <sys/stat.h>
 #include <vector>
 
@@ -86,25 +88,56 @@ TEST_F(ArranqueTest, OtraVentanaNoCuentaComoIntegrador)
 }
 
 // Whatever is left at the lock's path, of two starts only the first runs: what a decform killed
-// between making its lock file and writing it leaves, or what is no lock file at all (put aside).
+// between making its lock file and writing it leaves, what is no lock file at all (put aside
+// whole), or a running decform's lock file that gains a second name meanwhile (as a backup that
+// links files leaves it), which still keeps the second out. Once the first ends, one starts
+// again, alone, and a file's other name is left whole.
 TEST_F(ArranqueTest, LoQueHayEnLaRutaDelBloqueoNoImpideArrancarUnaVez)
 {
-    std::vector<support::EntradaAjena> casos = support::EntradasAjenas();
-    casos.insert(casos.begin(),
-        { "an empty lock file", [](const QString& r) { return QFile(r).open(QIODevice::WriteOnly); } });
+    struct Caso {
+        std::string nombre;
+        std::function<bool(const QString& ruta)> dejar; // before the first start
+        std::function<bool(const QString& ruta)> mientrasCorre = {}; // once the first runs
+        bool ajeno = false; // no lock file: put aside
+    };
+    std::vector<Caso> casos = {
+        { "an empty lock file", [](const QString& r) { return QFile(r).open(QIODevice::WriteOnly); } },
+        { "the lock file of a running decform, given a second name", [](const QString&) { return true; },
+            support::DarOtroNombre },
+    };
+    for (const support::EntradaAjena& a : support::EntradasAjenas())
+        casos.push_back({ a.nombre, a.dejar, {}, true });
     win::HostWindowAnnouncer integrador(shell::kTituloIntegrador, prefijo);
-    for (const support::EntradaAjena& c : casos) {
+    for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         QTemporaryDir bloqueos;
         const shell::OpcionesArranque aqui { prefijo, bloqueos.path() };
-        if (!c.dejar(bloqueos.filePath(QStringLiteral("decform.lock"))))
+        const QString ruta = bloqueos.filePath(QStringLiteral("decform.lock"));
+        if (!c.dejar(ruta))
             continue; // the other user's file, not root
+        const QString antes = support::Describir(ruta);
         std::unique_ptr<win::SingleInstance> primera;
         std::unique_ptr<win::SingleInstance> segunda;
         EXPECT_TRUE(shell::Arranque(primera, aqui));
+        if (c.mientrasCorre)
+            ASSERT_TRUE(c.mientrasCorre(ruta));
+        const QString otroNombre = support::Describir(support::OtroNombre(ruta));
         EXPECT_FALSE(shell::Arranque(segunda, aqui));
-        ASSERT_EQ(cajas.count(), 1u);
-        EXPECT_EQ(cajas.last().text, QStringLiteral("La Aplicación ya se encuentra en ejecución"));
+        EXPECT_EQ(cajas.count(), 1u);
+        if (cajas.count() > 0)
+            EXPECT_EQ(cajas.last().text, QStringLiteral("La Aplicación ya se encuentra en ejecución"));
+        if (c.ajeno)
+            EXPECT_EQ(support::Describir(support::Apartado(ruta)).toStdString(), antes.toStdString())
+                << "put aside whole";
+
+        primera.reset();
+        segunda.reset();
+        cajas.clear();
+        EXPECT_TRUE(shell::Arranque(primera, aqui));
+        EXPECT_FALSE(shell::Arranque(segunda, aqui));
+        EXPECT_EQ(cajas.count(), 1u);
+        EXPECT_EQ(support::Describir(support::OtroNombre(ruta)).toStdString(), otroNombre.toStdString())
+            << "a file's other name is left whole";
         cajas.clear();
     }
 }

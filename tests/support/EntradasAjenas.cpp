@@ -43,13 +43,13 @@ const std::vector<EntradaAjena>& EntradasAjenas()
                 return escribir(r + "-destino", "no se toca\n") && QFile::link(r + "-destino", r);
             } },
         { "a hard link to a file",
-            [](const QString& r) {
-                return escribir(r + "-otro-nombre", "no se toca\n")
-                    && ::link(QFile::encodeName(r + "-otro-nombre").constData(), QFile::encodeName(r).constData())
-                    == 0;
-            } },
+            [](const QString& r) { return escribir(r, "no se toca\n") && DarOtroNombre(r); } },
         { "a link to nothing", [](const QString& r) { return QFile::link(r + "-no-existe", r); } },
         { "a FIFO", [](const QString& r) { return ::mkfifo(QFile::encodeName(r).constData(), 0600) == 0; } },
+        { "a file of the user's own of mode 000",
+            [](const QString& r) {
+                return escribir(r, "de otro programa\n") && QFile::setPermissions(r, {});
+            } },
         { "a file of another user",
             [](const QString& r) {
                 return ::geteuid() == 0 && escribir(r, "1\n")
@@ -59,12 +59,22 @@ const std::vector<EntradaAjena>& EntradasAjenas()
     return entradas;
 }
 
+QString OtroNombre(const QString& ruta)
+{
+    return ruta + QStringLiteral("-otro-nombre");
+}
+
+bool DarOtroNombre(const QString& ruta)
+{
+    return ::link(QFile::encodeName(ruta).constData(), QFile::encodeName(OtroNombre(ruta)).constData()) == 0;
+}
+
 QString Describir(const QString& ruta)
 {
     struct stat st;
     if (::lstat(QFile::encodeName(ruta).constData(), &st) != 0)
         return QStringLiteral("(nada)");
-    const QString duenio = QStringLiteral(" de %1").arg(st.st_uid);
+    const QString duenio = QStringLiteral(" de %1 modo %2").arg(st.st_uid).arg(st.st_mode & 07777, 0, 8);
     if (S_ISLNK(st.st_mode))
         return QStringLiteral("enlace%1 a %2: %3")
             .arg(duenio, QFileInfo(ruta).symLinkTarget(), QString::fromUtf8(bytesDe(ruta)));

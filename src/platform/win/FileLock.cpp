@@ -21,12 +21,14 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// What a lock file may be: a plain file of this user's own with no other name. Anything else at
-// the path was not made by a lock and is not locked through it: a file with another name (a hard
-// link) is someone's data, which writing the process number would overwrite.
+// What a lock file may be: a plain file of this user's own with no other name, that its owner
+// may read and write. Anything else at the path was not made by a lock: a file with another name
+// (a hard link) is someone's data, which writing the process number would overwrite, and one its
+// owner may not use (mode 000) was put there as it is, root's own too, whom no mode stops.
 bool isLockFile(const struct stat& st)
 {
-    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1;
+    return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1
+        && (st.st_mode & (S_IRUSR | S_IWUSR)) == (S_IRUSR | S_IWUSR);
 }
 
 void writePid(int fd)
@@ -68,29 +70,42 @@ FileLock::FileLock(const QString& path)
 FileLock::Step FileLock::attempt()
 {
     struct stat found;
-    int fd = -1;
     if (::fstatat(m_folder, m_name.constData(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             return fail(QStringLiteral("no se pudo examinar"), errno);
-        fd = ::openat(m_folder, m_name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd = ::openat(
+            m_folder, m_name.constData(), O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0)
             return errno == EEXIST ? Step::Again : fail(QStringLiteral("no se pudo crear"), errno);
-    } else {
-        if (!isLockFile(found))
-            return setAside(found.st_dev, found.st_ino);
-        // O_NONBLOCK: should a pipe take the file's place meanwhile, the open does not wait.
-        fd = ::openat(m_folder, m_name.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) {
-            if (errno == ENOENT)
-                return Step::Again;
-            // A file we may not open (mode 000, say) holds no lock of ours.
-            if (errno == EACCES)
-                return setAside(found.st_dev, found.st_ino);
-            return fail(QStringLiteral("no se pudo abrir"), errno);
-        }
+        return take(fd, true);
     }
+    // Only a plain file can hold a lock: anything else is put aside unopened.
+    if (!S_ISREG(found.st_mode))
+        return setAside(found);
+    // Read-only, so that trying the lock writes nothing; O_NONBLOCK: should a pipe take the
+    // file's place meanwhile, the open does not wait.
+    const int fd = ::openat(m_folder, m_name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ELOOP) // gone, or a link now
+            return Step::Again;
+        // A file this user may not even read was not made by a lock of this user's, and its lock
+        // cannot be tried.
+        if (errno == EACCES)
+            return setAside(found);
+        return fail(QStringLiteral("no se pudo abrir"), errno);
+    }
+    return take(fd, false);
+}
+
+// Tries the lock on the file open on `fd` (read-only; `made` when just created here) and, once
+// it is held here, judges it: the lock file is kept, anything else put aside.
+FileLock::Step FileLock::take(int fd, bool made)
+{
+    // Whatever the umask, the file made is one a later holder takes for a lock file.
+    if (made)
+        ::fchmod(fd, 0600);
     struct stat opened;
-    if (::fstat(fd, &opened) != 0 || !isLockFile(opened)) { // replaced between the look and the open
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) { // replaced between the look and the open
         ::close(fd);
         return Step::Again;
     }
@@ -102,29 +117,56 @@ FileLock::Step FileLock::attempt()
         m_state = State::HeldElsewhere;
         return Step::Done;
     }
-    // The file locked may be one its holder removed just before: only the one at the path counts.
-    struct stat atPath;
-    if (::fstatat(m_folder, m_name.constData(), &atPath, AT_SYMLINK_NOFOLLOW) != 0
-        || !sameFile(opened, atPath)) {
+    // The file locked may be one its holder removed, or someone put aside, just before: only the
+    // one at the path counts.
+    if (!namesAtPath(opened)) {
         ::close(fd);
         return Step::Again;
     }
-    writePid(fd);
+    if (!isLockFile(opened)) {
+        // Put aside while its lock is held here, so that no one takes it meanwhile.
+        const Step step = setAside(opened);
+        ::close(fd);
+        return step;
+    }
+    // The process id goes through a second descriptor: the first, which holds the lock, is
+    // read-only.
+    const int writer = ::openat(m_folder, m_name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (writer < 0) {
+        const int error = errno;
+        ::close(fd);
+        return error == ENOENT || error == ELOOP ? Step::Again
+                                                 : fail(QStringLiteral("no se pudo abrir"), error);
+    }
+    struct stat written;
+    const bool same = ::fstat(writer, &written) == 0 && sameFile(opened, written);
+    if (same)
+        writePid(writer);
+    ::close(writer);
+    if (!same) {
+        ::close(fd);
+        return Step::Again;
+    }
     m_fd = fd;
     m_state = State::Held;
     return Step::Done;
 }
 
-FileLock::Step FileLock::setAside(unsigned long long device, unsigned long long inode)
+bool FileLock::namesAtPath(const struct stat& file) const
+{
+    struct stat atPath;
+    return ::fstatat(m_folder, m_name.constData(), &atPath, AT_SYMLINK_NOFOLLOW) == 0
+        && sameFile(file, atPath);
+}
+
+FileLock::Step FileLock::setAside(const struct stat& entry)
 {
     // One at a time: without the folder's lock, a holder could put aside what another had just
     // put aside, and the lock file made meanwhile in its place with it.
     if (::flock(m_folder, LOCK_EX) != 0)
         return fail(QStringLiteral("no se pudo bloquear su carpeta"), errno);
     Step step = Step::Again;
-    struct stat now;
-    if (::fstatat(m_folder, m_name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && now.st_dev == device
-        && now.st_ino == inode) {
+    if (namesAtPath(entry)) {
         const QByteArray prefix = m_name + ".apartado-" + QByteArray::number(qint64(::getpid())) + '-';
         for (int n = 0;; ++n) {
             const QByteArray aside = prefix + QByteArray::number(n);
@@ -154,8 +196,16 @@ FileLock::Step FileLock::fail(const QString& what, int error)
 FileLock::~FileLock()
 {
     if (m_fd >= 0) {
-        // Removed while still held, so that no one locks the old file after us.
-        ::unlinkat(m_folder, m_name.constData(), 0);
+        // Removed while still held, so that no one locks the old file after us; and only while
+        // the path still names it, so that the file of a holder after us (made there once ours
+        // was moved or replaced) stays. Looked at and removed under the folder's lock, which
+        // those who put entries aside take.
+        struct stat mine;
+        if (::fstat(m_fd, &mine) == 0 && ::flock(m_folder, LOCK_EX) == 0) {
+            if (namesAtPath(mine))
+                ::unlinkat(m_folder, m_name.constData(), 0);
+            ::flock(m_folder, LOCK_UN);
+        }
         ::close(m_fd);
     }
     if (m_folder >= 0)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct stat;
+
 namespace win
 {
 
@@ -9,12 +11,20 @@ namespace win
 // of it when its holder ends in any way, so a file left by a program that was killed, whatever
 // it holds (nothing, garbage, the id of a process long gone), never keeps the next one out:
 // only a living holder does. The file is created with mode 0600 and, while held, holds the
-// holder's process id for people who look; the holder removes it when it lets go.
+// holder's process id for people who look.
 //
-// Whatever else stands at the path (a folder, a link, a pipe, a file of another user or one
-// that cannot be opened) is no lock file: it is renamed aside, whole and unfollowed, to
-// `<name>.apartado-<pid>-<n>` beside it, and the lock file made in its place. Holders that
-// meet such an entry at once put it aside one after the other, under a lock on the folder.
+// A plain file at the path has its lock tried first, through a descriptor that writes nothing:
+// when a living holder has it, that is the answer, whatever became of the file meanwhile (a
+// second name, another mode). Only once it is held here is it judged: a file of this user's own
+// with one name that its owner may read and write is the lock file; anything else (a file with
+// a second name, of another user, of mode 000) is no lock file, and neither is what is no plain
+// file (a folder, a link, a pipe) or a file this user may not even open. Such an entry is
+// renamed aside, whole and unfollowed, to `<name>.apartado-<pid>-<n>` beside it, and the lock
+// file made in its place. Holders that meet such an entry at once put it aside one after the
+// other, under a lock on the folder.
+//
+// The holder removes the file when it lets go, but only while the path still names that file,
+// so that a later holder's file there stays.
 class FileLock
 {
 public:
@@ -37,7 +47,9 @@ public:
 private:
     enum class Step { Done, Again };
     Step attempt();
-    Step setAside(unsigned long long device, unsigned long long inode);
+    Step take(int fd, bool made);
+    Step setAside(const struct stat& entry);
+    bool namesAtPath(const struct stat& file) const;
     Step fail(const QString& what, int error);
 
     QString m_path;

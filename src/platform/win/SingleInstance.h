@@ -11,8 +11,9 @@ class FileLock;
 // The previous-instance check: a lock per program name, `<programName>.lock` in the user's
 // private runtime folder (win::PrivateRuntimeFolder) or in a given folder, which must be as
 // private. The lock is taken on construction and held while the object lives. Only a running
-// holder counts as a previous instance: a lock file left by a program that died, whatever it
-// holds, is taken over, and whatever else stands at the path is put aside (win::FileLock).
+// holder counts as a previous instance, and it counts whatever became of its file (a second
+// name, say): a lock file left by a program that died, whatever it holds, is taken over, and
+// whatever else stands at the path with no holder is put aside (win::FileLock).
 // When the lock can be had neither way (no private folder, a file that cannot be made) the
 // program does not run: errorString() is the message that says so, naming the path.
 class SingleInstance

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -43,11 +44,12 @@ const QByteArray kMiPid = QByteArray::number(QCoreApplication::applicationPid())
 } // namespace
 
 // Every program's lock, in each state its path can be found in, with two copies of the program
-// started over it at the same moment: a running copy keeps both out, and otherwise exactly one
-// of them runs. The states are what a program killed at any moment leaves (an empty file: killed
-// between making the file and writing it), files no copy holds, which are taken over, and
-// whatever else an accident or another tool may leave at the path, which is put aside whole and
-// unfollowed. Once the copy that runs is gone (killed), the next takes the lock.
+// started over it at the same moment: a running copy keeps both out, even once its file has a
+// second name, and otherwise exactly one of them runs. The states are what a program killed at
+// any moment leaves (an empty file: killed between making the file and writing it), files no
+// copy holds, which are taken over, and whatever else an accident or another tool may leave at
+// the path, which is put aside whole and unfollowed. Once the copy that runs is gone (killed),
+// the next takes the lock and runs alone; a file's other name is left whole throughout.
 TEST(SingleInstance, OfTwoCopiesStartedTogetherOnlyOneRunsWhateverIsAtThePath)
 {
     struct Estado {
@@ -61,13 +63,6 @@ TEST(SingleInstance, OfTwoCopiesStartedTogetherOnlyOneRunsWhateverIsAtThePath)
     std::vector<Estado> estados = {
         { "empty", [](const QString& r) { return escribir(r, {}), true; } },
         { "garbage", [](const QString& r) { return escribir(r, QByteArray("\xff\xfe\0zz\n", 6)), true; } },
-        // Root opens it and takes it as it is; another user cannot, and puts it aside.
-        { "unreadable",
-            [](const QString& r) {
-                escribir(r, "1\n");
-                return QFile::setPermissions(r, {});
-            },
-            false, ::geteuid() != 0 },
         { "left by a copy that was killed",
             [&](const QString& r) {
                 support::OtroProceso muerto(
@@ -81,6 +76,14 @@ TEST(SingleInstance, OfTwoCopiesStartedTogetherOnlyOneRunsWhateverIsAtThePath)
                 otro = std::make_unique<support::OtroProceso>(
                     support::OtroProceso::Retiene::Bloqueo, QFileInfo(r).path(), *programaActual);
                 return otro->listo();
+            },
+            true },
+        // As a backup that links files leaves it: the file is still held, and its lock counts.
+        { "held by a running copy, its file given a second name",
+            [&](const QString& r) {
+                otro = std::make_unique<support::OtroProceso>(
+                    support::OtroProceso::Retiene::Bloqueo, QFileInfo(r).path(), *programaActual);
+                return otro->listo() && support::DarOtroNombre(r);
             },
             true },
     };
@@ -102,6 +105,7 @@ TEST(SingleInstance, OfTwoCopiesStartedTogetherOnlyOneRunsWhateverIsAtThePath)
             }
             // Not read when it is a pipe: opening one waits for a writer.
             const QString antes = e.ajeno ? support::Describir(ruta) : QString::fromLatin1(contenido(ruta));
+            const QString otroNombre = support::Describir(support::OtroNombre(ruta));
 
             std::unique_ptr<support::OtroProceso> copias[2];
             for (auto& c : copias)
@@ -141,10 +145,44 @@ TEST(SingleInstance, OfTwoCopiesStartedTogetherOnlyOneRunsWhateverIsAtThePath)
                 const SingleInstance siguiente(programa, carpeta.path());
                 EXPECT_TRUE(siguiente.holdsLock()) << siguiente.errorString().toStdString();
                 EXPECT_EQ(contenido(ruta), kMiPid);
+                EXPECT_TRUE(SingleInstance(programa, carpeta.path()).PrevInstance()) << "it runs alone";
             }
             EXPECT_FALSE(QFile::exists(ruta)) << "the lock file of a copy that ended stays";
+            EXPECT_EQ(support::Describir(support::OtroNombre(ruta)).toStdString(), otroNombre.toStdString())
+                << "a file's other name is left whole";
             otro.reset();
         }
+    }
+}
+
+// A copy whose lock file was moved from the path or replaced there while it ran removes, when it
+// ends, only its own file: what the path names then (a later copy's lock file, another file)
+// stays, and a third copy does not run beside the second.
+TEST(SingleInstance, ACopyThatEndsRemovesOnlyItsOwnFile)
+{
+    for (const bool reemplazado : { false, true }) {
+        SCOPED_TRACE(
+            reemplazado ? "replaced by another file" : "moved away, a later copy's file in its place");
+        QTemporaryDir tmp;
+        const QString ruta = tmp.filePath("decform.lock");
+        auto primera = std::make_unique<SingleInstance>(QStringLiteral("decform"), tmp.path());
+        ASSERT_TRUE(primera->holdsLock());
+        std::unique_ptr<SingleInstance> segunda;
+        if (reemplazado) {
+            escribir(tmp.filePath("otro"), "de otro programa\n");
+            ASSERT_EQ(::rename(QFile::encodeName(tmp.filePath("otro")).constData(),
+                          QFile::encodeName(ruta).constData()),
+                0);
+        } else {
+            ASSERT_TRUE(QFile::rename(ruta, ruta + ".movido"));
+            segunda = std::make_unique<SingleInstance>(QStringLiteral("decform"), tmp.path());
+            ASSERT_TRUE(segunda->holdsLock());
+        }
+        const QString antes = support::Describir(ruta);
+        primera.reset();
+        EXPECT_EQ(support::Describir(ruta).toStdString(), antes.toStdString());
+        if (segunda)
+            EXPECT_TRUE(SingleInstance(QStringLiteral("decform"), tmp.path()).PrevInstance());
     }
 }
 
