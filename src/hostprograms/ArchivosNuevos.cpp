@@ -81,10 +81,7 @@ void QuitarArchivosDejados(const QString& programa, const QStringList& carpetas)
     for (const QString& carpeta : carpetas) {
         // The folder as it is on disk: the hidden files were written into it (aparte).
         const QDir dir(win::ResolvePath(carpeta));
-        const QStringList nombres
-            = dir.entryList({ QStringLiteral(".*.nuevo-") + programa + QStringLiteral("-*") },
-                QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QString& nombre : nombres) {
+        for (const QString& nombre : win::HiddenFiles(dir.path())) {
             const QRegularExpressionMatch m = patron.match(nombre);
             // A file of this very process number is a killed run's whose number came back: this
             // run has written nothing yet.
@@ -117,7 +114,9 @@ std::vector<ArchivosNuevos::Archivo>::iterator ArchivosNuevos::buscar(const QStr
 QString ArchivosNuevos::aparte(const QString& destino)
 {
     descartar(destino);
-    const QFileInfo final(win::ResolvePath(destino));
+    // Only the folder is looked up now: the file it replaces is found when it is put in place.
+    const QFileInfo dado(destino);
+    const QFileInfo final(QDir(win::ResolvePath(dado.path())).filePath(dado.fileName()));
     if (!final.absoluteDir().exists())
         throw basic::RuntimeError(FaltaCarpeta);
     static int contador = 0;
@@ -203,11 +202,16 @@ void ArchivosNuevos::ponerEnLugar()
     for (const Archivo& a : m_archivos)
         if (a.listo)
             pendientes.push_back(a);
+    // The files the earlier run left, in whatever case they have, are the ones replaced.
+    QStringList destinos;
+    for (const Archivo& a : pendientes)
+        destinos << a.destino;
+    const QStringList finales = win::ResolvePaths(destinos);
     QStringList fallas;
     QStringList carpetas;
-    for (const Archivo& a : pendientes) {
-        // The file the earlier run left, in whatever case it has, is the one replaced.
-        const QString final = win::ResolvePath(a.destino);
+    for (qsizetype i = 0; i < qsizetype(pendientes.size()); ++i) {
+        const Archivo& a = pendientes[size_t(i)];
+        const QString& final = finales.at(i);
         if (QString error = reemplazar(a, final); !error.isEmpty()) {
             fallas << error;
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace win {
 
@@ -12,7 +13,18 @@ namespace win {
 // spelling, so a file about to be created lands in the existing folder of any case.
 QString ResolvePath(const QString& path);
 
+// ResolvePath of each path, in turn, as if the file each names existed once it is resolved
+// (files about to be created or replaced one after another): a later path that names an earlier
+// one in another case resolves to the earlier one's spelling. A folder is read at most once for
+// all the paths, so several new files in a folder of many entries cost one reading of it.
+QStringList ResolvePaths(const QStringList& paths);
+
 // The existing file or folder the path names in any case, or "" when there is none.
 QString FindFileAnyCase(const QString& path);
+
+// The names of the hidden entries of a folder (those whose name starts with "."), folders and
+// "." and ".." aside. The folder is read once and the other entries cost no string, so a folder
+// of many files is cheap to search for the few hidden ones. Empty when the folder cannot be read.
+QStringList HiddenFiles(const QString& folder);
 
 } // namespace win
