@@ -262,7 +262,13 @@ protected:
         entorno.insert(QString::fromLatin1(kVariableIntegrador), ws.root());
         m_integrador.setProcessEnvironment(entorno);
         m_integrador.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_integrador.setChildProcessModifier([] { ::setpgid(0, 0); });
+        // A hangup and an interrupt end it, as they end a command a shell runs in the foreground,
+        // even when this test runs with them ignored (under nohup, or in the background).
+        m_integrador.setChildProcessModifier([] {
+            ::setpgid(0, 0);
+            std::signal(SIGHUP, SIG_DFL);
+            std::signal(SIGINT, SIG_DFL);
+        });
         m_integrador.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=-*") });
         ASSERT_TRUE(m_integrador.waitForStarted(15000));
         m_decform = canal.recibir("pid", 60000).toInt();
