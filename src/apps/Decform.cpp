@@ -1,4 +1,5 @@
 #include "Decform.h"
+#include "SalidaSinLector.h"
 
 #include "annexes/RegistrarAnexos.h"
 #include "assistants/RegistrarAsistentes.h"
@@ -19,6 +20,7 @@ namespace apps
 
 int EjecutarDecform(QApplication& app)
 {
+    SeguirSinLectorDeSalida();
     std::unique_ptr<win::SingleInstance> instancia;
     if (!shell::Arranque(instancia))
         return 1; // refused: the message said why

@@ -1,6 +1,8 @@
 #include "HostMainWindow.h"
 #include "SalidaProgramas.h"
 #include "jet/Database.h"
+#include "platform/ui/MessageBoxPresenter.h"
+#include "support/Guardias.h"
 #include "support/ScriptedMessages.h"
 #include "support/Usuario.h"
 #include "support/VariableDeEntorno.h"
@@ -11,12 +13,16 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -158,6 +164,64 @@ TEST_F(VentanaHost, WhileASummaryRunsTheWindowStaysAndClosesAfterIt)
     u.cerrar(&w);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(cajas.count(), 1u);
+}
+
+// The box that refuses to close the window while a summary runs goes when the summary ends, instead
+// of going on to say it is under way; the window closes on the next close. The box is the
+// program's own, shown over the window; the summary is let go while the box is up.
+TEST_F(VentanaHost, TheRefusalBoxGoesWhenTheProgramEnds)
+{
+    const QByteArray traza = QFile::encodeName(ws.sysPath() + "Trace.txt");
+    ASSERT_EQ(::mkfifo(traza.constData(), 0600), 0);
+    const win::ScopedMessagePresenter presentador(std::make_shared<ui::MessageBoxPresenter>());
+    const support::DialogosQtEsperados cajaEsperada;
+    test::Usuario u;
+    HostMainWindow w(ws.root());
+    w.show();
+    auto* arbol = w.findChild<QTreeWidget*>();
+    u.clicEn(arbol->viewport(), arbol->visualItemRect(buscar(arbol, "Grabada")).center());
+    u.boton(&w, "Generar y resumir (decsummary)");
+    ASSERT_NE(w.procesoActual(), nullptr) << w.textoBitacora().toStdString();
+
+    // Once the box is up, the summary's trace is read, so that the summary ends; a box still up a
+    // while after that (or after a minute) is closed here and fails the test.
+    QPointer<QMessageBox> caja;
+    QString texto;
+    int lectura = -1;
+    bool quedo = false;
+    QTimer plazo;
+    plazo.setSingleShot(true);
+    QObject::connect(&plazo, &QTimer::timeout, [&] {
+        if (caja && caja->isVisible()) {
+            quedo = true;
+            caja->reject();
+        }
+    });
+    QTimer mirar;
+    QObject::connect(&mirar, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caja && modal && modal->isVisible()) {
+            caja = modal;
+            texto = modal->text();
+            lectura = ::open(traza.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        } else if (caja && !w.procesoActual() && plazo.remainingTime() > 5000) {
+            plazo.start(5000);
+        }
+    });
+    mirar.start(20);
+    plazo.start(60000);
+    u.cerrar(&w); // returns once the box has gone
+    mirar.stop();
+    if (lectura >= 0)
+        ::close(lectura);
+
+    EXPECT_EQ(texto, QString::fromUtf8("decsummary está en curso. Espere a que termine antes de cerrar esta ventana."));
+    EXPECT_FALSE(quedo) << "the box stayed after the summary ended";
+    EXPECT_EQ(w.procesoActual(), nullptr);
+    EXPECT_TRUE(w.textoBitacora().contains("decsummary terminó con estado 0")) << w.textoBitacora().toStdString();
+    EXPECT_TRUE(w.isVisible());
+    u.cerrar(&w);
+    EXPECT_FALSE(w.isVisible());
 }
 
 TEST_F(VentanaHost, CommandsThatNeedAStoredReturnRefuseWithoutOne)

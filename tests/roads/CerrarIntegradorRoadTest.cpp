@@ -5,6 +5,12 @@
 // The decform started is this test program again (RegistrarHijo), running decform's start and
 // main window with a user script: it opens the stored return, changes a box, and then does what
 // the test tells it through files in a folder of the test's.
+//
+// The stand-in started from a terminal and ended there (a hangup when the terminal closes, or
+// Ctrl+C): the decform it started runs on with its change, writes to its output that no one
+// reads any more, and asks about the change and saves it when it is closed. The stand-in is then
+// this test program too, run as a program of its own in a process group of its own, as a shell
+// runs a command.
 #include "IdentificacionRoad.h"
 
 #include "Decform.h"
@@ -22,12 +28,19 @@
 #include <QTest>
 #include <QTimer>
 
+#include <csignal>
+#include <cstdio>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace roads
 {
 namespace
 {
 
 constexpr char kVariableDecform[] = "DEC_PRUEBA_DECFORM";
+constexpr char kVariableIntegrador[] = "DEC_PRUEBA_INTEGRADOR";
 constexpr int kCasilla = 464;
 const QString kPregunta = QString::fromUtf8("¿La declaración ha sido modificada, desea guardar los cambios?");
 
@@ -77,13 +90,27 @@ shell::MDIFrm* ventanaPrincipal()
     return nullptr;
 }
 
-// decform with a user: Modificar opens the stored return and types over the box; then, told
-// "informar", it says whether the return window is shown, the box's text and whether the return
-// holds changes; told "cerrar" (or told nothing for a minute), it closes the return window by its
+// More than a pipe holds, to the output and through Qt's messages to the error output.
+void EscribirEnLaSalida()
+{
+    const QByteArray linea(200, 'x');
+    for (int i = 0; i < 500; ++i) {
+        std::fputs(linea.constData(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+        qWarning("%s", linea.constData());
+    }
+}
+
+// decform with a user: it says its process number; Modificar opens the stored return and types
+// over the box; then, told "informar", it says whether the return window is shown, the box's text
+// and whether the return holds changes; told "escribir", it writes to its outputs and says
+// "escrito"; told "cerrar" (or told nothing for a minute), it closes the return window by its
 // close box, answers Sí to the question, and leaves by Salir. The messages shown are said last.
 int DecformConUsuario()
 {
     const Canal canal(qEnvironmentVariable(kVariableDecform));
+    canal.enviar("pid", QByteArray::number(QCoreApplication::applicationPid()));
     support::ScriptedMessages cajas;
     support::ScriptedModal modales;
     test::Usuario u;
@@ -106,9 +133,14 @@ int DecformConUsuario()
         u.reemplazar(&caja, QStringLiteral("250000"));
         u.tecla(Qt::Key_Tab);
         canal.enviar("estado", "cambiada");
-        while (canal.recibir("orden", 60000) == "informar")
+        for (QByteArray orden; (orden = canal.recibir("orden", 60000)) == "informar" || orden == "escribir";) {
+            if (orden == "escribir")
+                EscribirEnLaSalida();
             canal.enviar("estado",
-                QStringLiteral("%1|%2|%3").arg(f.isVisible()).arg(caja.Text()).arg(f.AlgunCambio).toUtf8());
+                orden == "escribir"
+                    ? QByteArray("escrito")
+                    : QStringLiteral("%1|%2|%3").arg(f.isVisible()).arg(caja.Text()).arg(f.AlgunCambio).toUtf8());
+        }
         cajas.answer(win::vbYes);
         u.cerrar(&f);
     });
@@ -130,7 +162,23 @@ int DecformConUsuario()
     return ::testing::UnitTest::GetInstance()->Failed() ? 2 : estado;
 }
 
+// The stand-in with a user: its window on the workspace named in kVariableIntegrador, where it
+// clicks "Abrir decform"; then it runs until it is ended.
+int IntegradorConUsuario()
+{
+    const QString workspace = qEnvironmentVariable(kVariableIntegrador);
+    qunsetenv(kVariableIntegrador); // the program it starts is decform
+    test::Usuario u;
+    hostsim::HostMainWindow w(workspace);
+    w.show();
+    if (!u.boton(&w, QStringLiteral("Abrir decform")) || !w.procesoActual())
+        return 3;
+    return QCoreApplication::exec();
+}
+
+// The stand-in first: the decform it starts has the variable of decform from the test as well.
 const bool registrado = [] {
+    support::RegistrarHijo(kVariableIntegrador, IntegradorConUsuario);
     support::RegistrarHijo(kVariableDecform, DecformConUsuario);
     return true;
 }();
@@ -198,6 +246,89 @@ TEST_F(CerrarIntegrador, TheWindowStaysWhileDecformHoldsAChangeWhichDecformSaves
     u.cerrar(&w);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(cajas.count(), 1u);
+}
+
+// The stand-in run from a terminal, where it is ended: a process of its own in a process group of
+// its own, as a shell runs a command. The decform it starts outlives it; this process takes it
+// as its child then, to learn how it ends.
+class IntegradorEnTerminal : public CerrarIntegrador
+{
+protected:
+    void SetUp() override
+    {
+        CerrarIntegrador::SetUp();
+        ASSERT_EQ(::prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        entorno.insert(QString::fromLatin1(kVariableIntegrador), ws.root());
+        m_integrador.setProcessEnvironment(entorno);
+        m_integrador.setProcessChannelMode(QProcess::ForwardedChannels);
+        // A hangup and an interrupt end it, as they end a command a shell runs in the foreground,
+        // even when this test runs with them ignored (under nohup, or in the background).
+        m_integrador.setChildProcessModifier([] {
+            ::setpgid(0, 0);
+            std::signal(SIGHUP, SIG_DFL);
+            std::signal(SIGINT, SIG_DFL);
+        });
+        m_integrador.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=-*") });
+        ASSERT_TRUE(m_integrador.waitForStarted(15000));
+        m_decform = canal.recibir("pid", 60000).toInt();
+        ASSERT_GT(m_decform, 0) << "the stand-in did not start decform";
+    }
+
+    void TearDown() override
+    {
+        m_integrador.kill();
+        m_integrador.waitForFinished(15000);
+        if (m_decform > 0 && !m_terminado) {
+            ::kill(m_decform, SIGKILL);
+            ::waitpid(m_decform, nullptr, 0);
+        }
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    }
+
+    // A terminal's hangup, then its Ctrl+C, to the stand-in's process group.
+    void cerrarTerminal()
+    {
+        ASSERT_EQ(::kill(-pid_t(m_integrador.processId()), SIGHUP), 0);
+        ::kill(-pid_t(m_integrador.processId()), SIGINT); // the group may be gone already
+    }
+
+    // How decform ended ("" while it runs); within `ms` when it is to end.
+    std::string finDeDecform(int ms = 0)
+    {
+        if (!m_terminado)
+            (void)QTest::qWaitFor([&] { return (m_terminado = ::waitpid(m_decform, &m_estado, WNOHANG) == m_decform); }, ms);
+        if (!m_terminado)
+            return {};
+        return WIFSIGNALED(m_estado) ? "killed by signal " + std::to_string(WTERMSIG(m_estado))
+                                     : "exit status " + std::to_string(WEXITSTATUS(m_estado));
+    }
+
+    QProcess m_integrador;
+    pid_t m_decform = 0;
+    bool m_terminado = false;
+    int m_estado = 0;
+};
+
+TEST_F(IntegradorEnTerminal, DecformOutlivesTheTerminalWritesToItsOutputAndSavesItsChangeWhenClosed)
+{
+    ASSERT_EQ(canal.recibir("estado", 60000), "cambiada");
+    cerrarTerminal();
+    ASSERT_TRUE(m_integrador.waitForFinished(15000)) << "the stand-in outlived its terminal";
+    EXPECT_EQ(m_integrador.exitStatus(), QProcess::CrashExit);
+    ASSERT_EQ(finDeDecform(500), "") << "decform ended with the stand-in's terminal";
+
+    canal.enviar("orden", "escribir");
+    EXPECT_EQ(canal.recibir("estado", 30000), "escrito");
+    ASSERT_EQ(finDeDecform(), "") << "decform ended writing to an output no one reads";
+    canal.enviar("orden", "informar");
+    EXPECT_EQ(canal.recibir("estado", 30000), "1|(250,000)|1") << "the change is still on screen";
+    EXPECT_EQ(casillaGrabada(), QStringLiteral("-100000"));
+
+    canal.enviar("orden", "cerrar");
+    EXPECT_EQ(finDeDecform(60000), "exit status 0");
+    EXPECT_TRUE(QString::fromUtf8(canal.recibir("mensajes", 5000)).split(u'\n').contains(kPregunta));
+    EXPECT_EQ(casillaGrabada(), QStringLiteral("-250000")) << "saved through decform's question";
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "win/MsgBox.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -26,6 +27,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <exception>
+
+#include <unistd.h>
 
 namespace hostsim {
 namespace {
@@ -140,7 +143,28 @@ void HostMainWindow::closeEvent(QCloseEvent* evento)
         : QStringLiteral("%1 está en curso. Espere a que termine antes de cerrar esta ventana.")
               .arg(m_programaActual);
     anotar(QStringLiteral("No se cerró la ventana: ") + porque);
+    m_negativa = porque;
     win::MsgBox(porque, win::vbExclamation, windowTitle());
+    m_negativa.clear();
+}
+
+// The box that refused to close the window speaks of the program that ran: once that program
+// has ended the box would say something false, so it goes. The window then closes on the
+// user's next close.
+void HostMainWindow::retirarNegativa()
+{
+    if (m_negativa.isEmpty())
+        return;
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (auto* caja = qobject_cast<QMessageBox*>(ventana); caja && caja->isVisible() && caja->text() == m_negativa)
+            caja->reject();
+}
+
+void HostMainWindow::soltarProceso()
+{
+    m_proceso->deleteLater();
+    m_proceso = nullptr;
+    retirarNegativa();
 }
 
 void HostMainWindow::refrescar()
@@ -348,12 +372,15 @@ bool HostMainWindow::iniciar(const QString& programa, const QStringList& argumen
     env.insert(QStringLiteral("WINDIR"), m_rutas.windowsDir());
     m_proceso->setProcessEnvironment(env);
     m_proceso->setWorkingDirectory(m_rutas.sysPath());
+    // The program runs in a session of its own, as a desktop starts programs: a hangup or Ctrl+C
+    // at the terminal this window was started from ends this window only, and decform goes on to
+    // ask about a return's unsaved changes when its user closes it.
+    m_proceso->setChildProcessModifier([] { ::setsid(); });
     connect(m_proceso, &QProcess::finished, this, &HostMainWindow::alTerminar);
     connect(m_proceso, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
         if (e == QProcess::FailedToStart) {
             anotar(QStringLiteral("%1 no pudo iniciarse: %2").arg(m_programaActual, m_proceso->errorString()));
-            m_proceso->deleteLater();
-            m_proceso = nullptr;
+            soltarProceso();
             actualizarBotones();
         }
     });
@@ -386,8 +413,7 @@ void HostMainWindow::alTerminar(int codigo, QProcess::ExitStatus estado)
     if (!errores.avisos.isEmpty())
         anotar(QStringLiteral("  avisos de la plataforma (no son errores del programa):\n")
             + errores.avisos.join(u'\n'));
-    m_proceso->deleteLater();
-    m_proceso = nullptr;
+    soltarProceso();
     refrescar();
 }
 

@@ -29,7 +29,7 @@ QString RutaPrograma(const QString& nombre);
 // starts decform, generates a stored return and starts decsummary on it, starts deccheck,
 // and shows the files those leave in TMP and RPT with each program's exit status and
 // error output, and for deccheck its verdict. Children get WINDIR set to the workspace's
-// Windows folder.
+// Windows folder and run in a session of their own.
 class HostMainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -49,7 +49,8 @@ public:
 
 protected:
     // While a program it started runs, the window does not close: it says which program to
-    // close or wait for, so that no program is cut off and decform asks about its changes.
+    // close or wait for, so that no program is cut off and decform asks about its changes. The
+    // box that says so goes when the program ends.
     void closeEvent(QCloseEvent* evento) override;
 
 private:
@@ -60,6 +61,8 @@ private:
     Seleccion seleccion() const;
     bool iniciar(const QString& programa, const QStringList& argumentos);
     void alTerminar(int codigo, QProcess::ExitStatus estado);
+    void soltarProceso(); // the program has ended (or did not start)
+    void retirarNegativa();
     void actualizarBotones();
     void llenarArbol();
     static QString claveFila(const QTreeWidgetItem& item);
@@ -77,6 +80,7 @@ private:
     QPushButton* m_btnVerificar = nullptr;
     QProcess* m_proceso = nullptr;
     QString m_programaActual;
+    QString m_negativa; // the text of the box refusing to close, while it is open
     QString m_listaRevision; // the list of inconsistencies of the check last started
     QDateTime m_inicioRevision;
 };
