@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QShowEvent>
 #include <QStyle>
 
 namespace shell
@@ -46,8 +48,20 @@ Dialog_Inicial::Dialog_Inicial(QWidget* parent)
     raiz->addLayout(texto);
     raiz->addLayout(boton);
     raiz->setSizeConstraint(QLayout::SetFixedSize);
+    // Aceptar is the hint's only answer: Escape takes it too, as in a one-button message box.
+    OKButton->setCancel(true);
     OKButton->Click = [this] { Unload(); };
-    // Centred on its owner as it shows, at the size it then has, like a message box.
+}
+
+void Dialog_Inicial::showEvent(QShowEvent* e)
+{
+    ui::Form::showEvent(e);
+    if (e->spontaneous())
+        return;
+    // The text wraps at the width the layout gives it; its height is settled before the hint is
+    // placed, centred on its owner like a message box, so that it opens at its size and place.
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
+    layout()->activate();
     ui::ColocarSobreSuVentana(*this);
 }
 

@@ -9,8 +9,8 @@ namespace shell
 {
 
 // The start hint shown before a new or stored return is opened: a suggestion to read the
-// help first, under the main window's caption. "Aceptar" (or closing it) lets the command
-// that showed it go on.
+// help first, under the main window's caption. "Aceptar" (or Escape, or closing it) lets
+// the command that showed it go on. It opens centred on its owner, where it stays.
 class Dialog_Inicial : public ui::Form
 {
     Q_OBJECT
@@ -23,6 +23,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void showEvent(QShowEvent* e) override;
 };
 
 } // namespace shell

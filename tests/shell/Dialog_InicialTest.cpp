@@ -1,5 +1,6 @@
 #include "EntornoShell.h"
 #include "support/ScriptedModal.h"
+#include "support/Usuario.h"
 
 #include "shared/Abridores.h"
 #include "shell/Dialog_Inicial.h"
@@ -8,6 +9,7 @@
 #include "shell/MDIFrm.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -41,11 +43,6 @@ protected:
             titulos << d.Caption();
             textos << d.Label1->Caption();
             EXPECT_EQ(d.HelpContextID, 1022);
-            // Centred on the main window, at the size it shows with.
-            const QRect caja = d.frameGeometry(), principal = w->frameGeometry();
-            EXPECT_LE((caja.center() - principal.center()).manhattanLength(), 2)
-                << caja.x() << "," << caja.y() << " " << caja.width() << "x" << caja.height() << " over "
-                << principal.x() << "," << principal.y() << " " << principal.width() << "x" << principal.height();
             QTest::mouseClick(d.OKButton, Qt::LeftButton);
         };
     }
@@ -97,6 +94,70 @@ TEST_F(Dialog_InicialTest, ModificarYLosBotonesDeLaBarraTambien)
     modales.expectWindow<shell::FrmContAbrir>(lista);
     w->accion(QStringLiteral("mnuEliminar"))->trigger();
     EXPECT_EQ(titulos.size(), 2);
+}
+
+std::string Texto(QRect r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x"
+        + std::to_string(r.height());
+}
+
+// Opens the hint by "Nueva" (the return window's opener does nothing) and runs `script` on it.
+void AbrirSugerencia(shell::MDIFrm& w, std::function<void(shell::Dialog_Inicial&)> script)
+{
+    support::ScriptedModal modales;
+    modales.expectWindow<shell::Dialog_Inicial>(std::move(script));
+    int aperturas = 0;
+    shared::EstablecerAbridorDeclaracion([&](int16_t, const QList<basic::Variant>&) { ++aperturas; });
+    w.accion(QStringLiteral("mnuNueva"))->trigger();
+    shared::EstablecerAbridorDeclaracion(nullptr);
+    EXPECT_EQ(modales.remaining(), 0u);
+    EXPECT_EQ(aperturas, 1) << "the hint did not let the command go on";
+}
+
+// The hint opens centred on the main window to the pixel (Qt's own centring of a dialog, by the
+// client areas and rounding half widths down, puts it a pixel off), and whole on the screen
+// where the main window is too near an edge for that.
+TEST_F(Dialog_InicialTest, SeAbreCentradaSobreLaVentanaPrincipal)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QRect principal; // the main window's client area
+        bool centrada; // far enough from the edges for the hint to be centred
+    } casos[] = {
+        { QRect(300, 150, 400, 300), true },
+        { QRect(200, 100, 900, 600), true },
+        { QRect(0, 0, 400, 300), false },
+        { QRect(960, 460, 400, 300), false },
+    };
+    test::Usuario u;
+    for (const auto& c : casos) {
+        w->setGeometry(c.principal);
+        const QRect principal = w->frameGeometry();
+        SCOPED_TRACE("main window at " + Texto(principal));
+        AbrirSugerencia(*w, [&](shell::Dialog_Inicial& d) {
+            const QRect caja = d.frameGeometry();
+            EXPECT_TRUE(area.contains(caja)) << "the hint at " << Texto(caja) << " reaches off the screen";
+            if (c.centrada)
+                EXPECT_EQ(caja.center(), principal.center()) << "the hint at " << Texto(caja);
+            else
+                EXPECT_TRUE(caja.contains(principal.center())) << "the hint at " << Texto(caja);
+            u.clic(d.OKButton);
+        });
+    }
+}
+
+// Escape answers the hint as its one button does.
+TEST_F(Dialog_InicialTest, EscapeLaCierra)
+{
+    test::Usuario u;
+    AbrirSugerencia(*w, [&](shell::Dialog_Inicial& d) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        u.tecla(Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible()) << "Escape left the hint open";
+        if (d.isVisible())
+            u.clic(d.OKButton);
+    });
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "platform/ui/ColocacionDeCajas.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -12,83 +11,82 @@ namespace ui
 namespace
 {
 
-// Watches a box and places it (see ColocarSobreSuVentana). It sees the box's events before the
-// box does: placed as it shows, the box is not placed again by the dialog's own showing.
-class Colocador : public QObject
+// The frame the window manager gave the last box it framed.
+QMargins& MarcoDeLaUltimaCaja()
+{
+    static QMargins marco;
+    return marco;
+}
+
+QWidget* Visible(QWidget* ventana)
+{
+    return ventana && ventana->isVisible() ? ventana : nullptr;
+}
+
+// The window `caja` was made over, while it shows.
+const QWidget* VentanaDe(const QWidget& caja)
+{
+    return caja.parentWidget() ? Visible(caja.parentWidget()->window()) : nullptr;
+}
+
+// Where a frame of this size goes: centred over the box's window (over the screen without
+// one), within the screen's available area.
+QPoint EsquinaSobreSuVentana(const QWidget& caja, QSize marco)
+{
+    const QRect area = AreaDeLaCaja(caja);
+    const QWidget* ventana = VentanaDe(caja);
+    return EsquinaCentrada(marco, ventana ? ventana->frameGeometry().center() : area.center(), area);
+}
+
+// Watches a placed box until the window manager has framed it: a frame that puts its title bar
+// off the screen (a frame other than the one the box was placed with) brings the box back on
+// it. Nothing else moves the box.
+class VigiaDelMarco : public QObject
 {
 public:
-    explicit Colocador(QWidget& caja)
+    explicit VigiaDelMarco(QWidget& caja)
         : QObject(&caja)
         , m_caja(caja)
     {
-        caja.installEventFilter(this);
-        // A window manager frames a box a moment after it shows, and Qt learns of the frame
-        // without an event that the box sees.
+        // Qt learns of the frame without an event that the box sees; a busy machine's window
+        // manager may take seconds to frame it.
         m_espera.setInterval(20);
-        connect(&m_espera, &QTimer::timeout, this, &Colocador::Enmarcada);
-    }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* e) override
-    {
-        if (objeto == &m_caja && (e->type() == QEvent::Show || e->type() == QEvent::Resize)) {
-            Colocar();
-            if (e->type() == QEvent::Show) {
-                m_esperas = 0;
-                m_espera.start();
-            }
-        }
-        return false;
+        connect(&m_espera, &QTimer::timeout, this, &VigiaDelMarco::Mirar);
+        m_espera.start();
     }
 
 private:
-    void Colocar()
+    void Mirar()
     {
-        // While the window manager frames the box, the frame Qt reports may not hold it yet.
-        if (!m_caja.isVisible() || !m_caja.frameGeometry().contains(m_caja.geometry()))
+        if (!m_caja.isVisible() || ++m_vueltas > 500) {
+            deleteLater();
             return;
-        m_marco = MargenesDelMarco(m_caja);
-        const QWidget* ventana = m_caja.parentWidget() ? m_caja.parentWidget()->window() : nullptr;
-        const QScreen* pantalla = ventana ? ventana->screen() : QGuiApplication::primaryScreen();
-        if (!pantalla)
-            return;
-        // Until it is framed, the box is taken to get the frame its window has.
-        const QMargins marco = m_marco.isNull() && ventana ? MargenesDelMarco(*ventana) : m_marco;
-        const QRect area = pantalla->availableGeometry();
-        const QSize total = m_caja.size().grownBy(marco);
-        const QPoint esquina
-            = EsquinaCentrada(total, ventana ? ventana->frameGeometry().center() : area.center(), area);
-        // Qt moves a window that the window manager has not framed yet by its client area.
-        const QPoint desplazamiento
-            = esquina + QPoint(marco.left(), marco.top()) - m_caja.geometry().topLeft();
-        if (!desplazamiento.isNull())
-            m_caja.move(m_caja.pos() + desplazamiento);
-    }
-
-    // Places the box again once it is framed, if the frame is not the one it was placed with.
-    void Enmarcada()
-    {
+        }
         const QMargins marco = MargenesDelMarco(m_caja);
-        if (!m_caja.isVisible() || !marco.isNull() || ++m_esperas > 50)
-            m_espera.stop();
-        if (m_caja.isVisible() && !marco.isNull() && marco != m_marco)
-            Colocar();
+        if (marco.isNull())
+            return;
+        MarcoDeLaUltimaCaja() = marco;
+        const QRect area = AreaDeLaCaja(m_caja);
+        const QRect ventana = m_caja.frameGeometry();
+        const QRect titulo(ventana.left(), ventana.top(), ventana.width(), std::max(marco.top(), 1));
+        if (!area.contains(titulo))
+            m_caja.move(EsquinaCentrada(ventana.size(), ventana.center(), area));
+        deleteLater();
     }
 
     QWidget& m_caja;
-    QMargins m_marco; // the frame the box had when it was last placed
     QTimer m_espera;
-    int m_esperas = 0;
+    int m_vueltas = 0;
 };
 
 } // namespace
 
 QWidget* VentanaDeLaCaja()
 {
-    if (QWidget* activa = QApplication::activeWindow())
-        return activa;
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+    if (QWidget* modal = Visible(QApplication::activeModalWidget()))
         return modal;
+    if (QWidget* activa = Visible(QApplication::activeWindow()))
+        return activa;
     const QWidgetList ventanas = QApplication::topLevelWidgets();
     const auto principal = std::find_if(ventanas.begin(), ventanas.end(),
         [](const QWidget* w) { return w->isVisible() && w->windowType() == Qt::Window; });
@@ -97,7 +95,15 @@ QWidget* VentanaDeLaCaja()
 
 void ColocarSobreSuVentana(QWidget& caja)
 {
-    new Colocador(caja);
+    // Placed by its client area: before the first map Qt does not know the frame, and move()
+    // would place the client area where the frame is meant to go.
+    const QMargins marco = MarcoPrevisto(caja);
+    const QPoint esquina = EsquinaSobreSuVentana(caja, caja.size().grownBy(marco));
+    caja.setGeometry(QRect(esquina + QPoint(marco.left(), marco.top()), caja.size()));
+    if (const QMargins propio = MargenesDelMarco(caja); !propio.isNull())
+        MarcoDeLaUltimaCaja() = propio;
+    else
+        new VigiaDelMarco(caja);
 }
 
 QPoint EsquinaCentrada(QSize marco, QPoint centro, const QRect& area)
@@ -115,6 +121,23 @@ QMargins MargenesDelMarco(const QWidget& ventana)
     const QRect cliente = ventana.geometry();
     return QMargins(cliente.left() - marco.left(), cliente.top() - marco.top(),
         marco.right() - cliente.right(), marco.bottom() - cliente.bottom());
+}
+
+QMargins MarcoPrevisto(const QWidget& caja)
+{
+    if (const QMargins propio = MargenesDelMarco(caja); !propio.isNull())
+        return propio;
+    if (!MarcoDeLaUltimaCaja().isNull())
+        return MarcoDeLaUltimaCaja();
+    const QWidget* ventana = VentanaDe(caja);
+    return ventana ? MargenesDelMarco(*ventana) : QMargins();
+}
+
+QRect AreaDeLaCaja(const QWidget& caja)
+{
+    const QWidget* ventana = VentanaDe(caja);
+    const QScreen* pantalla = ventana ? ventana->screen() : QGuiApplication::primaryScreen();
+    return pantalla ? pantalla->availableGeometry() : QRect();
 }
 
 } // namespace ui

@@ -6,6 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <map>
 
 namespace ui
@@ -69,12 +70,27 @@ QMessageBox::Icon iconOf(int icon)
     }
 }
 
+// The box of InputBox: a Qt input dialog, placed where it stays as it shows (it has fixed its
+// size by then).
+class CajaEntrada : public QInputDialog
+{
+public:
+    using QInputDialog::QInputDialog;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QInputDialog::showEvent(e);
+        if (!e->spontaneous())
+            ColocarSobreSuVentana(*this);
+    }
+};
+
 } // namespace
 
 int MessageBoxPresenter::show(const win::MessageRequest& request)
 {
     CajaMensaje box(VentanaDeLaCaja());
-    ColocarSobreSuVentana(box);
     box.setWindowTitle(request.title);
     box.setText(request.prompt);
     box.setTextFormat(Qt::PlainText);
@@ -100,8 +116,7 @@ int MessageBoxPresenter::show(const win::MessageRequest& request)
 
 QString MessageBoxPresenter::input(const win::InputRequest& request)
 {
-    QInputDialog dialog(VentanaDeLaCaja());
-    ColocarSobreSuVentana(dialog);
+    CajaEntrada dialog(VentanaDeLaCaja());
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(request.prompt);
     dialog.setTextValue(request.defaultText);

@@ -8,6 +8,7 @@
 #include "platform/ui/MessageBoxPresenter.h"
 #include "platform/ui/Screen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -46,27 +47,51 @@ void Mostrar(QWidget& ventana, QRect marco)
     ASSERT_EQ(ventana.frameGeometry(), marco);
 }
 
-// Opens the box as the program does and, once it shows, notes its frame and closes it with its
-// "Aceptar" button.
-std::optional<QRect> MarcoDeLaCaja(const Caso& c)
+struct Vista {
+    QRect marco; // the box's frame
+    QRect aceptar; // its "Aceptar" button, on the screen
+};
+
+// The box shown now (a message box or an input box), once it shows; none after 5 s.
+QDialog* CajaAbierta()
 {
-    std::optional<QRect> marco;
+    QDialog* caja = nullptr;
+    const bool abierta = QTest::qWaitFor(
+        [&] {
+            caja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            return caja && caja->isVisible()
+                && (qobject_cast<QMessageBox*>(caja) || qobject_cast<QInputDialog*>(caja));
+        },
+        5000);
+    if (!abierta) {
+        if (QWidget* otra = QApplication::activeModalWidget())
+            otra->close(); // nothing waits for a user
+        return nullptr;
+    }
+    return caja;
+}
+
+QAbstractButton* Aceptar(QDialog& caja)
+{
+    for (auto* b : caja.findChildren<QAbstractButton*>())
+        if (b->text() == QStringLiteral("Aceptar"))
+            return b;
+    return nullptr;
+}
+
+// Opens the box as the program does and, once it shows, notes its frame and its button and
+// closes it with its "Aceptar" button.
+std::optional<Vista> MarcoDeLaCaja(const Caso& c)
+{
+    std::optional<Vista> vista;
     QTimer::singleShot(0, [&] {
-        QDialog* caja = nullptr;
-        const bool abierta = QTest::qWaitFor(
-            [&] {
-                caja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                return caja && caja->isVisible()
-                    && (qobject_cast<QMessageBox*>(caja) || qobject_cast<QInputDialog*>(caja));
-            },
-            5000);
-        if (!abierta) {
-            if (QWidget* otra = QApplication::activeModalWidget())
-                otra->close(); // nothing waits for a user
+        QDialog* caja = CajaAbierta();
+        if (!caja)
             return;
-        }
         ui::DoEvents();
-        marco = caja->frameGeometry();
+        const QAbstractButton* aceptar = Aceptar(*caja);
+        vista = Vista { caja->frameGeometry(),
+            aceptar ? QRect(aceptar->mapToGlobal(QPoint(0, 0)), aceptar->size()) : QRect() };
         test::Usuario u;
         u.boton(caja, QStringLiteral("Aceptar"));
     });
@@ -74,7 +99,7 @@ std::optional<QRect> MarcoDeLaCaja(const Caso& c)
         win::InputBox(c.texto, c.titulo);
     else
         win::MsgBox(c.texto, win::vbInformation, c.titulo);
-    return marco;
+    return vista;
 }
 
 TEST(ColocacionDeCajas, ABoxOpensOverItsWindowAndWhollyOnTheScreen)
@@ -116,24 +141,49 @@ TEST(ColocacionDeCajas, ABoxOpensOverItsWindowAndWhollyOnTheScreen)
         }
         const QRect ventana = !c.dialogo.isEmpty() ? c.dialogo : c.principal;
 
-        const std::optional<QRect> marco = MarcoDeLaCaja(c);
-        ASSERT_TRUE(marco) << "no box opened";
-        const std::string donde = "the box at " + Texto(*marco);
-        const QRect visible = marco->intersected(area);
-        // On the screen: its title bar always, the whole box when the screen can hold it.
-        EXPECT_TRUE(visible.top() == marco->top() && visible.left() == marco->left()
-            && visible.right() == marco->right())
-            << donde << ": its title bar is off the screen";
-        if (marco->height() <= area.height())
-            EXPECT_TRUE(area.contains(*marco)) << donde << " reaches off the screen";
+        const std::optional<Vista> vista = MarcoDeLaCaja(c);
+        ASSERT_TRUE(vista) << "no box opened";
+        const QRect marco = vista->marco;
+        const std::string donde = "the box at " + Texto(marco);
+        // Whole on the screen, its button too: a text taller than the screen scrolls.
+        EXPECT_TRUE(area.contains(marco)) << donde << " reaches off the screen";
+        EXPECT_TRUE(area.contains(vista->aceptar))
+            << donde << ": its button at " << Texto(vista->aceptar) << " is off the screen";
         // Over its window: centred on it where the screen lets it be, over its middle anyway.
         const QRect sobre = ventana.isEmpty() ? area : ventana;
         if (c.centrada)
-            EXPECT_LE((marco->center() - sobre.center()).manhattanLength(), 2)
+            EXPECT_LE((marco.center() - sobre.center()).manhattanLength(), 2)
                 << donde << " is not centred over " << Texto(sobre);
-        EXPECT_TRUE(marco->contains(sobre.center()))
-            << donde << " is not over the middle of " << Texto(sobre);
+        EXPECT_TRUE(marco.contains(sobre.center())) << donde << " is not over the middle of " << Texto(sobre);
     }
+}
+
+// A box the user has moved stays where it was put, whatever becomes of its size.
+TEST(ColocacionDeCajas, ABoxTheUserMovedStaysPutWhenItsSizeChanges)
+{
+    win::ScopedMessagePresenter presentador(std::make_shared<ui::MessageBoxPresenter>());
+    const support::DialogosQtEsperados dialogos; // opened, moved and closed below
+    QWidget principal;
+    Mostrar(principal, QRect(300, 200, 600, 400));
+    const QPoint puesta(20, 30);
+    std::optional<QRect> marco;
+    QTimer::singleShot(0, [&] {
+        QDialog* caja = CajaAbierta();
+        if (!caja)
+            return;
+        ui::DoEvents();
+        caja->move(puesta); // dragged by its title bar: the window manager moves it
+        ui::DoEvents();
+        caja->setFixedSize(caja->size() + QSize(80, 40));
+        QTest::qWait(100); // whatever the box does on its own once it has changed
+        marco = caja->frameGeometry();
+        test::Usuario u;
+        u.boton(caja, QStringLiteral("Aceptar"));
+    });
+    win::MsgBox(QStringLiteral("No se encontró el archivo de ayuda."), win::vbInformation,
+        QStringLiteral("Declaración"));
+    ASSERT_TRUE(marco) << "no box opened";
+    EXPECT_EQ(marco->topLeft(), puesta) << "the box went back to " << Texto(*marco);
 }
 
 } // namespace
