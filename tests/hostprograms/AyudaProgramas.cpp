@@ -119,7 +119,7 @@ Corrida ejecutarSinGrabar(const test::Workspace& ws, const QString& programa, co
 {
     const auto p = preparar(ws, QStringLiteral("run"));
     QProcessEnvironment env = p->processEnvironment();
-    QStringList precargas { QStringLiteral(DEC_GRABADO_FALLIDO) };
+    QStringList precargas { QStringLiteral(DEC_BINARY_DIR "/tests/libdec_grabado_fallido.so") };
     if (const QString asan = runtimeDeAsan(); !asan.isEmpty())
         precargas.prepend(asan);
     env.insert(QStringLiteral("LD_PRELOAD"), precargas.join(u':'));
