@@ -1,5 +1,6 @@
 #include "hostprograms/ArchivosNuevos.h"
 
+#include "basic/MotivoDelSistema.h"
 #include "basic/RuntimeError.h"
 #include "win/FindFile.h"
 
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <sys/types.h>
@@ -28,28 +28,36 @@ namespace
 constexpr int NoSeEscribe = 75;
 constexpr int FaltaCarpeta = 76;
 
-// Whether the data of the file (or the entries of the folder) reached the disk.
-bool sincronizar(const QString& ruta, int modo)
+// Flushes the data of the file (or the entries of the folder) to the disk; returns the system's
+// error number, 0 when done.
+int sincronizar(const QString& ruta, int modo)
 {
     const int fd = ::open(QFile::encodeName(ruta).constData(), modo | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
+        return errno;
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    return ok;
+    return error;
 }
 
-QString textoErrno()
+// How messages name the file standing for `destino` when the caller gives no name of its own.
+QString nombrePorOmision(const QString& destino)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    return QStringLiteral("el archivo ") + destino;
 }
 
-// Flushes the entries of a folder to the disk; returns what failed, "" when done.
-QString grabarCarpeta(const QString& carpeta)
+// Writes all of `datos` to the open file; returns the system's error number, 0 when done.
+int escribirTodo(int fd, const QByteArray& datos)
 {
-    if (sincronizar(carpeta, O_RDONLY | O_DIRECTORY))
-        return QString();
-    return QStringLiteral("no se pudo grabar %1: %2").arg(carpeta, textoErrno());
+    for (qsizetype hecho = 0; hecho < datos.size();) {
+        const ssize_t n = ::write(fd, datos.constData() + hecho, size_t(datos.size() - hecho));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        hecho += n;
+    }
+    return 0;
 }
 
 // The hidden name of a file standing for one named `nombre`, and the pattern that finds those
@@ -73,7 +81,38 @@ bool procesoVivo(qint64 proceso)
     return ::kill(pid_t(proceso), 0) == 0 || errno == EPERM;
 }
 
+// Reads the whole file into `datos`; returns the system's error number, 0 when done.
+int leerTodo(const QString& ruta, QByteArray& datos)
+{
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    char bloque[65536];
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, bloque, sizeof bloque);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : 0;
+            break;
+        }
+        datos.append(bloque, n);
+    }
+    ::close(fd);
+    return error;
+}
+
 } // namespace
+
+QString GrabarCarpeta(const QString& carpeta)
+{
+    const int error = sincronizar(carpeta, O_RDONLY | O_DIRECTORY);
+    if (error == 0)
+        return QString();
+    return QStringLiteral("no se pudo grabar en el disco la carpeta %1: %2")
+        .arg(carpeta, basic::MotivoDelSistema(error));
+}
 
 void QuitarArchivosDejados(const QString& programa, const QStringList& carpetas)
 {
@@ -111,9 +150,10 @@ std::vector<ArchivosNuevos::Archivo>::iterator ArchivosNuevos::buscar(const QStr
     return m_archivos.end();
 }
 
-QString ArchivosNuevos::aparte(const QString& destino)
+QString ArchivosNuevos::aparte(const QString& destino, const QString& nombre)
 {
     descartar(destino);
+    const QString llamado = nombre.isEmpty() ? nombrePorOmision(destino) : nombre;
     // Only the folder is looked up now: the file it replaces is found when it is put in place.
     const QFileInfo dado(destino);
     const QFileInfo final(QDir(win::ResolvePath(dado.path())).filePath(dado.fileName()));
@@ -123,17 +163,44 @@ QString ArchivosNuevos::aparte(const QString& destino)
     for (int intento = 0; intento < 100; ++intento) {
         const QString ruta = final.absoluteDir().filePath(
             nombreAparte(final.fileName(), m_programa, QCoreApplication::applicationPid(), ++contador));
-        QFile f(ruta);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            f.close();
-            m_archivos.push_back({ destino, ruta });
+        const int fd
+            = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            m_archivos.push_back({ destino, ruta, llamado });
             return ruta;
         }
-        if (!f.exists())
-            throw basic::RuntimeError(NoSeEscribe, QStringLiteral("%1: %2").arg(ruta, f.errorString()));
+        if (const int error = errno; error != EEXIST)
+            throw basic::RuntimeError(NoSeEscribe,
+                QStringLiteral("no se pudo crear %1: %2").arg(llamado, basic::MotivoDelSistema(error)));
     }
-    throw basic::RuntimeError(
-        NoSeEscribe, QStringLiteral("no se pudo crear un archivo junto a %1").arg(destino));
+    throw basic::RuntimeError(NoSeEscribe, QStringLiteral("no se pudo crear %1").arg(llamado));
+}
+
+void ArchivosNuevos::escribir(const QString& destino, const QByteArray& contenido)
+{
+    const QString ruta = aparte(destino);
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    int error = fd < 0 ? errno : escribirTodo(fd, contenido);
+    if (fd >= 0 && ::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        descartar(destino);
+        throw basic::RuntimeError(NoSeEscribe,
+            QStringLiteral("no se pudo escribir %1: %2")
+                .arg(nombrePorOmision(destino), basic::MotivoDelSistema(error)));
+    }
+    listo(destino);
+}
+
+void ArchivosNuevos::copiar(const QString& origen, const QString& destino)
+{
+    const Archivo& a = *completo(origen);
+    QByteArray contenido;
+    if (const int error = leerTodo(a.aparte, contenido); error != 0)
+        throw basic::RuntimeError(NoSeEscribe,
+            QStringLiteral("no se pudo leer %1: %2").arg(a.nombre, basic::MotivoDelSistema(error)));
+    escribir(destino, contenido);
 }
 
 void ArchivosNuevos::listo(const QString& destino)
@@ -171,16 +238,20 @@ void ArchivosNuevos::bajar(Archivo& a)
 {
     if (a.enDisco)
         return;
-    if (!sincronizar(a.aparte, O_RDONLY))
-        throw basic::RuntimeError(
-            NoSeEscribe, QStringLiteral("no se pudo grabar %1: %2").arg(a.destino, textoErrno()));
+    if (const int error = sincronizar(a.aparte, O_RDONLY); error != 0)
+        throw basic::RuntimeError(NoSeEscribe,
+            QStringLiteral("no se pudo grabar en el disco %1: %2")
+                .arg(a.nombre, basic::MotivoDelSistema(error)));
     a.enDisco = true;
 }
 
 QString ArchivosNuevos::reemplazar(const Archivo& a, const QString& final)
 {
-    if (std::rename(QFile::encodeName(a.aparte).constData(), QFile::encodeName(final).constData()) != 0)
-        return QStringLiteral("no se pudo reemplazar %1: %2").arg(final, textoErrno());
+    if (std::rename(QFile::encodeName(a.aparte).constData(), QFile::encodeName(final).constData()) != 0) {
+        const int error = errno;
+        return QStringLiteral("no se pudo poner en su lugar el archivo %1: %2")
+            .arg(final, basic::MotivoDelSistema(error));
+    }
     const QString aparte = a.aparte;
     std::erase_if(m_archivos, [&](const Archivo& x) { return x.aparte == aparte; });
     return QString();
@@ -220,7 +291,7 @@ void ArchivosNuevos::ponerEnLugar()
             carpetas << carpeta;
     }
     for (const QString& carpeta : carpetas)
-        if (QString error = grabarCarpeta(carpeta); !error.isEmpty())
+        if (QString error = GrabarCarpeta(carpeta); !error.isEmpty())
             fallas << error;
     if (!fallas.isEmpty())
         throw basic::RuntimeError(NoSeEscribe, fallas.join(QStringLiteral("; ")));
@@ -235,7 +306,7 @@ void ArchivosNuevos::ponerEnLugar(const QString& destino)
     const QString final = win::ResolvePath(it->destino);
     QString error = reemplazar(*it, final);
     if (error.isEmpty())
-        error = grabarCarpeta(QFileInfo(final).absolutePath());
+        error = GrabarCarpeta(QFileInfo(final).absolutePath());
     if (!error.isEmpty())
         throw basic::RuntimeError(NoSeEscribe, error);
 }
@@ -262,7 +333,7 @@ QString ArchivosNuevos::ponerEnLugarComo(const QString& destino, const QString& 
     const QString final = carpeta + u'/' + nombre;
     if (const QString error = reemplazar(*it, final); !error.isEmpty())
         throw basic::RuntimeError(NoSeEscribe, error);
-    if (const QString error = grabarCarpeta(carpeta); !error.isEmpty()) {
+    if (const QString error = GrabarCarpeta(carpeta); !error.isEmpty()) {
         QFile::remove(final); // not known to be on the disk: it stands for nothing
         throw basic::RuntimeError(NoSeEscribe, error);
     }

@@ -24,9 +24,17 @@ public:
     ArchivosNuevos& operator=(const ArchivosNuevos&) = delete;
 
     // Creates the empty file that stands for `destino` and returns its path; a file asked
-    // for the same destino earlier is dropped. Throws basic::RuntimeError 76 when the folder
-    // is missing, 75 when the file cannot be created.
-    QString aparte(const QString& destino);
+    // for the same destino earlier is dropped. Messages name the file by `nombre` ("el archivo
+    // <destino>" when empty), so that a file put in place under another name is named as the user
+    // will know it. Throws basic::RuntimeError 76 when the folder is missing, 75 when the file
+    // cannot be created.
+    QString aparte(const QString& destino, const QString& nombre = QString());
+    // The file standing for `destino` written whole with `contenido` and declared complete.
+    // Throws as aparte, and 75 when it cannot be written.
+    void escribir(const QString& destino, const QByteArray& contenido);
+    // The same with the content of the complete file standing for `origen`; also 75 when there
+    // is none or it cannot be read.
+    void copiar(const QString& origen, const QString& destino);
     // The file standing for `destino` is complete, or is to be dropped.
     void listo(const QString& destino);
     void descartar(const QString& destino);
@@ -58,6 +66,7 @@ private:
     struct Archivo {
         QString destino; // as the caller named it
         QString aparte; // where it is written
+        QString nombre; // how messages name it
         bool listo = false;
         bool enDisco = false; // flushed since it was declared whole
     };
@@ -70,6 +79,10 @@ private:
     QString m_programa;
     std::vector<Archivo> m_archivos;
 };
+
+// Flushes the entries of a folder to the disk, so that the files renamed into it or deleted from
+// it stay so after a power cut. Returns what failed, worded for a message; "" when done.
+QString GrabarCarpeta(const QString& carpeta);
 
 // Deletes from each folder the files that runs of `programa` wrote beside their results and
 // never put in place because they were killed: the hidden files of that program whose process

@@ -12,6 +12,7 @@
 #include "hostprograms/SalidaTexto.h"
 
 #include "basic/DateTime.h"
+#include "basic/MotivoDelSistema.h"
 #include "basic/RuntimeError.h"
 #include "jet/Database.h"
 #include "win/FindFile.h"
@@ -19,9 +20,13 @@
 #include "win/SingleInstance.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace hostprograms
 {
@@ -91,27 +96,26 @@ LineaComando leerLineaComando(const QStringList& argumentos,
     return linea;
 }
 
-// The host integrator's copy of the converted summary, written beside the earlier copy.
-void dejarCopia(const QString& origen, const QString& destino, ArchivosNuevos& nuevos)
-{
-    QFile entrada(origen);
-    if (origen.isEmpty() || !entrada.open(QIODevice::ReadOnly))
-        throw basic::RuntimeError(53, entrada.errorString());
-    const QByteArray contenido = entrada.readAll();
-    QFile copia(nuevos.aparte(destino));
-    if (!copia.open(QIODevice::WriteOnly) || copia.write(contenido) != contenido.size() || !copia.flush())
-        throw basic::RuntimeError(75, copia.errorString());
-    copia.close();
-    nuevos.listo(destino);
-}
-
-void borrarSiPresente(const QString& ruta)
+// Deletes the file the path names in any case; returns the path deleted, "" when there was none.
+QString borrarSiPresente(const QString& ruta)
 {
     if (!ArchivoPresente(ruta))
-        return;
+        return QString();
     const QString real = win::FindFileAnyCase(ruta);
-    if (!QFile::remove(real))
-        throw basic::RuntimeError(75, QStringLiteral("no se pudo borrar %1").arg(real));
+    if (::unlink(QFile::encodeName(real).constData()) != 0) {
+        const int error = errno;
+        throw basic::RuntimeError(
+            75, QStringLiteral("no se pudo borrar %1: %2").arg(real, basic::MotivoDelSistema(error)));
+    }
+    return real;
+}
+
+// The paths that name a file now.
+QStringList presentes(const QStringList& rutas)
+{
+    QStringList hay = rutas;
+    hay.removeIf([](const QString& r) { return !ArchivoPresente(r); });
+    return hay;
 }
 
 // ConvertirReporte with its messages; the failures it leaves for the final message.
@@ -175,8 +179,7 @@ QString quedaVacio(const QString& copia)
 // stored leaves it.
 void dejarVacia(const QString& copia, ArchivosNuevos& nuevos)
 {
-    nuevos.aparte(copia);
-    nuevos.listo(copia);
+    nuevos.escribir(copia, QByteArray());
     nuevos.ponerEnLugar(copia);
 }
 
@@ -218,20 +221,32 @@ QString quedaRegistrado(const QString& reporte)
         + QStringLiteral(".");
 }
 
-// The end of the message of a stored return's run that failed once its report was registered:
-// the files are the new ones up to the one that could not be put in place.
-QString quedanMezclados(const QStringList& aPoner, const QStringList& sinPoner)
+// What became of the files of a run that was to put `aPoner` in place and left `sinPoner`
+// waiting, one line per kind of fate; `existian` are those that had an earlier file.
+QString queQueda(const QStringList& aPoner, const QStringList& sinPoner, const QStringList& existian)
 {
-    QStringList puestos = aPoner;
-    puestos.removeIf([&](const QString& a) { return sinPoner.contains(a); });
+    struct Suerte {
+        bool puesto;
+        bool existia;
+        const char* uno;
+        const char* varios;
+    };
+    static constexpr Suerte kSuertes[] = {
+        { true, true, "Queda reemplazado el archivo ", "Quedan reemplazados los archivos " },
+        { true, false, "Queda creado el archivo ", "Quedan creados los archivos " },
+        { false, true, "Queda como estaba el archivo ", "Quedan como estaban los archivos " },
+        { false, false, "No se creó el archivo ", "No se crearon los archivos " },
+    };
     QString fin;
-    if (!puestos.isEmpty())
-        fin += lineaArchivos(QStringLiteral("Queda reemplazado el archivo "),
-            QStringLiteral("Quedan reemplazados los archivos "), puestos);
-    if (!sinPoner.isEmpty())
-        fin += lineaArchivos(QStringLiteral("Queda como estaba el archivo "),
-            QStringLiteral("Quedan como estaban los archivos "), sinPoner);
-    return fin + QStringLiteral("\nVuelva a generar el resumen de la declaración.");
+    for (const Suerte& s : kSuertes) {
+        QStringList archivos = aPoner;
+        archivos.removeIf([&](const QString& a) {
+            return sinPoner.contains(a) == s.puesto || existian.contains(a) != s.existia;
+        });
+        if (!archivos.isEmpty())
+            fin += lineaArchivos(QString::fromUtf8(s.uno), QString::fromUtf8(s.varios), archivos);
+    }
+    return fin;
 }
 
 int resumen(const QStringList& argumentos)
@@ -265,13 +280,14 @@ int resumen(const QStringList& argumentos)
     // other files, by renames alone. A run that cannot register its report replaces none of them.
     const QString copia = entorno.rutaTemporal + r.clave + QStringLiteral(".TXT");
     const QString convertido = entorno.rutaReportes + NombreTextoConvertido(nombreFlujo);
-    siNadaFallo(fallas, QStringLiteral("No se pudo dejar ") + copia,
-        [&] { dejarCopia(salida.rutaDeLectura(convertido), copia, nuevos); });
+    siNadaFallo(
+        fallas, QStringLiteral("No se pudo dejar ") + copia, [&] { nuevos.copiar(convertido, copia); });
     siNadaFallo(fallas, QStringLiteral("No se pudo grabar el resumen"), [&] { nuevos.bajarAlDisco(); });
     QString registrado;
     siNadaFallo(fallas, QStringLiteral("No se pudo registrar el reporte en SPOOL"),
         [&] { registrado = RegistrarReporte(*entorno.base, linea, destino, nuevos, r.momento); });
     const QStringList aPoner = nuevos.completos();
+    const QStringList existian = presentes(aPoner);
     siNadaFallo(fallas, QStringLiteral("No se pudo dejar el resumen"), [&] { nuevos.ponerEnLugar(); });
     const auto noGenerado = [](const QString& detalle) {
         return terminarCon(
@@ -292,10 +308,47 @@ int resumen(const QStringList& argumentos)
     } else if (registrado.isEmpty())
         fin = QStringLiteral("\nLos archivos de un resumen anterior quedan como estaban.");
     else
-        fin = quedanMezclados(aPoner, nuevos.completos());
+        fin = queQueda(aPoner, nuevos.completos(), existian)
+            + QStringLiteral("\nVuelva a generar el resumen de la declaración.");
     if (!registrado.isEmpty())
         fin.prepend(quedaRegistrado(registrado));
     return noGenerado(fallas.join(QLatin1Char('\n')) + fin);
+}
+
+Mensaje errorDeEjecucion(int numero, const QString& texto)
+{
+    return mensajeCritico(
+        QStringLiteral("Error %1\n%2").arg(numero).arg(texto), QStringLiteral("Error de Ejecución"));
+}
+
+// A passing check deletes the list and the mark an earlier failed run left, so that the host
+// integrator does not hold a consistent return back, and flushes their folder, so that they do
+// not come back after a power cut. A failure is shown with the files already deleted.
+int borrarRevisionAnterior(const QStringList& rutas)
+{
+    QStringList borrados;
+    QStringList fallas;
+    for (const QString& ruta : rutas) {
+        try {
+            if (const QString real = borrarSiPresente(ruta); !real.isEmpty())
+                borrados << real;
+        } catch (...) {
+            fallas << descripcionDeError(std::current_exception());
+        }
+    }
+    QStringList carpetas;
+    for (const QString& borrado : borrados)
+        carpetas << QFileInfo(borrado).absolutePath();
+    carpetas.removeDuplicates();
+    for (const QString& carpeta : carpetas)
+        if (const QString error = GrabarCarpeta(carpeta); !error.isEmpty())
+            fallas << error;
+    if (fallas.isEmpty())
+        return Hecho;
+    const QString fin = borrados.isEmpty() ? QString()
+                                           : lineaArchivos(QStringLiteral("Queda borrado el archivo "),
+                                               QStringLiteral("Quedan borrados los archivos "), borrados);
+    return terminarCon(errorDeEjecucion(75, fallas.join(QLatin1Char('\n')) + fin));
 }
 
 int chequeo(const QStringList& argumentos)
@@ -320,20 +373,18 @@ int chequeo(const QStringList& argumentos)
     const ResultadoRevision r = RevisarInconsistencias(datos, linea.formulario, salida, rutaErr);
     const bool listaEscrita = !salida.rutaDeLectura(rutaErr).isEmpty();
 
+    if (r.consistente)
+        return borrarRevisionAnterior({ rutaErr, rutaMarca });
+    QStringList aPoner;
+    QStringList existian;
     try {
-        if (r.consistente) {
-            // A mark left by an earlier failed run must not survive a passing one.
-            borrarSiPresente(rutaErr);
-            borrarSiPresente(rutaMarca);
-            return Hecho;
-        }
         GrabarMarcaError(linea.formulario, salida, rutaMarca);
+        aPoner = nuevos.completos();
+        existian = presentes(aPoner);
         nuevos.ponerEnLugar();
     } catch (...) {
-        return terminarCon(mensajeCritico(QStringLiteral("Error %1\n%2")
-                                              .arg(numeroDeError(std::current_exception()))
-                                              .arg(descripcionDeError(std::current_exception())),
-            QStringLiteral("Error de Ejecución")));
+        return terminarCon(errorDeEjecucion(numeroDeError(std::current_exception()),
+            descripcionDeError(std::current_exception()) + queQueda(aPoner, nuevos.completos(), existian)));
     }
     const QString revisar = QStringLiteral("Revisar el archivo ") + rutaErr;
     const QString tituloError = QStringLiteral("Error en la información a enviar");

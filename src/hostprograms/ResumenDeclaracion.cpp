@@ -33,6 +33,12 @@ QString reporteSinNumero(const DestinoResumen& destino)
     return destino.rutaReportes + CodigoReporte + QStringLiteral(".PRN");
 }
 
+// How messages name the positioned report before it has its number: no file holds that name.
+QString nombreReporteSinNumero(const DestinoResumen& destino)
+{
+    return QStringLiteral("el nuevo reporte numerado de ") + destino.rutaReportes;
+}
+
 QList<basic::Variant> claveCabecera(const LineaComando& l)
 {
     return { l.tipoDocNumero(), l.numeroDocRecortado(), PeriodoClave(l.periodo), l.formulario };
@@ -183,7 +189,7 @@ ResultadoResumen GenerarResumen(
 
     // Pass 1: the positioned report, which takes its number once it is whole.
     const bool conArchivo = paso(r, QStringLiteral("No se pudo crear el reporte posicionado"),
-        [&] { salida.abrir(reporteSinNumero(destino)); });
+        [&] { salida.abrir(reporteSinNumero(destino), nombreReporteSinNumero(destino)); });
     trazar();
     paso(r, QStringLiteral("No se pudo leer la declaración"), [&] {
         datos = leerDeclaracion(db, linea);

@@ -23,14 +23,14 @@ SalidaTexto::SalidaTexto(ArchivosNuevos* nuevos)
 
 SalidaTexto::~SalidaTexto() = default;
 
-void SalidaTexto::abrir(const QString& ruta)
+void SalidaTexto::abrir(const QString& ruta, const QString& nombre)
 {
     // A file left open is not whole: it is never put in place.
     m_archivo.reset();
     m_incompleta = false;
     m_destino = ruta;
     m_archivo = std::make_unique<win::TextFile>(
-        m_nuevos ? m_nuevos->aparte(ruta) : ruta, win::TextFile::Mode::Output);
+        m_nuevos ? m_nuevos->aparte(ruta, nombre) : ruta, win::TextFile::Mode::Output);
 }
 
 QString SalidaTexto::rutaDeLectura(const QString& ruta) const

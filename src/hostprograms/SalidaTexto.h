@@ -27,8 +27,9 @@ public:
     explicit SalidaTexto(ArchivosNuevos* nuevos = nullptr);
     ~SalidaTexto();
 
-    // Creates or empties the file and makes it the current output.
-    void abrir(const QString& ruta);
+    // Creates or empties the file and makes it the current output. Given `nuevos`, messages
+    // name the file by `nombre` when one is given (ArchivosNuevos::aparte).
+    void abrir(const QString& ruta, const QString& nombre = QString());
     bool abierta() const;
 
     // Where a file this output wrote to `ruta` can be read back: the file itself, or the

@@ -13,6 +13,8 @@
 #include <memory>
 
 #include <csignal>
+#include <cstring>
+#include <link.h>
 #include <sys/resource.h>
 
 namespace hostprogtest
@@ -62,6 +64,41 @@ std::unique_ptr<QProcess> iniciar(
     return p;
 }
 
+namespace
+{
+
+// Waits for the started program and takes its exit status and messages.
+Corrida esperar(QProcess& p, const QString& programa)
+{
+    Corrida c;
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << "did not finish: " << binario(programa).toStdString();
+        p.kill();
+        return c;
+    }
+    c.estado = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    c.error = QString::fromUtf8(p.readAllStandardError());
+    return c;
+}
+
+// The AddressSanitizer runtime this process runs with, "" when none is loaded as a library. A
+// program built with it must find it first among its libraries, before any other preloaded one.
+QString runtimeDeAsan()
+{
+    QString ruta;
+    ::dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* dato) {
+            if (!info->dlpi_name || !std::strstr(info->dlpi_name, "/libasan.so"))
+                return 0;
+            *static_cast<QString*>(dato) = QFile::decodeName(info->dlpi_name);
+            return 1;
+        },
+        &ruta);
+    return ruta;
+}
+
+} // namespace
+
 Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
     const QString& runtimeNombre, qint64 limiteArchivo)
 {
@@ -74,15 +111,22 @@ Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStri
             ::setrlimit(RLIMIT_FSIZE, &limite);
         });
     p->start(binario(programa), argumentos);
-    Corrida c;
-    if (!p->waitForFinished(60000)) {
-        ADD_FAILURE() << "did not finish: " << binario(programa).toStdString();
-        p->kill();
-        return c;
-    }
-    c.estado = p->exitStatus() == QProcess::NormalExit ? p->exitCode() : -2;
-    c.error = QString::fromUtf8(p->readAllStandardError());
-    return c;
+    return esperar(*p, programa);
+}
+
+Corrida ejecutarSinGrabar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
+    const QStringList& patrones)
+{
+    const auto p = preparar(ws, QStringLiteral("run"));
+    QProcessEnvironment env = p->processEnvironment();
+    QStringList precargas { QStringLiteral(DEC_BINARY_DIR "/tests/libdec_grabado_fallido.so") };
+    if (const QString asan = runtimeDeAsan(); !asan.isEmpty())
+        precargas.prepend(asan);
+    env.insert(QStringLiteral("LD_PRELOAD"), precargas.join(u':'));
+    env.insert(QStringLiteral("DEC_FALLA_GRABADO"), patrones.join(u':'));
+    p->setProcessEnvironment(env);
+    p->start(binario(programa), argumentos);
+    return esperar(*p, programa);
 }
 
 QString lineaComando(const QString& periodo, const QString& ruc, const QString& indicador,

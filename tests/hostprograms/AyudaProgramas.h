@@ -43,6 +43,12 @@ struct Corrida {
 Corrida ejecutar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
     const QString& runtime = QStringLiteral("run"), qint64 limiteArchivo = -1);
 
+// Runs the program as ejecutar() does, with a library preloaded that makes its flushes to the
+// disk (fsync, fdatasync) fail with EIO for every file or folder whose path matches one of
+// `patrones` (fnmatch patterns in which "*" also matches "/").
+Corrida ejecutarSinGrabar(const test::Workspace& ws, const QString& programa, const QStringList& argumentos,
+    const QStringList& patrones);
+
 // Starts the program as ejecutar() does and returns at once, the process running.
 std::unique_ptr<QProcess> iniciar(
     const test::Workspace& ws, const QString& programa, const QStringList& argumentos);

@@ -361,6 +361,43 @@ TEST_F(DeccheckTest, MarkOfAFailedRunDoesNotSurviveAPassingRun)
     EXPECT_FALSE(QFile::exists(rutaMarca()));
 }
 
+// The check's folder cannot be flushed to the disk (a preloaded library fails its fsync), so what
+// the run changed in it could come back after a power cut: the run fails and its message says
+// what is in place. A failing check's new list and mark are in place; a passing check after it
+// has deleted them.
+TEST_F(DeccheckTest, AFolderThatCannotBeFlushedIsReportedWithWhatIsInPlace)
+{
+    const QStringList carpeta { QFileInfo(ws.tmpDir()).canonicalFilePath() };
+    const QString motivo
+        = s("no se pudo grabar en el disco la carpeta %1: el disco no pudo leer o escribir los datos\n")
+              .arg(QDir::cleanPath(ws.tmpDir()));
+    grabarDeclaracion(*db, {}, { { "877", "2" } });
+    vehiculos(1)(*db);
+    Corrida r = ejecutarSinGrabar(ws, s("deccheck"), { lineaComando() }, carpeta);
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_EQ(r.error.toStdString(),
+        (s("Error de Ejecución: Error 75\n") + motivo
+            + s("Quedan creados los archivos %1, %2.\n").arg(rutaErr(), rutaMarca()))
+            .toStdString());
+    EXPECT_EQ(lineasDe(rutaErr()).mid(4), QStringList { s("001") + kVehiculos });
+    EXPECT_EQ(leerArchivo(rutaMarca()), QByteArray("0947 ERROR\r\n"));
+
+    db->Execute(s("UPDATE DET SET I_VALOR='1' WHERE CASILLA='877'"));
+    r = ejecutarSinGrabar(ws, s("deccheck"), { lineaComando() }, carpeta);
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_EQ(r.error.toStdString(),
+        (s("Error de Ejecución: Error 75\n") + motivo
+            + s("Quedan borrados los archivos %1, %2.\n").arg(rutaErr(), rutaMarca()))
+            .toStdString());
+    EXPECT_FALSE(QFile::exists(rutaErr()));
+    EXPECT_FALSE(QFile::exists(rutaMarca()));
+
+    // With nothing left to delete, a passing check changes nothing and has nothing to flush.
+    r = ejecutarSinGrabar(ws, s("deccheck"), { lineaComando() }, carpeta);
+    EXPECT_EQ(r.estado, 0) << r.error.toStdString();
+    EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+}
+
 // The disk fills while the list of a later run is written: the earlier run's list stays
 // whole and nothing half-written is left, the mark still holds the return back, and the
 // message names the failure without sending the user to a list of another run.

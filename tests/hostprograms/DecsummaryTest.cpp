@@ -311,8 +311,7 @@ TEST_F(DecsummaryTest, AFailedRunLeavesTheLastGoodSummaryWhole)
 
     const QString carpetaHost = QDir::cleanPath(ws.tmpDir());
     const Falla fallas[] = {
-        { "another program holds the write lock",
-            [&] { return tomarEscritura(*db); },
+        { "another program holds the write lock", [&] { return tomarEscritura(*db); },
             QStringLiteral("SPOOL") },
         { "an amount that cannot be read",
             [&] {
@@ -359,13 +358,17 @@ TEST_F(DecsummaryTest, AFailedRunLeavesTheLastGoodSummaryWhole)
 }
 
 // A run that registers its report and then cannot put the host's copy in place (a folder holds
-// its name) says so: the report it registered and its file, the files it replaced and the one it
-// could not, and that the summary is to be generated again. The folder is left as it was.
+// its name) says so: the report it registered and its file, what became of each file (the flow
+// text replaced, the converted text, deleted since the last run, new, the host's copy not made)
+// and that the summary is to be generated again. The folder is left as it was.
 TEST_F(DecsummaryTest, ARunThatFailsPastItsRegistrationSaysWhatItLeft)
 {
     grabarDeclaracionCheque(*db);
     ASSERT_EQ(ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }).estado, 0);
     const auto rpt = contenidoCarpeta(ws.rptDir());
+    const QString flujo = ws.rptDir() + clave() + QStringLiteral(".PRN");
+    const QString convertido = ws.rptDir() + clave() + QStringLiteral(".txt");
+    ASSERT_TRUE(QFile::remove(convertido));
     const QString copia = ws.tmpDir() + clave() + QStringLiteral(".TXT");
     ASSERT_TRUE(QFile::remove(copia));
     ASSERT_TRUE(QDir().mkpath(copia + QStringLiteral("/dentro")));
@@ -374,17 +377,17 @@ TEST_F(DecsummaryTest, ARunThatFailsPastItsRegistrationSaysWhatItLeft)
 
     const Corrida c = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
     EXPECT_EQ(c.estado, 1);
-    const QString flujo = ws.rptDir() + clave() + QStringLiteral(".PRN");
-    const QString convertido = ws.rptDir() + clave() + QStringLiteral(".txt");
     EXPECT_EQ(c.error.toStdString(),
-        QStringLiteral("Presentación Varquela: No se pudo generar el resumen de la declaración.\n"
-                       "No se pudo dejar el resumen: Error 75: no se pudo reemplazar %1: %5\n"
-                       "El reporte queda registrado en SPOOL con el archivo %2.\n"
-                       "Quedan reemplazados los archivos %3, %4.\n"
-                       "Queda como estaba el archivo %1.\n"
-                       "Vuelva a generar el resumen de la declaración.\n")
-            .arg(copia, ws.rptDir() + QStringLiteral("00000002.PRN"), flujo, convertido,
-                QString::fromLocal8Bit(std::strerror(EISDIR)))
+        QStringLiteral(
+            "Presentación Varquela: No se pudo generar el resumen de la declaración.\n"
+            "No se pudo dejar el resumen: Error 75: no se pudo poner en su lugar el archivo %1: hay "
+            "una carpeta con ese nombre\n"
+            "El reporte queda registrado en SPOOL con el archivo %2.\n"
+            "Queda reemplazado el archivo %3.\n"
+            "Queda creado el archivo %4.\n"
+            "No se creó el archivo %1.\n"
+            "Vuelva a generar el resumen de la declaración.\n")
+            .arg(copia, ws.rptDir() + QStringLiteral("00000002.PRN"), flujo, convertido)
             .toStdString());
     EXPECT_EQ(filasSpool().size(), 2);
     EXPECT_EQ(reportesFaltantes(), QStringList());
@@ -402,9 +405,100 @@ TEST_F(DecsummaryTest, ARunThatFailsPastItsRegistrationSaysWhatItLeft)
         QStringList { QStringLiteral("dentro") });
 }
 
-// A commit that fails (the disk takes no more of the database's journal) takes the report it
-// had put in place under its number back out: no row, no numbered file, and the last good
-// summary whole. The next run takes that number.
+// Every file of a run reaches the disk before its report is registered: whichever of them cannot
+// be flushed (a preloaded library fails its fsync), the run registers nothing, names the file as
+// the user knows it (the positioned report has no name of its own yet) and leaves the last good
+// summary whole, byte for byte.
+TEST_F(DecsummaryTest, EveryFileIsFlushedBeforeTheReportIsRegistered)
+{
+    grabarDeclaracionCheque(*db);
+    ASSERT_EQ(ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }).estado, 0);
+    const auto rpt = contenidoCarpeta(ws.rptDir());
+    const auto tmp = contenidoCarpeta(ws.tmpDir());
+    db->Execute(QStringLiteral("UPDATE DET SET I_VALOR = '2000' WHERE CASILLA = '146'"));
+    struct Caso {
+        QString carpeta; // where the file is written, beside the one it stands for
+        QString nombre; // its name there
+        QString enMensaje; // how the message names it
+    };
+    const Caso casos[] = {
+        { ws.rptDir(), QStringLiteral("VQN070.PRN"),
+            QStringLiteral("el nuevo reporte numerado de ") + ws.rptDir() },
+        { ws.rptDir(), clave() + QStringLiteral(".PRN"),
+            QStringLiteral("el archivo ") + ws.rptDir() + clave() + QStringLiteral(".PRN") },
+        { ws.rptDir(), clave() + QStringLiteral(".txt"),
+            QStringLiteral("el archivo ") + ws.rptDir() + clave() + QStringLiteral(".txt") },
+        { ws.tmpDir(), clave() + QStringLiteral(".TXT"),
+            QStringLiteral("el archivo ") + ws.tmpDir() + clave() + QStringLiteral(".TXT") },
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.enMensaje.toStdString());
+        const QString aparte = QFileInfo(caso.carpeta).canonicalFilePath() + QStringLiteral("/.")
+            + caso.nombre + QStringLiteral(".nuevo-decsummary-*");
+        const Corrida c = ejecutarSinGrabar(ws, QStringLiteral("decsummary"), { lineaComando() }, { aparte });
+        EXPECT_EQ(c.estado, 1);
+        EXPECT_TRUE(
+            c.error.endsWith(QStringLiteral("\nNo se pudo grabar el resumen: Error 75: no se pudo grabar en "
+                                            "el disco %1: el disco no pudo leer o escribir los datos\n"
+                                            "Los archivos de un resumen anterior quedan como estaban.\n")
+                                 .arg(caso.enMensaje)))
+            << c.error.toStdString();
+        EXPECT_EQ(filasSpool().size(), 1);
+        EXPECT_EQ(contenidoCarpeta(ws.rptDir()), rpt);
+        EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), tmp);
+    }
+}
+
+// A folder that cannot be flushed (a preloaded library fails its fsync) is reported with what is
+// in place: the report folder's, as the report is numbered, takes the report back out and
+// registers nothing; the host's folder's, past the registration, leaves the registered report
+// and the replaced files, which the message names.
+TEST_F(DecsummaryTest, AFolderThatCannotBeFlushedIsReportedWithWhatIsInPlace)
+{
+    grabarDeclaracionCheque(*db);
+    ASSERT_EQ(ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }).estado, 0);
+    const auto rpt = contenidoCarpeta(ws.rptDir());
+    const auto tmp = contenidoCarpeta(ws.tmpDir());
+    db->Execute(QStringLiteral("UPDATE DET SET I_VALOR = '2000' WHERE CASILLA = '146'"));
+    const auto fallaCarpeta = [](const QString& carpeta) {
+        return QStringLiteral(
+            "no se pudo grabar en el disco la carpeta %1: el disco no pudo leer o escribir los "
+            "datos\n")
+            .arg(QDir::cleanPath(carpeta));
+    };
+
+    Corrida c = ejecutarSinGrabar(
+        ws, QStringLiteral("decsummary"), { lineaComando() }, { QFileInfo(ws.rptDir()).canonicalFilePath() });
+    EXPECT_EQ(c.estado, 1);
+    EXPECT_TRUE(c.error.endsWith(QStringLiteral("\nNo se pudo registrar el reporte en SPOOL: Error 75: ")
+        + fallaCarpeta(ws.rptDir())
+        + QStringLiteral("Los archivos de un resumen anterior quedan como estaban.\n")))
+        << c.error.toStdString();
+    EXPECT_EQ(filasSpool().size(), 1);
+    EXPECT_EQ(contenidoCarpeta(ws.rptDir()), rpt);
+    EXPECT_EQ(contenidoCarpeta(ws.tmpDir()), tmp);
+
+    c = ejecutarSinGrabar(
+        ws, QStringLiteral("decsummary"), { lineaComando() }, { QFileInfo(ws.tmpDir()).canonicalFilePath() });
+    EXPECT_EQ(c.estado, 1);
+    const QString copia = ws.tmpDir() + clave() + QStringLiteral(".TXT");
+    EXPECT_TRUE(c.error.endsWith(QStringLiteral("\nNo se pudo dejar el resumen: Error 75: ")
+        + fallaCarpeta(ws.tmpDir())
+        + QStringLiteral("El reporte queda registrado en SPOOL con el archivo %1.\n"
+                         "Quedan reemplazados los archivos %2, %3, %4.\n"
+                         "Vuelva a generar el resumen de la declaración.\n")
+              .arg(ws.rptDir() + QStringLiteral("00000002.PRN"),
+                  ws.rptDir() + clave() + QStringLiteral(".PRN"),
+                  ws.rptDir() + clave() + QStringLiteral(".txt"), copia)))
+        << c.error.toStdString();
+    EXPECT_EQ(filasSpool().size(), 2);
+    EXPECT_EQ(reportesFaltantes(), QStringList());
+    EXPECT_TRUE(leerArchivo(copia).contains("2,000"));
+}
+
+// A commit that fails (the database's journal has reached the file-size limit, and the message
+// says so) takes the report it had put in place under its number back out: no row, no numbered
+// file, and the last good summary whole. The next run takes that number.
 TEST_F(DecsummaryTest, ACommitThatFailsLeavesNoNumberedReport)
 {
     grabarDeclaracionCheque(*db);
@@ -417,10 +511,11 @@ TEST_F(DecsummaryTest, ACommitThatFailsLeavesNoNumberedReport)
     const Corrida c
         = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }, QStringLiteral("run"), 4096);
     EXPECT_EQ(c.estado, 1);
-    EXPECT_TRUE(c.error.contains(QStringLiteral("No se pudo registrar el reporte en SPOOL: ")))
-        << c.error.toStdString();
-    EXPECT_TRUE(
-        c.error.endsWith(QStringLiteral("\nLos archivos de un resumen anterior quedan como estaban.\n")))
+    EXPECT_TRUE(c.error.endsWith(QStringLiteral(
+        "\nNo se pudo registrar el reporte en SPOOL: Error 3000: No se pudo escribir en la base "
+        "de datos %1: el archivo llegó a su tamaño máximo\n"
+        "Los archivos de un resumen anterior quedan como estaban.\n")
+                                     .arg(ws.dbPath())))
         << c.error.toStdString();
     EXPECT_EQ(contenidoCarpeta(ws.rptDir()).keys(), rpt.keys());
     EXPECT_EQ(contenidoCarpeta(ws.rptDir()), rpt);
@@ -470,8 +565,7 @@ TEST_F(DecsummaryTest, AReturnNotStoredLeavesNoEarlierSummaryOfIt)
 
     const QString traza = ws.sysPath() + QStringLiteral("Trace.txt");
     const Falla fallas[] = {
-        { "another program holds the write lock",
-            [&] { return tomarEscritura(*db); },
+        { "another program holds the write lock", [&] { return tomarEscritura(*db); },
             QStringLiteral("No se pudo registrar el reporte en SPOOL: Error 3218") },
         { "the trace cannot be written",
             [&] {
@@ -644,7 +738,8 @@ TEST_F(DecsummaryTest, ADamagedOrLockedDatabaseLeavesNoReport)
         }
         const Corrida r = ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() });
         EXPECT_EQ(r.estado, 1);
-        EXPECT_TRUE(r.error.contains(QStringLiteral("Unrecognized database format"))) << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QStringLiteral("Unrecognized database format")))
+            << r.error.toStdString();
         EXPECT_EQ(leerArchivo(base), contenido);
         EXPECT_TRUE(QDir(ws.rptDir()).isEmpty());
     }

@@ -2,7 +2,12 @@
 
 #include "jet/Transaction.h"
 
+#include <QFileInfo>
+#include <algorithm>
 #include <functional>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using basic::Variant;
 using jet::JetError;
@@ -444,6 +449,56 @@ TEST_F(DatabaseTest, TablesReadNamesEverySourceAndFailsAsAnOpening)
     EXPECT_EQ(errorOf([&] { db->TablesRead(QStringLiteral("SELECT * FROM Missing")); }),
         errorOf([&] { db->OpenRecordset(QStringLiteral("SELECT * FROM Missing")); }));
     EXPECT_EQ(errorOf([&] { db->TablesRead(QStringLiteral("DELETE FROM T")); }), jet::errInvalidSql);
+}
+
+// While it lives, this process cannot make a file larger than `bytes`: a write past that fails
+// with EFBIG, as on a file system whose files have a size limit.
+class LimiteDeArchivo
+{
+public:
+    explicit LimiteDeArchivo(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_antes);
+        m_senal = ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite { bytes, m_antes.rlim_max };
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    ~LimiteDeArchivo()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_antes);
+        ::signal(SIGXFSZ, m_senal);
+    }
+
+private:
+    rlimit m_antes {};
+    sighandler_t m_senal;
+};
+
+// A write the file-size limit refuses names the database and says that its file has reached its
+// size limit, in the words of the messages around it; the rows before it stay.
+TEST_F(DatabaseTest, AWriteRefusedByTheFileSizeLimitSaysSo)
+{
+    db->Execute(QStringLiteral("CREATE TABLE G (t MEMO)"));
+    QString texto;
+    {
+        // Room for a few rows past the files as they are.
+        const qint64 mayor
+            = std::max(QFileInfo(path).size(), QFileInfo(path + QStringLiteral("-wal")).size());
+        const LimiteDeArchivo limite(rlim_t(mayor + 32768));
+        try {
+            for (int i = 0; i < 100; ++i)
+                db->Execute(QStringLiteral("INSERT INTO G VALUES (?)"), { QString(5000, u'x') });
+        } catch (const JetError& e) {
+            EXPECT_EQ(e.number(), 3000);
+            texto = e.description();
+        }
+    }
+    EXPECT_EQ(texto.toStdString(),
+        QStringLiteral("No se pudo escribir en la base de datos %1: el archivo llegó a su tamaño máximo")
+            .arg(path)
+            .toStdString());
+    EXPECT_GT(count(QStringLiteral("G")), 0);
+    EXPECT_NO_THROW(db->Execute(QStringLiteral("INSERT INTO G VALUES ('after')")));
 }
 
 } // namespace
