@@ -1,5 +1,7 @@
 #include "win/FileLock.h"
 
+#include "basic/MotivoDelSistema.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -189,7 +191,7 @@ FileLock::Step FileLock::setAside(const struct stat& entry)
 FileLock::Step FileLock::fail(const QString& what, int error)
 {
     m_state = State::Unavailable;
-    m_error = QStringLiteral("%1 (%2)").arg(what, qt_error_string(error));
+    m_error = QStringLiteral("%1 (%2)").arg(what, basic::MotivoDelSistema(error));
     return Step::Done;
 }
 

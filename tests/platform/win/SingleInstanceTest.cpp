@@ -1,4 +1,5 @@
 #include "win/SingleInstance.h"
+#include "win/FileLock.h"
 #include "win/RuntimeFolder.h"
 
 #include "support/EntradasAjenas.h"
@@ -194,6 +195,26 @@ TEST(SingleInstance, TwoHoldersInOneProcessAreTwoCopies)
     EXPECT_TRUE(SingleInstance(QStringLiteral("decform"), tmp.path()).PrevInstance());
     first.reset();
     EXPECT_TRUE(SingleInstance(QStringLiteral("decform"), tmp.path()).holdsLock());
+}
+
+// A lock that cannot be had says why in the user's words, the system's reason included.
+TEST(SingleInstance, ALockThatCannotBeHadSaysWhyInSpanish)
+{
+    QTemporaryDir tmp;
+    escribir(tmp.filePath("archivo"), "x");
+    const struct {
+        QString ruta;
+        const char* porque;
+    } casos[] = {
+        { tmp.filePath("falta/decform.lock"), "no se pudo abrir su carpeta (no existe el archivo o la carpeta)" },
+        { tmp.filePath("archivo/decform.lock"),
+            "no se pudo abrir su carpeta (una parte de la ruta no es una carpeta)" },
+    };
+    for (const auto& c : casos) {
+        const FileLock lock(c.ruta);
+        EXPECT_EQ(lock.state(), FileLock::State::Unavailable) << c.ruta.toStdString();
+        EXPECT_EQ(lock.errorString().toStdString(), c.porque);
+    }
 }
 
 // A folder another user could write to, enter or swap would let them make the lock file first
