@@ -53,6 +53,19 @@ protected:
                              "VALUES (6, '20100047218', '2015', '0947', 0, '123456')");
     }
 
+    // A summary started from the shown window `w` by the user, held at its first trace line: the
+    // trace file is a pipe that no one reads until the test opens it (trazaRetenida()).
+    void resumirRetenido(HostMainWindow& w, test::Usuario& u)
+    {
+        ASSERT_EQ(::mkfifo(trazaRetenida().constData(), 0600), 0);
+        w.show();
+        auto* arbol = w.findChild<QTreeWidget*>();
+        u.clicEn(arbol->viewport(), arbol->visualItemRect(buscar(arbol, "Grabada")).center());
+        u.boton(&w, "Generar y resumir (decsummary)");
+        ASSERT_NE(w.procesoActual(), nullptr) << w.textoBitacora().toStdString();
+    }
+    QByteArray trazaRetenida() const { return QFile::encodeName(ws.sysPath() + "Trace.txt"); }
+
 private:
     // A name of this process's own, so that neither a stand-in the developer has open nor a test
     // running in parallel interferes; and where the programs of this build are.
@@ -137,16 +150,11 @@ TEST_F(VentanaHost, GenerateCopiesTheReturnAndStartsTheSummaryProgramInTheWorksp
 // pipe that no one reads until the test lets it go.
 TEST_F(VentanaHost, WhileASummaryRunsTheWindowStaysAndClosesAfterIt)
 {
-    const QByteArray traza = QFile::encodeName(ws.sysPath() + "Trace.txt");
-    ASSERT_EQ(::mkfifo(traza.constData(), 0600), 0);
     support::ScriptedMessages cajas;
     test::Usuario u;
     HostMainWindow w(ws.root());
-    w.show();
-    auto* arbol = w.findChild<QTreeWidget*>();
-    u.clicEn(arbol->viewport(), arbol->visualItemRect(buscar(arbol, "Grabada")).center());
-    u.boton(&w, "Generar y resumir (decsummary)");
-    ASSERT_NE(w.procesoActual(), nullptr) << w.textoBitacora().toStdString();
+    ASSERT_NO_FATAL_FAILURE(resumirRetenido(w, u));
+    const QByteArray traza = trazaRetenida();
 
     u.cerrar(&w);
     EXPECT_TRUE(w.isVisible());
@@ -171,17 +179,12 @@ TEST_F(VentanaHost, WhileASummaryRunsTheWindowStaysAndClosesAfterIt)
 // program's own, shown over the window; the summary is let go while the box is up.
 TEST_F(VentanaHost, TheRefusalBoxGoesWhenTheProgramEnds)
 {
-    const QByteArray traza = QFile::encodeName(ws.sysPath() + "Trace.txt");
-    ASSERT_EQ(::mkfifo(traza.constData(), 0600), 0);
     const win::ScopedMessagePresenter presentador(std::make_shared<ui::MessageBoxPresenter>());
     const support::DialogosQtEsperados cajaEsperada;
     test::Usuario u;
     HostMainWindow w(ws.root());
-    w.show();
-    auto* arbol = w.findChild<QTreeWidget*>();
-    u.clicEn(arbol->viewport(), arbol->visualItemRect(buscar(arbol, "Grabada")).center());
-    u.boton(&w, "Generar y resumir (decsummary)");
-    ASSERT_NE(w.procesoActual(), nullptr) << w.textoBitacora().toStdString();
+    ASSERT_NO_FATAL_FAILURE(resumirRetenido(w, u));
+    const QByteArray traza = trazaRetenida();
 
     // Once the box is up, the summary's trace is read, so that the summary ends; a box still up a
     // while after that (or after a minute) is closed here and fails the test.
