@@ -1,8 +1,9 @@
 // Times decsummary's run (the program's whole start procedure, called in this process) on a
 // stored return, in a workspace that keeps the given number of earlier reports, beside the same
 // run in a workspace that keeps none: the cost of a run must not grow with the reports kept. The
-// reports are kept as earlier runs leave them, each a file with its row in SPOOL, and then as
-// files alone, which shows the report folder's share apart from the register's.
+// reports are kept as earlier runs leave them, each a file with its row in SPOOL (in a workspace
+// made with decsetup, which indexes the register's numbering), and then as files alone, which
+// shows the report folder's share apart from the register's.
 // Each run summarises the return under a code of its own, so its flow text, its conversion and
 // the host's copy are new names, looked up in their folders before they exist, as a new summary's.
 #include "InitWorkspace.h"

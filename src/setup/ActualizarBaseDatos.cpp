@@ -2,6 +2,7 @@
 #include "setup/PasoSetup.h"
 #include "setup/PermitirVacios.h"
 #include "setup/SetupDb.h"
+#include "shared/core/Spool.h"
 
 namespace setup
 {
@@ -14,6 +15,12 @@ void ActualizarBaseDatos(SetupDb& s)
     EnPaso(s, [&] { CrearTablasFormulario(s); });
     EnPaso(s, [&] { CrearTablasAnexos(s); });
     EnPaso(s, [&] { PermitirVaciosTodos(s); });
+    // The report register is the host's table: when it is there, the indexes that number its
+    // reports go with it (after every rebuilding above, which would drop them).
+    EnPaso(s, [&] {
+        if (s.ExisteTabla(QStringLiteral("SPOOL")))
+            shared::CrearIndicesSpool(s.db());
+    });
     // The chart is deleted and written again: both halves in one transaction, so a failure
     // leaves the chart of the previous run rather than half a chart.
     EnTransaccion(s, [&] {

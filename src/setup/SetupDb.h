@@ -61,10 +61,11 @@ void CargarCatalogos(SetupDb&); // provided by CargarCatalogos.h
 
 // The run order: the rebuilding of tables whose rules call the program's own SQL functions
 // (files of earlier versions; one transaction), the table steps, the relaxing of field rules,
-// the chart of accounts and the catalogues. Each step runs in its own transaction; inside the
-// table steps each table (made with its key), TMPACTA and each re-keying of ACTA/HACTA is a
-// unit of its own that a shown failure rolls back alone. The chart and the catalogue steps are
-// rolled back whole when any of their statements shows a failure.
+// the indexes of the report register SPOOL, the chart of accounts and the catalogues. Each
+// step runs in its own transaction; inside the table steps each table (made with its key),
+// TMPACTA and each re-keying of ACTA/HACTA is a unit of its own that a shown failure rolls
+// back alone. The chart and the catalogue steps are rolled back whole when any of their
+// statements shows a failure.
 void ActualizarBaseDatos(SetupDb&);
 
 // The whole program: reads QZ000.INI from the Windows folder, opens the database,

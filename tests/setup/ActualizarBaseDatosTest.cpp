@@ -47,6 +47,32 @@ TEST(ActualizarBaseDatos, SecondRunLeavesTheSameDatabaseAndSaysNothing)
     EXPECT_EQ(Volcado(*ws.openDb()).toStdString(), antes.toStdString());
 }
 
+// The indexes that number the reports of SPOOL: made by the run, made again when one is
+// missing, one of each after further runs; a database without SPOOL runs without them.
+TEST(ActualizarBaseDatos, TheReportRegisterHasItsNumberingIndexesOnce)
+{
+    test::Workspace ws;
+    const auto indices = [&] {
+        QStringList nombres;
+        for (const auto& fila : ws.openDb()->QueryRaw(QStringLiteral(
+                 "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'SPOOL' ORDER BY name")))
+            nombres << fila.value(0).text();
+        return nombres;
+    };
+    const QStringList esperados { "IX_SPOOL_Archivo", "IX_SPOOL_Secuencia" };
+    EXPECT_EQ(indices(), esperados);
+    ws.openDb()->ExecuteRaw(QStringLiteral("DROP INDEX IX_SPOOL_Archivo"));
+    CajasGrabadas cajas;
+    EXPECT_EQ(setup::RunSetup(), 0);
+    EXPECT_EQ(setup::RunSetup(), 0);
+    EXPECT_EQ(indices(), esperados);
+
+    ws.openDb()->Execute(QStringLiteral("DROP TABLE SPOOL"));
+    EXPECT_EQ(setup::RunSetup(), 0);
+    for (const auto& c : cajas.cajas())
+        ADD_FAILURE() << c.prompt.toStdString();
+}
+
 TEST(ActualizarBaseDatos, MissingWorkingAndSentTwinsAreMade)
 {
     test::Workspace ws;

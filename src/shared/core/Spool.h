@@ -29,4 +29,10 @@ QString RegistrarSpool(const QString& codRep, int16_t tipoDoc, const QString& ru
 QString RegistrarSpoolEn(jet::Database& base, const QString& codRep, const basic::Variant& tipoDoc,
                          const QString& docId, const QString& usuario, const QDateTime& fecha);
 
+// Makes (when missing) the indexes from which both numbers are read without reading the
+// register: partial indexes over the well-formed values, which change no row. Without
+// them the registration gives the same numbers, reading every row. Throws a database
+// failure (SPOOL missing, the file locked or read-only).
+void CrearIndicesSpool(jet::Database& base);
+
 } // namespace shared
