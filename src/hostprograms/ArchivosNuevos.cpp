@@ -268,7 +268,6 @@ QStringList ArchivosNuevos::completos() const
 
 void ArchivosNuevos::ponerEnLugar()
 {
-    bajarAlDisco();
     std::vector<Archivo> pendientes;
     for (const Archivo& a : m_archivos)
         if (a.listo)
@@ -277,7 +276,13 @@ void ArchivosNuevos::ponerEnLugar()
     QStringList destinos;
     for (const Archivo& a : pendientes)
         destinos << a.destino;
-    const QStringList finales = win::ResolvePaths(destinos);
+    QList<bool> habia;
+    const QStringList finales = win::ResolvePaths(destinos, &habia);
+    m_existian.clear();
+    for (qsizetype i = 0; i < destinos.size(); ++i)
+        if (habia.at(i) && QFileInfo(finales.at(i)).isFile()) // a folder in the way is no earlier file
+            m_existian << destinos.at(i);
+    bajarAlDisco();
     QStringList fallas;
     QStringList carpetas;
     for (qsizetype i = 0; i < qsizetype(pendientes.size()); ++i) {

@@ -50,6 +50,9 @@ public:
     // the file that could not be put in place (the files before it stay in place, the others
     // wait: completos()) and every folder that could not be flushed.
     void ponerEnLugar();
+    // The destinos that the last ponerEnLugar() found an earlier file at (of any case), looked
+    // at just before it put the files in place.
+    QStringList existian() const { return m_existian; }
     // The same for the one file standing for `destino`, when it is complete; the others wait.
     void ponerEnLugar(const QString& destino);
     // Flushes every complete file to the disk now, so that putting them in place later is
@@ -78,6 +81,7 @@ private:
 
     QString m_programa;
     std::vector<Archivo> m_archivos;
+    QStringList m_existian;
 };
 
 // Flushes the entries of a folder to the disk, so that the files renamed into it or deleted from

@@ -110,14 +110,6 @@ QString borrarSiPresente(const QString& ruta)
     return real;
 }
 
-// The paths that name a file now.
-QStringList presentes(const QStringList& rutas)
-{
-    QStringList hay = rutas;
-    hay.removeIf([](const QString& r) { return !ArchivoPresente(r); });
-    return hay;
-}
-
 // ConvertirReporte with its messages; the failures it leaves for the final message.
 QStringList convertirResumen(const QString& rutaReportes, const QString& nombreFlujo, SalidaTexto& salida)
 {
@@ -287,7 +279,6 @@ int resumen(const QStringList& argumentos)
     siNadaFallo(fallas, QStringLiteral("No se pudo registrar el reporte en SPOOL"),
         [&] { registrado = RegistrarReporte(*entorno.base, linea, destino, nuevos, r.momento); });
     const QStringList aPoner = nuevos.completos();
-    const QStringList existian = presentes(aPoner);
     siNadaFallo(fallas, QStringLiteral("No se pudo dejar el resumen"), [&] { nuevos.ponerEnLugar(); });
     const auto noGenerado = [](const QString& detalle) {
         return terminarCon(
@@ -308,7 +299,7 @@ int resumen(const QStringList& argumentos)
     } else if (registrado.isEmpty())
         fin = QStringLiteral("\nLos archivos de un resumen anterior quedan como estaban.");
     else
-        fin = queQueda(aPoner, nuevos.completos(), existian)
+        fin = queQueda(aPoner, nuevos.completos(), nuevos.existian())
             + QStringLiteral("\nVuelva a generar el resumen de la declaración.");
     if (!registrado.isEmpty())
         fin.prepend(quedaRegistrado(registrado));
@@ -376,15 +367,13 @@ int chequeo(const QStringList& argumentos)
     if (r.consistente)
         return borrarRevisionAnterior({ rutaErr, rutaMarca });
     QStringList aPoner;
-    QStringList existian;
     try {
         GrabarMarcaError(linea.formulario, salida, rutaMarca);
         aPoner = nuevos.completos();
-        existian = presentes(aPoner);
         nuevos.ponerEnLugar();
     } catch (...) {
-        return terminarCon(errorDeEjecucion(numeroDeError(std::current_exception()),
-            descripcionDeError(std::current_exception()) + queQueda(aPoner, nuevos.completos(), existian)));
+        return terminarCon(errorDeEjecucion(numeroDeError(std::current_exception()), descripcionDeError(std::current_exception())
+                + queQueda(aPoner, nuevos.completos(), nuevos.existian())));
     }
     const QString revisar = QStringLiteral("Revisar el archivo ") + rutaErr;
     const QString tituloError = QStringLiteral("Error en la información a enviar");

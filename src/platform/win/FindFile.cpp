@@ -143,13 +143,18 @@ QString ResolvePath(const QString& path)
     return resolve(path, complete, read);
 }
 
-QStringList ResolvePaths(const QStringList& paths)
+QStringList ResolvePaths(const QStringList& paths, QList<bool>* existing)
 {
     QStringList resolved;
     Listings read;
     bool complete = false;
-    for (const QString& path : paths)
+    if (existing)
+        existing->clear();
+    for (const QString& path : paths) {
         resolved << resolve(path, complete, read, true);
+        if (existing)
+            existing->append(complete);
+    }
     return resolved;
 }
 

@@ -17,7 +17,8 @@ QString ResolvePath(const QString& path);
 // (files about to be created or replaced one after another): a later path that names an earlier
 // one in another case resolves to the earlier one's spelling. A folder is read at most once for
 // all the paths, so several new files in a folder of many entries cost one reading of it.
-QStringList ResolvePaths(const QStringList& paths);
+// `existing`, when given, gets for each path whether a file of that name was there.
+QStringList ResolvePaths(const QStringList& paths, QList<bool>* existing = nullptr);
 
 // The existing file or folder the path names in any case, or "" when there is none.
 QString FindFileAnyCase(const QString& path);

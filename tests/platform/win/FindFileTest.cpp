@@ -122,7 +122,10 @@ TEST(FindFile, ResolvesPathsAsFilesCreatedInTurn)
     const QStringList expected {root + QStringLiteral("/RPT/resumen.prn"), root + QStringLiteral("/RPT/Nuevo.txt"),
         root + QStringLiteral("/TMP/Copia.TXT"), root + QStringLiteral("/RPT/Nuevo.txt"),
         root + QStringLiteral("/RPT/otro.txt")};
-    EXPECT_EQ(ResolvePaths(given), expected);
+    QList<bool> existing;
+    EXPECT_EQ(ResolvePaths(given, &existing), expected);
+    // Whether each was there before: a name resolved earlier in the call counts as there.
+    EXPECT_EQ(existing, (QList<bool> {true, false, true, true, false}));
     EXPECT_EQ(ResolvePaths({}), QStringList());
     // Each call reads the folders as they are now.
     touch(root + QStringLiteral("/RPT/OTRO.TXT"));
