@@ -11,6 +11,7 @@
 #include "hostprograms/ProgramasHost.h"
 #include "jet/Database.h"
 #include "platform/win/MsgBox.h"
+#include "tests/support/VariableDeEntorno.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,33 +32,6 @@ double CpuMs()
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
-
-// An environment variable set for the benchmark and put back when it ends.
-class Variable
-{
-public:
-    Variable(const char* nombre, const QByteArray& valor)
-        : m_nombre(nombre)
-        , m_habia(qEnvironmentVariableIsSet(nombre))
-        , m_antes(qgetenv(nombre))
-    {
-        qputenv(nombre, valor);
-    }
-    ~Variable()
-    {
-        if (m_habia)
-            qputenv(m_nombre, m_antes);
-        else
-            qunsetenv(m_nombre);
-    }
-    Variable(const Variable&) = delete;
-    Variable& operator=(const Variable&) = delete;
-
-private:
-    const char* m_nombre;
-    bool m_habia;
-    QByteArray m_antes;
-};
 
 // A workspace with a stored return paid by cheque and `reportes` earlier positioned reports in
 // its report folder, each a file with its SPOOL row as earlier runs leave them, or the files
@@ -99,7 +73,7 @@ public:
     // One run under the code `codigo`; false when it did not succeed.
     bool correr(const QString& codigo, Tiempos& t) const
     {
-        const Variable windir("WINDIR", m_rutas.windowsDir().toLocal8Bit());
+        const support::VariableDeEntorno windir("WINDIR", m_rutas.windowsDir().toLocal8Bit());
         const QString linea = QStringLiteral("06") + kRuc.leftJustified(15, u' ')
             + QStringLiteral("0947201500") + QStringLiteral("1") + codigo.leftJustified(8, u' ', true);
         const QString carpeta = QDir::currentPath();
@@ -131,7 +105,7 @@ void BM_ResumenConReportesGuardados(benchmark::State& state)
     QTemporaryDir runtime; // the program's single-instance lock
     QFile::setPermissions(
         runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const Variable xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const support::VariableDeEntorno xdg("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     const bool registrados = state.range(1) != 0;
     const Espacio vacio(0, registrados);
     const Espacio lleno(int(state.range(0)), registrados);
