@@ -7,9 +7,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace win
@@ -31,6 +34,31 @@ bool isLockFile(const struct stat& st)
 {
     return S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_nlink == 1
         && (st.st_mode & (S_IRUSR | S_IWUSR)) == (S_IRUSR | S_IWUSR);
+}
+
+// Whether any process holds an flock on the file, as the kernel lists the locks it holds
+// (/proc/locks: "<n>: FLOCK  ADVISORY  WRITE <pid> <major>:<minor>:<inode> 0 EOF", the numbers
+// of the device in hex; a waiter's line has "->" before the kind). False when the list cannot be
+// read.
+bool lockedByAnyone(const struct stat& file)
+{
+    FILE* locks = std::fopen("/proc/locks", "re");
+    if (!locks)
+        return false;
+    char* line = nullptr;
+    size_t size = 0;
+    bool held = false;
+    while (!held && ::getline(&line, &size, locks) > 0) {
+        char kind[16] = {};
+        unsigned int major = 0, minor = 0;
+        unsigned long long inode = 0;
+        held = std::sscanf(line, "%*d: %15s %*s %*s %*d %x:%x:%llu", kind, &major, &minor, &inode) == 4
+            && std::strcmp(kind, "FLOCK") == 0 && major == ::major(file.st_dev)
+            && minor == ::minor(file.st_dev) && inode == file.st_ino;
+    }
+    std::free(line);
+    std::fclose(locks);
+    return held;
 }
 
 void writePid(int fd)
@@ -90,10 +118,14 @@ FileLock::Step FileLock::attempt()
     if (fd < 0) {
         if (errno == ENOENT || errno == ELOOP) // gone, or a link now
             return Step::Again;
-        // A file this user may not even read was not made by a lock of this user's, and its lock
-        // cannot be tried.
-        if (errno == EACCES)
-            return setAside(found);
+        // A file this user may not open (a running copy's, its mode changed since): its lock
+        // cannot be tried, so the kernel's list of locks says whether someone holds it.
+        if (errno == EACCES) {
+            if (!lockedByAnyone(found))
+                return setAside(found);
+            m_state = State::HeldElsewhere;
+            return Step::Done;
+        }
         return fail(QStringLiteral("no se pudo abrir"), errno);
     }
     return take(fd, false);

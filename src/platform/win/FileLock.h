@@ -13,12 +13,13 @@ namespace win
 // only a living holder does. The file is created with mode 0600 and, while held, holds the
 // holder's process id for people who look.
 //
-// A plain file at the path has its lock tried first, through a descriptor that writes nothing:
-// when a living holder has it, that is the answer, whatever became of the file meanwhile (a
-// second name, another mode). Only once it is held here is it judged: a file of this user's own
-// with one name that its owner may read and write is the lock file; anything else (a file with
-// a second name, of another user, of mode 000) is no lock file, and neither is what is no plain
-// file (a folder, a link, a pipe) or a file this user may not even open. Such an entry is
+// A plain file at the path has its lock tried first, through a descriptor that writes nothing
+// (one this user may not open is looked for in the kernel's list of locks): when a living holder
+// has it, that is the answer, whatever became of the file meanwhile (a second name, another
+// mode). Only once no one holds it is it judged: a file of this user's own with one name that
+// its owner may read and write is the lock file; anything else (a file with a second name, of
+// another user, of mode 000) is no lock file, and neither is what is no plain file (a folder, a
+// link, a pipe). Such an entry is
 // renamed aside, whole and unfollowed, to `<name>.apartado-<pid>-<n>` beside it, and the lock
 // file made in its place. Holders that meet such an entry at once put it aside one after the
 // other, under a lock on the folder.

@@ -3,6 +3,7 @@
 #include "win/RuntimeFolder.h"
 
 #include "support/EntradasAjenas.h"
+#include "support/Guardias.h"
 #include "support/OtroProceso.h"
 #include "support/VariableDeEntorno.h"
 
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -195,6 +197,53 @@ TEST(SingleInstance, TwoHoldersInOneProcessAreTwoCopies)
     EXPECT_TRUE(SingleInstance(QStringLiteral("decform"), tmp.path()).PrevInstance());
     first.reset();
     EXPECT_TRUE(SingleInstance(QStringLiteral("decform"), tmp.path()).holdsLock());
+}
+
+// As a user other than root: a copy holds the lock in the folder the variable names, then its
+// file is made unreadable (mode 000), as a user's chmod may leave it. A second copy cannot open
+// the file to try its lock and must still find it held. Exits 0 when it does and the file stays
+// at the path.
+constexpr const char* kVariableSinPermiso = "DEC_PRUEBA_BLOQUEO_SIN_PERMISO";
+
+int CopiaConArchivoIlegible()
+{
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+        return 2;
+    const QString ruta = qEnvironmentVariable(kVariableSinPermiso) + QStringLiteral("/decform.lock");
+    const FileLock primera(ruta);
+    if (primera.state() != FileLock::State::Held || ::chmod(QFile::encodeName(ruta).constData(), 0) != 0)
+        return 3;
+    const FileLock segunda(ruta);
+    if (segunda.state() != FileLock::State::HeldElsewhere)
+        return 4;
+    return support::Apartado(ruta).isEmpty() ? 0 : 5;
+}
+
+const bool registrado = [] {
+    support::RegistrarHijo(kVariableSinPermiso, CopiaConArchivoIlegible);
+    return true;
+}();
+
+TEST(SingleInstance, ALockFileItsUserMayNotOpenStillKeepsASecondCopyOut)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root, to run the copies as another user";
+    QTemporaryDir tmp;
+    const QString carpeta = tmp.filePath("privada");
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    ASSERT_EQ(::chown(QFile::encodeName(carpeta).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(carpeta).constData(), 0700), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0711), 0);
+    QProcess copia;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(kVariableSinPermiso, carpeta);
+    copia.setProcessEnvironment(entorno);
+    copia.setProcessChannelMode(QProcess::ForwardedChannels);
+    copia.start(QCoreApplication::applicationFilePath(), {});
+    ASSERT_TRUE(copia.waitForFinished(30000));
+    EXPECT_EQ(copia.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(copia.exitCode(), 0) << "2: no other user; 3: no first lock; 4: the second copy got by; "
+                                      "5: the held file was put aside";
 }
 
 // A lock that cannot be had says why in the user's words, the system's reason included.
