@@ -84,6 +84,15 @@ protected:
 
     QString traza() const { return ws.sysPath() + QStringLiteral("Trace.txt"); }
 
+    // The stored return summarised once, as a good run leaves it: the report and host folders
+    // then.
+    std::pair<QMap<QString, QByteArray>, QMap<QString, QByteArray>> resumirBien()
+    {
+        grabarDeclaracionCheque(*db);
+        EXPECT_EQ(ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }).estado, 0);
+        return { contenidoCarpeta(ws.rptDir()), contenidoCarpeta(ws.tmpDir()) };
+    }
+
     // decsummary started with its trace file a pipe that no one reads: the run stops at its first
     // trace line, its positioned report being written beside the report folder. Null when the
     // run did not get there.
@@ -411,10 +420,8 @@ TEST_F(DecsummaryTest, ARunThatFailsPastItsRegistrationSaysWhatItLeft)
 // summary whole, byte for byte.
 TEST_F(DecsummaryTest, EveryFileIsFlushedBeforeTheReportIsRegistered)
 {
-    grabarDeclaracionCheque(*db);
-    ASSERT_EQ(ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }).estado, 0);
-    const auto rpt = contenidoCarpeta(ws.rptDir());
-    const auto tmp = contenidoCarpeta(ws.tmpDir());
+    const auto [rpt, tmp] = resumirBien();
+    ASSERT_FALSE(HasFailure());
     db->Execute(QStringLiteral("UPDATE DET SET I_VALOR = '2000' WHERE CASILLA = '146'"));
     struct Caso {
         QString carpeta; // where the file is written, beside the one it stands for
@@ -455,10 +462,8 @@ TEST_F(DecsummaryTest, EveryFileIsFlushedBeforeTheReportIsRegistered)
 // and the replaced files, which the message names.
 TEST_F(DecsummaryTest, AFolderThatCannotBeFlushedIsReportedWithWhatIsInPlace)
 {
-    grabarDeclaracionCheque(*db);
-    ASSERT_EQ(ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }).estado, 0);
-    const auto rpt = contenidoCarpeta(ws.rptDir());
-    const auto tmp = contenidoCarpeta(ws.tmpDir());
+    const auto [rpt, tmp] = resumirBien();
+    ASSERT_FALSE(HasFailure());
     db->Execute(QStringLiteral("UPDATE DET SET I_VALOR = '2000' WHERE CASILLA = '146'"));
     const auto fallaCarpeta = [](const QString& carpeta) {
         return QStringLiteral(
@@ -501,10 +506,8 @@ TEST_F(DecsummaryTest, AFolderThatCannotBeFlushedIsReportedWithWhatIsInPlace)
 // file, and the last good summary whole. The next run takes that number.
 TEST_F(DecsummaryTest, ACommitThatFailsLeavesNoNumberedReport)
 {
-    grabarDeclaracionCheque(*db);
-    ASSERT_EQ(ejecutar(ws, QStringLiteral("decsummary"), { lineaComando() }).estado, 0);
-    const auto rpt = contenidoCarpeta(ws.rptDir());
-    const auto tmp = contenidoCarpeta(ws.tmpDir());
+    const auto [rpt, tmp] = resumirBien();
+    ASSERT_FALSE(HasFailure());
 
     // Room for the run's files, which are smaller, and not for one page of the journal: the
     // database is written to at the commit alone.

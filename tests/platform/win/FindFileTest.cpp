@@ -15,6 +15,13 @@ void touch(const QString& path)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
 }
 
+// `n` numbered reports in `folder`, as the report folder keeps them: 00000000.PRN, ...
+void reports(const QString& folder, int n)
+{
+    for (int i = 0; i < n; ++i)
+        touch(folder + QStringLiteral("/%1.PRN").arg(i, 8, 10, QLatin1Char('0')));
+}
+
 } // namespace
 
 TEST(FindFile, MatchesEachComponentInAnyCase)
@@ -95,8 +102,7 @@ TEST(FindFile, FindsOneNameAmongManyEntries)
 {
     QTemporaryDir tmp;
     const QString root = tmp.path();
-    for (int i = 0; i < 3000; ++i)
-        touch(root + QStringLiteral("/%1.PRN").arg(i, 8, 10, QLatin1Char('0')));
+    reports(root, 3000);
     touch(root + QStringLiteral("/09472015001nc000123.prn"));
 
     EXPECT_EQ(ResolvePath(root + QStringLiteral("/09472015001NC000123.PRN")), root + QStringLiteral("/09472015001nc000123.prn"));
@@ -136,8 +142,7 @@ TEST(FindFile, HiddenFilesAreTheHiddenEntriesThatAreNoFolders)
 {
     QTemporaryDir tmp;
     const QString root = tmp.path();
-    for (int i = 0; i < 500; ++i)
-        touch(root + QStringLiteral("/%1.PRN").arg(i, 8, 10, QLatin1Char('0')));
+    reports(root, 500);
     touch(root + QStringLiteral("/.a.PRN.nuevo-decsummary-12-1"));
     touch(root + QStringLiteral("/.oculto"));
     QDir(root).mkpath(QStringLiteral(".carpeta"));
